@@ -9,6 +9,7 @@
 //   bench_financial_overview [accounts] [ledger lines] [cost lines]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSql.h"
 #include "bench/common/BenchSqlScalar.h"
 
 #include "cordata/Session.h"
@@ -73,9 +74,7 @@ public:
         sqlite3* db = nullptr;
         const std::string file = (folders_.data / "Corlane.sqlite").string();
         check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
-        const std::string members = "SELECT TOTAL(b.RunningBalance) FROM GLGRPMEM m JOIN GLGROUP g ON g.GroupID = m.GroupID"
-                                    " JOIN GLBAL b ON b.AccountNumber = m.MemberAccount AND b.FiscalPeriod = " +
-                                    std::to_string(Period) + " WHERE g.Type IN ('S', 'M') AND g.SortID ";
+        const std::string members = statementMembersSumSql(Period);
         Sums sums;
         sums.currentAssets = sqliteScalar(db, members + "< " + std::to_string(IncomeStart));
         sums.profit = -sqliteScalar(db, members + ">= " + std::to_string(IncomeStart));

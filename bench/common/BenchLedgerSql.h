@@ -23,6 +23,16 @@ inline constexpr const char* BalancesFromJournalSql =
     "  AS net FROM GLTRANS GROUP BY AccountNumber, FiscalPeriod) s"
     " ON s.AccountNumber = m.AccountNumber AND s.FiscalPeriod = f.FiscalPeriod);";
 
+// The sum, in `period`, of the running balances of the accounts that are members of the
+// statement's master and sub lines (types "S" and "M"); the caller ends it with a condition on
+// the line's SortID ("< 500").
+inline std::string statementMembersSumSql(int period)
+{
+    return "SELECT TOTAL(b.RunningBalance) FROM GLGRPMEM m JOIN GLGROUP g ON g.GroupID = m.GroupID"
+           " JOIN GLBAL b ON b.AccountNumber = m.MemberAccount AND b.FiscalPeriod = " +
+           std::to_string(period) + " WHERE g.Type IN ('S', 'M') AND g.SortID ";
+}
+
 // Runs `sql` on the company's store; the benchmark stops when it fails.
 inline void executeCompanySql(data::Company& company, const std::string& sql)
 {
