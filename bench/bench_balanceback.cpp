@@ -8,6 +8,7 @@
 //   bench_balanceback [lines] [invoices]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchSqlScalar.h"
 
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
@@ -67,39 +68,20 @@ public:
         const std::string file = (folders_.data / "Corlane.sqlite").string();
         check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
         Totals totals;
-        totals.receivables = scalar(db, "SELECT (SELECT TOTAL(Amount) FROM ARINV WHERE FPPosted <= 2)"
-                                        " - (SELECT TOTAL(l.AmountReceived) FROM ARINVREC l JOIN ARINV i"
-                                        "      ON i.InvoiceID = l.InvoiceID WHERE i.FPPosted <= 2 AND l.FiscalPeriod <= 2)");
-        totals.payables = scalar(db, "SELECT (SELECT TOTAL(ApprovedAmount) FROM APINV WHERE FPPosted <= 2)"
-                                     " - (SELECT TOTAL(p.AMOUNTPAID) FROM APINVPMT p JOIN APINV i"
-                                     "      ON i.InvoiceID = p.InvoiceID WHERE i.FPPosted <= 2 AND p.POSTED = 1"
-                                     "       AND p.FPPaid <= 2)");
-        totals.labor = scalar(db, "SELECT TOTAL(Amount) FROM GLTRANS WHERE JobID <> '' AND FiscalPeriod BETWEEN 1 AND 2"
-                                  " AND CostType = 'L'");
+        totals.receivables = sqliteScalar(db, "SELECT (SELECT TOTAL(Amount) FROM ARINV WHERE FPPosted <= 2)"
+                                              " - (SELECT TOTAL(l.AmountReceived) FROM ARINVREC l JOIN ARINV i"
+                                              "      ON i.InvoiceID = l.InvoiceID WHERE i.FPPosted <= 2 AND l.FiscalPeriod <= 2)");
+        totals.payables = sqliteScalar(db, "SELECT (SELECT TOTAL(ApprovedAmount) FROM APINV WHERE FPPosted <= 2)"
+                                           " - (SELECT TOTAL(p.AMOUNTPAID) FROM APINVPMT p JOIN APINV i"
+                                           "      ON i.InvoiceID = p.InvoiceID WHERE i.FPPosted <= 2 AND p.POSTED = 1"
+                                           "       AND p.FPPaid <= 2)");
+        totals.labor = sqliteScalar(db, "SELECT TOTAL(Amount) FROM GLTRANS WHERE JobID <> '' AND FiscalPeriod BETWEEN 1 AND 2"
+                                        " AND CostType = 'L'");
         sqlite3_close(db);
         return totals;
     }
 
 private:
-    // Amounts are stored as scaled integers: the cents of a sum.
-    static long long scalar(sqlite3* db, const char* sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
-        check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
-        const long long value = static_cast<long long>(sqlite3_column_double(statement, 0));
-        sqlite3_finalize(statement);
-        return value;
-    }
-
-    template <class T>
-    data::Table<T>& opened()
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.open() == 0, "opening a table");
-        return table;
-    }
-
     void fill()
     {
         data::Transaction transaction(*session_);

@@ -6,6 +6,7 @@
 //
 //   bench_capitalization [contacts]
 
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
 
@@ -17,7 +18,6 @@
 #include "cormisc/utilities/capitalization/CapitalizationRun.h"
 #include "framework/core/ErrorClass.h"
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,13 +97,6 @@ public:
     }
 };
 
-long capitalizationPeakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 } // namespace corlane::bench
 
@@ -116,26 +109,13 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    {
-        CapitalizationCompany company(folder.path() / "run");
-        company.fill(contacts);
-        filledMemory = capitalizationPeakMemoryKilobytes();
-        run = company.capitalize();
-    }
-    const long runMemory = capitalizationPeakMemoryKilobytes();
-    double plainOnce = 0;
-    {
-        CapitalizationCompany company(folder.path() / "sql-once");
-        company.fill(contacts);
-        plainOnce = company.plainSql(contacts);
-    }
+    const AgainstSql measured = measureAgainstSql<CapitalizationCompany>(
+        folder.path(), [contacts](CapitalizationCompany& company) { company.fill(contacts); },
+        [](CapitalizationCompany& company) { return company.capitalize(); },
+        [contacts](CapitalizationCompany& company) { return company.plainSql(contacts); },
+        [](CapitalizationCompany&) { return std::string(); });
     std::printf("capitalization of %d contacts\n", contacts);
-    std::printf("CapitalizeContacts           %.3f s\n", run);
-    std::printf("plain SQL, the same texts    %.3f s\n", plainOnce);
-    std::printf("ratio process / plain SQL    %.2f\n", plainOnce > 0 ? run / plainOnce : 0.0);
-    std::printf("peak memory after filling    %ld kB\n", filledMemory);
-    std::printf("peak memory after the run    %ld kB\n", runMemory);
+    printAgainstSql(measured, {29, "CapitalizeContacts", "plain SQL, the same texts", "ratio process / plain SQL",
+                               "peak memory after the run"});
     return 0;
 }

@@ -6,6 +6,7 @@
 //
 //   bench_historymove [lines]
 
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
 
@@ -21,7 +22,6 @@
 #include "cormisc/utilities/moves/JobCostMove.h"
 #include "runtime/Decimal.h"
 
-#include <sys/resource.h>
 
 #include <array>
 #include <cstdio>
@@ -154,13 +154,6 @@ private:
     }
 };
 
-long historyMovePeakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 } // namespace corlane::bench
 
@@ -173,26 +166,13 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    {
-        HistoryMoveCompany company(folder.path() / "run");
-        company.fill(lines);
-        filledMemory = historyMovePeakMemoryKilobytes();
-        run = company.move();
-    }
-    const long runMemory = historyMovePeakMemoryKilobytes();
-    double plain = 0;
-    {
-        HistoryMoveCompany company(folder.path() / "sql");
-        company.fill(lines);
-        plain = company.plainSql();
-    }
+    const AgainstSql measured = measureAgainstSql<HistoryMoveCompany>(
+        folder.path(), [lines](HistoryMoveCompany& company) { company.fill(lines); },
+        [](HistoryMoveCompany& company) { return company.move(); },
+        [](HistoryMoveCompany& company) { return company.plainSql(); },
+        [](HistoryMoveCompany&) { return std::string(); });
     std::printf("entire-job move of %d of %d lines\n", lines / MoveBenchJobs, lines);
-    std::printf("JobCostMove with its rebuild  %.3f s\n", run);
-    std::printf("plain SQL update and totals   %.3f s\n", plain);
-    std::printf("ratio move / plain SQL        %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("peak memory after filling     %ld kB\n", filledMemory);
-    std::printf("peak memory after the move    %ld kB\n", runMemory);
+    printAgainstSql(measured, {30, "JobCostMove with its rebuild", "plain SQL update and totals",
+                               "ratio move / plain SQL", "peak memory after the move"});
     return 0;
 }

@@ -91,15 +91,6 @@ public:
         check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK, error ? error : "the updates");
         sqlite3_close(db);
     }
-
-private:
-    template <class T>
-    data::Table<T>& opened()
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.open() == 0, "opening a table");
-        return table;
-    }
 };
 
 } // namespace

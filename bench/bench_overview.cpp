@@ -231,14 +231,6 @@ private:
         sqlite3_finalize(statement);
     }
 
-    template <class T>
-    data::Table<T>& opened()
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.open() == 0, "opening a table");
-        return table;
-    }
-
     void fill()
     {
         data::Transaction transaction(*session_);

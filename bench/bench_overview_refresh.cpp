@@ -9,6 +9,7 @@
 //   bench_overview_refresh [ledger lines]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchSqlScalar.h"
 
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
@@ -61,10 +62,10 @@ public:
     std::pair<long long, long long> throughSql()
     {
         sqlite3* db = openRaw();
-        const long long ar = scalar(db, "SELECT TOTAL(Amount - Retention) FROM ARINV"
-                                        " WHERE UPPER(PayStatusFlag) = 'O' AND Voided = 0");
-        const long long ap = scalar(db, "SELECT TOTAL(ApprovedAmount - Retention - Payments - DiscountTaken) FROM APINV"
-                                        " WHERE UPPER(PayStatusFlag) IN ('O', 'U') AND Voided = 0");
+        const long long ar = sqliteScalar(db, "SELECT TOTAL(Amount - Retention) FROM ARINV"
+                                              " WHERE UPPER(PayStatusFlag) = 'O' AND Voided = 0");
+        const long long ap = sqliteScalar(db, "SELECT TOTAL(ApprovedAmount - Retention - Payments - DiscountTaken) FROM APINV"
+                                              " WHERE UPPER(PayStatusFlag) IN ('O', 'U') AND Voided = 0");
         const std::string t = std::to_string(context_.today());
         // One pass per ledger: each owner's buckets from its open invoices, then every owner's flags.
         const auto in = [&](const std::string& from, const std::string& to) {
@@ -109,9 +110,9 @@ public:
     {
         sqlite3* db = openRaw();
         const long long sum =
-            scalar(db, "SELECT (SELECT TOTAL(Aging0 + 2 * Aging1 + 4 * Aging2 + 8 * Aging3 + 16 * Aging4 + 32 * Aging5"
-                       " + 64 * Mtd) FROM ARCUST) + (SELECT TOTAL(AgingCurrent + 2 * Aging0 + 4 * Aging30"
-                       " + 8 * Aging60 + 16 * Aging90 + 32 * Aging120) FROM APVENDOR)");
+            sqliteScalar(db, "SELECT (SELECT TOTAL(Aging0 + 2 * Aging1 + 4 * Aging2 + 8 * Aging3 + 16 * Aging4 + 32 * Aging5"
+                             " + 64 * Mtd) FROM ARCUST) + (SELECT TOTAL(AgingCurrent + 2 * Aging0 + 4 * Aging30"
+                             " + 8 * Aging60 + 16 * Aging90 + 32 * Aging120) FROM APVENDOR)");
         sqlite3_close(db);
         return sum;
     }
@@ -130,25 +131,6 @@ private:
     {
         char* error = nullptr;
         check(sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK, error != nullptr ? error : sql);
-    }
-
-    static long long scalar(sqlite3* db, const char* sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
-        check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
-        // Amounts are kept in hundredths.
-        const long long value = static_cast<long long>(sqlite3_column_double(statement, 0));
-        sqlite3_finalize(statement);
-        return value;
-    }
-
-    template <class T>
-    data::Table<T>& opened()
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.open() == 0, "opening a table");
-        return table;
     }
 
     void fill()

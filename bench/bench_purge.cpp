@@ -7,11 +7,12 @@
 //
 //   bench_purge [lines]
 
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSql.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/Dictionary.h"
-#include "cordata/StoreConnection.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -21,12 +22,10 @@
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 #include "runtime/Dates.h"
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 namespace corlane::bench {
@@ -84,15 +83,7 @@ public:
         }
         check(transaction.commit() == 0, "committing the rows");
         // The balances as the journal makes them, so that the purge's proof holds.
-        execute("BEGIN IMMEDIATE;"
-                "INSERT INTO GLBAL (RecordID, AccountNumber, FiscalPeriod, Balance, RunningBalance) "
-                "SELECT 0, a, p, net, SUM(net) OVER (PARTITION BY a ORDER BY p) FROM ("
-                " SELECT m.AccountNumber AS a, f.FiscalPeriod AS p, COALESCE(s.net, 0) AS net"
-                " FROM GLMASTER m CROSS JOIN GLFISCAL f LEFT JOIN ("
-                "  SELECT AccountNumber, FiscalPeriod, SUM(CASE WHEN CreditDebit = 'C' THEN -Amount ELSE Amount END)"
-                "  AS net FROM GLTRANS GROUP BY AccountNumber, FiscalPeriod) s"
-                " ON s.AccountNumber = m.AccountNumber AND s.FiscalPeriod = f.FiscalPeriod);"
-                "COMMIT;");
+        execute(std::string("BEGIN IMMEDIATE;") + BalancesFromJournalSql + "COMMIT;");
     }
 
     double purge()
@@ -135,21 +126,8 @@ public:
     }
 
 private:
-    void execute(const std::string& sql)
-    {
-        data::StoreConnection& store = company_->store(data::Store::Company);
-        std::string errorText;
-        const std::lock_guard<std::mutex> lock(store.mutex());
-        check(store.execute(sql.c_str(), errorText) == 0, "the plain SQL: " + errorText);
-    }
+    void execute(const std::string& sql) { executeCompanySql(*company_, sql); }
 };
-
-long purgePeakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 } // namespace
 } // namespace corlane::bench
@@ -163,32 +141,14 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    std::string runFigures;
-    {
-        PurgeBenchCompany company(folder.path() / "run");
-        company.fill(lines);
-        filledMemory = purgePeakMemoryKilobytes();
-        run = company.purge();
-        runFigures = company.figures();
-    }
-    const long runMemory = purgePeakMemoryKilobytes();
-    double plain = 0;
-    std::string sqlFigures;
-    {
-        PurgeBenchCompany company(folder.path() / "sql");
-        company.fill(lines);
-        plain = company.plainSql();
-        sqlFigures = company.figures();
-    }
-    check(runFigures == sqlFigures, "the same rows: " + runFigures + " against " + sqlFigures);
+    const AgainstSql measured = measureAgainstSql<PurgeBenchCompany>(
+        folder.path(), [lines](PurgeBenchCompany& company) { company.fill(lines); },
+        [](PurgeBenchCompany& company) { return company.purge(); },
+        [](PurgeBenchCompany& company) { return company.plainSql(); },
+        [](PurgeBenchCompany& company) { return company.figures(); });
     std::printf("general ledger purge of %d lines, %d accounts, %d periods, through period %d: %s\n", lines,
-                PurgeAccounts, PurgePeriods, PurgeCutoff, runFigures.c_str());
-    std::printf("PurgeGeneralLedger             %.3f s\n", run);
-    std::printf("plain SQL, the same rows       %.3f s\n", plain);
-    std::printf("ratio purge / plain SQL        %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("peak memory after filling      %ld kB\n", filledMemory);
-    std::printf("peak memory after the purge    %ld kB\n", runMemory);
+                PurgeAccounts, PurgePeriods, PurgeCutoff, measured.figures.c_str());
+    printAgainstSql(measured, {31, "PurgeGeneralLedger", "plain SQL, the same rows", "ratio purge / plain SQL",
+                               "peak memory after the purge"});
     return 0;
 }

@@ -7,10 +7,11 @@
 //
 //   bench_recalcglbal [lines]
 
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSql.h"
 #include "bench/common/BenchSupport.h"
 
-#include "cordata/StoreConnection.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -19,12 +20,10 @@
 #include "cormisc/utilities/recalculation/RecalcGLBal.h"
 #include "runtime/Dates.h"
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 namespace corlane::bench {
@@ -94,23 +93,8 @@ public:
     // The same balance rows in plain SQL: decimals are stored as cents.
     double plainSql()
     {
-        data::StoreConnection& store = company_->store(data::Store::Company);
-        const char* sql =
-            "BEGIN IMMEDIATE;"
-            "DELETE FROM GLBAL;"
-            "INSERT INTO GLBAL (RecordID, AccountNumber, FiscalPeriod, Balance, RunningBalance) "
-            "SELECT 0, a, p, net, SUM(net) OVER (PARTITION BY a ORDER BY p) FROM ("
-            " SELECT m.AccountNumber AS a, f.FiscalPeriod AS p, COALESCE(s.net, 0) AS net"
-            " FROM GLMASTER m CROSS JOIN GLFISCAL f LEFT JOIN ("
-            "  SELECT AccountNumber, FiscalPeriod, SUM(CASE WHEN CreditDebit = 'C' THEN -Amount ELSE Amount END)"
-            "  AS net FROM GLTRANS GROUP BY AccountNumber, FiscalPeriod) s"
-            " ON s.AccountNumber = m.AccountNumber AND s.FiscalPeriod = f.FiscalPeriod);"
-            "COMMIT;";
-        return seconds([&] {
-            std::string errorText;
-            const std::lock_guard<std::mutex> lock(store.mutex());
-            check(store.execute(sql, errorText) == 0, "the plain SQL: " + errorText);
-        });
+        const std::string sql = std::string("BEGIN IMMEDIATE;DELETE FROM GLBAL;") + BalancesFromJournalSql + "COMMIT;";
+        return seconds([&] { executeCompanySql(*company_, sql); });
     }
 
     // The rows' count and the sums of their two amounts, to see that both ways wrote the same.
@@ -130,13 +114,6 @@ public:
     }
 };
 
-long peakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 } // namespace corlane::bench
 
@@ -149,32 +126,14 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    std::string runFigures;
-    {
-        GLBalCompany company(folder.path() / "run");
-        company.fill(lines);
-        filledMemory = peakMemoryKilobytes();
-        run = company.rebuild();
-        runFigures = company.balanceFigures();
-    }
-    const long runMemory = peakMemoryKilobytes();
-    double plain = 0;
-    std::string sqlFigures;
-    {
-        GLBalCompany company(folder.path() / "sql");
-        company.fill(lines);
-        plain = company.plainSql();
-        sqlFigures = company.balanceFigures();
-    }
-    check(runFigures == sqlFigures, "the same rows: " + runFigures + " against " + sqlFigures);
+    const AgainstSql measured = measureAgainstSql<GLBalCompany>(
+        folder.path(), [lines](GLBalCompany& company) { company.fill(lines); },
+        [](GLBalCompany& company) { return company.rebuild(); },
+        [](GLBalCompany& company) { return company.plainSql(); },
+        [](GLBalCompany& company) { return company.balanceFigures(); });
     std::printf("balance rebuild of %d lines, %d accounts, %d periods: %s\n", lines, Accounts, Periods,
-                runFigures.c_str());
-    std::printf("RecalcGLBal                    %.3f s\n", run);
-    std::printf("plain SQL, the same rows       %.3f s\n", plain);
-    std::printf("ratio RecalcGLBal / plain SQL  %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("peak memory after filling      %ld kB\n", filledMemory);
-    std::printf("peak memory after the run      %ld kB\n", runMemory);
+                measured.figures.c_str());
+    printAgainstSql(measured, {31, "RecalcGLBal", "plain SQL, the same rows", "ratio RecalcGLBal / plain SQL",
+                               "peak memory after the run"});
     return 0;
 }

@@ -6,6 +6,7 @@
 //
 //   bench_recalculation [invoices]
 
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
 
@@ -18,7 +19,6 @@
 #include "cormisc/utilities/recalculation/RecalcAP.h"
 #include "runtime/Dates.h"
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,13 +112,6 @@ public:
     }
 };
 
-long peakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 } // namespace corlane::bench
 
@@ -131,26 +124,13 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    {
-        RecalculationCompany company(folder.path() / "run");
-        company.fill(invoices);
-        filledMemory = peakMemoryKilobytes();
-        run = company.recalculate();
-    }
-    const long runMemory = peakMemoryKilobytes();
-    double plain = 0;
-    {
-        RecalculationCompany company(folder.path() / "sql");
-        company.fill(invoices);
-        plain = company.plainSql();
-    }
+    const AgainstSql measured = measureAgainstSql<RecalculationCompany>(
+        folder.path(), [invoices](RecalculationCompany& company) { company.fill(invoices); },
+        [](RecalculationCompany& company) { return company.recalculate(); },
+        [](RecalculationCompany& company) { return company.plainSql(); },
+        [](RecalculationCompany&) { return std::string(); });
     std::printf("vendor recalculation of %d invoices, %d payments, %d vendors\n", invoices, invoices * 4, Vendors);
-    std::printf("RecalcAP                     %.3f s\n", run);
-    std::printf("plain SQL, the same rows     %.3f s\n", plain);
-    std::printf("ratio RecalcAP / plain SQL   %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("peak memory after filling    %ld kB\n", filledMemory);
-    std::printf("peak memory after the run    %ld kB\n", runMemory);
+    printAgainstSql(measured, {29, "RecalcAP", "plain SQL, the same rows", "ratio RecalcAP / plain SQL",
+                               "peak memory after the run"});
     return 0;
 }

@@ -8,6 +8,8 @@
 //   bench_statement [accounts] [periods]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSql.h"
+#include "bench/common/BenchSqlScalar.h"
 
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
@@ -64,36 +66,15 @@ public:
         sqlite3* db = nullptr;
         const std::string file = (folders_.data / "Corlane.sqlite").string();
         check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
-        const std::string members = "SELECT TOTAL(b.RunningBalance) FROM GLGRPMEM m JOIN GLGROUP g ON g.GroupID = m.GroupID"
-                                    " JOIN GLBAL b ON b.AccountNumber = m.MemberAccount AND b.FiscalPeriod = " +
-                                    std::to_string(periods_) + " WHERE g.Type IN ('S', 'M') AND g.SortID ";
+        const std::string members = statementMembersSumSql(periods_);
         Sums sums;
-        sums.balanceSheet = scalar(db, members + "< " + std::to_string(IncomeStart));
-        sums.income = scalar(db, members + ">= " + std::to_string(IncomeStart));
+        sums.balanceSheet = sqliteScalar(db, members + "< " + std::to_string(IncomeStart));
+        sums.income = sqliteScalar(db, members + ">= " + std::to_string(IncomeStart));
         sqlite3_close(db);
         return sums;
     }
 
 private:
-    // Amounts are stored as scaled integers: the cents of a sum.
-    static long long scalar(sqlite3* db, const std::string& sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
-        check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
-        const long long value = static_cast<long long>(sqlite3_column_double(statement, 0));
-        sqlite3_finalize(statement);
-        return value;
-    }
-
-    template <class T>
-    data::Table<T>& opened()
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.open() == 0, "opening a table");
-        return table;
-    }
-
     void addLine(std::uint16_t id, std::int32_t sort, const char* type, const char* department, std::uint8_t every,
                  std::uint8_t start = 0)
     {

@@ -40,6 +40,15 @@ protected:
     BenchCompanySession(const BenchCompanySession&) = delete;
     BenchCompanySession& operator=(const BenchCompanySession&) = delete;
 
+    // The session's table of T, opened.
+    template <class T>
+    data::Table<T>& opened()
+    {
+        data::Table<T>& table = session_->access<T>();
+        check(table.open() == 0, "opening a table");
+        return table;
+    }
+
     const data::CompanyFolders folders_;
     ScriptedMessagePort port_;
     FixedRuntimeContext context_;

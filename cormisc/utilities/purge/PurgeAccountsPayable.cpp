@@ -12,7 +12,6 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POREC.h"
-#include "cordata/tables/PURGEFILE.h"
 #include "cormisc/utilities/purge/PurgePhrases.h"
 #include "runtime/Strings.h"
 
@@ -217,36 +216,9 @@ bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
             return run.failed(" Deleting PORec", row);
     }
 
-    std::vector<std::int32_t> noteIds;
-    data::Table<data::NOTES>& notes = session.access<data::NOTES>();
-    notes.clear();
-    notes.rec().Filename = "APInv";
-    notes.setPrefix(data::NOTES::KeyEntityID, 1);
-    while (notes.tryNext() == 0)
-        if (std::atoll(std::string(notes.rec().EntityID.clip()).c_str()) == static_cast<long long>(invoice))
-            noteIds.push_back(notes.rec().RecordID);
-    for (const std::int32_t id : noteIds) {
-        notes.clear();
-        notes.rec().RecordID = id;
-        if (notes.tryFetch(data::NOTES::KeyRecordID) != 0 || notes.tryRemove() != 0)
-            return run.failed(" Deleting Notes", row);
-    }
-
-    std::vector<std::pair<std::int32_t, std::string>> images;
-    data::Table<data::IMAGES>& attachments = session.access<data::IMAGES>();
-    attachments.clear();
-    attachments.rec().Type = "APInv";
-    attachments.rec().NumericID = static_cast<std::int32_t>(invoice);
-    attachments.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
-    while (attachments.tryNext() == 0)
-        images.emplace_back(attachments.rec().RecordID, attachments.rec().Filename.str());
-    for (const auto& image : images) {
-        attachments.clear();
-        attachments.rec().RecordID = image.first;
-        if (attachments.tryFetch(data::IMAGES::KeyRecordID) != 0 || attachments.tryRemove() != 0)
-            return run.failed(" Deleting Images", row);
-        removedImages_.push_back(image);
-    }
+    if (!removeOwnedNotes(run, "APInv", static_cast<long long>(invoice), row) ||
+        !removeOwnedImages(run, "APInv", static_cast<std::int32_t>(invoice), row, removedImages_))
+        return false;
 
     // Every journal line that names the invoice loses the link, not only the first one found.
     std::vector<std::int32_t> linked;
@@ -277,20 +249,7 @@ bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
 
 bool PurgeAccountsPayable::recordFileWork(PurgeRun& run)
 {
-    data::Table<data::PURGEFILE>& steps = run.session.access<data::PURGEFILE>();
-    for (const auto& [id, file] : removedImages_) {
-        steps.clear();
-        if (steps.tryPrimeAutoInc() != 0)
-            return run.failed(" Adding PurgeFile", file);
-        steps.rec().Kind = "I";
-        steps.rec().ImageID = id;
-        steps.rec().FinalFile = file;
-        steps.rec().Date = run.session.context().today();
-        steps.rec().Time = run.session.context().clock();
-        if (steps.tryInsert() != 0)
-            return run.failed(" Adding PurgeFile", file);
-    }
-    return true;
+    return recordRemovedImages(run, removedImages_);
 }
 
 std::string PurgeAccountsPayable::vendorPhrase(data::Session& session, const PurgeSettings& settings)

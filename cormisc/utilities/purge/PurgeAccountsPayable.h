@@ -6,6 +6,7 @@
 // attachments; every journal line that names a purged invoice loses the link. A subcontract
 // invoice of a job that is still open stays unless "Purge Transactions to Open Jobs" is on.
 
+#include "cormisc/utilities/purge/PurgeAttachedRows.h"
 #include "cormisc/utilities/purge/PurgeFrame.h"
 
 #include <string>
@@ -33,7 +34,7 @@ private:
     bool removeInvoice(PurgeRun& run, std::uint32_t invoice);
 
     PurgeSettings settings_;
-    std::vector<std::pair<std::int32_t, std::string>> removedImages_;
+    PurgedImages removedImages_;
 };
 
 } // namespace corlane::cormisc

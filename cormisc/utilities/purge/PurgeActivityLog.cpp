@@ -14,9 +14,7 @@ std::vector<const data::TableDef*> PurgeActivityLog::tables() const
 std::int64_t PurgeActivityLog::total(PurgeRun& run)
 {
     dateTo_ = run.settings.dateTo;
-    run.counters.oldRecordTotal = run.session.access<data::USERLOG>().records();
-    run.counters.newRecordTotal = run.counters.oldRecordTotal;
-    return run.counters.oldRecordTotal;
+    return run.startCounters(run.session.access<data::USERLOG>().records());
 }
 
 bool PurgeActivityLog::work(PurgeRun& run)

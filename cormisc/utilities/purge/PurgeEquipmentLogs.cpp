@@ -34,9 +34,7 @@ std::vector<const data::TableDef*> PurgeEquipmentLogs::tables() const
 std::int64_t PurgeEquipmentLogs::total(PurgeRun& run)
 {
     settings_ = run.settings;
-    run.counters.oldRecordTotal = run.session.access<data::EQLOG>().records();
-    run.counters.newRecordTotal = run.counters.oldRecordTotal;
-    return run.counters.oldRecordTotal;
+    return run.startCounters(run.session.access<data::EQLOG>().records());
 }
 
 bool PurgeEquipmentLogs::postedAfterCutoff(data::Session& session, const Decimal& journal) const

@@ -90,6 +90,13 @@ void PurgeRun::read()
     progress.step();
 }
 
+std::int64_t PurgeRun::startCounters(std::int64_t records)
+{
+    counters.oldRecordTotal = records;
+    counters.newRecordTotal = records;
+    return records;
+}
+
 PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
                             UtilityProgress& progress, PurgeCounters& counters)
 {

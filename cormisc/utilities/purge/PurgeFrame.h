@@ -47,6 +47,9 @@ public:
     bool failed(std::string_view step, std::string_view row);
     // One record read: the progress and the counters move on.
     void read();
+    // The records of the module's one table before the purge: the old and the new totals start
+    // from them. Answers them, as the total the progress counts to.
+    std::int64_t startCounters(std::int64_t records);
 
     data::Session& session;
     const PurgeSettings& settings;

@@ -11,7 +11,6 @@
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/NOTES.h"
-#include "cordata/tables/PURGEFILE.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "cormisc/utilities/purge/PurgePhrases.h"
 #include "runtime/Decimal.h"
@@ -143,46 +142,6 @@ std::set<std::int64_t> ownersOfLineImages(data::Session& session)
     return owners;
 }
 
-// The notes of a line whose entity id, read as a number, is the line's id.
-bool removeLineNotes(PurgeRun& run, data::Table<data::NOTES>& notes, std::int32_t id, const std::string& row)
-{
-    std::vector<std::int32_t> noteIds;
-    notes.clear();
-    notes.rec().Filename = "GLTrans";
-    notes.setPrefix(data::NOTES::KeyEntityID, 1);
-    while (notes.tryNext() == 0)
-        if (std::atoll(std::string(notes.rec().EntityID.clip()).c_str()) == id)
-            noteIds.push_back(notes.rec().RecordID);
-    for (const std::int32_t note : noteIds) {
-        notes.clear();
-        notes.rec().RecordID = note;
-        if (notes.tryFetch(data::NOTES::KeyRecordID) != 0 || notes.tryRemove() != 0)
-            return run.failed(" Deleting Notes", row);
-    }
-    return true;
-}
-
-// The attachment rows of a line; their documents leave the archive after the commit.
-bool removeLineImages(PurgeRun& run, data::Table<data::IMAGES>& images, std::int32_t id, const std::string& row,
-                      std::vector<std::pair<std::int32_t, std::string>>& removed)
-{
-    std::vector<std::pair<std::int32_t, std::string>> found;
-    images.clear();
-    images.rec().Type = "GLTrans";
-    images.rec().NumericID = id;
-    images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
-    while (images.tryNext() == 0)
-        found.emplace_back(images.rec().RecordID, images.rec().Filename.str());
-    for (const auto& image : found) {
-        images.clear();
-        images.rec().RecordID = image.first;
-        if (images.tryFetch(data::IMAGES::KeyRecordID) != 0 || images.tryRemove() != 0)
-            return run.failed(" Deleting Images", row);
-        removed.push_back(image);
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<const data::TableDef*> PurgeGeneralLedger::tables() const
@@ -307,8 +266,6 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
     const std::set<std::int64_t> imageOwners = ownersOfLineImages(session);
     const std::vector<std::pair<int, int>> pairs = archivedFieldPairs();
     data::Table<data::GLTARC>& archive = session.access<data::GLTARC>();
-    data::Table<data::NOTES>& notes = session.access<data::NOTES>();
-    data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
     const data::TableDef& journalDef = data::GLTRANS::def();
     const data::TableDef& archiveDef = data::GLTARC::def();
     for (const std::int32_t id : purged) {
@@ -327,9 +284,11 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
         const auto period = static_cast<std::uint16_t>(journal.rec().FiscalPeriod.toInt());
         purgedPeriods_.insert(period);
 
-        if (noteOwners.count(id) > 0 && !removeLineNotes(run, notes, id, row))
+        // The line's notes and attachment rows go with it; the attachments' documents leave the
+        // archive after the commit.
+        if (noteOwners.count(id) > 0 && !removeOwnedNotes(run, "GLTrans", id, row))
             return false;
-        if (imageOwners.count(id) > 0 && !removeLineImages(run, images, id, row, removedImages_))
+        if (imageOwners.count(id) > 0 && !removeOwnedImages(run, "GLTrans", id, row, removedImages_))
             return false;
 
         if (journal.tryRemove() != 0) // the line is still the journal's current row
@@ -400,20 +359,7 @@ bool PurgeGeneralLedger::recordFileWork(PurgeRun& run)
 {
     if (run.counters.newRecordTotal > 0 && !recordJournalArchiveStep(run.session, archiveName_))
         return run.failed(" Adding PurgeFile", archiveName_);
-    data::Table<data::PURGEFILE>& steps = run.session.access<data::PURGEFILE>();
-    for (const auto& [id, file] : removedImages_) {
-        steps.clear();
-        if (steps.tryPrimeAutoInc() != 0)
-            return run.failed(" Adding PurgeFile", file);
-        steps.rec().Kind = "I";
-        steps.rec().ImageID = id;
-        steps.rec().FinalFile = file;
-        steps.rec().Date = run.session.context().today();
-        steps.rec().Time = run.session.context().clock();
-        if (steps.tryInsert() != 0)
-            return run.failed(" Adding PurgeFile", file);
-    }
-    return true;
+    return recordRemovedImages(run, removedImages_);
 }
 
 std::string PurgeGeneralLedger::auditText(data::Session& session) const

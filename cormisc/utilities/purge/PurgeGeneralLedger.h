@@ -9,6 +9,7 @@
 // period's running balance is the opening balance): any difference, or a balance row missing for
 // an account and period, stops the purge with "Purge Failed" and nothing changed.
 
+#include "cormisc/utilities/purge/PurgeAttachedRows.h"
 #include "cormisc/utilities/purge/PurgeFrame.h"
 
 #include <set>
@@ -44,7 +45,7 @@ private:
     PurgeSettings settings_;
     std::string archiveName_;
     std::set<std::uint16_t> purgedPeriods_;
-    std::vector<std::pair<std::int32_t, std::string>> removedImages_;
+    PurgedImages removedImages_;
 };
 
 } // namespace corlane::cormisc

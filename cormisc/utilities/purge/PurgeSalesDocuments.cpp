@@ -31,9 +31,7 @@ std::vector<const data::TableDef*> PurgePriceQuotes::tables() const
 std::int64_t PurgePriceQuotes::total(PurgeRun& run)
 {
     dateTo_ = run.settings.dateTo;
-    run.counters.oldRecordTotal = run.session.access<data::ORQHEAD>().records();
-    run.counters.newRecordTotal = run.counters.oldRecordTotal;
-    return run.counters.oldRecordTotal;
+    return run.startCounters(run.session.access<data::ORQHEAD>().records());
 }
 
 bool PurgePriceQuotes::work(PurgeRun& run)
@@ -89,9 +87,7 @@ std::vector<const data::TableDef*> PurgeSalesOrders::tables() const
 std::int64_t PurgeSalesOrders::total(PurgeRun& run)
 {
     dateTo_ = run.settings.dateTo;
-    run.counters.oldRecordTotal = run.session.access<data::ORHEADER>().records();
-    run.counters.newRecordTotal = run.counters.oldRecordTotal;
-    return run.counters.oldRecordTotal;
+    return run.startCounters(run.session.access<data::ORHEADER>().records());
 }
 
 bool PurgeSalesOrders::work(PurgeRun& run)

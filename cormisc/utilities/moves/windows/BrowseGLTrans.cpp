@@ -6,6 +6,7 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/StoredRecalcRequests.h"
 #include "cormisc/utilities/moves/TransactionForm.h"
+#include "cormisc/utilities/moves/windows/MoveFormParts.h"
 #include "framework/BrowseRecordCount.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
@@ -278,15 +279,7 @@ private:
             cleared_[at] = radio(*cleared, *clearedGroup, *clearedRow, clearedTexts[at],
                                  "?GLT:CLEAREDSTATUS:RADIO" + std::to_string(at + 1));
         layout->addWidget(cleared);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
-        setEquate(*ok, "?OK");
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
-        setEquate(*cancel, "?Cancel");
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        addOkCancelButtons(frame, *layout, "?Cancel");
     }
 
     void show()

@@ -10,9 +10,9 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/TransactionDistribution.h"
+#include "cormisc/utilities/moves/windows/MoveFormParts.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Decimal.h"
-#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 
 #include <QButtonGroup>
@@ -286,15 +286,7 @@ private:
         category_ = entry(*subsidiary, "Cost Category:", "?GLT:COSTCATEGORY", line_.CostCategory, 10);
         layout->addLayout(subsidiary);
 
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
-        setEquate(*ok, "?OK");
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
-        setEquate(*cancel, "?CANCEL");
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        addOkCancelButtons(frame, *layout);
     }
 
     void showLine()
@@ -361,11 +353,7 @@ private:
         takeEntries(line);
         const int codeLength = session().globals().COSTCODELEN;
         if (const std::optional<std::string> problem = distributionProblem(session(), line, codeLength)) {
-            Message message;
-            message.caption = "Modifying a Transaction";
-            message.text = *problem + "|The transaction was not changed.";
-            message.icon = MessageIcon::Exclamation;
-            session().context().messages().ask(message);
+            warnOfMoveProblem(session(), "Modifying a Transaction", *problem + "|The transaction was not changed.");
             return fw::Level::Notify;
         }
         settleDistribution(line, codeLength);
@@ -398,11 +386,8 @@ private:
             if (lines.tryUpdate() == 0)
                 return true;
         }
-        Message message;
-        message.caption = "Modifying a Transaction";
-        message.text = session().errorText() + " Saving GLTrans|The transaction was not changed.";
-        message.icon = MessageIcon::Exclamation;
-        session().context().messages().ask(message);
+        warnOfMoveProblem(session(), "Modifying a Transaction",
+                          session().errorText() + " Saving GLTrans|The transaction was not changed.");
         return false;
     }
 
@@ -424,11 +409,7 @@ private:
 
 void tellRefusedRequest(data::Session& session, const char* text)
 {
-    Message message;
-    message.caption = "Modifying a Transaction";
-    message.text = text;
-    message.icon = MessageIcon::Exclamation;
-    session.context().messages().ask(message);
+    warnOfMoveProblem(session, "Modifying a Transaction", text);
 }
 
 } // namespace

@@ -5,19 +5,17 @@
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
-#include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CodePairs.h"
 #include "cormisc/utilities/moves/MoveKeys.h"
+#include "cormisc/utilities/moves/windows/MoveFormParts.h"
+#include "cormisc/utilities/moves/windows/MovePairForm.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "runtime/MessagePort.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -55,15 +53,12 @@ QString codePairText(std::string_view text)
     return QString::fromStdString(std::string(text));
 }
 
-class CodePairForm : public CormiscWindow {
+class CodePairForm : public MovePairForm<CodePairQueue> {
 public:
     CodePairForm(data::Session& session, fw::WindowEnvironment& environment, CodePairQueue& pairs,
                  const fw::ProcedureRegistry* registry)
-        : CormiscWindow(session, environment, "UpdateMoveHistory"), pairs_(pairs), registry_(registry)
+        : MovePairForm(session, environment, "UpdateMoveHistory", pairs, registry)
     {
-        setKeepPlacement(fw::KeepPlacement::Never);
-        setOkControl({});
-        setCancelControl("CANCEL");
         buildControls();
         for (std::size_t at = 0; at < EntryCount; ++at)
             onAccepted(CodePairFields[at].equate, [this, at] { return takeEntry(at); });
@@ -88,21 +83,6 @@ public:
         });
     }
 
-    bool saved() const { return saved_; }
-
-protected:
-    fw::Level init() override
-    {
-        const fw::Level level = CormiscWindow::init();
-        if (level != fw::Level::Benign)
-            return level;
-        keys().addException("?OK");
-        showEntries();
-        if (pairs_.queueAction() == 'C')
-            showDescriptions();
-        return fw::Level::Benign;
-    }
-
 private:
     void buildControls()
     {
@@ -122,15 +102,10 @@ private:
             grid->addWidget(new QLabel(QString::fromUtf8(field.prompt), &frame), row, 0);
             grid->addWidget(entries_[at], row, 1);
             if (field.lookup != nullptr) {
-                auto* lookup = new QPushButton(QStringLiteral("..."), &frame);
-                lookup->setFocusPolicy(Qt::NoFocus);
-                lookup->setVisible(registry_ != nullptr);
-                setEquate(*lookup, field.lookup);
-                grid->addWidget(lookup, row, 2);
+                addLookupButton(frame, *grid, row, 2, field.lookup, registry_ != nullptr);
             }
             if (at != GroupFromEntry) {
-                auto* description = new QLabel(&frame);
-                description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 40);
+                QLabel* description = newDescriptionLabel(frame);
                 descriptions_[descriptionOf(at)] = description;
                 grid->addWidget(description, row, 3);
             }
@@ -148,15 +123,7 @@ private:
         for (std::size_t at = 0; at < descriptions_.size(); ++at)
             setEquate(*descriptions_[at], equates[at]);
         layout->addLayout(grid);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
-        setEquate(*ok, "?OK");
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
-        setEquate(*cancel, "?CANCEL");
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        addOkCancelButtons(frame, *layout);
     }
 
     // The description beside an entry: From job, From code, To job, To code.
@@ -171,7 +138,7 @@ private:
         return {&pair.CQJobFrom, &pair.CQCodeFrom, &pair.CQGroupFrom, &pair.CQJobTo, &pair.CQCodeTo};
     }
 
-    void showEntries()
+    void showEntries() override
     {
         const std::array<FixedText*, EntryCount> fields = pairFields();
         for (std::size_t at = 0; at < EntryCount; ++at)
@@ -188,7 +155,7 @@ private:
         pairs_.buffer().CQTypeFrom = costType_->currentText().toStdString();
     }
 
-    void showDescriptions()
+    void showDescriptions() override
     {
         const CodePairDescriptions shown = describeCodePair(session(), pairs_.buffer());
         const std::array<const std::string*, 4> texts = {&shown.jobFrom, &shown.codeFrom, &shown.jobTo, &shown.codeTo};
@@ -291,15 +258,10 @@ private:
         const std::optional<CodePairProblem> problem = checkCodePair(session(), pairs_.buffer());
         if (!problem) {
             pairs_.buffer().CQMaskFrom = codePairMask(pairs_.buffer());
-            saved_ = true;
-            close(data::RequestCompleted);
+            store();
             return fw::Level::Benign;
         }
-        Message message;
-        message.caption = problem->caption;
-        message.text = problem->text;
-        message.icon = MessageIcon::Exclamation;
-        session().context().messages().ask(message);
+        warnOfMoveProblem(session(), problem->caption, problem->text);
         if (problem->side == CodePairProblem::Side::To) {
             pairs_.buffer().CQJobTo = "";
             pairs_.buffer().CQCodeTo = "";
@@ -313,12 +275,9 @@ private:
         return fw::Level::Notify;
     }
 
-    CodePairQueue& pairs_;
-    const fw::ProcedureRegistry* registry_;
     std::array<QLineEdit*, EntryCount> entries_{};
     std::array<QLabel*, 4> descriptions_{};
     QComboBox* costType_ = nullptr;
-    bool saved_ = false;
 };
 
 } // namespace
@@ -326,10 +285,7 @@ private:
 int UpdateMoveHistory(data::Session& session, fw::WindowEnvironment& environment, CodePairQueue& pairs,
                       const fw::ProcedureRegistry* registry)
 {
-    CodePairForm form(session, environment, pairs, registry);
-    const int response = form.run();
-    pairs.formClosed(form.saved());
-    return response;
+    return runMovePairForm<CodePairForm>(session, environment, pairs, registry);
 }
 
 } // namespace corlane::cormisc

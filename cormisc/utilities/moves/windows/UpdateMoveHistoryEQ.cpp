@@ -4,17 +4,15 @@
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
-#include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CategoryPairs.h"
+#include "cormisc/utilities/moves/windows/MoveFormParts.h"
+#include "cormisc/utilities/moves/windows/MovePairForm.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "runtime/MessagePort.h"
 
 #include <QDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -46,15 +44,12 @@ constexpr const char* PairCategoryPicker = "BROWSEEQCOST";
 constexpr int PairF2KeyCode = 113;
 constexpr std::size_t PairUnitWidth = 10;
 
-class CategoryPairForm : public CormiscWindow {
+class CategoryPairForm : public MovePairForm<CategoryPairQueue> {
 public:
     CategoryPairForm(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs,
                      const fw::ProcedureRegistry* registry)
-        : CormiscWindow(session, environment, "UpdateMoveHistoryEQ"), pairs_(pairs), registry_(registry)
+        : MovePairForm(session, environment, "UpdateMoveHistoryEQ", pairs, registry)
     {
-        setKeepPlacement(fw::KeepPlacement::Never);
-        setOkControl({});
-        setCancelControl("CANCEL");
         buildControls();
         for (const PairField& field : PairFields)
             onAccepted(field.equate, [this] {
@@ -73,21 +68,6 @@ public:
         });
     }
 
-    bool saved() const { return saved_; }
-
-protected:
-    fw::Level init() override
-    {
-        const fw::Level level = CormiscWindow::init();
-        if (level != fw::Level::Benign)
-            return level;
-        keys().addException("?OK");
-        showEntries();
-        if (pairs_.queueAction() == 'C')
-            showDescriptions();
-        return fw::Level::Benign;
-    }
-
 private:
     void buildControls()
     {
@@ -103,28 +83,15 @@ private:
             entries_[at] = new QLineEdit(&frame);
             entries_[at]->setMaxLength(field.width);
             setEquate(*entries_[at], field.equate);
-            descriptions_[at] = new QLabel(&frame);
-            descriptions_[at]->setMinimumWidth(descriptions_[at]->fontMetrics().averageCharWidth() * 40);
+            descriptions_[at] = newDescriptionLabel(frame);
             setEquate(*descriptions_[at], field.description);
             grid->addWidget(new QLabel(QString::fromUtf8(field.prompt), &frame), row, 0);
             grid->addWidget(entries_[at], row, 1);
-            auto* lookup = new QPushButton(QStringLiteral("..."), &frame);
-            lookup->setFocusPolicy(Qt::NoFocus);
-            lookup->setVisible(registry_ != nullptr); // the pickers come with the program's registry
-            setEquate(*lookup, field.lookup);
-            grid->addWidget(lookup, row, 2);
+            addLookupButton(frame, *grid, row, 2, field.lookup, registry_ != nullptr);
             grid->addWidget(descriptions_[at], row++, 3);
         }
         layout->addLayout(grid);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
-        setEquate(*ok, "?OK");
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
-        setEquate(*cancel, "?CANCEL");
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        addOkCancelButtons(frame, *layout);
     }
 
     std::array<FixedText*, 4> pairFields()
@@ -133,7 +100,7 @@ private:
         return {&pair.CCQEquipmentFrom, &pair.CCQCategoryFrom, &pair.CCQEquipmentTo, &pair.CCQCategoryTo};
     }
 
-    void showEntries()
+    void showEntries() override
     {
         const std::array<FixedText*, 4> fields = pairFields();
         for (std::size_t at = 0; at < fields.size(); ++at)
@@ -147,7 +114,7 @@ private:
             *fields[at] = entries_[at]->text().trimmed().toUpper().toStdString();
     }
 
-    void showDescriptions()
+    void showDescriptions() override
     {
         const CategoryPairDescriptions shown = describeCategoryPair(session(), pairs_.buffer());
         const std::array<const std::string*, 4> texts = {&shown.equipmentFrom, &shown.categoryFrom, &shown.equipmentTo,
@@ -194,15 +161,10 @@ private:
         takeEntries();
         const std::optional<CategoryPairProblem> problem = checkCategoryPair(session(), pairs_.buffer());
         if (!problem) {
-            saved_ = true;
-            close(data::RequestCompleted);
+            store();
             return fw::Level::Benign;
         }
-        Message message;
-        message.caption = problem->caption;
-        message.text = problem->text;
-        message.icon = MessageIcon::Exclamation;
-        session().context().messages().ask(message);
+        warnOfMoveProblem(session(), problem->caption, problem->text);
         if (problem->side == CategoryPairProblem::Side::To) {
             pairs_.buffer().CCQEquipmentTo = "";
             pairs_.buffer().CCQCategoryTo = "";
@@ -214,11 +176,8 @@ private:
         return fw::Level::Notify;
     }
 
-    CategoryPairQueue& pairs_;
-    const fw::ProcedureRegistry* registry_;
     std::array<QLineEdit*, 4> entries_{};
     std::array<QLabel*, 4> descriptions_{};
-    bool saved_ = false;
 };
 
 } // namespace
@@ -226,10 +185,7 @@ private:
 int UpdateMoveHistoryEQ(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs,
                         const fw::ProcedureRegistry* registry)
 {
-    CategoryPairForm form(session, environment, pairs, registry);
-    const int response = form.run();
-    pairs.formClosed(form.saved());
-    return response;
+    return runMovePairForm<CategoryPairForm>(session, environment, pairs, registry);
 }
 
 } // namespace corlane::cormisc
