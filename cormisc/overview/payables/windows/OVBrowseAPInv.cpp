@@ -1,4 +1,5 @@
 #include "cormisc/overview/payables/windows/OVBrowseAPInv.h"
+#include "cormisc/overview/payables/windows/PayablesInvoiceViewer.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -288,18 +289,8 @@ private:
         const PayablesOverviewRow* row = highlighted();
         if (row == nullptr)
             return;
-        if (request() == data::ViewRecord) {
-            session().thread().GLOBALRESPONSE = data::RequestCancelled;
-            return;
-        }
-        data::Table<data::APINV>& invoices = readyTable<data::APINV>(session());
-        invoices.clear();
-        invoices.rec().InvoiceID = row->invoiceId;
-        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
-            return;
-        session().thread().GLOBALREQUEST = data::ChangeRecord;
-        registry_.call("OVViewAPInv", session(), environment());
-        load(true);
+        if (openPayablesInvoice(session(), environment(), registry_, request(), row->invoiceId))
+            load(true);
     }
 
     void emailVendor()

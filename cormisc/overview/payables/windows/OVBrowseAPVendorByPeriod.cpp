@@ -1,4 +1,5 @@
 #include "cormisc/overview/payables/windows/OVBrowseAPVendorByPeriod.h"
+#include "cormisc/overview/payables/windows/PayablesInvoiceViewer.h"
 
 #include "cordata/FieldValue.h"
 #include "cordata/Globals.h"
@@ -370,18 +371,8 @@ private:
         const OverdueInvoiceRow* row = invoice();
         if (row == nullptr)
             return;
-        if (request() == data::ViewRecord) {
-            session().thread().GLOBALRESPONSE = data::RequestCancelled;
-            return;
-        }
-        data::Table<data::APINV>& invoices = readyTable<data::APINV>(session());
-        invoices.clear();
-        invoices.rec().InvoiceID = row->invoiceId;
-        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
-            return;
-        session().thread().GLOBALREQUEST = data::ChangeRecord;
-        registry_.call("OVViewAPInv", session(), environment());
-        loadInvoices(true);
+        if (openPayablesInvoice(session(), environment(), registry_, request(), row->invoiceId))
+            loadInvoices(true);
     }
 
     void viewVendor()

@@ -1,4 +1,5 @@
 #include "cormisc/overview/payables/windows/OVViewAPVendor.h"
+#include "cormisc/overview/payables/windows/PayablesInvoiceViewer.h"
 
 #include "cordata/FieldValue.h"
 #include "cordata/Globals.h"
@@ -196,18 +197,9 @@ private:
         const int row = list_->currentRow();
         if (row < 0 || static_cast<std::size_t>(row) >= rows_.entries().size())
             return;
-        if (request() == data::ViewRecord) {
-            session().thread().GLOBALRESPONSE = data::RequestCancelled;
-            return;
-        }
-        data::Table<data::APINV>& invoices = readyTable<data::APINV>(session());
-        invoices.clear();
-        invoices.rec().InvoiceID = rows_.entries()[static_cast<std::size_t>(row)].invoiceId;
-        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
-            return;
-        session().thread().GLOBALREQUEST = data::ChangeRecord;
-        registry_.call("OVViewAPInv", session(), environment());
-        load(true);
+        if (openPayablesInvoice(session(), environment(), registry_, request(),
+                                rows_.entries()[static_cast<std::size_t>(row)].invoiceId))
+            load(true);
     }
 
     void print()
