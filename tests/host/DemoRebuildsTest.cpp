@@ -104,6 +104,47 @@ TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
     EXPECT_EQ(after, before);
 }
 
+// The change orders of the demonstration's Maple Street job, rebuilt from its change-order lines:
+// every line's budget change sits in its cost line, and only the approved CO-001 raises the
+// current contract (374,500.00 + 8,200.00; the pending, internal and rejected ones do not).
+TEST(DemoRebuildsTest, TheJobCostRebuildTakesTheChangeOrdersFromTheirLines)
+{
+    HostTestProgram company;
+    data::Session& session = company.program.session();
+    openCompanyTables(session);
+    cormisc::JobCostOptions options = cormisc::silentJobCostOptions();
+    options.currentContract = true;
+    cormisc::RecalcJobCostRun step(session, options);
+    cormisc::UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
+    ASSERT_TRUE(transaction.begin(step.tables()));
+    step.rebuildIn(transaction);
+    ASSERT_TRUE(transaction.commit());
+    const std::map<std::string, std::string> expected = {
+        {"2701      01-100    L", "1800.00 45.0000"},   // CO-002, pending
+        {"2701      03-300    L", "9600.00 240.0000"},  // CO-004, rejected
+        {"2701      03-300    M", "6800.00 40.0000"},   // CO-001, approved
+        {"2701      06-100    S", "2500.00 0.0000"},    // CO-003, internal
+        {"2701      01-100    E", "0.00 0.0000"},
+    };
+    data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
+    for (const auto& [line, figures] : expected) {
+        lines.clear();
+        lines.rec().RecordID = line;
+        ASSERT_EQ(lines.fetch(data::JCCOST::KeyRecordID), 0) << line;
+        EXPECT_EQ(lines.rec().ChangeOrders.toString() + " " + lines.rec().ChangeOrderUnits.toString(), figures)
+            << line;
+    }
+    lines.clear();
+    lines.rec().RecordID = "2701      06-100    S";
+    ASSERT_EQ(lines.fetch(data::JCCOST::KeyRecordID), 0);
+    EXPECT_EQ(lines.rec().OriginalContract.toString(), "142500.00");
+    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.fetch(data::JCHEADER::KeyJobID), 0);
+    EXPECT_EQ(jobs.rec().CurrentContract.toString(), "382700.00");
+}
+
 // Units and amount of each unit, category and year.
 std::map<std::string, std::string> equipmentYears(data::Session& session)
 {

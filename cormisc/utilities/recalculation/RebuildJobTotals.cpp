@@ -4,6 +4,8 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOH.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -12,6 +14,7 @@
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
 
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -71,6 +74,7 @@ public:
     }
 
     void costLines();
+    void approvedChangeOrders();
     void billedAndReceived();
     void retention();
     bool lastDateWorked();
@@ -78,6 +82,11 @@ public:
 private:
     void rebuildCostLine(data::JCCOST::Record& line);
     void addCost(data::JCCOST::Record& line, const data::GLTRANS::Record& entry);
+    void changeOrderRevisions(data::JCCOST::Record& line);
+    void bookOnChangeOrderLine(const data::GLTRANS::Record& entry, const Decimal& cost, const Decimal& quantity);
+    std::int32_t matchingChangeOrderLine(const data::GLTRANS::Record& entry);
+    bool fetchChangeOrderLine(std::int32_t id);
+    void writeLinks();
     bool invoiceIsType3(std::int32_t invoiceId);
     // The job's cost line of an entry mask (its primary id), 0 when it has none.
     std::int32_t costLineOf(const std::string& entryMask);
@@ -89,6 +98,9 @@ private:
     std::string& currentCode_;
     data::JCHEADER::Record& job_;
     std::string jobId_;
+    // Journal lines whose change-order line was gone, with the line of the same change order
+    // they are linked to instead; written once the walk over the journal is done.
+    std::vector<std::pair<std::int32_t, std::int32_t>> links_;
 };
 
 void JobTotalsPass::costLines()
@@ -129,6 +141,7 @@ void JobTotalsPass::rebuildCostLine(data::JCCOST::Record& line)
         line.EntryMask = std::string(line.CostCode.clip()) + jobTotalsPadded(line.CostType.clip(), 1) +
                          jobTotalsPadded(line.GroupCode.clip(), 3);
     job_.TotalBudget = job_.TotalBudget + line.CurrentBudget;
+    changeOrderRevisions(line);
     line.CostToDate = line.COCostToDate = Decimal(0);
     line.RegularAmount = line.OvertimeAmount = line.PremiumAmount = Decimal(0);
     if (options_.quantityToDate) {
@@ -146,6 +159,7 @@ void JobTotalsPass::rebuildCostLine(data::JCCOST::Record& line)
             continue;
         addCost(line, entry);
     }
+    writeLinks();
     if (options_.zeroPercent)
         line.PercentComplete = Decimal(0);
     if (options_.zeroCostToComplete)
@@ -194,7 +208,111 @@ void JobTotalsPass::addCost(data::JCCOST::Record& line, const data::GLTRANS::Rec
         line.COCostToDate = line.COCostToDate + cost;
         if (options_.quantityToDate)
             line.COUnitsToDate = line.COUnitsToDate + quantity;
+        bookOnChangeOrderLine(entry, cost, quantity);
     }
+}
+
+// The line's change orders summed again from their revisions; the cost and units booked on each
+// change-order line start again from nothing and are summed from the journal after this.
+void JobTotalsPass::changeOrderRevisions(data::JCCOST::Record& line)
+{
+    line.ChangeOrders = line.ChangeOrderUnits = Decimal(0);
+    data::Table<data::JCCOD>& orderLines = session_.access<data::JCCOD>();
+    std::vector<std::int32_t> ids;
+    orderLines.clear();
+    orderLines.rec().JOBID = jobId_;
+    orderLines.rec().CostCode = std::string(line.EntryMask.clip());
+    orderLines.setPrefix(data::JCCOD::KeyJobCostCode, 2);
+    while (orderLines.next() == 0)
+        ids.push_back(orderLines.rec().CODID);
+    for (const std::int32_t id : ids) {
+        if (!fetchChangeOrderLine(id))
+            continue;
+        data::JCCOD::Record& orderLine = orderLines.rec();
+        line.ChangeOrders = line.ChangeOrders + Decimal(orderLine.BUDGETREVISIONAMT);
+        line.ChangeOrderUnits = line.ChangeOrderUnits + Decimal(orderLine.QUANTITYREVISIONAMT);
+        orderLine.CostToDate = Decimal(0);
+        if (options_.quantityToDate)
+            orderLine.UnitsToDate = Decimal(0);
+        if (orderLines.tryUpdate() != 0)
+            transaction_.reportFailure(" Saving JCCOD");
+    }
+}
+
+// A journal line booked on a change-order line adds to that line. When the line it names is
+// gone, it is linked to a line of the same change order on its cost code, and added there once.
+void JobTotalsPass::bookOnChangeOrderLine(const data::GLTRANS::Record& entry, const Decimal& cost,
+                                          const Decimal& quantity)
+{
+    if (!fetchChangeOrderLine(entry.CODID)) {
+        const std::int32_t linked = matchingChangeOrderLine(entry);
+        if (linked == 0 || !fetchChangeOrderLine(linked))
+            return;
+        links_.emplace_back(entry.RecordID, linked);
+    }
+    data::Table<data::JCCOD>& orderLines = session_.access<data::JCCOD>();
+    orderLines.rec().CostToDate = orderLines.rec().CostToDate + cost;
+    if (options_.quantityToDate)
+        orderLines.rec().UnitsToDate = orderLines.rec().UnitsToDate + quantity;
+    if (orderLines.tryUpdate() != 0)
+        transaction_.reportFailure(" Saving JCCOD");
+}
+
+std::int32_t JobTotalsPass::matchingChangeOrderLine(const data::GLTRANS::Record& entry)
+{
+    const std::string changeOrder(entry.ChangeOrder.clip());
+    data::Table<data::JCCOD>& orderLines = session_.access<data::JCCOD>();
+    data::Table<data::JCCOH>& orders = session_.access<data::JCCOH>();
+    orderLines.clear();
+    orderLines.rec().JOBID = jobId_;
+    orderLines.rec().CostCode = std::string(entry.CodeTypeGroup.clip());
+    orderLines.setPrefix(data::JCCOD::KeyJobCostCode, 2);
+    while (orderLines.next() == 0) {
+        if (orderLines.rec().CHANGEORDERID.clip() != changeOrder)
+            continue;
+        orders.clear();
+        orders.rec().COID = orderLines.rec().COID;
+        if (orders.tryFetch(data::JCCOH::KeyCOID) == 0)
+            return orderLines.rec().CODID;
+    }
+    return 0;
+}
+
+bool JobTotalsPass::fetchChangeOrderLine(std::int32_t id)
+{
+    if (id == 0)
+        return false;
+    data::Table<data::JCCOD>& orderLines = session_.access<data::JCCOD>();
+    orderLines.clear();
+    orderLines.rec().CODID = id;
+    return orderLines.tryFetch(data::JCCOD::KeyCODID) == 0;
+}
+
+void JobTotalsPass::writeLinks()
+{
+    data::Table<data::GLTRANS>& entries = session_.access<data::GLTRANS>();
+    for (const auto& [recordId, orderLine] : links_) {
+        entries.clear();
+        entries.rec().RecordID = recordId;
+        if (entries.tryFetch(data::GLTRANS::KeyRecordID) != 0)
+            continue;
+        entries.rec().CODID = orderLine;
+        if (entries.tryUpdate() != 0)
+            transaction_.reportFailure(" Saving GLTrans");
+    }
+    links_.clear();
+}
+
+// The current contract is the original one raised by every approved change order of the job.
+void JobTotalsPass::approvedChangeOrders()
+{
+    data::Table<data::JCCOH>& orders = session_.access<data::JCCOH>();
+    orders.clear();
+    orders.rec().JOBID = jobId_;
+    orders.setPrefix(data::JCCOH::KeyJobID, 1);
+    while (orders.next() == 0)
+        if (orders.rec().Status.clip() == "Approved")
+            job_.CurrentContract = job_.CurrentContract + Decimal(orders.rec().APPROVEDAMT);
 }
 
 bool JobTotalsPass::invoiceIsType3(std::int32_t invoiceId)
@@ -323,6 +441,8 @@ void RebuildJobTotals::rebuild(const std::string& jobId)
     JobTotalsPass pass(session_, transaction_, options_, progress_, currentCode_, job);
     if (options_.costToDate || options_.billedToDate)
         pass.costLines();
+    if (options_.currentContract)
+        pass.approvedChangeOrders();
     pass.billedAndReceived();
     if (options_.billedToDate)
         pass.retention();

@@ -8,6 +8,8 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOH.h"
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
@@ -26,8 +28,9 @@ namespace corlane::cormisc::testing {
 namespace recalc_job_cost_test {
 
 // Jobs: LAB1 (labour, burden and material lines, billings, a receipt, a job-close line, an AR
-// invoice with retention), SUB1 (a subcontract line), VOID1 (paid only on voided checks), OLD1
-// (closed) and "ab12" keyed in lower case with a short cost code. Every stored total is stale.
+// invoice with retention), SUB1 (a subcontract line with a change order), VOID1 (paid only on
+// voided checks), OLD1 (closed) and "ab12" keyed in lower case with a short cost code. Every
+// stored total is stale.
 class JobCostCompany : public RecalculationCompany {
 public:
     JobCostCompany()
@@ -84,6 +87,21 @@ public:
             detail.ItemID = "04-100M";
             detail.JobCostLine = 1;
             detail.Amount = money("450.00");
+        });
+        // The subcontract line's change orders: one pending change order of 500.00.
+        add<data::JCCOH>([](data::JCCOH::Record& order) {
+            order.COID = 30;
+            order.JOBID = "SUB1";
+            order.CHANGEORDERID = "CO-S";
+            order.Status = "Pending";
+        });
+        add<data::JCCOD>([](data::JCCOD::Record& line) {
+            line.CODID = 30;
+            line.COID = 30;
+            line.CHANGEORDERID = "CO-S";
+            line.JOBID = "SUB1";
+            line.CostCode = "05-500S";
+            line.BUDGETREVISIONAMT = money("500.00");
         });
         addPay(1, "LAB1", makeDate(2, 10, 2027), 0);
         addPay(2, "LAB1", makeDate(3, 1, 2027), 0);
@@ -535,6 +553,111 @@ TEST(RecalcJobCostTest, ARecoveredLineTakesItsCostTypesRateAndPercentFromTheCost
         EXPECT_EQ(lines.rec().DefaultPercent, c.percent) << c.type;
         EXPECT_EQ(lines.rec().UnitName.clip(), c.unit) << c.type;
     }
+}
+
+
+// Change orders of job LAB1: "CO-1" approved for 1,500.00 with two lines on the labour code and
+// a line whose header is gone, "CO-2" pending with a line on the material code; SUB1 has an
+// approved change order of its own. Three journal lines name change-order lines that are gone:
+// one of "CO-2", one of "CO-1" (which has two lines there) and one of a change order not on file.
+void addChangeOrders(JobCostCompany& company)
+{
+    const auto header = [&](std::int32_t coid, const char* job, const char* number, const char* status,
+                            const char* approved) {
+        company.add<data::JCCOH>([&](data::JCCOH::Record& order) {
+            order.COID = coid;
+            order.JOBID = job;
+            order.CHANGEORDERID = number;
+            order.Status = status;
+            order.APPROVEDAMT = money(approved);
+        });
+    };
+    header(1, "LAB1", "CO-1", "Approved", "1500.00");
+    header(2, "LAB1", "CO-2", "Pending", "900.00");
+    header(3, "SUB1", "CO-1", "Approved", "250.00");
+    const auto orderLine = [&](std::int32_t codid, std::int32_t coid, const char* number, const char* code,
+                               const char* budget, const char* units) {
+        company.add<data::JCCOD>([&](data::JCCOD::Record& line) {
+            line.CODID = codid;
+            line.COID = coid;
+            line.CHANGEORDERID = number;
+            line.JOBID = "LAB1";
+            line.CostCode = code;
+            line.BUDGETREVISIONAMT = money(budget);
+            line.QUANTITYREVISIONAMT = money(units);
+            line.CostToDate = line.UnitsToDate = money("99.00"); // stale
+        });
+    };
+    orderLine(5, 99, "CO-1", "03-300L", "25.00", "0"); // its header is gone
+    orderLine(7, 1, "CO-1", "03-300L", "400.00", "10");
+    orderLine(8, 1, "CO-1", "03-300L", "100.00", "2");
+    orderLine(9, 2, "CO-2", "04-100M", "250.00", "5");
+    const auto booked = [](std::int32_t codid, const char* changeOrder) {
+        return [=](data::GLTRANS::Record& line) {
+            line.CODID = codid;
+            line.ChangeOrder = changeOrder;
+        };
+    };
+    company.addEntry(13, "LAB1", "04-100", "M", "", "D", "80.00", "2", booked(55, "CO-2"));
+    company.addEntry(14, "LAB1", "03-300", "L", "", "D", "60.00", "3", booked(66, "CO-1"));
+    company.addEntry(15, "LAB1", "03-300", "L", "", "D", "30.00", "1", booked(77, "CO-9"));
+}
+
+data::JCCOD::Record changeOrderLine(JobCostCompany& company, std::int32_t codid)
+{
+    return company.row<data::JCCOD>(data::JCCOD::KeyCODID, &data::JCCOD::Record::CODID, codid);
+}
+
+TEST(RecalcJobCostTest, ChangeOrdersAreSummedAgainAndACostWhoseChangeOrderLineIsGoneIsLinkedOnce)
+{
+    JobCostCompany company;
+    addChangeOrders(company);
+    ASSERT_TRUE(company.rebuild(everyTotal()));
+    const std::vector<FigureCase> cases = {
+        {"labour change orders, every line", [](JobCostCompany& c) { return c.costLine(1).ChangeOrders; },
+         "525.00"},
+        {"labour change-order units", [](JobCostCompany& c) { return c.costLine(1).ChangeOrderUnits; }, "12"},
+        {"labour budget kept", [](JobCostCompany& c) { return c.costLine(1).CurrentBudget; }, "2000.00"},
+        {"material change orders", [](JobCostCompany& c) { return c.costLine(3).ChangeOrders; }, "250.00"},
+        {"labour cost on change orders", [](JobCostCompany& c) { return c.costLine(1).COCostToDate; }, "1090.00"},
+        {"booked on its own line", [](JobCostCompany& c) { return changeOrderLine(c, 7).CostToDate; }, "1060.00"},
+        {"units on its own line", [](JobCostCompany& c) { return changeOrderLine(c, 7).UnitsToDate; }, "43"},
+        {"second line of CO-1 cleared", [](JobCostCompany& c) { return changeOrderLine(c, 8).CostToDate; },
+         "0.00"},
+        {"line without a header cleared", [](JobCostCompany& c) { return changeOrderLine(c, 5).CostToDate; },
+         "0.00"},
+        {"linked material cost", [](JobCostCompany& c) { return changeOrderLine(c, 9).CostToDate; }, "80.00"},
+        {"contract with the approved order", [](JobCostCompany& c) { return c.job("LAB1").CurrentContract; },
+         "11500.00"},
+        {"other job's approved order", [](JobCostCompany& c) { return c.job("SUB1").CurrentContract; },
+         "10250.00"},
+    };
+    for (const FigureCase& figure : cases)
+        EXPECT_EQ(figure.read(company), money(figure.expected)) << figure.what;
+    EXPECT_EQ(company.entry(13).CODID, 9);  // linked to the line of its change order
+    EXPECT_EQ(company.entry(14).CODID, 7);  // of two lines of "CO-1", linked to one
+    EXPECT_EQ(company.entry(15).CODID, 77); // no line of its change order: left as it was
+    EXPECT_EQ(company.entry(1).CODID, 7);
+
+    const auto changeOrderFigures = [&] {
+        std::string all = company.figures();
+        for (const std::int32_t codid : {5, 7, 8, 9})
+            all += changeOrderLine(company, codid).CostToDate.toString() + " ";
+        return all;
+    };
+    const std::string once = changeOrderFigures();
+    ASSERT_TRUE(company.rebuild(everyTotal()));
+    EXPECT_EQ(changeOrderFigures(), once); // a second run adds nothing twice
+}
+
+TEST(RecalcJobCostTest, TheCurrentContractFollowsApprovedChangeOrdersOnlyWhenAsked)
+{
+    JobCostCompany company;
+    addChangeOrders(company);
+    JobCostOptions options = everyTotal();
+    options.currentContract = false;
+    ASSERT_TRUE(company.rebuild(options));
+    EXPECT_EQ(company.job("LAB1").CurrentContract, money("12345.00"));
 }
 
 } // namespace recalc_job_cost_test
