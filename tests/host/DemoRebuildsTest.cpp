@@ -61,6 +61,8 @@ TEST(DemoRebuildsTest, TheInventoryRebuildKeepsTheDemonstrationsStock)
     items.rec().ItemID = "PVC-4IN-SCH40-20FT";
     ASSERT_EQ(items.fetch(data::INMASTER::KeyItemID), 0);
     EXPECT_EQ(items.rec().Committed, *Decimal::parse("20"));
+    // Its order in bundles counts in lengths: five bundles of ten.
+    EXPECT_EQ(items.rec().OnOrder, *Decimal::parse("50"));
 }
 
 void openCompanyTables(data::Session& session)

@@ -77,7 +77,7 @@ TEST_F(DemoReminders, EveryDemonstrationItemStandsUnderItsKind)
                      "User PAT Low Priority Task.   Details: Book the excavator's 2,000-hour service. | 2/03/2027 | 0.00"}));
     EXPECT_EQ(itemsOf(gathering, RemindReorder),
               (Lines{"Item #PVC-4IN-SCH40-20FT (PVC pipe 4in schedule 40, 20ft length)   On Hand: 100.00   On Order: "
-                     "0.00   Reorder Level: 120.00 | 1/31/2027 | 0.00"}));
+                     "50.00   Reorder Level: 170.00 | 1/31/2027 | 0.00"}));
     const std::pair<int, const char*> totals[] = {{RemindAPToPay, "14158.65"}, {RemindAPOverdue, "980.00"},
                                                   {RemindOrdersToPrint, "2105.50"}, {RemindOverBudget, "1200.00"},
                                                   {RemindReconcile, "0"}, {RemindToDo, "0"}, {RemindReorder, "0"}};

@@ -89,11 +89,11 @@ TEST_F(OverviewCalcCallTest, StoresTheFiguresTheDashboardComputesFromTheSameRows
     EXPECT_EQ(stored.TotalJobCosts, figures.TotalJobCosts);
     EXPECT_EQ(stored.YTDPayroll, figures.YTDPayroll);
     // The figures that no day changes: the open jobs (the canopy job's 9,500.00 among them),
-    // this year's equipment costs, the open orders (1,210.00, and 1,000.00 of which 400.00 is
-    // reconciled).
+    // this year's equipment costs, the open orders (1,210.00, 1,000.00 of which 400.00 is
+    // reconciled, and the 925.00 of pipe ordered in bundles).
     EXPECT_EQ(stored.TotalJobContracts.toString(2), "666700.00");
     EXPECT_EQ(stored.YTDEquipmentCosts.toString(2), "3825.00");
-    EXPECT_EQ(stored.OpenPOs.toString(2), "1810.00");
+    EXPECT_EQ(stored.OpenPOs.toString(2), "2735.00");
     EXPECT_EQ(stored.StatementID, 1);
 
     data::TableManager& profits = session().manager(data::OVPROFIT::def());
