@@ -12,10 +12,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -93,6 +96,37 @@ bool runJobCostRebuild(data::Session& session, bool silent, const JobCostOptions
     return transaction.commit();
 }
 
+// The sheet is stepped through with "<<&Back" and "&Next>>"; "&Proceed" shows only on the last
+// tab, where the run's progress is.
+void addJobCostSteps(UtilityWindow& window, QTabWidget& sheet)
+{
+    auto* steps = new QHBoxLayout;
+    auto* back = new QPushButton(QStringLiteral("<<&Back"), &window.window());
+    UtilityWindow::setEquate(*back, "?BACK");
+    auto* next = new QPushButton(QStringLiteral("&Next>>"), &window.window());
+    UtilityWindow::setEquate(*next, "?NEXT");
+    steps->addStretch();
+    steps->addWidget(back);
+    steps->addWidget(next);
+    window.extras().addLayout(steps);
+    QWidget* proceed = window.control("?PROCEED");
+    const auto show = [&sheet, back, next, proceed](int tab) {
+        sheet.setCurrentIndex(tab);
+        const bool last = tab == sheet.count() - 1;
+        back->setEnabled(tab > 0);
+        next->setEnabled(!last);
+        if (proceed == nullptr)
+            return;
+        proceed->setVisible(last);
+        if (last)
+            proceed->setFocus();
+    };
+    QObject::connect(&sheet, &QTabWidget::currentChanged, &sheet, show);
+    window.onAccepted("?NEXT", [&sheet, show] { show(std::min(sheet.currentIndex() + 1, sheet.count() - 1)); });
+    window.onAccepted("?BACK", [&sheet, show] { show(std::max(sheet.currentIndex() - 1, 0)); });
+    show(window.silentlyCalled() ? sheet.count() - 1 : 0);
+}
+
 } // namespace
 
 int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
@@ -137,11 +171,23 @@ int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
     sheet->addTab(choices, QStringLiteral(" Calculation Type Selection"));
     jobs = std::make_unique<JobSelectionPage>(window, session, *sheet);
     sheet->addTab(&jobs->page(), QStringLiteral("  Job Selection"));
-    window.extras().addWidget(sheet);
-    status = new QLabel(&window.window());
+    auto* process = new QWidget(sheet);
+    auto* processLayout = new QVBoxLayout(process);
+    if (QWidget* bar = window.control("?PERCENTCOMPLETE")) {
+        processLayout->addWidget(bar);
+        bar->show();
+    }
+    status = new QLabel(process);
     UtilityWindow::setEquate(*status, "?CURRENTCODE");
     status->setMinimumWidth(status->fontMetrics().averageCharWidth() * 60);
-    window.extras().addWidget(status);
+    processLayout->addWidget(status);
+    processLayout->addStretch();
+    sheet->addTab(process, QStringLiteral(" Recalculation Process"));
+    sheet->setUsesScrollButtons(false); // every tab's name shows whole
+    window.extras().addWidget(sheet);
+    addJobCostSteps(window, *sheet);
+    // The window's place is kept when the user keeps window places.
+    window.setKeepPlacement(fw::KeepPlacement::WhenPreserved);
     // The closed jobs show among those to choose from as they are rebuilt or not.
     QCheckBox* closedJobs = nullptr;
     for (const auto& [what, box] : boxes)

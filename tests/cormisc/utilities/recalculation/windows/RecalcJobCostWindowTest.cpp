@@ -238,5 +238,48 @@ TEST(RecalcJobCostWindowTest, RebuildingClosedJobsShowsThemToChooseFrom)
     RecalcJobCost(program.session(), program.environment);
 }
 
+// The three tabs are stepped through: "<<&Back" is off on the first, "&Next>>" on the last, and
+// "&Proceed" shows only on the last tab, the run's progress. A silent call opens on that tab.
+TEST(RecalcJobCostWindowTest, BackAndNextStepThroughTheTabsAndProceedShowsOnlyOnTheLast)
+{
+    struct Step {
+        const char* press;
+        int tab;
+        bool back, next, proceed;
+    };
+    const std::vector<Step> steps = {
+        {"", 0, false, true, false},     {"?NEXT", 1, true, true, false}, {"?NEXT", 2, true, false, true},
+        {"?BACK", 1, true, true, false}, {"?BACK", 0, false, true, false},
+    };
+    JobCostWindowProgram program;
+    program.script.on("RecalcJobCost", [&](fw::WindowBase& window) {
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        ASSERT_EQ(sheet->count(), 3);
+        EXPECT_EQ(sheet->tabText(2), " Recalculation Process");
+        for (const Step& step : steps) {
+            if (*step.press != 0)
+                window.press(step.press);
+            EXPECT_EQ(sheet->currentIndex(), step.tab) << step.press;
+            EXPECT_EQ(window.control("?BACK")->isEnabled(), step.back) << step.press << " " << step.tab;
+            EXPECT_EQ(window.control("?NEXT")->isEnabled(), step.next) << step.press << " " << step.tab;
+            EXPECT_EQ(window.control("?PROCEED")->isVisible(), step.proceed) << step.press << " " << step.tab;
+            if (step.tab == 2 && std::string(step.press) == "?NEXT")
+                keepScreenshot(window.window(), "RecalcJobCost-Process");
+        }
+        window.press("?CLOSE");
+    });
+    RecalcJobCost(program.session(), program.environment);
+
+    JobCostWindowProgram silent;
+    silent.globals().REPORTFILTER = "Automatic";
+    int shownTab = -1;
+    silent.script.on("RecalcJobCost", [&](fw::WindowBase& window) {
+        shownTab = window.control<QTabWidget>("?SHEET1")->currentIndex();
+    });
+    RecalcJobCost(silent.session(), silent.environment);
+    EXPECT_EQ(shownTab, 2);
+    EXPECT_EQ(silent.costOf("J1"), "60.00");
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
