@@ -14,6 +14,7 @@
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -148,6 +149,34 @@ TEST(ComparePRWindowTest, ThePayPeriodTabListsTheYearsTransactionsAndTheHighligh
         EXPECT_EQ(detail->item(1, 1)->text(), "WI");
         EXPECT_EQ(detail->item(1, 2)->text(), "500.00");
         keepScreenshot(window.window(), "ComparePR-PayPeriodDetail");
+        window.press("?CLOSE");
+    });
+    ComparePR(program.session(), program.environment);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The window can be made larger, and its tabs and lists grow with it.
+TEST(ComparePRWindowTest, AResizedWindowKeepsItsTabsAndListsFillingIt)
+{
+    ComparisonWindowProgram program(1);
+    program.script.on("ComparePR", [&](fw::WindowBase& window) {
+        QDialog& frame = window.window();
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        auto* federal = window.control<QTableWidget>("?LIST5");
+        QApplication::processEvents();
+        const QSize sheetBefore = sheet->size();
+        const QSize listBefore = federal->size();
+        frame.resize(frame.width() + 300, frame.height() + 200);
+        QApplication::processEvents();
+        EXPECT_EQ(sheet->width(), sheetBefore.width() + 300);
+        EXPECT_EQ(sheet->height(), sheetBefore.height() + 200);
+        EXPECT_GT(federal->width(), listBefore.width() + 250);
+        EXPECT_GT(federal->height(), listBefore.height() + 150);
+        sheet->setCurrentIndex(2);
+        QApplication::processEvents();
+        const int listsHeight = window.control<QTableWidget>("?LIST")->height() +
+                                window.control<QTableWidget>("?LIST:2")->height();
+        EXPECT_GT(listsHeight, sheet->height() / 2); // the two lists share the tab's height
         window.press("?CLOSE");
     });
     ComparePR(program.session(), program.environment);
