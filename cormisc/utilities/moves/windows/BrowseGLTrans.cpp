@@ -3,10 +3,17 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCHEADER.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
+#include "cormisc/utilities/moves/JobSearch.h"
 #include "cormisc/utilities/moves/StoredRecalcRequests.h"
 #include "cormisc/utilities/moves/TransactionForm.h"
+#include "cormisc/utilities/moves/windows/JournalLineLookups.h"
 #include "cormisc/utilities/moves/windows/MoveFormParts.h"
+#include "cormisc/utilities/moves/windows/SelectJobByName.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "framework/BrowseRecordCount.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
@@ -25,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,8 +58,9 @@ std::string glNumber(const Decimal& value)
 class TransactionListWindow : public CormiscWindow {
 public:
     TransactionListWindow(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
-                          std::uint8_t request)
-        : CormiscWindow(session, environment, "BrowseGLTrans"), requests_(requests), request_(request)
+                          std::uint8_t request, const fw::ProcedureRegistry* registry)
+        : CormiscWindow(session, environment, "BrowseGLTrans"), requests_(requests), request_(request),
+          registry_(registry)
     {
         setOkControl({});
         setCancelControl("CLOSE");
@@ -150,13 +159,14 @@ private:
         if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
             return;
         session().thread().GLOBALREQUEST = data::ChangeRecord;
-        UpdateGLTransUT(session(), environment(), requests_);
+        UpdateGLTransUT(session(), environment(), requests_, registry_);
         fill();
         list_->selectRow(row);
     }
 
     RecalculationRequests& requests_;
     std::uint8_t request_;
+    const fw::ProcedureRegistry* registry_;
     QLineEdit* locator_ = nullptr;
     QLabel* count_ = nullptr;
     QTableWidget* list_ = nullptr;
@@ -193,12 +203,31 @@ constexpr const char* QuantityPicture = "@n-15.4";
 enum FormField : std::size_t { Account, Period, Journal, JournalNo, LineNo, TransDate, CheckNo, Amount, Quantity, Job,
                                Code, Unit, Category };
 
+// The entries that look up their rows, with their lookup buttons.
+const std::array<JournalLookupField, 6> FormLookups = {{
+    {JournalLookup::Account, "?GLT:AccountNumber", "?CallLookup"},
+    {JournalLookup::Period, "?GLT:FiscalPeriod", "?CallLookup:2"},
+    {JournalLookup::Job, "?GLT:JobID", "?CallLookup:3"},
+    {JournalLookup::CostCode, "?GLT:CodeTypeGroup", "?CallLookup:4"},
+    {JournalLookup::Equipment, "?GLT:EquipmentID", "?CallLookup:5"},
+    {JournalLookup::Category, "?GLT:CostCategory", "?CallLookup:6"},
+}};
+
+const JournalLookupField* formLookupOf(std::string_view equate)
+{
+    for (const JournalLookupField& field : FormLookups)
+        if (equate == field.entry)
+            return &field;
+    return nullptr;
+}
+
 class TransactionForm : public CormiscWindow {
 public:
-    TransactionForm(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
+    TransactionForm(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
+                    const fw::ProcedureRegistry* registry)
         : CormiscWindow(session, environment, "UpdateGLTransUT"), requests_(requests),
           request_(session.thread().GLOBALREQUEST), line_(session.rec<data::GLTRANS>()),
-          opening_(transactionOpening(line_))
+          opening_(transactionOpening(line_)), lookups_(*this, registry, request_)
     {
         setKeepPlacement(fw::KeepPlacement::Never);
         setOkControl({});
@@ -208,10 +237,16 @@ public:
         onAccepted("?OK", [this] { return takeOk(); });
         for (const char* radio : {"?GLT:SubsidiaryID:RADIO1", "?GLT:SubsidiaryID:RADIO2", "?GLT:SubsidiaryID:RADIO3"})
             onAccepted(radio, [this] { showGroups(); });
-        onAccepted("?GLT:JobID", [this] {
-            entries_[Job]->setText(glText(filledJobId(entries_[Job]->text().trimmed().toUpper().toStdString(),
-                                                      this->session().globals().JOBIDLEN)));
-        });
+        lookups_.connect({FormLookups.begin(), FormLookups.end()});
+        // The job entry first finds the job a typed text names, then looks it up.
+        onAccepted("?GLT:JobID", [this] { return takeJob(); });
+        onAccepted("?PopCalendar", [this] { pickDate(); });
+        DateFieldActions dates;
+        dates.read = [this] { return shownDate(); };
+        dates.write = [this](Date date) { entries_[TransDate]->setText(glText(glDate(date)).trimmed()); };
+        dates.openCalendar = [this] { pickDate(); };
+        dates.today = [this] { return this->session().context().today(); };
+        dateKeys_ = std::make_unique<DateFieldKeys>(*entries_[TransDate], dates);
     }
 
 private:
@@ -239,8 +274,22 @@ private:
             entries_[at]->setMaxLength(FormEntries[at].width);
             setEquate(*entries_[at], FormEntries[at].equate);
         }
-        for (std::size_t at = Account; at <= Quantity; ++at)
-            fields->addRow(QString::fromUtf8(FormEntries[at].prompt), entries_[at]);
+        for (std::size_t at = Account; at <= Quantity; ++at) {
+            if (at != TransDate) {
+                lookups_.addRow(*fields, QString::fromUtf8(FormEntries[at].prompt), *entries_[at],
+                                formLookupOf(FormEntries[at].equate));
+                continue;
+            }
+            auto* dateRow = new QHBoxLayout;
+            dateRow->addWidget(entries_[at]);
+            auto* calendar = new QPushButton(QStringLiteral("..."), general);
+            calendar->setFocusPolicy(Qt::NoFocus);
+            calendar->setFixedWidth(calendar->fontMetrics().averageCharWidth() * 5);
+            calendar->setToolTip(QStringLiteral("Select a Date"));
+            setEquate(*calendar, "?PopCalendar");
+            dateRow->addWidget(calendar);
+            fields->addRow(QString::fromUtf8(FormEntries[at].prompt), dateRow);
+        }
         layout->addWidget(general);
         auto* kinds = new QGroupBox(QStringLiteral("Subsidiary Information"), &frame);
         auto* kindRow = new QHBoxLayout(kinds);
@@ -260,7 +309,8 @@ private:
         auto* jobFields = new QFormLayout(jobGroup_);
         for (std::size_t at : {Job, Code}) {
             entries_[at]->setParent(jobGroup_);
-            jobFields->addRow(QString::fromUtf8(FormEntries[at].prompt), entries_[at]);
+            lookups_.addRow(*jobFields, QString::fromUtf8(FormEntries[at].prompt), *entries_[at],
+                            formLookupOf(FormEntries[at].equate));
         }
         layout->addWidget(jobGroup_);
         equipmentGroup_ = new QGroupBox(&frame);
@@ -268,7 +318,8 @@ private:
         auto* unitFields = new QFormLayout(equipmentGroup_);
         for (std::size_t at : {Unit, Category}) {
             entries_[at]->setParent(equipmentGroup_);
-            unitFields->addRow(QString::fromUtf8(FormEntries[at].prompt), entries_[at]);
+            lookups_.addRow(*unitFields, QString::fromUtf8(FormEntries[at].prompt), *entries_[at],
+                            formLookupOf(FormEntries[at].equate));
         }
         layout->addWidget(equipmentGroup_);
         auto* cleared = new QGroupBox(QStringLiteral("Cleared Status"), &frame);
@@ -314,8 +365,7 @@ private:
         line_.JournalID = entry(Journal);
         line_.JournalNo = Decimal(entries_[JournalNo]->text().trimmed().toLongLong());
         line_.LineNo = Decimal(entries_[LineNo]->text().trimmed().toLongLong());
-        const std::string date = entries_[TransDate]->text().trimmed().toStdString();
-        line_.TransDate = date.empty() ? 0 : static_cast<Date>(deformat(date, "@d1").toInt());
+        line_.TransDate = shownDate();
         line_.CheckNo = entries_[CheckNo]->text().trimmed().toStdString();
         line_.Amount = deformat(entries_[Amount]->text().trimmed().toStdString(), "@n-15.2");
         line_.SubsidiaryQuantity = deformat(entries_[Quantity]->text().trimmed().toStdString(), QuantityPicture);
@@ -326,6 +376,60 @@ private:
         line_.SubsidiaryID = job_->isChecked() ? "J" : equipment_->isChecked() ? "E" : "N";
         line_.CreditDebit = credit_->isChecked() ? "C" : "D";
         line_.ClearedStatus = cleared_[1]->isChecked() ? "M" : cleared_[2]->isChecked() ? "C" : "N";
+    }
+
+    Date shownDate() const
+    {
+        const std::string date = entries_[TransDate]->text().trimmed().toStdString();
+        return date.empty() ? 0 : static_cast<Date>(deformat(date, "@d1").toInt());
+    }
+
+    void pickDate()
+    {
+        Date date = shownDate();
+        if (date == 0)
+            date = session().context().today();
+        if (environment().dialogs().chooseDate("Select a Date", date))
+            entries_[TransDate]->setText(glText(glDate(date)).trimmed());
+    }
+
+    // A typed text that is no job's id finds the job whose id begins with it, or whose name holds
+    // it; several found are offered to choose from. The id is filled to the job id length and
+    // looked up.
+    fw::Level takeJob()
+    {
+        QLineEdit* entry = entries_[Job];
+        const std::string typed = entry->text().trimmed().toUpper().toStdString();
+        const int idLength = session().globals().JOBIDLEN;
+        if (!typed.empty() && !jobOnFile(typed)) {
+            const std::vector<std::string> found =
+                jobSearchLines(readJobSearchEntries(session()), entry->text().trimmed().toStdString());
+            if (!found.empty()) {
+                std::string chosen = found.front();
+                if (found.size() > 1) {
+                    const QPoint at = window().pos() + entry->mapTo(&window(), QPoint(5, 30));
+                    chosen = SelectJobByName(session(), environment(), found, at);
+                }
+                const std::string job = jobOfSearchLine(chosen, idLength);
+                if (job.empty()) {
+                    entry->setFocus();
+                    return fw::Level::Notify;
+                }
+                entry->setText(glText(job));
+            }
+        }
+        entry->setText(glText(filledJobId(entry->text().trimmed().toUpper().toStdString(), idLength)));
+        return lookups_.check(FormLookups[2]);
+    }
+
+    bool jobOnFile(const std::string& job)
+    {
+        data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
+        if (jobs.tryOpen() != 0)
+            return false;
+        jobs.clear();
+        jobs.rec().JobID = job;
+        return jobs.tryFetch(data::JCHEADER::KeyJobID) == 0;
     }
 
     fw::Level takeOk()
@@ -360,11 +464,14 @@ private:
     std::array<QRadioButton*, 3> cleared_{};
     QGroupBox* jobGroup_ = nullptr;
     QGroupBox* equipmentGroup_ = nullptr;
+    JournalLineLookups lookups_;
+    std::unique_ptr<DateFieldKeys> dateKeys_;
 };
 
 } // namespace
 
-int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
+int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
+                  const fw::ProcedureRegistry* registry)
 {
     const std::uint8_t request = session.thread().GLOBALREQUEST;
     session.thread().GLOBALREQUEST = 0;
@@ -374,15 +481,16 @@ int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, Re
     // What a stopped program left is rebuilt before the list shows the totals.
     requests = {};
     runRecalculationRequests(session, requests);
-    TransactionListWindow window(session, environment, requests, request);
+    TransactionListWindow window(session, environment, requests, request, registry);
     const int response = window.run();
     runRecalculationRequests(session, requests);
     return response;
 }
 
-int UpdateGLTransUT(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
+int UpdateGLTransUT(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
+                    const fw::ProcedureRegistry* registry)
 {
-    TransactionForm form(session, environment, requests);
+    TransactionForm form(session, environment, requests, registry);
     session.thread().GLOBALREQUEST = 0;
     session.thread().GLOBALRESPONSE = 0;
     const int response = form.run();

@@ -15,6 +15,7 @@ class Session;
 }
 
 namespace corlane::fw {
+class ProcedureRegistry;
 class WindowEnvironment;
 }
 
@@ -22,7 +23,10 @@ namespace corlane::cormisc {
 
 struct RecalculationRequests;
 
-int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests);
-int UpdateGLTransUT(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests);
+// With the program's registry the form's entries look up their rows through the area pickers.
+int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
+                  const fw::ProcedureRegistry* registry = nullptr);
+int UpdateGLTransUT(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
+                    const fw::ProcedureRegistry* registry = nullptr);
 
 } // namespace corlane::cormisc

@@ -10,6 +10,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/TransactionDistribution.h"
+#include "cormisc/utilities/moves/windows/JournalLineLookups.h"
 #include "cormisc/utilities/moves/windows/MoveFormParts.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Decimal.h"
@@ -37,60 +38,27 @@ QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The runtime's key code of F2, which opens an entry's picker.
-constexpr int DistributionF2KeyCode = 113;
-constexpr std::size_t DistributionKeyWidth = 10;
-
-// The entries that look up their rows: the entry, its button and the area library's picker.
-enum class DistributionLookup { Account, Job, CostCode, Equipment, Category };
-struct DistributionLookupField {
-    DistributionLookup lookup;
-    const char* entry;
-    const char* button;
-    const char* picker;
+// The entries that look up their rows, with their lookup buttons.
+const JournalLookupField DistributionLookups[] = {
+    {JournalLookup::Account, "?GLT:ACCOUNTNUMBER", "?CALLLOOKUP:ACCOUNT"},
+    {JournalLookup::Job, "?GLT:JOBID", "?CALLLOOKUP:JOB"},
+    {JournalLookup::CostCode, "?GLT:CODETYPEGROUP", "?CALLLOOKUP:COSTCODE"},
+    {JournalLookup::Equipment, "?GLT:EQUIPMENTID", "?CALLLOOKUP:EQUIPMENT"},
+    {JournalLookup::Category, "?GLT:COSTCATEGORY", "?CALLLOOKUP:COSTCATEGORY"},
 };
-const DistributionLookupField DistributionLookups[] = {
-    {DistributionLookup::Account, "?GLT:ACCOUNTNUMBER", "?CALLLOOKUP:ACCOUNT", "BROWSEGLMASTER"},
-    {DistributionLookup::Job, "?GLT:JOBID", "?CALLLOOKUP:JOB", "BROWSEJCHEADER"},
-    {DistributionLookup::CostCode, "?GLT:CODETYPEGROUP", "?CALLLOOKUP:COSTCODE", "BROWSEJCCOST"},
-    {DistributionLookup::Equipment, "?GLT:EQUIPMENTID", "?CALLLOOKUP:EQUIPMENT", "BROWSEEQHEADER"},
-    {DistributionLookup::Category, "?GLT:COSTCATEGORY", "?CALLLOOKUP:COSTCATEGORY", "BROWSEEQCOST"},
-};
-
-std::string distributionPadded(std::string_view text, std::size_t width)
-{
-    std::string padded(text.substr(0, width));
-    padded.resize(width, ' ');
-    return padded;
-}
 
 class DistributionForm : public CormiscWindow {
 public:
     DistributionForm(data::Session& session, fw::WindowEnvironment& environment, std::uint8_t request,
                      const fw::ProcedureRegistry* registry)
         : CormiscWindow(session, environment, "EditTransactionDist"), request_(request),
-          line_(session.access<data::GLTRANS>().rec()), registry_(registry)
+          line_(session.access<data::GLTRANS>().rec()), lookups_(*this, registry, request)
     {
         setOkControl({});
         setCancelControl("CANCEL");
         buildControls();
-        onAccepted("?GLT:CODETYPEGROUP", [this] {
-            const fw::Level checked = checkEntry(DistributionLookups[2]);
-            if (checked != fw::Level::Benign)
-                return checked;
-            return takeCostCode();
-        });
-        for (const DistributionLookupField& field : DistributionLookups) {
-            if (field.lookup != DistributionLookup::CostCode)
-                onAccepted(field.entry, [this, &field] { return checkEntry(field); });
-            onAccepted(field.button, [this, &field] { lookUp(field); });
-        }
-        alert(DistributionF2KeyCode);
-        onAlertKey(DistributionF2KeyCode, [this] {
-            for (const DistributionLookupField& field : DistributionLookups)
-                if (control(field.entry)->hasFocus())
-                    lookUp(field);
-        });
+        lookups_.connect({std::begin(DistributionLookups), std::end(DistributionLookups)},
+                         [this] { return takeCostCode(); });
         onAccepted("?OK", [this] { return takeOk(); });
         for (QRadioButton* kind : {none_, job_, equipment_})
             QObject::connect(kind, &QRadioButton::toggled, [this] { showKind(); });
@@ -113,128 +81,16 @@ private:
         auto* field = new QLineEdit(qtText(value.clip()), &window());
         field->setMaxLength(width);
         setEquate(*field, equate);
-        const DistributionLookupField* lookup = lookupOf(equate);
-        if (lookup == nullptr || registry_ == nullptr) {
-            form.addRow(QString::fromUtf8(prompt), field);
-            return field;
-        }
-        auto* row = new QHBoxLayout;
-        row->addWidget(field);
-        auto* button = new QPushButton(QStringLiteral("..."), &window());
-        button->setFocusPolicy(Qt::NoFocus);
-        setEquate(*button, lookup->button);
-        row->addWidget(button);
-        form.addRow(QString::fromUtf8(prompt), row);
+        lookups_.addRow(form, QString::fromUtf8(prompt), *field, lookupOf(equate));
         return field;
     }
 
-    static const DistributionLookupField* lookupOf(std::string_view equate)
+    static const JournalLookupField* lookupOf(std::string_view equate)
     {
-        for (const DistributionLookupField& field : DistributionLookups)
+        for (const JournalLookupField& field : DistributionLookups)
             if (equate == field.entry)
                 return &field;
         return nullptr;
-    }
-
-    QLineEdit* entryOf(const DistributionLookupField& field) const
-    {
-        return static_cast<QLineEdit*>(control(field.entry));
-    }
-
-    // Primes the key of the entry's table with `value`; true when the row is on file.
-    bool primeLookup(const DistributionLookupField& field, const std::string& value)
-    {
-        data::Session& s = session();
-        switch (field.lookup) {
-        case DistributionLookup::Account:
-            s.access<data::GLMASTER>().clear();
-            s.rec<data::GLMASTER>().AccountNumber = value;
-            return s.access<data::GLMASTER>().tryOpen() == 0 &&
-                   s.access<data::GLMASTER>().tryFetch(data::GLMASTER::KeyAccount) == 0;
-        case DistributionLookup::Job:
-            s.access<data::JCHEADER>().clear();
-            s.rec<data::JCHEADER>().JobID = value;
-            return s.access<data::JCHEADER>().tryOpen() == 0 &&
-                   s.access<data::JCHEADER>().tryFetch(data::JCHEADER::KeyJobID) == 0;
-        case DistributionLookup::CostCode: {
-            // The cost line of the job: the job in 10, the cost code in 10, type and group.
-            const std::string job = jobId_->text().trimmed().toUpper().toStdString();
-            s.globals().JOBFIELD = job;
-            const auto length = static_cast<std::size_t>(std::max(0, static_cast<int>(s.globals().COSTCODELEN)));
-            const std::string code = value.substr(0, std::min(length, value.size()));
-            const std::string rest = value.size() > length ? value.substr(length, 4) : std::string();
-            s.access<data::JCCOST>().clear();
-            s.rec<data::JCCOST>().RecordID =
-                distributionPadded(job, DistributionKeyWidth) + distributionPadded(code, DistributionKeyWidth) + rest;
-            return s.access<data::JCCOST>().tryOpen() == 0 &&
-                   s.access<data::JCCOST>().tryFetch(data::JCCOST::KeyRecordID) == 0;
-        }
-        case DistributionLookup::Equipment:
-            s.access<data::EQHEADER>().clear();
-            s.rec<data::EQHEADER>().EQUIPMENTID = value;
-            return s.access<data::EQHEADER>().tryOpen() == 0 &&
-                   s.access<data::EQHEADER>().tryFetch(data::EQHEADER::KeyEquipmentID) == 0;
-        case DistributionLookup::Category: {
-            const std::string unit = equipmentId_->text().trimmed().toUpper().toStdString();
-            s.globals().EQUIPFIELD = unit;
-            s.access<data::EQCOST>().clear();
-            s.rec<data::EQCOST>().RecordID = distributionPadded(unit, DistributionKeyWidth) + value;
-            return s.access<data::EQCOST>().tryOpen() == 0 &&
-                   s.access<data::EQCOST>().tryFetch(data::EQCOST::KeyRecordID) == 0;
-        }
-        }
-        return false;
-    }
-
-    // What the picker left in its table's buffer, as the entry holds it.
-    std::string chosenValue(const DistributionLookupField& field)
-    {
-        data::Session& s = session();
-        switch (field.lookup) {
-        case DistributionLookup::Account:
-            return std::string(s.rec<data::GLMASTER>().AccountNumber.clip());
-        case DistributionLookup::Job:
-            return std::string(s.rec<data::JCHEADER>().JobID.clip());
-        case DistributionLookup::CostCode:
-            return std::string(s.rec<data::JCCOST>().EntryMask.clip());
-        case DistributionLookup::Equipment:
-            return std::string(s.rec<data::EQHEADER>().EQUIPMENTID.clip());
-        case DistributionLookup::Category:
-            return std::string(s.rec<data::EQCOST>().CostCategory.clip());
-        }
-        return {};
-    }
-
-    // The picker on the entry's value; true when the user chose a row, which the entry takes.
-    bool pick(const DistributionLookupField& field)
-    {
-        if (registry_ == nullptr || request_ == data::ViewRecord)
-            return false;
-        QLineEdit* shownEntry = entryOf(field);
-        primeLookup(field, shownEntry->text().trimmed().toUpper().toStdString());
-        session().thread().GLOBALREQUEST = data::SelectRecord;
-        registry_->call(field.picker, session(), environment());
-        if (session().thread().GLOBALRESPONSE != data::RequestCompleted)
-            return false;
-        shownEntry->setText(QString::fromStdString(chosenValue(field)));
-        return true;
-    }
-
-    void lookUp(const DistributionLookupField& field)
-    {
-        if (pick(field) && field.lookup == DistributionLookup::CostCode)
-            takeCostCode();
-    }
-
-    // A value that names no row opens the picker; without a choice the entry keeps the focus.
-    fw::Level checkEntry(const DistributionLookupField& field)
-    {
-        QLineEdit* shownEntry = entryOf(field);
-        const std::string value = shownEntry->text().trimmed().toUpper().toStdString();
-        if (registry_ == nullptr || value.empty() || primeLookup(field, value) || pick(field))
-            return fw::Level::Benign;
-        shownEntry->setFocus();
-        return fw::Level::Notify;
     }
 
     QLabel* shown(QFormLayout& form, const char* prompt, const char* equate, const std::string& value)
@@ -393,7 +249,7 @@ private:
 
     std::uint8_t request_;
     const data::GLTRANS::Record line_;
-    const fw::ProcedureRegistry* registry_;
+    JournalLineLookups lookups_;
     QLineEdit* account_ = nullptr;
     QLineEdit* description_ = nullptr;
     QLabel* employee_ = nullptr;

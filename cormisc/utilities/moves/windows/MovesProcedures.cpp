@@ -36,12 +36,12 @@ void registerMovesProcedures(fw::ProcedureRegistry& registry, PostingModule& mod
                  });
     // The recalculations the journal line form asks the transaction list for: one for the program.
     auto requests = std::make_shared<RecalculationRequests>();
-    registry.add("BrowseGLTrans", "GLTrans File", [requests](data::Session& session, fw::WindowEnvironment& environment) {
-        BrowseGLTrans(session, environment, *requests);
+    registry.add("BrowseGLTrans", "GLTrans File", [&registry, requests](data::Session& session, fw::WindowEnvironment& environment) {
+        BrowseGLTrans(session, environment, *requests, &registry);
     });
     registry.add("UpdateGLTransUT", "Changing a GLTrans Record",
-                 [requests](data::Session& session, fw::WindowEnvironment& environment) {
-                     UpdateGLTransUT(session, environment, *requests);
+                 [&registry, requests](data::Session& session, fw::WindowEnvironment& environment) {
+                     UpdateGLTransUT(session, environment, *requests, &registry);
                  });
     registry.add("UpdateMoveHistoryEQ", "Cost Category Conversion",
                  [&registry, moves](data::Session& session, fw::WindowEnvironment& environment) {

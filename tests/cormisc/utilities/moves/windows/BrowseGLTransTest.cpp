@@ -7,16 +7,21 @@
 
 #include "cormisc/utilities/moves/TransactionForm.h"
 #include "cormisc/utilities/moves/windows/BrowseGLTrans.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/JCHEADER.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace browse_gl_trans_test {
@@ -102,6 +107,62 @@ TEST(BrowseGLTransTest, OpenedForViewTheListOffersNoChange)
     });
     program.session().thread().GLOBALREQUEST = data::ViewRecord;
     EXPECT_EQ(BrowseGLTrans(program.session(), program.environment, requests), data::RequestCompleted);
+}
+
+// The form's job entry finds the job a typed text names: the only job whose id begins with it,
+// or whose name holds it in any capitals, is taken; several are offered in SELECTJOBBYNAME. A
+// fiscal period not on file opens its picker; the calendar button sets the date.
+TEST(BrowseGLTransTest, TheFormFindsJobsByIdOrNameAndLooksUpPeriodsAndDates)
+{
+    ListProgram program;
+    program.add<data::JCHEADER>([](data::JCHEADER::Record& row) {
+        row.RecordID = 210;
+        row.JobID = "210";
+        row.JobName = "Riverside Gym";
+        row.Active = 1;
+    });
+    fw::ProcedureRegistry registry;
+    std::vector<std::string> pickers;
+    registry.add("BROWSEGLFISCAL", "Fiscal periods", [&](data::Session& session, fw::WindowEnvironment&) {
+        pickers.push_back("BROWSEGLFISCAL " + std::to_string(session.rec<data::GLFISCAL>().FiscalPeriod));
+        session.rec<data::GLFISCAL>().FiscalPeriod = 2;
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    std::vector<std::string> offered;
+    program.script.on("SELECTJOBBYNAME", [&](fw::WindowBase& window) {
+        auto* list = window.control<QListWidget>("?List");
+        for (int row = 0; row < list->count(); ++row)
+            offered.push_back(list->item(row)->text().toStdString());
+        keepScreenshot(window.window(), "SelectJobByName");
+        list->setCurrentRow(1);
+        window.press("?OK");
+    });
+    program.dialogs.date(makeDate(2, 14, 2027));
+    program.script.on("UpdateGLTransUT", [&](fw::WindowBase& window) {
+        struct JobCase {
+            const char* typed;
+            const char* taken;
+        };
+        for (const JobCase& c : {JobCase{"3", "300"}, JobCase{"riverside", "210"}, JobCase{"GYM", "210"},
+                                 JobCase{"2", "210"}, JobCase{"100", "100"}}) {
+            enterLineField(window, "?GLT:JobID", c.typed);
+            EXPECT_EQ(window.control<QLineEdit>("?GLT:JobID")->text(), c.taken) << c.typed;
+        }
+        enterLineField(window, "?GLT:FiscalPeriod", "77");
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:FiscalPeriod")->text(), "2");
+        window.press("?PopCalendar");
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:TransDate")->text(), "2/14/27");
+        keepScreenshot(window.window(), "UpdateGLTransUT-Lookups");
+        window.press("?Cancel");
+    });
+    program.line(11);
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    RecalculationRequests requests;
+    UpdateGLTransUT(program.session(), program.environment, requests, &registry);
+    EXPECT_EQ(offered, (std::vector<std::string>{"200 - Job 200", "210 - Riverside Gym"}));
+    EXPECT_EQ(pickers, (std::vector<std::string>{"BROWSEGLFISCAL 77"}));
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.dialogs.remaining(), 0u);
 }
 
 } // namespace browse_gl_trans_test
