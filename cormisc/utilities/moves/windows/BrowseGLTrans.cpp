@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/DateFieldKeys.h"
 #include "cormisc/utilities/moves/JobSearch.h"
@@ -55,6 +56,22 @@ std::string glNumber(const Decimal& value)
     return std::to_string(value.toInt());
 }
 
+// A cell of the list that sorts by its value (a number or a date by its day), not its text.
+constexpr int ListSortRole = Qt::UserRole + 1;
+constexpr int ListRecordRole = Qt::UserRole;
+
+class TransactionListCell : public QTableWidgetItem {
+public:
+    TransactionListCell(const std::string& text, QVariant sortKey) : QTableWidgetItem(glText(text))
+    {
+        setData(ListSortRole, std::move(sortKey));
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        return QVariant::compare(data(ListSortRole), other.data(ListSortRole)) == QPartialOrdering::Less;
+    }
+};
+
 class TransactionListWindow : public CormiscWindow {
 public:
     TransactionListWindow(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
@@ -68,6 +85,23 @@ public:
         fill();
         onAccepted("?LookerUpper", [this] { locate(); });
         onAccepted("?Change:2", [this] { change(); });
+    }
+
+protected:
+    fw::Level init() override
+    {
+        const fw::Level level = CormiscWindow::init();
+        if (level != fw::Level::Benign)
+            return level;
+        columns_.init();
+        columns_.addList(*list_);
+        return fw::Level::Benign;
+    }
+
+    void kill() override
+    {
+        columns_.kill();
+        CormiscWindow::kill();
     }
 
 private:
@@ -94,6 +128,9 @@ private:
         list_->setSelectionBehavior(QAbstractItemView::SelectRows);
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
         list_->horizontalHeader()->setStretchLastSection(true);
+        // A header press sorts the list by its column; the record order is the list's own.
+        list_->horizontalHeader()->setSortIndicatorShown(false);
+        list_->sortItems(0, Qt::AscendingOrder);
         setEquate(*list_, "?Browse:1");
         layout->addWidget(list_);
         auto* buttons = new QHBoxLayout;
@@ -117,32 +154,48 @@ private:
     void fill()
     {
         data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
-        ids_.clear();
-        std::vector<std::array<std::string, 9>> rows;
+        list_->setSortingEnabled(false);
+        list_->setRowCount(0);
+        std::int64_t count = 0;
         lines.clear();
         if (lines.setFirst(data::GLTRANS::KeyRecordID) == 0)
             while (lines.tryNext() == 0) {
                 const data::GLTRANS::Record& line = lines.rec();
-                ids_.push_back(line.RecordID);
-                rows.push_back({std::to_string(line.RecordID), line.AccountNumber.str(), glNumber(line.FiscalPeriod),
-                                line.FiscalPeriodLabel.str(), line.JournalID.str(), glNumber(line.JournalNo),
-                                glNumber(line.LineNo), glDate(line.TransDate), line.SubsidiaryCode.str()});
+                const int row = list_->rowCount();
+                list_->insertRow(row);
+                const auto number = [](const Decimal& value) { return QVariant(static_cast<qlonglong>(value.toInt())); };
+                const std::array<TransactionListCell*, 9> cells = {
+                    new TransactionListCell(std::to_string(line.RecordID), QVariant(qlonglong(line.RecordID))),
+                    new TransactionListCell(line.AccountNumber.str(), glText(line.AccountNumber.clip())),
+                    new TransactionListCell(glNumber(line.FiscalPeriod), number(line.FiscalPeriod)),
+                    new TransactionListCell(line.FiscalPeriodLabel.str(), glText(line.FiscalPeriodLabel.clip())),
+                    new TransactionListCell(line.JournalID.str(), glText(line.JournalID.clip())),
+                    new TransactionListCell(glNumber(line.JournalNo), number(line.JournalNo)),
+                    new TransactionListCell(glNumber(line.LineNo), number(line.LineNo)),
+                    new TransactionListCell(glDate(line.TransDate), QVariant(qlonglong(line.TransDate))),
+                    new TransactionListCell(line.SubsidiaryCode.str(), glText(line.SubsidiaryCode.clip()))};
+                cells[0]->setData(ListRecordRole, line.RecordID);
+                for (std::size_t column = 0; column < cells.size(); ++column)
+                    list_->setItem(row, static_cast<int>(column), cells[column]);
+                ++count;
             }
-        list_->setRowCount(static_cast<int>(rows.size()));
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            for (std::size_t column = 0; column < rows[row].size(); ++column)
-                list_->setItem(static_cast<int>(row), static_cast<int>(column),
-                               new QTableWidgetItem(glText(rows[row][column])));
-        count_->setText(glText(fw::recordCountText(static_cast<std::int64_t>(rows.size()))));
+        list_->setSortingEnabled(true);
+        count_->setText(glText(fw::recordCountText(count)));
+    }
+
+    std::int32_t recordOf(int row) const
+    {
+        const QTableWidgetItem* cell = list_->item(row, 0);
+        return cell == nullptr ? 0 : cell->data(ListRecordRole).toInt();
     }
 
     // The first row whose record number is at or after the typed one; the focus back on the list.
     void locate()
     {
         const long long wanted = locator_->text().trimmed().toLongLong();
-        for (std::size_t row = 0; row < ids_.size(); ++row)
-            if (ids_[row] >= wanted) {
-                list_->selectRow(static_cast<int>(row));
+        for (int row = 0; row < list_->rowCount(); ++row)
+            if (recordOf(row) >= wanted) {
+                list_->selectRow(row);
                 break;
             }
         list_->setFocus();
@@ -151,17 +204,20 @@ private:
     void change()
     {
         const int row = list_->currentRow();
-        if (request_ == data::ViewRecord || row < 0 || row >= static_cast<int>(ids_.size()))
+        if (request_ == data::ViewRecord || row < 0 || row >= list_->rowCount())
             return;
+        const std::int32_t record = recordOf(row);
         data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
         lines.clear();
-        lines.rec().RecordID = ids_[static_cast<std::size_t>(row)];
+        lines.rec().RecordID = record;
         if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
             return;
         session().thread().GLOBALREQUEST = data::ChangeRecord;
         UpdateGLTransUT(session(), environment(), requests_, registry_);
         fill();
-        list_->selectRow(row);
+        for (int at = 0; at < list_->rowCount(); ++at)
+            if (recordOf(at) == record)
+                list_->selectRow(at);
     }
 
     RecalculationRequests& requests_;
@@ -170,7 +226,7 @@ private:
     QLineEdit* locator_ = nullptr;
     QLabel* count_ = nullptr;
     QTableWidget* list_ = nullptr;
-    std::vector<std::int32_t> ids_;
+    ColumnAutoSizeClass columns_;
 };
 
 // ---- the form --------------------------------------------------------------------------------

@@ -13,13 +13,17 @@
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,50 @@ TEST(BrowseGLTransTest, TheFormFindsJobsByIdOrNameAndLooksUpPeriodsAndDates)
     EXPECT_EQ(pickers, (std::vector<std::string>{"BROWSEGLFISCAL 77"}));
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.dialogs.remaining(), 0u);
+}
+
+// A press on a column's header sorts the list by it (numbers by value, dates by day); "&Change"
+// opens the row shown, whatever the order.
+TEST(BrowseGLTransTest, AHeaderPressSortsTheListAndChangeOpensTheRowShown)
+{
+    ListProgram program;
+    RecalculationRequests requests;
+    std::int32_t opened = 0;
+    program.script.on("BrowseGLTrans", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?Browse:1");
+        const auto column = [&](int at) {
+            std::vector<std::string> texts;
+            for (int row = 0; row < list->rowCount(); ++row)
+                texts.push_back(list->item(row, at)->text().trimmed().toStdString());
+            return texts;
+        };
+        std::vector<std::string> ids = column(0);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end(), [](const std::string& a, const std::string& b) {
+            return std::stoi(a) < std::stoi(b);
+        })) << "record order first";
+        QHeaderView* header = list->horizontalHeader();
+        const QPointF at(header->sectionViewportPosition(1) + 5, header->height() / 2.0);
+        const QPointF global = header->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &release);
+        std::vector<std::string> accounts = column(1);
+        EXPECT_TRUE(std::is_sorted(accounts.begin(), accounts.end()));
+        EXPECT_NE(column(0), ids) << "the rows moved";
+        list->selectRow(0);
+        opened = std::stoi(list->item(0, 0)->text().toStdString());
+        window.press("?Change:2");
+        window.press("?Close");
+    });
+    std::int32_t formRow = -1;
+    program.script.on("UpdateGLTransUT", [&](fw::WindowBase& window) {
+        formRow = window.control<QLabel>("?GLT:RecordID")->text().mid(10).toInt();
+        window.press("?Cancel");
+    });
+    BrowseGLTrans(program.session(), program.environment, requests);
+    EXPECT_EQ(formRow, opened);
+    EXPECT_EQ(program.script.remaining(), 0u);
 }
 
 } // namespace browse_gl_trans_test
