@@ -16,9 +16,11 @@
 #include "framework/core/DialogPort.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/BrowseRecordCount.h"
+#include "framework/KeyCodes.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFormLayout>
@@ -259,6 +261,9 @@ constexpr const char* QuantityPicture = "@n-15.4";
 enum FormField : std::size_t { Account, Period, Journal, JournalNo, LineNo, TransDate, CheckNo, Amount, Quantity, Job,
                                Code, Unit, Category };
 
+// Ctrl+apostrophe in an entry puts back what it held in the last line the form saved.
+constexpr int RecallKeyCode = fw::CtrlKeyCode + fw::ApostropheKeyCode;
+
 // The entries that look up their rows, with their lookup buttons.
 const std::array<JournalLookupField, 6> FormLookups = {{
     {JournalLookup::Account, "?GLT:AccountNumber", "?CallLookup"},
@@ -303,6 +308,8 @@ public:
         dates.openCalendar = [this] { pickDate(); };
         dates.today = [this] { return this->session().context().today(); };
         dateKeys_ = std::make_unique<DateFieldKeys>(*entries_[TransDate], dates);
+        alert(RecallKeyCode);
+        onAlertKey(RecallKeyCode, [this] { recall(); });
     }
 
 private:
@@ -434,6 +441,29 @@ private:
         line_.ClearedStatus = cleared_[1]->isChecked() ? "M" : cleared_[2]->isChecked() ? "C" : "N";
     }
 
+    static std::string recallName(std::size_t field) { return std::string("UpdateGLTransUT|") + FormEntries[field].equate; }
+
+    void keepForRecall()
+    {
+        for (std::size_t at = 0; at < entries_.size(); ++at)
+            session().fieldHistory()[recallName(at)] = entries_[at]->text().toStdString();
+    }
+
+    void recall()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused->window() != &window())
+            focused = window().focusWidget();
+        for (std::size_t at = 0; at < entries_.size(); ++at) {
+            if (entries_[at] != focused || entries_[at]->isReadOnly())
+                continue;
+            const auto saved = session().fieldHistory().find(recallName(at));
+            if (saved != session().fieldHistory().end())
+                entries_[at]->setText(QString::fromStdString(saved->second));
+            return;
+        }
+    }
+
     Date shownDate() const
     {
         const std::string date = entries_[TransDate]->text().trimmed().toStdString();
@@ -503,6 +533,7 @@ private:
         if (!saveTransactionLine(session(), line_, change))
             return fw::Level::Notify;
         mergeRecalculationRequests(requests_, change);
+        keepForRecall();
         close(data::RequestCompleted);
         return fw::Level::Benign;
     }

@@ -213,5 +213,35 @@ TEST(BrowseGLTransTest, AHeaderPressSortsTheListAndChangeOpensTheRowShown)
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
+// Ctrl+apostrophe in an entry puts back what that entry held in the line the form saved last.
+TEST(BrowseGLTransTest, TheRecallKeyPutsBackTheLastSavedLinesValue)
+{
+    ListProgram program;
+    RecalculationRequests requests;
+    program.script.on("UpdateGLTransUT", [](fw::WindowBase& window) {
+        enterLineField(window, "?GLT:CheckNo", "CK-4410");
+        window.press("?OK");
+    });
+    program.line(11);
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    UpdateGLTransUT(program.session(), program.environment, requests);
+    ASSERT_EQ(program.line(11).CheckNo.clip(), "CK-4410");
+    std::string recalled;
+    std::string untouched;
+    program.script.on("UpdateGLTransUT", [&](fw::WindowBase& window) {
+        auto* check = window.control<QLineEdit>("?GLT:CheckNo");
+        check->setFocus();
+        window.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+        recalled = check->text().toStdString();
+        untouched = window.control<QLineEdit>("?GLT:JournalID")->text().toStdString();
+        window.press("?Cancel");
+    });
+    program.line(12);
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    UpdateGLTransUT(program.session(), program.environment, requests);
+    EXPECT_EQ(recalled, "CK-4410");
+    EXPECT_EQ(untouched, std::string(program.line(12).JournalID.clip())) << "only the focused entry";
+}
+
 } // namespace browse_gl_trans_test
 } // namespace corlane::cormisc::testing
