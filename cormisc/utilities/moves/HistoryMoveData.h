@@ -8,6 +8,7 @@
 #include "cormisc/utilities/moves/CodePairs.h"
 #include "runtime/FixedText.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,50 @@ struct MovedTrans {
     String<14> TQCodeFrom;
 };
 
+// The moved lines in the order they moved. A move may move hundreds of thousands of lines, so
+// the queue keeps only their record ids and, once for each run of lines with the same From side,
+// that side; an entry is put together again when it is read.
+class MovedTransQueue {
+public:
+    class const_iterator {
+    public:
+        using value_type = MovedTrans;
+        using difference_type = std::ptrdiff_t;
+        const_iterator(const MovedTransQueue& queue, std::size_t at) : queue_(&queue), at_(at) {}
+        MovedTrans operator*() const { return (*queue_)[at_]; }
+        const_iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const MovedTransQueue* queue_;
+        std::size_t at_;
+    };
+
+    void push_back(const MovedTrans& moved);
+    std::size_t size() const { return ids_.size(); }
+    bool empty() const { return ids_.empty(); }
+    void clear();
+    MovedTrans operator[](std::size_t at) const;
+    MovedTrans front() const { return (*this)[0]; }
+    MovedTrans back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {*this, 0}; }
+    const_iterator end() const { return {*this, size()}; }
+
+private:
+    struct FromSide {
+        std::size_t first = 0; // the first entry of the run
+        String<10> job;
+        String<14> code;
+    };
+    std::vector<std::int32_t> ids_;
+    std::vector<FromSide> sides_;
+};
+
 struct HistoryMoveData {
     String<12> AccountFrom;
     String<12> AccountTo;
@@ -46,7 +91,7 @@ struct HistoryMoveData {
     char MoveType = ' '; // "G" account, "J" job and cost code, "E" equipment: the last move's kind
     CodePairQueue CodePairQ;
     CategoryPairQueue CategoryPairQ;
-    std::vector<MovedTrans> MovedTransQ;
+    MovedTransQueue MovedTransQ;
     bool inUse = false;
 };
 
