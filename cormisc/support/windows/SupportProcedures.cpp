@@ -1,3 +1,4 @@
+#include "cormisc/support/windows/ChangeOverviewDates.h"
 #include "cormisc/support/windows/SupportWindows.h"
 
 #include "framework/core/ProcedureRegistry.h"
@@ -14,6 +15,7 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment& environment) { GetFixDigits(session, environment); });
     registry.add(FixINTkDetName, "Repair Inventory Files",
                  [](data::Session& session, fw::WindowEnvironment& environment) { FixINTkDet(session, environment); });
+    registerOverviewDateShift(registry);
 }
 
 } // namespace corlane::cormisc
