@@ -12,6 +12,7 @@
 #include "cordata/tables/ARINVB.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
+#include "cordata/tables/CMACT.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLTGRPP.h"
 #include "cordata/tables/GLTRANS.h"
@@ -127,6 +128,7 @@ const std::vector<DateShiftTable>& dateShiftTables()
         {&data::PREMPTRM::def(), "PREmpTrm", {"HireDate", "TermDate"}, {}},
         {&data::PRTIMHD::def(), "PRTimHd", {"PeriodEndDate"}, {}},
         {&data::PRTIMDET::def(), "PRTimDet", {"Date"}, {}},
+        {&data::CMACT::def(), "CMAct", {"Date"}, {}},
         {&data::POSTLOG::def(), "PostLog", {"Date"}, {}},
     };
     return tables;

@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/CMACT.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
 
@@ -80,6 +81,12 @@ TEST(OverviewDateShiftCallTest, EveryJournalLineMovesAYearWithItsPeriodsNewLabel
             EXPECT_EQ(label, was.second.substr(0, 3) + std::to_string(std::stoi(was.second.substr(3)) + 1)) << id;
         }
     }
+    data::Table<data::CMACT>& activities = company.program.session().access<data::CMACT>();
+    ASSERT_EQ(activities.open(), 0);
+    activities.clear();
+    activities.rec().RecordID = 1;
+    ASSERT_EQ(activities.fetch(data::CMACT::KeyRecordID), 0);
+    EXPECT_EQ(activities.rec().Date, makeDate(1, 19, 2028));
 }
 
 TEST(OverviewDateShiftCallTest, KilledBeforeItsCommitTheShiftLeavesTheCompanyAsItWas)
