@@ -1,4 +1,5 @@
 #include "cormisc/support/windows/ChangeOverviewDates.h"
+#include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
 
 #include "framework/core/ProcedureRegistry.h"
@@ -16,6 +17,7 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registry.add(FixINTkDetName, "Repair Inventory Files",
                  [](data::Session& session, fw::WindowEnvironment& environment) { FixINTkDet(session, environment); });
     registerOverviewDateShift(registry);
+    registerRemoteSupport(registry);
 }
 
 } // namespace corlane::cormisc
