@@ -17,6 +17,7 @@
 #include "framework/report/ReportBuilder.h"
 #include "framework/report/ReportPdfWriter.h"
 #include "framework/WindowBase.h"
+#include "PostLogListView.h"
 
 #include <QDialog>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -151,14 +153,14 @@ TEST(LogToolWindowsTest, ThePostingLogListsItsTabsRedRowsAndKeepsItsOwnTags)
     }
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Postings and Backups");
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
-        EXPECT_EQ(list->rowCount(), 2);
-        if (list->rowCount() == 2) {
-            EXPECT_EQ(list->item(0, 4)->text(), "AP Invoice Posting");
-            EXPECT_EQ(list->item(1, 4)->foreground().color(), QColor(255, 0, 0));
-            list->setCurrentCell(0, 0);
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        EXPECT_EQ(listRows(*list), 2);
+        if (listRows(*list) == 2) {
+            EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 4)), "AP Invoice Posting");
+            EXPECT_EQ(listBrush(*list, 1, 4, Qt::ForegroundRole).color(), QColor(255, 0, 0));
+            selectListRow(*list, 0);
             window.press("?DASTAG");
-            EXPECT_EQ(list->item(0, 0)->text(), "*");
+            EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 0)), "*");
         }
         keepScreenshot(window.window(), "BrowsePostLog");
         window.press("?CLOSE");
