@@ -53,7 +53,13 @@ std::vector<PostLogPageTerm> postLogPageTerms(PostLogTab tab, int column, bool a
 data::Operand postLogTermField(const PostLogPageTerm& term)
 {
     data::Operand field = data::filter::field(data::POSTLOG::def(), term.field);
-    return term.upper ? data::filter::upper(field) : field;
+    if (term.upper)
+        return data::filter::upper(field);
+    // A number as a sum, so that the store reads the rows in one pass rather than through the
+    // key of the date, row by row, for half the log.
+    if (term.field != PostLogField::UserID && term.field != PostLogField::Error)
+        return field + 0;
+    return field;
 }
 
 data::Operand postLogTermValue(const PostLogPageTerm& term, const PostLogListRow& row)
@@ -278,30 +284,83 @@ std::int64_t PostLogPages::rowsBefore(const PostLogListRow& row)
     return view.records();
 }
 
+// Whether row `a` comes before row `b` in the list's order.
+bool PostLogPages::precedes(const PostLogListRow& a, const PostLogListRow& b) const
+{
+    for (const PostLogPageTerm& term : postLogPageTerms(tab_, column_, ascending_)) {
+        int order = 0;
+        switch (term.field) {
+        case PostLogField::Date:
+            order = a.dateValue < b.dateValue ? -1 : (a.dateValue > b.dateValue ? 1 : 0);
+            break;
+        case PostLogField::Time:
+            order = a.timeValue < b.timeValue ? -1 : (a.timeValue > b.timeValue ? 1 : 0);
+            break;
+        case PostLogField::UserID:
+            order = clip(a.userId).compare(clip(b.userId));
+            break;
+        case PostLogField::Error:
+            order = upper(a.text).compare(upper(b.text));
+            break;
+        default:
+            order = a.recordId < b.recordId ? -1 : (a.recordId > b.recordId ? 1 : 0);
+            break;
+        }
+        if (order != 0)
+            return term.descending ? order > 0 : order < 0;
+    }
+    return false;
+}
+
+std::optional<PostLogListRow> PostLogPages::firstMatch(const PostLogSearch& search, const data::Predicate& rows)
+{
+    const bool backups = tab_ == PostLogTab::Backups;
+    // A search that few rows can match is read in the store's own order, in one pass, keeping
+    // the first in the list's order; one that many rows may match, in the list's order, up to
+    // the first match.
+    constexpr int FewCandidates = 2000;
+    const PostLogLookups none;
+    {
+        data::View view(session_, data::POSTLOG::def());
+        view.setFilter(rows);
+        std::optional<PostLogListRow> best;
+        int candidates = 0;
+        if (view.open() == 0) {
+            while (candidates < FewCandidates && view.next() == 0) {
+                ++candidates;
+                PostLogListRow candidate = postLogListRow(session_.rec<data::POSTLOG>(), false, none);
+                if (postLogRowMatches(candidate, search, backups) && (!best || precedes(candidate, *best)))
+                    best = std::move(candidate);
+            }
+            if (candidates < FewCandidates)
+                return best;
+        }
+    }
+    std::unique_ptr<data::View> view = openView(std::nullopt, rows);
+    while (view && view->next() == 0) {
+        PostLogListRow candidate = postLogListRow(session_.rec<data::POSTLOG>(), false, none);
+        if (postLogRowMatches(candidate, search, backups))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::int64_t> PostLogPages::find(const PostLogSearch& search, std::optional<std::int64_t> selected)
 {
     const std::int64_t rows = count();
     if (rows == 0)
         return std::nullopt;
-    const bool backups = tab_ == PostLogTab::Backups;
-    const data::Predicate narrower = postLogSearchNarrower(search, backups);
-    const auto firstMatch = [&](std::unique_ptr<data::View> view) -> std::optional<std::int64_t> {
-        while (view && view->next() == 0) {
-            const PostLogListRow candidate = readRow();
-            if (postLogRowMatches(candidate, search, backups))
-                return rowsBefore(candidate);
-        }
-        return std::nullopt;
-    };
+    const data::Predicate narrower = tabRows() && postLogSearchNarrower(search, tab_ == PostLogTab::Backups);
     std::optional<PostLogListRow> from;
     if (selected && *selected >= 0 && *selected < rows)
         from = row(*selected);
-    if (std::optional<std::int64_t> found = firstMatch(openView(from, narrower)))
-        return found;
-    if (!from)
-        return std::nullopt;
+    std::optional<PostLogListRow> found = firstMatch(search, from ? narrower && comesAfter(*from) : narrower);
     // Wrapped: from the first row up to the selected one.
-    return firstMatch(openView(std::nullopt, narrower && !comesAfter(*from)));
+    if (!found && from)
+        found = firstMatch(search, narrower && !comesAfter(*from));
+    if (!found)
+        return std::nullopt;
+    return rowsBefore(*found);
 }
 
 std::vector<std::int32_t> PostLogPages::recordIds()

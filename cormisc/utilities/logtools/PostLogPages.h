@@ -30,7 +30,7 @@ bool postLogColumnPages(int column);
 
 class PostLogPages {
 public:
-    static constexpr std::int64_t PageRows = 50;
+    static constexpr std::int64_t PageRows = 20; // the rows of the store's first read of a view
 
     // The rows of `tab` in the order of `column` (see postLogColumnPages; 0 or less: the tab's
     // order), a stable order: rows that the column does not tell apart keep the tab's order.
@@ -65,6 +65,8 @@ private:
     data::Predicate comesBefore(const PostLogListRow& row) const;
     data::Predicate comesAfter(const PostLogListRow& row) const;
     PostLogListRow readRow();
+    bool precedes(const PostLogListRow& a, const PostLogListRow& b) const;
+    std::optional<PostLogListRow> firstMatch(const PostLogSearch& search, const data::Predicate& rows);
     std::int64_t rowsBefore(const PostLogListRow& row);
 
     data::Session& session_;
