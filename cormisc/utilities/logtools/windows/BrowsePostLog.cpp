@@ -249,10 +249,14 @@ private:
         });
         QObject::connect(list_, &QTableView::doubleClicked, &frame, [this](const QModelIndex&) { press("?CHANGE:2"); });
         QObject::connect(backups_, &QTableView::doubleClicked, &frame, [this](const QModelIndex&) { press("?CHANGEPOSTING"); });
-        // Column widths from the rows in sight only: a long log is never read to size them.
-        for (QTableView* view : {list_, backups_})
+        // Column widths from the rows in sight only: a long log is never read to size them. A
+        // double-click on a column's edge fits it to its widest cell in sight or its header.
+        for (QTableView* view : {list_, backups_}) {
             for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()})
                 header->setResizeContentsPrecision(0);
+            QObject::connect(view->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, &frame,
+                             [view](int column) { view->resizeColumnToContents(column); });
+        }
     }
 
     // The search kind, its text or date, and Find.
@@ -402,6 +406,12 @@ private:
         }
         showCount();
         shown->resizeColumnsToContents();
+        if (shown == list_) {
+            // The description: about 54 characters wide, 125 on the purges tab, which shows
+            // nothing after it.
+            const int characters = tab() == PostLogTab::Purges ? 125 : 54;
+            list_->setColumnWidth(4, list_->fontMetrics().averageCharWidth() * characters);
+        }
         const std::int64_t rows = listedCount();
         if (rows > 0)
             shown->setCurrentIndex(shown->model()->index(static_cast<int>(std::clamp<std::int64_t>(keep, 0, rows - 1)), 0));

@@ -69,6 +69,7 @@ TEST(LogToolWindowsTest, CompressionRunsFromProceedAndStaysOpen)
     program.script.on("CompressPostings", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Compressing Posting PDFs");
         EXPECT_FALSE(window.control<QProgressBar>("?PERCENTCOMPLETE")->isVisible());
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "CompressPostings");
         window.press("?PROCEED");
         EXPECT_FALSE(window.closing());
@@ -92,6 +93,7 @@ TEST(LogToolWindowsTest, TempFileRemovalTakesItsFolderFromTheEntry)
     program.script.on("RemoveTempFiles", [&](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Remove Temporary Files");
         window.control<QLineEdit>("?TEMPFILEPATH")->setText(QString::fromStdString(folder.string()));
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "RemoveTempFiles");
         window.press("?PROCEED");
         EXPECT_FALSE(window.closing());
@@ -108,6 +110,7 @@ TEST(LogToolWindowsTest, TheRecoveryWindowsOpenAndTellWhatIsMissing)
     LogToolWindowProgram program;
     program.script.on("RecoverDocFiles", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Document File Recovery");
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "RecoverDocFiles");
         window.press("?PROCEED");
         window.press("?MODULEFILE:RADIO1");
@@ -118,6 +121,7 @@ TEST(LogToolWindowsTest, TheRecoveryWindowsOpenAndTellWhatIsMissing)
     RecoverDocFiles(program.session(), program.environment);
     program.script.on("RecoverBatchFiles", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Recover Batch Files");
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "RecoverBatchFiles");
         window.press("?AR");
     });
@@ -130,6 +134,7 @@ TEST(LogToolWindowsTest, TheConversionWorksAsItOpensAndClosesItself)
 {
     LogToolWindowProgram program;
     program.script.on("ConvertToBlob", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "ConvertToBlob");
     });
     ConvertToBlob(program.session(), program.environment);
@@ -162,6 +167,7 @@ TEST(LogToolWindowsTest, ThePostingLogListsItsTabsRedRowsAndKeepsItsOwnTags)
             window.press("?DASTAG");
             EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 0)), "*");
         }
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "UtilitiesViewPostingsandBackups.ico");
         keepScreenshot(window.window(), "BrowsePostLog");
         window.press("?CLOSE");
     });
@@ -197,6 +203,7 @@ TEST(LogToolWindowsTest, TheMergeToolAddsOrdersAndMergesItsFilesThenOpensTheResu
         list->setCurrentRow(1);
         window.press("?MOVEUP");
         EXPECT_EQ(list->item(0)->text().toStdString(), (folder / "b.pdf").string());
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "pdf16.ico");
         keepScreenshot(window.window(), "MergePDFs");
         window.press("?MERGE");
         window.press("?CLOSE");
@@ -234,6 +241,7 @@ TEST(LogToolWindowsTest, TheEmailLogShowsNamesAndDeletesTaggedMessages)
             EXPECT_EQ(list->item(0, 2)->text(), "John Smith ");
             EXPECT_EQ(list->item(1, 4)->text(), "Sun 6/06/2027 5:30PM");
         }
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "eml.ico");
         keepScreenshot(window.window(), "BrowseEmailLog");
         window.press("?DASTAG");
         window.press("?DELETE");
@@ -269,6 +277,7 @@ TEST(LogToolWindowsTest, TheAchLinesAreExportedAndChangedWithTheirStampAndPayrol
     program.script.on("BrowsePLDDep", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Viewing ACH File for Direct Deposit / Electronic Funds Transfer");
         EXPECT_EQ(window.control<QListWidget>("?BROWSE:1")->count(), 2);
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "pr.ico");
         keepScreenshot(window.window(), "BrowsePLDDep");
         window.press("?Export");
         window.control<QListWidget>("?BROWSE:1")->setCurrentRow(1);
@@ -280,6 +289,7 @@ TEST(LogToolWindowsTest, TheAchLinesAreExportedAndChangedWithTheirStampAndPayrol
         EXPECT_EQ(window.control<QLabel>("?MODIFYMESSAGE")->text(),
                   "This line item has not been modified since the original check posting.");
         window.control<QLineEdit>("?PLD:DataString")->setText("5220CORLANE DEMO COMPANY");
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "pr.ico");
         keepScreenshot(window.window(), "UpdatePLDDep");
         window.press("?OK");
     });

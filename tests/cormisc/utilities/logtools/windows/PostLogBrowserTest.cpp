@@ -251,10 +251,43 @@ TEST(PostLogBrowserTest, ALogOfManyPagesIsListedFoundAndOrderedAPageAtATime)
         EXPECT_EQ(listCell(*list, 122, 5), "43");
         window.press("?DASTAGALL");
         EXPECT_EQ(listCell(*list, 110, 0), "*");
+        // A double-click on the description's edge fits it to its widest text in sight.
+        list->setColumnWidth(4, 3);
+        emit list->horizontalHeader()->sectionHandleDoubleClicked(4);
+        EXPECT_GT(list->columnWidth(4), list->fontMetrics().horizontalAdvance(QStringLiteral("Payroll Check Posting")));
+        const int postingsWidth = list->columnWidth(4);
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(2);
+        EXPECT_GT(list->columnWidth(4), postingsWidth * 3 / 2); // the purges' wider description
         window.press("?CLOSE");
     });
     BrowsePostLog(program.session(), program.environment);
     EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+// F7 in the e-mail form checks the spelling of the field in focus and ends with the message.
+TEST(PostLogBrowserTest, F7InTheEmailFormChecksTheSpellingOfTheFocusedField)
+{
+    PostLogBrowserProgram program;
+    data::Table<data::EMAILLOG>& log = program.session().access<data::EMAILLOG>();
+    log.clear();
+    ASSERT_EQ(log.primeAutoInc(), 0);
+    log.rec().Subject = "Invoice 1042";
+    ASSERT_EQ(log.insert(), 0);
+    program.dialogs.spelling({fw::SpellAnswer::Action::Replace, "tomorrow"});
+    program.messages().expect("The spelling check is complete.", 1);
+    program.session().thread().GLOBALREQUEST = 2;
+    program.script.on("ViewEmailLog", [](fw::WindowBase& window) {
+        auto* subject = window.control<QLineEdit>("?EML:Subject");
+        subject->setText("Invoice due tomorow");
+        window.select("?EML:Subject");
+        window.pressKey(Qt::Key_F7);
+        EXPECT_EQ(subject->text().toStdString(), "Invoice due tomorrow");
+        window.press("?OK");
+    });
+    ViewEmailLog(program.session(), program.environment);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    ASSERT_FALSE(program.messages().shown().empty());
+    EXPECT_EQ(program.messages().shown().front().caption, "Spelling");
 }
 
 TEST(PostLogBrowserTest, TheEmailFormRemembersWhatWasTypedUnderAChangeButNotUnderAView)

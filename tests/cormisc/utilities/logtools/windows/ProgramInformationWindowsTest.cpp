@@ -101,6 +101,7 @@ TEST(ProgramInformationWindowsTest, TheStatisticsWindowShowsWhatItGatheredAndPri
         EXPECT_EQ(backups->item(0, 0)->text(), "(DEM) Dana Emery");
         EXPECT_EQ(backups->item(0, 3)->text(), "/backups/monday");
         EXPECT_GT(window.control<QTableWidget>("?LIST1")->rowCount(), 0);
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "corlane.ico");
         keepScreenshot(window.window(), "StatScreen");
         window.press("?PRINT");
         window.press("?OK");
