@@ -20,6 +20,8 @@
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
 #include "cormisc/utilities/logtools/windows/PostLogViewers.h"
 #include "cordata/tables/POSTLOG.h"
+#include "framework/BrowseCellEditor.h"
+#include "framework/BrowseModel.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
@@ -104,6 +106,10 @@ public:
         case Qt::ForegroundRole:
             if (shown->red)
                 return QBrush(postLogColour(PostLogRedText));
+            return {};
+        case fw::BrowseModel::SelectedForegroundRole:
+            if (shown->red)
+                return postLogColour(PostLogRedSelectedText);
             return {};
         case Qt::BackgroundRole:
             if (index.row() % 2 == 0 && shading_ != -1)
@@ -252,6 +258,8 @@ private:
         // Column widths from the rows in sight only: a long log is never read to size them. A
         // double-click on a column's edge fits it to its widest cell in sight or its header.
         for (QTableView* view : {list_, backups_}) {
+            // A red row keeps a light red text when it is selected.
+            view->setItemDelegate(new fw::BrowseCellEditor(view));
             for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()})
                 header->setResizeContentsPrecision(0);
             QObject::connect(view->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, &frame,

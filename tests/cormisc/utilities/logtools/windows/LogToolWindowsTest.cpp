@@ -16,6 +16,7 @@
 #include "framework/kits/PdfDocument.h"
 #include "framework/report/ReportBuilder.h"
 #include "framework/report/ReportPdfWriter.h"
+#include "framework/BrowseModel.h"
 #include "framework/WindowBase.h"
 #include "PostLogListView.h"
 
@@ -163,6 +164,8 @@ TEST(LogToolWindowsTest, ThePostingLogListsItsTabsRedRowsAndKeepsItsOwnTags)
         if (listRows(*list) == 2) {
             EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 4)), "AP Invoice Posting");
             EXPECT_EQ(listBrush(*list, 1, 4, Qt::ForegroundRole).color(), QColor(255, 0, 0));
+            EXPECT_EQ(list->model()->index(1, 4).data(fw::BrowseModel::SelectedForegroundRole).value<QColor>(), QColor(255, 213, 213)); // selected
+            EXPECT_FALSE(list->model()->index(0, 4).data(fw::BrowseModel::SelectedForegroundRole).isValid());
             selectListRow(*list, 0);
             window.press("?DASTAG");
             EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 0)), "*");
