@@ -56,10 +56,12 @@ public:
         return shown;
     }
 
-    // Find from the first row of a list that shows its first page, as the window's Find asks it.
+    // Find from the first row of a list that shows its count and first page, as the window's Find
+    // asks it.
     double find(std::size_t& found)
     {
         cormisc::PostLogPages pages(*session_, cormisc::PostLogTab::Postings);
+        (void)pages.count(); // as the window counted when it opened
         (void)pages.row(0);
         return seconds([&] {
             found = static_cast<std::size_t>(
