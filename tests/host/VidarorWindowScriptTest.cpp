@@ -1,7 +1,7 @@
 // The vidaroR upload worked by a window script through the real program: the first job's line
-// selected, Upload, the key given in the key window, the reply waited for, Close. The service
-// receives the job with the key in its Authorization header, the success message is answered,
-// and the key is kept enciphered.
+// selected, its profit changed in the profit window, Upload, the key given in the key window, the
+// reply waited for, Close. The service receives the job with the changed profit and the key in
+// its Authorization header, the success message is answered, and the key is kept enciphered.
 
 #include "HostTestProgram.h"
 
@@ -28,12 +28,16 @@ TEST(VidarorWindowScriptTest, TheUploadWindowSendsAJobAndWaitsForTheServicesRepl
     const std::filesystem::path script = test.folder.path() / "vidaror.txt";
     const std::filesystem::path picture = test.folder.path() / "vidaror-answered.png";
     std::ofstream(script) << "select List 1\n"
+                             "press ChangeProfit\n"
                              "press Upload\n"
                              "wait\n"
                              "shot "
                           << picture.string()
                           << "\n"
                              "press Close\n"
+                             "window UpdateProfitFigureVidaroR\n"
+                             "set LJQ:PROFITTODATE -250.75\n"
+                             "press OK\n"
                              "window ProvideAPIKey\n"
                              "set MOD:APIKEY reply-201\n"
                              "press OK\n";
@@ -49,6 +53,7 @@ TEST(VidarorWindowScriptTest, TheUploadWindowSendsAJobAndWaitsForTheServicesRepl
     EXPECT_NE(run.output.find("Confirmation: abc"), std::string::npos) << run.output;
     EXPECT_NE(https.headers(1).find("reply-201"), std::string::npos) << https.headers(1);
     EXPECT_NE(https.body(1).find("\"formNumber\": "), std::string::npos) << https.body(1);
+    EXPECT_NE(https.body(1).find("\"actualProfit\": \"-250.75\""), std::string::npos) << https.body(1);
     EXPECT_TRUE(std::filesystem::exists(picture));
     const std::string settings = testsupport::readBytes(test.dataFolder() / "Corlane.ini");
     EXPECT_EQ(settings.find("reply-201"), std::string::npos) << "the key is kept enciphered: " << settings;
