@@ -1,7 +1,8 @@
 // The posting log browser's first tab on a large posting log against the same reads as plain SQL
 // on the company's SQLite file: the tab's count, its first page (the newest twenty postings) and
-// a Find by description. Prints each time, its ratio (browser / SQL) and the peak resident
-// memory the browser's reads added; run it at two sizes to see how the memory grows.
+// a Find by description, each through the browser's paged list as a newly opened window asks for
+// it. Prints each time, its ratio (browser / SQL) and the peak resident memory the browser's reads
+// added; run it at two sizes to see that the memory stays flat.
 //
 //   bench_postlog [rows]   (1,000,000)
 
@@ -9,7 +10,7 @@
 
 #include "cordata/Transaction.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/utilities/logtools/PostLogList.h"
+#include "cormisc/utilities/logtools/PostLogPages.h"
 #include "cormisc/utilities/logtools/PostLogSearch.h"
 
 #include <sqlite3.h>
@@ -39,17 +40,33 @@ public:
         check(transaction.commit() == 0, "committing the company");
     }
 
-    // The tab as the browser reads it: every row of the tab, then the count, the page, the Find.
-    std::vector<cormisc::PostLogListRow> tabRows()
+    // The tab as a newly opened browser lists it.
+    std::size_t count()
     {
-        return cormisc::postLogTabRows(*session_, cormisc::PostLogTab::Postings, {});
+        cormisc::PostLogPages pages(*session_, cormisc::PostLogTab::Postings);
+        return static_cast<std::size_t>(pages.count());
     }
 
-    static std::size_t find(const std::vector<cormisc::PostLogListRow>& rows)
+    std::size_t firstPage()
     {
-        const std::optional<std::size_t> found =
-            cormisc::findPostLogRow(rows, 0, {cormisc::PostLogSearchKind::Description, "Rare Posting", 0}, false);
-        return found.value_or(0);
+        cormisc::PostLogPages pages(*session_, cormisc::PostLogTab::Postings);
+        std::size_t shown = 0;
+        for (std::int64_t at = 0; at < std::min<std::int64_t>(pages.count(), PageRows); ++at)
+            shown += pages.row(at).recordId != 0 ? 1 : 0;
+        return shown;
+    }
+
+    // Find from the first row of a list that shows its count and first page, as the window's Find
+    // asks it.
+    double find(std::size_t& found)
+    {
+        cormisc::PostLogPages pages(*session_, cormisc::PostLogTab::Postings);
+        (void)pages.count(); // as the window counted when it opened
+        (void)pages.row(0);
+        return seconds([&] {
+            found = static_cast<std::size_t>(
+                pages.find({cormisc::PostLogSearchKind::Description, "Rare Posting", 0}, std::int64_t{0}).value_or(0));
+        });
     }
 
     std::size_t sql(const char* query)
@@ -108,7 +125,9 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(root);
     {
         PostLogBench bench(root, rows);
-        (void)bench.tabRows(); // warms the file's pages for both
+        (void)bench.count(); // warms the file's pages for both
+        std::size_t warm = 0;
+        (void)bench.find(warm);
         const char* countSql = "SELECT COUNT(*) FROM POSTLOG WHERE Type = 'P' AND UPPER(Error) LIKE '%COMPLETED%'";
         const char* pageSql = "SELECT * FROM POSTLOG WHERE Type = 'P' AND UPPER(Error) LIKE '%COMPLETED%' "
                               "ORDER BY Date DESC, Time DESC LIMIT 20";
@@ -119,12 +138,9 @@ int main(int argc, char** argv)
         double count = 1e9, page = 1e9, found = 1e9, countBySql = 1e9, pageBySql = 1e9, foundBySql = 1e9;
         std::size_t listed = 0;
         for (int run = 0; run < 3; ++run) {
-            count = std::min(count, seconds([&] { listed = bench.tabRows().size(); }));
-            page = std::min(page, seconds([&] {
-                const std::vector<corlane::cormisc::PostLogListRow> all = bench.tabRows();
-                listed = std::min(all.size(), PageRows);
-            }));
-            found = std::min(found, seconds([&] { listed = PostLogBench::find(bench.tabRows()); }));
+            count = std::min(count, seconds([&] { listed = bench.count(); }));
+            page = std::min(page, seconds([&] { listed = bench.firstPage(); }));
+            found = std::min(found, bench.find(listed));
             countBySql = std::min(countBySql, seconds([&] { (void)bench.sql(countSql); }));
             pageBySql = std::min(pageBySql, seconds([&] { (void)bench.sql(pageSql); }));
             foundBySql = std::min(foundBySql, seconds([&] { (void)bench.sql(findSql); }));

@@ -100,6 +100,9 @@ bool test(const Node& node, const BufferLookup& buffers)
     case NodeKind::Or:
         return test(*node.operands[0], buffers) || test(*node.operands[1], buffers);
     case NodeKind::Not: return !test(*node.operands[0], buffers);
+    case NodeKind::Contains:
+        return toText(evaluate(*node.operands[0], buffers)).find(toText(evaluate(*node.operands[1], buffers)))
+               != std::string::npos;
     case NodeKind::Truth: {
         const FieldValue value = evaluate(*node.operands[0], buffers);
         if (const auto* text = std::get_if<std::string>(&value))
@@ -306,6 +309,11 @@ Predicate inList(const Operand& value, const std::vector<Operand>& list)
     for (std::size_t i = 0; i < list.size(); ++i)
         any = i == 0 ? (value == list[i]) : (any || value == list[i]);
     return any;
+}
+
+Predicate contains(const Operand& text, const Operand& part)
+{
+    return Predicate(makeNode(NodeKind::Contains, {text.node(), part.node()}));
 }
 
 Predicate truth(const Operand& value)

@@ -93,6 +93,9 @@ Operand month(const Operand& date); // MONTH of a day number
 Operand abs(const Operand& number); // ABS
 // INLIST: equal to one of the values.
 Predicate inList(const Operand& value, const std::vector<Operand>& list);
+// INSTRING(part, text) > 0: the text holds the part, letters compared as they are (wrap both in
+// upper() to ignore their case). An empty part is held by every text.
+Predicate contains(const Operand& text, const Operand& part);
 // A value taken as a condition: a number not zero, a text not blank.
 Predicate truth(const Operand& value);
 // A condition that is always true, or always false.

@@ -29,6 +29,7 @@ enum class NodeKind {
     And,
     Or,
     Not,
+    Contains, // the first text holds the second (INSTRING(second, first) > 0), byte for byte
     Truth,  // a value taken as a condition: not zero, not blank
     Always, // true, or false when `truth` is false
 };

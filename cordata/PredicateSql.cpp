@@ -166,6 +166,15 @@ public:
                 a->text = "(NOT " + a->text + ")";
             return a;
         }
+        case NodeKind::Contains: {
+            auto text = value(*node.operands[0]);
+            auto part = value(*node.operands[1]);
+            if (!text || !part || text->kind != SqlKind::Text || part->kind != SqlKind::Text)
+                return std::nullopt;
+            text->text = "(corlane_instring(" + text->text + ", " + part->text + ") > 0)";
+            append(*text, *part);
+            return text;
+        }
         case NodeKind::Truth: {
             auto a = value(*node.operands[0]);
             if (a)

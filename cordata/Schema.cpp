@@ -167,12 +167,13 @@ int readPostgresSnapshot(StoreConnection& store, Snapshot& snapshot, std::string
     if (const int code = query(store,
                                "SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
                                "WHERE n.nspname = current_schema() "
-                               "AND p.proname IN ('corlane_upper', 'corlane_year', 'corlane_month')",
+                               "AND p.proname IN ('corlane_upper', 'corlane_year', 'corlane_month', "
+                               "'corlane_instring')",
                                functions, errorText))
         return code;
     if ((rc = functions.step()) != SQLITE_ROW)
         return failed(rc);
-    snapshot.hasFunctions = functions.columnInt64(0) == 3;
+    snapshot.hasFunctions = functions.columnInt64(0) == 4;
     return snapshot.hasMetadata ? readMetadata(store, snapshot, errorText) : ErrorCode::Ok;
 }
 

@@ -34,6 +34,22 @@ void datePartFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int64(context, Part(day));
 }
 
+void instringFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const int textLength = sqlite3_value_bytes(arguments[0]);
+    const auto* part = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+    const int partLength = sqlite3_value_bytes(arguments[1]);
+    const std::string_view haystack(text == nullptr ? "" : text, static_cast<std::size_t>(textLength));
+    const std::string_view needle(part == nullptr ? "" : part, static_cast<std::size_t>(partLength));
+    const std::size_t at = haystack.find(needle);
+    sqlite3_result_int64(context, at == std::string_view::npos ? 0 : static_cast<sqlite3_int64>(at) + 1);
+}
+
 } // namespace
 } // namespace sql_functions_detail
 
@@ -58,6 +74,10 @@ int registerSqlFunctions(sqlite3* db)
         if (result != SQLITE_OK)
             return result;
     }
+    const int instring = sqlite3_create_function_v2(db, "corlane_instring", 2, flags, nullptr, instringFunction,
+                                                    nullptr, nullptr, nullptr);
+    if (instring != SQLITE_OK)
+        return instring;
     return SQLITE_OK;
 }
 
@@ -78,6 +98,8 @@ std::vector<std::string> serverSqlFunctions()
         "AS $f$ SELECT CASE WHEN $1 <= 0 THEN 0 ELSE extract(year FROM " + day + ")::bigint END $f$",
         "CREATE OR REPLACE FUNCTION corlane_month(bigint) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT "
         "AS $f$ SELECT CASE WHEN $1 <= 0 THEN 0 ELSE extract(month FROM " + day + ")::bigint END $f$",
+        "CREATE OR REPLACE FUNCTION corlane_instring(text, text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT "
+        "AS $f$ SELECT strpos($1, $2)::bigint $f$",
     };
 }
 

@@ -5,7 +5,10 @@
 //                         ASCII only); filters compare by it, and the folded key text is made
 //                         with it when a store is upgraded or its keys are built again;
 //   corlane_year(day)     YEAR of a day number;
-//   corlane_month(day)    MONTH of a day number.
+//   corlane_month(day)    MONTH of a day number;
+//   corlane_instring(text, part)  where the part starts in the text, from 1; 0 when it is not
+//                         there (an empty part starts at 1). Only compared with 0, so the
+//                         server may count characters where SQLite counts bytes.
 // No table or index is built on them: the keys read the folded text the data layer stores
 // (ColumnLayout.h), so any SQLite tool can read, check, dump and reload a store. The SQLite stores
 // register them when they open; a PostgreSQL store keeps them in its schema as plain SQL

@@ -19,13 +19,14 @@ struct VerbWord {
     ScriptVerb verb;
 };
 
-constexpr std::array<VerbWord, 7> Verbs{{{"set", ScriptVerb::Set},
+constexpr std::array<VerbWord, 8> Verbs{{{"set", ScriptVerb::Set},
                                          {"press", ScriptVerb::Press},
                                          {"select", ScriptVerb::Select},
                                          {"tab", ScriptVerb::Tab},
                                          {"expect", ScriptVerb::Expect},
                                          {"shot", ScriptVerb::Shot},
-                                         {"close", ScriptVerb::Close}}};
+                                         {"close", ScriptVerb::Close},
+                                         {"wait", ScriptVerb::Wait}}};
 
 std::string_view withoutBlanks(std::string_view text)
 {
@@ -145,8 +146,9 @@ bool readAction(std::string_view rest, ScriptAction& action, std::string& fault)
         }
         return true;
     case ScriptVerb::Close:
+    case ScriptVerb::Wait:
         if (!withoutBlanks(rest).empty()) {
-            fault = "close takes nothing after it";
+            fault = std::string(verbName(action.verb)) + " takes nothing after it";
             return false;
         }
         return true;
@@ -215,7 +217,7 @@ private:
                 verb = known.verb;
                 return true;
             }
-        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, tab, expect, shot or close";
+        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, tab, expect, shot, close or wait";
         return false;
     }
 

@@ -14,6 +14,8 @@
 //   expect CONTROL TEXT    stops the call unless the control shows TEXT
 //   shot FILE.png          saves a picture of the window
 //   close                  closes the window as its close button does
+//   wait                   lets the window take the answer of its work on another thread (an
+//                          upload's reply): waits, up to a minute, until its busy cursor is gone
 //
 // CONTROL, LIST and BUTTON name a control of the window by its equate (with or without its "?")
 // or by its caption; a name with blanks stands in double quotes. VALUE, TEXT, NAME (of a tab, or
@@ -29,7 +31,7 @@
 
 namespace corlane::host {
 
-enum class ScriptVerb { Set, Press, Select, Tab, Expect, Shot, Close };
+enum class ScriptVerb { Set, Press, Select, Tab, Expect, Shot, Close, Wait };
 
 struct ScriptAction {
     int line = 0;

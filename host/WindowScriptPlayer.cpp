@@ -7,6 +7,10 @@
 #include "framework/WindowScript.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
 
 #include <filesystem>
 #include <utility>
@@ -124,6 +128,25 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
     case ScriptVerb::Close:
         window.requestClose();
         break;
+    case ScriptVerb::Wait:
+        waitForBackgroundWork(action, window);
+        break;
+    }
+}
+
+void WindowScriptPlayer::waitForBackgroundWork(const ScriptAction& action, fw::WindowBase& window)
+{
+    // A window whose work runs on another thread shows the busy cursor until its answer is taken.
+    constexpr int WaitMilliseconds = 60'000;
+    constexpr int PollMilliseconds = 20;
+    QElapsedTimer waited;
+    waited.start();
+    while (QGuiApplication::overrideCursor() != nullptr && !window.closing()) {
+        if (waited.elapsed() > WaitMilliseconds)
+            stop(action.line, "the window " + window.procedureName() + " had no answer from its work within a minute");
+        QEventLoop loop;
+        QTimer::singleShot(PollMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 }
 

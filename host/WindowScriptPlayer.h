@@ -44,6 +44,7 @@ public:
 private:
     void play(std::size_t block, fw::WindowBase& window);
     void carryOut(const ScriptAction& action, fw::WindowBase& window);
+    void waitForBackgroundWork(const ScriptAction& action, fw::WindowBase& window);
     void savePicture(const ScriptAction& action, fw::WindowBase& window);
     // The line being carried out (the innermost, while a press runs a nested window's block),
     // else the last one carried out, else the first block's.

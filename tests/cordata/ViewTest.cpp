@@ -178,6 +178,43 @@ TEST_F(ViewTest, FilterTextsSelectTheSameRowsInSqlAndInMemory)
     }
 }
 
+// A text holding a part: counted and read by the store, tested alike in memory; letters compare
+// as they are unless both sides are upper-cased, and SQL's wildcards are plain characters.
+TEST_F(ViewTest, AContainsConditionSelectsTheSameRowsInSqlAndInMemory)
+{
+    using filter::contains;
+    using filter::field;
+    using filter::upper;
+    const Operand note = field(INVOICES::def(), "Note");
+    const struct {
+        const char* name;
+        Predicate predicate;
+        Ids expected;
+    } cases[] = {
+        {"plain", contains(note, "pha"), {"C-1"}},
+        {"case kept", contains(note, "PAID"), {}},
+        {"both upper", contains(upper(note), upper("PAID")), {"B-2"}},
+        {"quote", contains(note, "' "), {"A-1"}},
+        {"wildcards are characters", contains(note, "%"), {}},
+        {"underscore is a character", contains(note, "_"), {}},
+        {"empty part", contains(note, ""), {"A-1", "a-2", "B-1", "B-2", "C-1"}},
+        {"with other terms", contains(note, "0") && field(INVOICES::def(), "Status") == "P", {"B-1"}},
+        {"negated", !contains(note, "a") && field(INVOICES::def(), "Voided") == 0, {"A-1", "B-1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        View view(session(), INVOICES::def());
+        view.setOrder(INVOICES::KeyInvoiceID);
+        view.setFilter(c.predicate);
+        EXPECT_EQ(read(view), c.expected);
+        EXPECT_EQ(view.records(), static_cast<std::int64_t>(c.expected.size()));
+        EXPECT_EQ(matchingInMemory(c.predicate), c.expected);
+        const ColumnLayout layout = layoutOf(INVOICES::def());
+        const std::vector<SqlTable> tables{{&INVOICES::def(), "t0", &layout, false}};
+        EXPECT_TRUE(splitForSql(c.predicate, tables).residual.isAlways()) << "left for memory";
+    }
+}
+
 TEST_F(ViewTest, AValueThatLooksLikeSqlSelectsNothingExtra)
 {
     View view(session(), INVOICES::def());

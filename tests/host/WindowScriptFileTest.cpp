@@ -22,7 +22,7 @@ std::vector<std::string> shown(const WindowScriptFile& script)
         lines.push_back("block " + std::to_string(block.line) + " " + block.window);
         for (const ScriptAction& action : block.actions) {
             std::string line = "  " + std::to_string(action.line) + " " + std::string(verbName(action.verb));
-            if (action.verb != ScriptVerb::Close)
+            if (action.verb != ScriptVerb::Close && action.verb != ScriptVerb::Wait)
                 line += " [" + action.target + "]";
             if (action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Expect)
                 line += " [" + action.value + "]";
@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"tab \"Pay Rates\"\ntab General\nshot pictures/add vendor.png\nshot \" spaced.png\"\npress OK",
                  {"block 1 UpdateLimList", "  1 tab [Pay Rates]", "  2 tab [General]",
                   "  3 shot [pictures/add vendor.png]", "  4 shot [ spaced.png]", "  5 press [OK]"}},
+        // An upload's answer is waited for before the window closes.
+        ReadCase{"press Upload\nwait\nclose", {"block 1 UpdateLimList", "  1 press [Upload]", "  2 wait", "  3 close"}},
         // Blocks of one window follow each other in the order they are written.
         ReadCase{"\xEF\xBB\xBFwindow GetSavedListName\nclose\nwindow UpdateLimList\npress OK\nwindow GetSavedListName\n"
                  "press Cancel",
@@ -94,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongWindowScriptTest,
     ::testing::Values(
         WrongCase{"press OK\n\n# then\nprss ADD",
-                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, tab, expect, shot or close"},
+                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, tab, expect, shot, close or wait"},
         WrongCase{"Press OK",
-                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, tab, expect, shot or close"},
+                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, tab, expect, shot, close or wait"},
         WrongCase{"select PQLIST", "s.txt:1: select needs the name of a list and a row number from 1"},
         WrongCase{"select PQLIST 0", "s.txt:1: select needs the name of a list and a row number from 1, not \"0\""},
         WrongCase{"select PQLIST 2 3", "s.txt:1: select needs the name of a list and a row number from 1, not \"2 3\""},
@@ -114,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"shot picture.jpg", "s.txt:1: shot needs the name of a file ending in .png"},
         WrongCase{"shot .png", "s.txt:1: shot needs the name of a file ending in .png"},
         WrongCase{"close now", "s.txt:1: close takes nothing after it"},
+        WrongCase{"wait 5", "s.txt:1: wait takes nothing after it"},
         WrongCase{"window", "s.txt:1: window takes the name of one procedure"},
         WrongCase{"window Update Lim List", "s.txt:1: window takes the name of one procedure"},
         // A block without actions would leave its window open with nobody to work it.

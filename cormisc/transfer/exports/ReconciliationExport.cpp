@@ -157,10 +157,10 @@ ExportCheckEntry exportCheckEntry(const data::GLTRANS::Record& line)
     return entry;
 }
 
-// The ledger line as the check rules read it.
-data::GLTRANS::Record exportCheckLine(const ExportCheckEntry& entry)
+// The ledger line as the check rules read it, into a record the caller keeps for every check
+// (only these fields are ever set in it).
+void exportCheckLine(const ExportCheckEntry& entry, data::GLTRANS::Record& line)
 {
-    data::GLTRANS::Record line{};
     line.RecordID = static_cast<std::int32_t>(entry.recordId);
     line.JournalID = entry.journalId;
     line.AccountNumber = entry.account;
@@ -169,7 +169,6 @@ data::GLTRANS::Record exportCheckLine(const ExportCheckEntry& entry)
     line.CreditDebit = entry.creditDebit;
     line.Amount = entry.amount;
     line.EmployeeID = entry.employeeId;
-    return line;
 }
 
 // The tagged journals' ledger lines that carry a check, each once, in check-number order: the
@@ -229,12 +228,13 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
     if (payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1) != 0 || payments.narrowWalk(Fields) != 0)
         return std::nullopt;
     while (payments.tryNext() == 0) {
-        const data::APINVPMT::Record payment = payments.rec();
-        if (payment.GLTID != static_cast<std::int32_t>(line.RecordID))
+        const data::APINVPMT::Record& read = payments.rec();
+        if (read.GLTID != static_cast<std::int32_t>(line.RecordID))
             continue;
         // The check register's own rule, so that both files hold the same checks.
-        if (!reconciliationPaymentEnters(payment.HandCheck, layout.TYPES == 1, payment.CheckNo.str()))
+        if (!reconciliationPaymentEnters(read.HandCheck, layout.TYPES == 1, read.CheckNo.str()))
             continue;
+        const data::APINVPMT::Record payment = read;
         // The payee is all the file reads of the invoice.
         static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
         invoices.clear();
@@ -256,9 +256,9 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
 
 std::optional<ReconciliationCheck> exportLineCheck(data::Session& session, const ExportCheckEntry& entry,
                                                    const data::JCLIMITS::Record& layout, bool dbaNaming,
-                                                   ExportPayees& payees)
+                                                   ExportPayees& payees, data::GLTRANS::Record& line)
 {
-    const data::GLTRANS::Record line = exportCheckLine(entry);
+    exportCheckLine(entry, line);
     if (line.JournalID == "A/P")
         return exportPayablesCheck(session, line, layout, dbaNaming, payees);
     if (line.JournalID == "P/R" && clip(line.CheckNo.str()).rfind("DD", 0) != 0)
@@ -326,8 +326,9 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
     {
         // The checks' lines, payments, invoices and payees are read as of one moment.
         const data::ReadRun reads(session);
+        data::GLTRANS::Record line{};
         for (const ExportCheckEntry& entry : exportChecks(session, journals))
-            if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees)) {
+            if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees, line)) {
                 check->checkingAccount = *account;
                 run.addExportCheck(*check);
             }

@@ -7,8 +7,6 @@
 
 namespace corlane::cormisc {
 
-namespace {
-
 bool postLogRowMatches(const PostLogListRow& row, const PostLogSearch& search, bool backups)
 {
     const std::string wanted = upper(clip(search.text));
@@ -26,8 +24,6 @@ bool postLogRowMatches(const PostLogListRow& row, const PostLogSearch& search, b
     }
     return false;
 }
-
-} // namespace
 
 const std::vector<std::string>& postLogSearchKindNames()
 {

@@ -26,6 +26,11 @@ struct PostLogSearch {
     Date date = 0;
 };
 
+// Whether the row matches the search: the date, the user id (ignoring case), the description
+// holding the text (ignoring case; on the backups tab the whole text), the journal or check
+// number equal to it, the confirmation number or amount holding it.
+bool postLogRowMatches(const PostLogListRow& row, const PostLogSearch& search, bool backups);
+
 // The index of the first row that matches, or none. On the backups tab ("backups") neither a
 // journal nor a confirmation number is searched: they find nothing.
 std::optional<std::size_t> findPostLogRow(const std::vector<PostLogListRow>& rows, std::optional<std::size_t> selected,

@@ -2,6 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/ProgressRun.h"
 #include "runtime/MessagePort.h"
 
@@ -32,6 +33,8 @@ void UtilityWindow::buildControls()
 {
     QDialog& frame = window();
     frame.setWindowTitle(QString::fromStdString(setup_.title));
+    if (!setup_.icon.empty())
+        setIconImage(frame, setup_.icon);
     auto* layout = new QVBoxLayout(&frame);
     if (!setup_.prompt.empty()) {
         auto* prompt = new QLabel(QString::fromStdString(setup_.prompt), &frame);

@@ -38,6 +38,7 @@ struct UtilitySetup {
     SilentCall silentCall = SilentCall::Ignored;
     std::string silentWord = "AutoRun"; // the whole of REPORTFILTER, trailing blanks aside
     bool keepsPlacement = false; // the window's place and size kept under the procedure's name
+    std::string icon;            // the window's icon ("tools.ico"); blank: none
 };
 
 // The utility's work: it reports its progress through the listener it is handed, and answers

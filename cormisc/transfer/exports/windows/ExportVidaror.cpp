@@ -1,5 +1,7 @@
 #include "cormisc/transfer/exports/windows/ExportVidaror.h"
 
+#include "framework/BrowseCellEditor.h"
+#include "framework/BrowseModel.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/MailPassword.h"
@@ -117,6 +119,8 @@ private:
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
         list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list_->verticalHeader()->hide();
+        // Paints a row's own selected text colour in place of the desktop's highlight text.
+        list_->setItemDelegate(new fw::BrowseCellEditor(list_));
         QObject::connect(list_, &QTableWidget::cellDoubleClicked, list_, [this](int, int) { press("?ChangeProfit"); });
         count_ = new QLabel(&frame);
         setEquate(*count_, "?RecordCount");
@@ -190,11 +194,15 @@ private:
             auto* item = new QTableWidgetItem(QString::fromStdString(cells[column]));
             if (VidarorColumns[column].figure)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // Closed jobs in red, open inactive ones in green.
-            if (line.closed)
+            // Closed jobs in red (light red when selected), open inactive ones in green (bright
+            // green when selected).
+            if (line.closed) {
                 item->setForeground(vidarorColour(255));
-            else if (!line.active)
+                item->setData(fw::BrowseModel::SelectedForegroundRole, vidarorColour(13158655));
+            } else if (!line.active) {
                 item->setForeground(vidarorColour(32768));
+                item->setData(fw::BrowseModel::SelectedForegroundRole, vidarorColour(65280));
+            }
             if (row % 2 == 0 && greenBar >= 0)
                 item->setBackground(vidarorColour(greenBar));
             list_->setItem(row, column, item);

@@ -1,5 +1,6 @@
 #include "cormisc/utilities/logtools/windows/BrowseEmailLog.h"
 
+#include "cormisc/resources/windows/IconImages.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/logtools/EmailLogRows.h"
@@ -57,6 +58,7 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral("Email Messages Sent"));
+        setIconImage(frame, "eml.ico");
         auto* layout = new QVBoxLayout(&frame);
         auto* senderLine = new QHBoxLayout;
         senderLine->addWidget(new QLabel(QStringLiteral("Display messages from "), &frame));

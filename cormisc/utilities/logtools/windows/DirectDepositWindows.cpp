@@ -1,5 +1,6 @@
 #include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 
+#include "cormisc/resources/windows/IconImages.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/POSTLOG.h"
@@ -54,6 +55,7 @@ private:
     void build()
     {
         QDialog& frame = window();
+        setIconImage(frame, "pr.ico");
         frame.setWindowTitle(request_ == 1   ? QStringLiteral("Adding a Line Item")
                              : request_ == 2 ? QStringLiteral("Changing a Line Item")
                                              : QStringLiteral("View Record"));
@@ -141,6 +143,7 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral("Viewing ACH File for Direct Deposit / Electronic Funds Transfer"));
+        setIconImage(frame, "pr.ico");
         auto* layout = new QVBoxLayout(&frame);
         list_ = new QListWidget(&frame);
         setEquate(*list_, "?BROWSE:1");

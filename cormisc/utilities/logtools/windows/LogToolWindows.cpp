@@ -27,6 +27,7 @@ int CompressPostings(data::Session& session, fw::WindowEnvironment& environment)
 {
     UtilitySetup setup;
     setup.procedure = "CompressPostings";
+    setup.icon = "tools.ico";
     setup.title = "Compressing Posting PDFs";
     setup.prompt = "This process will find any Posting PDF Files that have not been compressed and compress them to "
                    "save disk space and backup/restore time.";
@@ -43,6 +44,7 @@ int ConvertToBlob(data::Session& session, fw::WindowEnvironment& environment)
 {
     UtilitySetup setup;
     setup.procedure = "ConvertToBlob";
+    setup.icon = "tools.ico";
     setup.title = "Converting Images for SQL Storage ...";
     setup.prompt = "Converting Images for SQL Storage ...";
     setup.hasButtons = false;
@@ -59,6 +61,7 @@ int RemoveTempFiles(data::Session& session, fw::WindowEnvironment& environment)
 {
     UtilitySetup setup;
     setup.procedure = "RemoveTempFiles";
+    setup.icon = "tools.ico";
     setup.title = "Remove Temporary Files";
     setup.prompt = "This program will remove all the temporary program files in the folder indicated below.  "
                    "Consult Darnmoor support personnel if you need help.";
@@ -84,6 +87,7 @@ int RecoverDocFiles(data::Session& session, fw::WindowEnvironment& environment)
 {
     UtilitySetup setup;
     setup.procedure = "RecoverDocFiles";
+    setup.icon = "tools.ico";
     setup.title = "Document File Recovery";
     setup.prompt = "Select a module to recover and click the Proceed button.";
     setup.keepsPlacement = true;
@@ -114,6 +118,7 @@ int RecoverBatchFiles(data::Session& session, fw::WindowEnvironment& environment
 {
     UtilitySetup setup;
     setup.procedure = "RecoverBatchFiles";
+    setup.icon = "tools.ico";
     setup.title = "Recover Batch Files";
     setup.prompt = "This process will restore unposted Invoice or Timesheet files in the event of a file corruption "
                    "(error 90).";

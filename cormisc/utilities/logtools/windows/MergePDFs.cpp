@@ -1,5 +1,6 @@
 #include "cormisc/utilities/logtools/windows/MergePDFs.h"
 
+#include "cormisc/resources/windows/IconImages.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/ShellOpenFile.h"
@@ -43,6 +44,7 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral("Merge Multiple PDF Files into One PDF File"));
+        setIconImage(frame, "pdf16.ico");
         auto* layout = new QGridLayout(&frame);
         auto* prompt = new QLabel(
             QStringLiteral("Use the Add button to add files to the list, or drag two or more files from File Explorer "

@@ -1,5 +1,6 @@
 #include "cormisc/utilities/logtools/windows/StatScreen.h"
 
+#include "cormisc/resources/windows/IconImages.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/posting/windows/PreviewedPostingReports.h"
@@ -56,6 +57,7 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral("Statistics"));
+        setIconImage(frame, "corlane.ico");
         frame.setSizeGripEnabled(true);
         auto* layout = new QVBoxLayout(&frame);
         auto* groups = new QHBoxLayout;

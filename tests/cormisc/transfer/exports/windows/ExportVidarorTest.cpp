@@ -3,6 +3,8 @@
 // thread has it; the key stored enciphered and the comp card stored when the window closes; a
 // cancelled profit change keeps the entry's figure; the check boxes empty the list.
 
+#include "framework/BrowseCellEditor.h"
+#include "framework/BrowseModel.h"
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/JCCOST.h"
@@ -165,6 +167,54 @@ TEST_F(ExportVidarorTest, ACancelledChangeKeepsTheFigureAndAnUnconfirmedKeyIsNot
 
     EXPECT_EQ(https.headers(1).find("reply-200"), std::string::npos) << https.headers(1);
     EXPECT_NE(https.body(1).find("\"actualProfit\": \"22000.00\""), std::string::npos) << https.body(1);
+}
+
+
+// A closed job's line is red and light red when selected; an open inactive job's green and
+// bright green when selected; the list paints a line's own selected colour.
+TEST_F(ExportVidarorTest, ClosedAndInactiveJobsKeepTheirOwnColoursWhenSelected)
+{
+    auto& jobs = program.session().access<data::JCHEADER>();
+    const auto addJob = [&](std::int32_t id, const char* jobId, bool active, bool closed) {
+        jobs.clear();
+        jobs.rec().RecordID = id;
+        jobs.rec().JobID = jobId;
+        jobs.rec().JobName = "Side job";
+        jobs.rec().Active = active ? 1 : 0;
+        jobs.rec().Closed = closed ? 1 : 0;
+        ASSERT_EQ(jobs.tryInsert(), 0);
+    };
+    addJob(2, "J200", false, true);
+    addJob(3, "J300", false, false);
+    program.script.on("ExportVidaror", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?List");
+        window.press("?ShowClosed");
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_NE(dynamic_cast<fw::BrowseCellEditor*>(list->itemDelegate()), nullptr);
+        struct Expected {
+            const char* job;
+            QColor text;
+            QVariant selected;
+        };
+        const Expected expected[] = {
+            {"J100", QColor(), QVariant()},
+            {"J200", QColor(255, 0, 0), QColor(0xFF, 0xC8, 0xC8)},
+            {"J300", QColor(0, 0x80, 0), QColor(0, 0xFF, 0)},
+        };
+        for (int row = 0; row < 3; ++row)
+            for (const Expected& line : expected)
+                if (list->item(row, 0)->text() == QLatin1String(line.job))
+                    for (int column = 0; column < 8; ++column) {
+                        SCOPED_TRACE(std::string(line.job) + " column " + std::to_string(column));
+                        const QTableWidgetItem* item = list->item(row, column);
+                        if (line.text.isValid()) {
+                            EXPECT_EQ(item->foreground().color(), line.text);
+                        }
+                        EXPECT_EQ(item->data(fw::BrowseModel::SelectedForegroundRole), line.selected);
+                    }
+        window.press("?Close");
+    });
+    ExportVidaror(program.session(), program.environment);
 }
 
 } // namespace

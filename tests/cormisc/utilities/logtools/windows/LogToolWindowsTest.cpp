@@ -16,7 +16,9 @@
 #include "framework/kits/PdfDocument.h"
 #include "framework/report/ReportBuilder.h"
 #include "framework/report/ReportPdfWriter.h"
+#include "framework/BrowseModel.h"
 #include "framework/WindowBase.h"
+#include "PostLogListView.h"
 
 #include <QDialog>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,7 @@ TEST(LogToolWindowsTest, CompressionRunsFromProceedAndStaysOpen)
     program.script.on("CompressPostings", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Compressing Posting PDFs");
         EXPECT_FALSE(window.control<QProgressBar>("?PERCENTCOMPLETE")->isVisible());
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "CompressPostings");
         window.press("?PROCEED");
         EXPECT_FALSE(window.closing());
@@ -90,6 +94,7 @@ TEST(LogToolWindowsTest, TempFileRemovalTakesItsFolderFromTheEntry)
     program.script.on("RemoveTempFiles", [&](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Remove Temporary Files");
         window.control<QLineEdit>("?TEMPFILEPATH")->setText(QString::fromStdString(folder.string()));
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "RemoveTempFiles");
         window.press("?PROCEED");
         EXPECT_FALSE(window.closing());
@@ -106,6 +111,7 @@ TEST(LogToolWindowsTest, TheRecoveryWindowsOpenAndTellWhatIsMissing)
     LogToolWindowProgram program;
     program.script.on("RecoverDocFiles", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Document File Recovery");
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "RecoverDocFiles");
         window.press("?PROCEED");
         window.press("?MODULEFILE:RADIO1");
@@ -116,6 +122,7 @@ TEST(LogToolWindowsTest, TheRecoveryWindowsOpenAndTellWhatIsMissing)
     RecoverDocFiles(program.session(), program.environment);
     program.script.on("RecoverBatchFiles", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Recover Batch Files");
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "RecoverBatchFiles");
         window.press("?AR");
     });
@@ -128,6 +135,7 @@ TEST(LogToolWindowsTest, TheConversionWorksAsItOpensAndClosesItself)
 {
     LogToolWindowProgram program;
     program.script.on("ConvertToBlob", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "tools.ico");
         keepScreenshot(window.window(), "ConvertToBlob");
     });
     ConvertToBlob(program.session(), program.environment);
@@ -151,15 +159,18 @@ TEST(LogToolWindowsTest, ThePostingLogListsItsTabsRedRowsAndKeepsItsOwnTags)
     }
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Postings and Backups");
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
-        EXPECT_EQ(list->rowCount(), 2);
-        if (list->rowCount() == 2) {
-            EXPECT_EQ(list->item(0, 4)->text(), "AP Invoice Posting");
-            EXPECT_EQ(list->item(1, 4)->foreground().color(), QColor(255, 0, 0));
-            list->setCurrentCell(0, 0);
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        EXPECT_EQ(listRows(*list), 2);
+        if (listRows(*list) == 2) {
+            EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 4)), "AP Invoice Posting");
+            EXPECT_EQ(listBrush(*list, 1, 4, Qt::ForegroundRole).color(), QColor(255, 0, 0));
+            EXPECT_EQ(list->model()->index(1, 4).data(fw::BrowseModel::SelectedForegroundRole).value<QColor>(), QColor(255, 213, 213)); // selected
+            EXPECT_FALSE(list->model()->index(0, 4).data(fw::BrowseModel::SelectedForegroundRole).isValid());
+            selectListRow(*list, 0);
             window.press("?DASTAG");
-            EXPECT_EQ(list->item(0, 0)->text(), "*");
+            EXPECT_EQ(QString::fromStdString(listCell(*list, 0, 0)), "*");
         }
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "UtilitiesViewPostingsandBackups.ico");
         keepScreenshot(window.window(), "BrowsePostLog");
         window.press("?CLOSE");
     });
@@ -195,6 +206,7 @@ TEST(LogToolWindowsTest, TheMergeToolAddsOrdersAndMergesItsFilesThenOpensTheResu
         list->setCurrentRow(1);
         window.press("?MOVEUP");
         EXPECT_EQ(list->item(0)->text().toStdString(), (folder / "b.pdf").string());
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "pdf16.ico");
         keepScreenshot(window.window(), "MergePDFs");
         window.press("?MERGE");
         window.press("?CLOSE");
@@ -232,6 +244,7 @@ TEST(LogToolWindowsTest, TheEmailLogShowsNamesAndDeletesTaggedMessages)
             EXPECT_EQ(list->item(0, 2)->text(), "John Smith ");
             EXPECT_EQ(list->item(1, 4)->text(), "Sun 6/06/2027 5:30PM");
         }
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "eml.ico");
         keepScreenshot(window.window(), "BrowseEmailLog");
         window.press("?DASTAG");
         window.press("?DELETE");
@@ -267,6 +280,7 @@ TEST(LogToolWindowsTest, TheAchLinesAreExportedAndChangedWithTheirStampAndPayrol
     program.script.on("BrowsePLDDep", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Viewing ACH File for Direct Deposit / Electronic Funds Transfer");
         EXPECT_EQ(window.control<QListWidget>("?BROWSE:1")->count(), 2);
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "pr.ico");
         keepScreenshot(window.window(), "BrowsePLDDep");
         window.press("?Export");
         window.control<QListWidget>("?BROWSE:1")->setCurrentRow(1);
@@ -278,6 +292,7 @@ TEST(LogToolWindowsTest, TheAchLinesAreExportedAndChangedWithTheirStampAndPayrol
         EXPECT_EQ(window.control<QLabel>("?MODIFYMESSAGE")->text(),
                   "This line item has not been modified since the original check posting.");
         window.control<QLineEdit>("?PLD:DataString")->setText("5220CORLANE DEMO COMPANY");
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "pr.ico");
         keepScreenshot(window.window(), "UpdatePLDDep");
         window.press("?OK");
     });

@@ -13,6 +13,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/utilities/logtools/windows/BrowsePostLog.h"
 #include "framework/WindowBase.h"
+#include "PostLogListView.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -66,11 +69,11 @@ public:
     }
 };
 
-std::vector<std::string> column(QTableWidget& list, int at)
+std::vector<std::string> column(QTableView& list, int at)
 {
     std::vector<std::string> texts;
-    for (int r = 0; r < list.rowCount(); ++r)
-        texts.push_back(list.item(r, at)->text().toStdString());
+    for (int r = 0; r < listRows(list); ++r)
+        texts.push_back(listCell(list, r, at));
     return texts;
 }
 
@@ -79,29 +82,29 @@ TEST(PostLogBrowserTest, FindTagButtonsAndTheColumnOrderWorkOnTheRowsListed)
     PostLogBrowserProgram program;
     program.globals().GLO_EASYAUTOENTRY = 1;
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        auto* list = window.control<QTableView>("?BROWSE:1");
         ASSERT_EQ(column(*list, 5), (std::vector<std::string>{"43", "42", "41"})); // newest first
         window.control<QComboBox>("?LOC:SearchType")->setCurrentText("Description");
         window.control<QLineEdit>("?LOC:SearchString")->setText("ap ");
-        list->setCurrentCell(0, 0);
+        selectListRow(*list, 0);
         window.press("?FIND");
-        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(listCurrentRow(*list), 1);
         window.press("?FIND");
-        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_EQ(listCurrentRow(*list), 2);
         window.press("?FIND"); // wraps past the selected row's neighbours
-        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(listCurrentRow(*list), 1);
         window.control<QLineEdit>("?LOC:SearchString")->setText("purge");
         window.press("?FIND");
-        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(listCurrentRow(*list), 1);
 
         window.press("?DASTAGALL");
         EXPECT_EQ(column(*list, 0), (std::vector<std::string>{"*", "*", "*"}));
         window.press("?DASSHOWTAG");
         EXPECT_EQ(window.control<QPushButton>("?DASSHOWTAG")->text(), "Showing Tagged");
-        EXPECT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(listRows(*list), 3);
         window.press("?DASSHOWTAG");
         EXPECT_EQ(window.control<QPushButton>("?DASSHOWTAG")->text(), "Showing UnTagged");
-        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_EQ(listRows(*list), 0);
         EXPECT_FALSE(window.control<QPushButton>("?SENDTO")->isEnabled());
         window.press("?DASSHOWTAG");
         EXPECT_EQ(window.control<QPushButton>("?DASSHOWTAG")->text(), "Show All");
@@ -147,26 +150,26 @@ TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCou
     ASSERT_EQ(log.insert(), 0);
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
         EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "3 Records");
-        auto* postings = window.control<QTableWidget>("?BROWSE:1");
-        EXPECT_EQ(postings->item(0, 4)->background().color(), QColor(0xE0, 0xFF, 0xE0)); // odd rows shaded
-        EXPECT_EQ(postings->item(1, 4)->background().style(), Qt::NoBrush);
-        EXPECT_EQ(postings->item(2, 1)->background().color(), QColor(0xE0, 0xFF, 0xE0));
+        auto* postings = window.control<QTableView>("?BROWSE:1");
+        EXPECT_EQ(listBrush(*postings, 0, 4, Qt::BackgroundRole).color(), QColor(0xE0, 0xFF, 0xE0)); // odd rows shaded
+        EXPECT_EQ(listBrush(*postings, 1, 4, Qt::BackgroundRole).style(), Qt::NoBrush);
+        EXPECT_EQ(listBrush(*postings, 2, 1, Qt::BackgroundRole).color(), QColor(0xE0, 0xFF, 0xE0));
         window.control<QTabBar>("?SHEET1")->setCurrentIndex(1);
-        auto* backups = window.control<QTableWidget>("?BACKUPLIST");
+        auto* backups = window.control<QTableView>("?BACKUPLIST");
         EXPECT_TRUE(backups->isVisible());
-        EXPECT_FALSE(window.control<QTableWidget>("?BROWSE:1")->isVisible());
+        EXPECT_FALSE(window.control<QTableView>("?BROWSE:1")->isVisible());
         EXPECT_FALSE(window.control<QPushButton>("?DASTAG")->isVisible());
         EXPECT_TRUE(window.control<QPushButton>("?CHANGEPOSTING")->isVisible());
         EXPECT_FALSE(window.control<QPushButton>("?CHANGE:2")->isVisible());
-        ASSERT_EQ(backups->rowCount(), 1);
-        EXPECT_EQ(backups->item(0, 3)->text(), "Compressed Data File Backup #001 to /backups");
-        EXPECT_EQ(backups->item(0, 4)->text(), "Month end");
+        ASSERT_EQ(listRows(*backups), 1);
+        EXPECT_EQ(listCell(*backups, 0, 3), "Compressed Data File Backup #001 to /backups");
+        EXPECT_EQ(listCell(*backups, 0, 4), "Month end");
         EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "1 Record");
         const auto headers = [&window] {
-            auto* list = window.control<QTableWidget>("?BROWSE:1");
+            auto* list = window.control<QTableView>("?BROWSE:1");
             std::vector<std::string> texts;
             for (int c = 5; c < 8; ++c)
-                texts.push_back(list->horizontalHeaderItem(c)->text().toStdString());
+                texts.push_back(listHeader(*list, c));
             return texts;
         };
         window.control<QTabBar>("?SHEET1")->setCurrentIndex(3);
@@ -181,6 +184,110 @@ TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCou
     });
     BrowsePostLog(program.session(), program.environment);
     EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+// The search date: the calendar button picks it and finds at once; the date keys move it; the
+// field shows m/dd/yyyy.
+TEST(PostLogBrowserTest, TheCalendarPicksTheSearchDateAndFindsItsPosting)
+{
+    PostLogBrowserProgram program;
+    program.dialogs.date(makeDate(6, 1, 2027));
+    program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        window.control<QComboBox>("?LOC:SearchType")->setCurrentText("Date");
+        EXPECT_FALSE(window.control<QLineEdit>("?LOC:SearchString")->isVisibleTo(&window.window()));
+        EXPECT_TRUE(window.control<QPushButton>("?CALENDAR")->isVisibleTo(&window.window()));
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "UtilitiesViewPostingsandBackups.ico");
+        selectListRow(*list, 0);
+        window.press("?CALENDAR");
+        EXPECT_EQ(window.control<QLineEdit>("?LOC:SearchDate")->text().toStdString(), "6/01/2027");
+        EXPECT_EQ(listCell(*list, listCurrentRow(*list), 5), "41");
+        auto* date = window.control<QLineEdit>("?LOC:SearchDate");
+        QKeyEvent weekLater(QEvent::KeyPress, Qt::Key_BracketRight, Qt::NoModifier, QStringLiteral("]"));
+        QApplication::sendEvent(date, &weekLater);
+        EXPECT_EQ(date->text().toStdString(), "6/08/2027");
+        date->setText("6/02/2027");
+        window.press("?FIND");
+        EXPECT_EQ(listCell(*list, listCurrentRow(*list), 5), "42");
+        window.press("?CLOSE");
+    });
+    BrowsePostLog(program.session(), program.environment);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+// A log of more rows than a page: the list counts them all, shows each row where the order puts
+// it, and Find goes past the pages read so far and wraps to the first.
+TEST(PostLogBrowserTest, ALogOfManyPagesIsListedFoundAndOrderedAPageAtATime)
+{
+    PostLogBrowserProgram program;
+    program.globals().GLO_RECORDCOUNTS = 1;
+    for (int day = 1; day <= 120; ++day)
+        program.posting(day == 77 ? "0002  Rare Posting Completed" : "0002  Payroll Check Posting Completed",
+                        makeDate(1, 1, 2027) + day, 1000 + day);
+    program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        ASSERT_EQ(listRows(*list), 123);
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "123 Records");
+        // Newest first: the three June postings, then day 120 down to day 1.
+        EXPECT_EQ(listCell(*list, 0, 5), "43");
+        EXPECT_EQ(listCell(*list, 3, 5), "1120");
+        EXPECT_EQ(listCell(*list, 122, 5), "1001");
+        EXPECT_EQ(listCell(*list, 110, 5), "1013"); // the third page
+        EXPECT_EQ(listCell(*list, 10, 5), "1113");  // back to the first
+        EXPECT_EQ(listCell(*list, 60, 5), "1063");  // and the second
+        window.control<QComboBox>("?LOC:SearchType")->setCurrentText("Description");
+        window.control<QLineEdit>("?LOC:SearchString")->setText("rare");
+        selectListRow(*list, 100);
+        window.press("?FIND"); // wraps past the end
+        EXPECT_EQ(listCurrentRow(*list), 46);
+        EXPECT_EQ(listCell(*list, 46, 4), "Rare Posting");
+        window.control<QComboBox>("?LOC:SearchType")->setCurrentText("Journal");
+        window.control<QLineEdit>("?LOC:SearchString")->setText("1003");
+        window.press("?FIND");
+        EXPECT_EQ(listCell(*list, listCurrentRow(*list), 5), "1003");
+        list->horizontalHeader()->sectionClicked(1); // oldest first
+        EXPECT_EQ(listCell(*list, 0, 5), "1001");
+        EXPECT_EQ(listCell(*list, 119, 5), "1120");
+        EXPECT_EQ(listCell(*list, 122, 5), "43");
+        window.press("?DASTAGALL");
+        EXPECT_EQ(listCell(*list, 110, 0), "*");
+        // A double-click on the description's edge fits it to its widest text in sight.
+        list->setColumnWidth(4, 3);
+        emit list->horizontalHeader()->sectionHandleDoubleClicked(4);
+        EXPECT_GT(list->columnWidth(4), list->fontMetrics().horizontalAdvance(QStringLiteral("Payroll Check Posting")));
+        const int postingsWidth = list->columnWidth(4);
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(2);
+        EXPECT_GT(list->columnWidth(4), postingsWidth * 3 / 2); // the purges' wider description
+        window.press("?CLOSE");
+    });
+    BrowsePostLog(program.session(), program.environment);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+// F7 in the e-mail form checks the spelling of the field in focus and ends with the message.
+TEST(PostLogBrowserTest, F7InTheEmailFormChecksTheSpellingOfTheFocusedField)
+{
+    PostLogBrowserProgram program;
+    data::Table<data::EMAILLOG>& log = program.session().access<data::EMAILLOG>();
+    log.clear();
+    ASSERT_EQ(log.primeAutoInc(), 0);
+    log.rec().Subject = "Invoice 1042";
+    ASSERT_EQ(log.insert(), 0);
+    program.dialogs.spelling({fw::SpellAnswer::Action::Replace, "tomorrow"});
+    program.messages().expect("The spelling check is complete.", 1);
+    program.session().thread().GLOBALREQUEST = 2;
+    program.script.on("ViewEmailLog", [](fw::WindowBase& window) {
+        auto* subject = window.control<QLineEdit>("?EML:Subject");
+        subject->setText("Invoice due tomorow");
+        window.select("?EML:Subject");
+        window.pressKey(Qt::Key_F7);
+        EXPECT_EQ(subject->text().toStdString(), "Invoice due tomorrow");
+        window.press("?OK");
+    });
+    ViewEmailLog(program.session(), program.environment);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    ASSERT_FALSE(program.messages().shown().empty());
+    EXPECT_EQ(program.messages().shown().front().caption, "Spelling");
 }
 
 TEST(PostLogBrowserTest, TheEmailFormRemembersWhatWasTypedUnderAChangeButNotUnderAView)

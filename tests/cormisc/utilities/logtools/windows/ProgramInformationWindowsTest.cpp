@@ -15,10 +15,12 @@
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "cormisc/utilities/logtools/windows/StatScreen.h"
 #include "framework/WindowBase.h"
+#include "PostLogListView.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,7 @@ TEST(ProgramInformationWindowsTest, TheStatisticsWindowShowsWhatItGatheredAndPri
         EXPECT_EQ(backups->item(0, 0)->text(), "(DEM) Dana Emery");
         EXPECT_EQ(backups->item(0, 3)->text(), "/backups/monday");
         EXPECT_GT(window.control<QTableWidget>("?LIST1")->rowCount(), 0);
+        EXPECT_EQ(window.window().property("icon").toString().toStdString(), "corlane.ico");
         keepScreenshot(window.window(), "StatScreen");
         window.press("?PRINT");
         window.press("?OK");
@@ -149,11 +152,11 @@ TEST(ProgramInformationWindowsTest, EmailVouchersHandsTheJournalAndKindOnOrTells
         journal = Decimal(session.globals().DECIMALVARIABLE).toString(0);
     });
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
-        ASSERT_EQ(list->rowCount(), 2);
-        list->setCurrentCell(0, 0); // newest first: the payroll check posting
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        ASSERT_EQ(listRows(*list), 2);
+        selectListRow(*list, 0); // newest first: the payroll check posting
         window.press("?EMAILVOUCHERS");
-        list->setCurrentCell(1, 0);
+        selectListRow(*list, 1);
         window.press("?EMAILVOUCHERS");
         window.press("?CLOSE");
     });

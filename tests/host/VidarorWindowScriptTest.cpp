@@ -1,0 +1,63 @@
+// The vidaroR upload worked by a window script through the real program: the first job's line
+// selected, its profit changed in the profit window, Upload, the key given in the key window, the
+// reply waited for, Close. The service receives the job with the changed profit and the key in
+// its Authorization header, the success message is answered, and the key is kept enciphered.
+
+#include "HostTestProgram.h"
+
+#include "runtime/IniFile.h"
+#include "support/FileBytes.h"
+#include "support/HttpsTestServer.h"
+#include "support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace corlane::host {
+namespace {
+
+TEST(VidarorWindowScriptTest, TheUploadWindowSendsAJobAndWaitsForTheServicesReply)
+{
+    testing::HostTestProgram test;
+    testsupport::HttpsTestServer https(test.folder.path() / "https");
+    ASSERT_TRUE(IniFile(test.dataFolder() / "Corlane.ini").set("Darnmoor Corlane", "vidaroRAPIHost", https.url("trusted")));
+    ASSERT_TRUE(IniFile(test.dataFolder() / "CNSetup.ini").set("Email", "CAFile", https.caFile().string()));
+    const std::filesystem::path script = test.folder.path() / "vidaror.txt";
+    const std::filesystem::path picture = test.folder.path() / "vidaror-answered.png";
+    std::ofstream(script) << "select List 1\n"
+                             "press ChangeProfit\n"
+                             "press Upload\n"
+                             "wait\n"
+                             "shot "
+                          << picture.string()
+                          << "\n"
+                             "press Close\n"
+                             "window UpdateProfitFigureVidaroR\n"
+                             "set LJQ:PROFITTODATE -250.75\n"
+                             "press OK\n"
+                             "window ProvideAPIKey\n"
+                             "set MOD:APIKEY reply-201\n"
+                             "press OK\n";
+    const std::filesystem::path config = test.folder.path() / "config";
+
+    const testsupport::ProgramRun run = testsupport::runProgram(
+        {std::string(CORLANE_BUILD_DIR) + "/host/corlane", "--data", test.dataFolder().string(), "--user", "DEM", "call",
+         "ExportVidaror", "--window-script", script.string(), "--answer", "1"},
+        {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string(), "CORLANE_TEST_FAULT="});
+
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("has been successfully uploaded to vidaroR"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Confirmation: abc"), std::string::npos) << run.output;
+    EXPECT_NE(https.headers(1).find("reply-201"), std::string::npos) << https.headers(1);
+    EXPECT_NE(https.body(1).find("\"formNumber\": "), std::string::npos) << https.body(1);
+    EXPECT_NE(https.body(1).find("\"actualProfit\": \"-250.75\""), std::string::npos) << https.body(1);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    const std::string settings = testsupport::readBytes(test.dataFolder() / "Corlane.ini");
+    EXPECT_EQ(settings.find("reply-201"), std::string::npos) << "the key is kept enciphered: " << settings;
+}
+
+} // namespace
+} // namespace corlane::host
