@@ -48,5 +48,11 @@ struct InvoiceLineFlags {
 void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment);
 // One distribution line of that invoice: to an account, a job's cost code or equipment.
 void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags);
+// An open customer invoice of batch 99 with its item and text lines: the total is the lines'
+// subtotal with tax, freight and other charges; a job gives the invoice and its lines the job's
+// income account. A new invoice given up leaves neither the invoice nor a line.
+void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment);
+// One line of that invoice: an item line (quantity times unit price) or a text line.
+void InsertARDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags);
 
 } // namespace corlane::cormisc

@@ -16,6 +16,7 @@ void registerWizardForms(fw::ProcedureRegistry& registry, const std::shared_ptr<
     registry.add("InsertGLGroup", "Add a Financial Statement Item", InsertGLGroup);
     registry.add("InsertGLMaster", "Add a GL Account", InsertGLMaster);
     registry.add("InsertAPInvB", "Trade Invoice Entry", InsertAPInvB);
+    registry.add("InsertARInvB", "Update the ARInvoice File", InsertARInvB);
     registry.add("InsertBudget", "Cost Code Budget", [state](data::Session& session, fw::WindowEnvironment& environment) {
         InsertBudget(session, environment, state->windowOpen);
     });

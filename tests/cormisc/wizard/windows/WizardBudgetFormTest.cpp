@@ -11,6 +11,7 @@
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/wizard/BudgetLineRules.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/WindowBase.h"
 #include "runtime/Strings.h"
 
 #include <QComboBox>

@@ -13,6 +13,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/WindowBase.h"
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
 
