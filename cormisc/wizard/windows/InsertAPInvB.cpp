@@ -112,12 +112,12 @@ protected:
     fw::Level init() override
     {
         flags_ = {};
-        if (session().thread().GLOBALREQUEST == data::InsertRecord && !startNewInvoice())
-            return fw::Level::Notify;
         for (const data::TableDef* table : {&data::APDETB::def(), &data::APVENDOR::def(), &data::GLMASTER::def(),
                                             &data::JCHEADER::def(), &data::JCCOST::def()})
             if (session().manager(*table).open() != 0)
                 return fw::Level::Notify; // the manager told the user
+        if (session().thread().GLOBALREQUEST == data::InsertRecord && !startNewInvoice())
+            return fw::Level::Notify;
         if (const fw::Level level = GenericForm::init(); level != fw::Level::Benign)
             return level;
         data::APINVB::Record& invoice = session().rec<data::APINVB>();
