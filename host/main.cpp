@@ -25,6 +25,7 @@
 #include "host/HostProgram.h"
 #include "host/MainWindow.h"
 #include "host/StartupOverview.h"
+#include "host/StartupWizardOpening.h"
 #include "host/PrintingDesktopOpener.h"
 #include "host/Station.h"
 #include "host/StationCommand.h"
@@ -199,12 +200,7 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
     window.show();
     if (opensOverviewAtStartup(program.session()))
         QTimer::singleShot(0, &window, [&window] { window.start(StartupOverviewName); });
-    // A company not yet through its start-up: the wizard opens by itself, offering to stay closed.
-    if (globals.NOSTARTUPWIZARD == 0)
-        QTimer::singleShot(0, &window, [&window, &globals] {
-            globals.DECIMALVARIABLE = Decimal(41101);
-            window.start("STARTUPWIZARD");
-        });
+    openStartupWizardWhenDue(window, globals);
     return application.exec();
 }
 

@@ -67,4 +67,24 @@ std::string completedJobId(const std::string& typed, int jobIdLength)
     return id;
 }
 
+std::string completedCostCode(const std::string& typed, int costCodeLength)
+{
+    std::string code = clip(typed);
+    if (costCodeLength > 0 && static_cast<int>(code.size()) == costCodeLength)
+        code += 'M';
+    return code;
+}
+
+std::string invoiceLineDistribution(const std::string& detailType, const std::string& account, const std::string& jobId,
+                                    const std::string& costCode, const std::string& equipmentId,
+                                    const std::string& costCategory)
+{
+    const std::string type = clip(detailType);
+    if (type == "Job")
+        return clip(jobId) + " " + clip(costCode);
+    if (type == "Equipment")
+        return clip(equipmentId) + " " + clip(costCategory);
+    return clip(account);
+}
+
 } // namespace corlane::cormisc

@@ -31,4 +31,14 @@ Decimal amountAtRate(const Decimal& rate, const Decimal& base);
 // a length of 6, "12" is "120000". An empty id, and one already as long or longer, stay as typed.
 std::string completedJobId(const std::string& typed, int jobIdLength);
 
+// A typed cost code of exactly the company's cost code length takes the cost type "M": with a
+// length of 5, "01100" is "01100M"; "01100S" and shorter or empty codes stay as typed.
+std::string completedCostCode(const std::string& typed, int costCodeLength);
+
+// What an AP invoice line shows as its distribution: the account of a "G/L Account" line (and of
+// any other kind), "job code" of a "Job" line, "equipment category" of an "Equipment" line.
+std::string invoiceLineDistribution(const std::string& detailType, const std::string& account, const std::string& jobId,
+                                    const std::string& costCode, const std::string& equipmentId,
+                                    const std::string& costCategory);
+
 } // namespace corlane::cormisc

@@ -1,19 +1,26 @@
 #include "cormisc/wizard/windows/WizardFormWindows.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/MasterFormRules.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -53,7 +60,11 @@ public:
             setEquate(*entry, equate);
             layout->insertRow(layout->rowCount() - 1, QString::fromUtf8(prompt), entry);
         }
+        buildBudgetList(*layout);
         setHelpTopic("InsertJobs");
+        onAccepted("?INSERTBUDGET", [this] { addBudgetLine(); });
+        onAccepted("?CHANGEBUDGET", [this] { openBudgetLine(data::ChangeRecord); });
+        onAccepted("?DELETEBUDGET", [this] { openBudgetLine(data::DeleteRecord); });
         onAccepted("?JCH:JobID", [this] {
             if (!CheckJobNumber(this->session(), this->session().rec<data::JCHEADER>().JobID.str()))
                 control("?JCH:JobID")->setFocus();
@@ -86,7 +97,21 @@ protected:
         control<QLineEdit>("?RECEIVED")->setText(QString::fromStdString(format(received, "@n-15.2b")).trimmed());
         if (request() == data::InsertRecord)
             primeRecordId();
+        if (session().manager(data::JCCOST::def()).open() != 0)
+            return fw::Level::Notify;
+        readBudgetLines();
+        if (request() != data::InsertRecord && request() != data::ChangeRecord)
+            for (const char* equate : {"?INSERTBUDGET", "?CHANGEBUDGET", "?DELETEBUDGET"})
+                control(equate)->setEnabled(false);
         return fw::Level::Benign;
+    }
+
+    // A new job given up takes the budget lines added for it along, all or nothing.
+    fw::Level takeCancelled() override
+    {
+        if (request() == data::InsertRecord && !addedLines_.empty())
+            removeAddedLines();
+        return GenericForm::takeCancelled();
     }
 
     bool validate() override
@@ -101,6 +126,101 @@ protected:
     }
 
 private:
+    void buildBudgetList(QFormLayout& layout)
+    {
+        auto* lines = new QListWidget(&window());
+        setEquate(*lines, "?BUDGETLIST");
+        lines->setFont(QFont(QStringLiteral("Monospace")));
+        layout.insertRow(layout.rowCount() - 1, QStringLiteral("Cost Code Budgets"), lines);
+        auto* buttons = new QHBoxLayout;
+        for (const auto& [equate, text] : {std::pair{"?INSERTBUDGET", "&Insert"}, std::pair{"?CHANGEBUDGET", "&Change"},
+                                           std::pair{"?DELETEBUDGET", "&Delete"}}) {
+            auto* button = new QPushButton(QString::fromUtf8(text), &window());
+            setEquate(*button, equate);
+            buttons->addWidget(button);
+        }
+        control("?INSERTBUDGET")->setToolTip(QStringLiteral("Add a New Cost Code Budget"));
+        layout.insertRow(layout.rowCount() - 1, QString(), buttons);
+    }
+
+    // The job's budget lines in cost code and type order.
+    void readBudgetLines()
+    {
+        auto* list = control<QListWidget>("?BUDGETLIST");
+        const int current = list->currentRow();
+        list->clear();
+        budgetLines_.clear();
+        const std::string jobId = clip(session().rec<data::JCHEADER>().JobID.str());
+        if (jobId.empty())
+            return;
+        data::Table<data::JCCOST>& lines = session().access<data::JCCOST>();
+        lines.clear();
+        lines.rec().JobID = jobId;
+        if (lines.setPrefix(data::JCCOST::KeyJobCodeType, 1) == 0)
+            while (lines.tryNext() == 0) {
+                budgetLines_.push_back(lines.rec().PrimaryRecordID);
+                std::string shown = lines.rec().EntryMask.str().substr(0, 14);
+                shown.resize(15, ' ');
+                shown += lines.rec().Description.str().substr(0, 30);
+                shown.resize(45, ' ');
+                shown += format(Decimal(lines.rec().CurrentBudget), "@n-15.2");
+                list->addItem(QString::fromStdString(shown));
+            }
+        if (!budgetLines_.empty())
+            list->setCurrentRow(current >= 0 && current < list->count() ? current : 0);
+    }
+
+    void addBudgetLine()
+    {
+        data::JCHEADER::Record& job = session().rec<data::JCHEADER>();
+        if (clip(job.JobID.str()).empty() || !CheckJobNumber(session(), job.JobID.str())) {
+            control("?JCH:JobID")->setFocus();
+            return;
+        }
+        data::Table<data::JCCOST>& lines = session().access<data::JCCOST>();
+        lines.clear();
+        lines.rec().JobID = clip(job.JobID.str());
+        session().thread().GLOBALREQUEST = data::InsertRecord;
+        InsertBudget(session(), environment(), jobAmounts_ != nullptr);
+        if (session().thread().GLOBALRESPONSE == data::RequestCompleted) {
+            addedLines_.push_back(lines.rec().PrimaryRecordID);
+            control("?JCH:JobID")->setEnabled(false); // its lines carry this id now
+        }
+        readBudgetLines();
+    }
+
+    void openBudgetLine(std::uint8_t request)
+    {
+        const int row = control<QListWidget>("?BUDGETLIST")->currentRow();
+        if (row < 0 || row >= static_cast<int>(budgetLines_.size()))
+            return;
+        data::Table<data::JCCOST>& lines = session().access<data::JCCOST>();
+        lines.clear();
+        lines.rec().PrimaryRecordID = budgetLines_[static_cast<std::size_t>(row)];
+        if (lines.tryFetch(data::JCCOST::KeyPrimaryRecordID) != 0)
+            return;
+        session().thread().GLOBALREQUEST = request;
+        InsertBudget(session(), environment(), jobAmounts_ != nullptr);
+        readBudgetLines();
+    }
+
+    void removeAddedLines()
+    {
+        UtilityTransaction transaction(session(), "Adding a Job");
+        if (!transaction.begin({&data::JCCOST::def()}))
+            return;
+        data::Table<data::JCCOST>& lines = session().access<data::JCCOST>();
+        for (const std::int32_t id : addedLines_) {
+            lines.clear();
+            lines.rec().PrimaryRecordID = id;
+            if (lines.tryFetch(data::JCCOST::KeyPrimaryRecordID) == 0 && lines.tryRemove() != 0) {
+                transaction.reportFailure(" Deleting JCCost");
+                return;
+            }
+        }
+        transaction.commit();
+    }
+
     // The job keeps its posted figures; the entered ones wait in the queue for the posting.
     void rememberAmounts(const data::JCHEADER::Record& job)
     {
@@ -128,6 +248,8 @@ private:
     }
 
     JobAmountQueue* jobAmounts_;
+    std::vector<std::int32_t> budgetLines_;
+    std::vector<std::int32_t> addedLines_; // by this form, for a new job
 };
 
 } // namespace

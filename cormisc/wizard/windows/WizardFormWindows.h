@@ -30,5 +30,29 @@ void InsertGLMaster(data::Session& session, fw::WindowEnvironment& environment);
 // A job; its billed and received to date go into the wizard's queue (when the wizard is open),
 // never into the job, until they are posted.
 void InsertJobs(data::Session& session, fw::WindowEnvironment& environment, JobAmountQueue* jobAmounts);
+// One budget line of a job (its JCC:JobID set by the caller); the start-up costs and units to
+// date show only while the wizard is open.
+void InsertBudget(data::Session& session, fw::WindowEnvironment& environment, bool wizardOpen);
+
+// What an open invoice form and its line form share: while continueLineEntry is set the invoice
+// form opens the line form for another new line (its Cancel clears it); returnToTotals, set by a
+// stored line, sends the invoice form's Change to the tax instead.
+struct InvoiceLineFlags {
+    bool continueLineEntry = false;
+    bool returnToTotals = false;
+};
+
+// An open vendor invoice of batch 99 with its distribution lines; the tax is shared out over
+// the taxable lines, the invoice's totals are those of its lines. A new invoice given up leaves
+// neither the invoice nor a line.
+void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment);
+// One distribution line of that invoice: to an account, a job's cost code or equipment.
+void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags);
+// An open customer invoice of batch 99 with its item and text lines: the total is the lines'
+// subtotal with tax, freight and other charges; a job gives the invoice and its lines the job's
+// income account. A new invoice given up leaves neither the invoice nor a line.
+void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment);
+// One line of that invoice: an item line (quantity times unit price) or a text line.
+void InsertARDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags);
 
 } // namespace corlane::cormisc

@@ -98,5 +98,39 @@ INSTANTIATE_TEST_SUITE_P(Ids, CompletedJobIdTest,
                                            JobIdCase{"123456", 6, "123456"}, JobIdCase{"1234567", 6, "1234567"},
                                            JobIdCase{"", 6, ""}, JobIdCase{"A1", 4, "A100"}));
 
+struct CostCodeCase {
+    const char* typed;
+    int length;
+    const char* completed;
+};
+
+class CompletedCostCodeTest : public ::testing::TestWithParam<CostCodeCase> {};
+
+TEST_P(CompletedCostCodeTest, ACodeOfTheFullLengthTakesTheMaterialType)
+{
+    EXPECT_EQ(completedCostCode(GetParam().typed, GetParam().length), GetParam().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CompletedCostCodeTest,
+                         ::testing::Values(CostCodeCase{"01100", 5, "01100M"}, CostCodeCase{"01100 ", 5, "01100M"},
+                                           CostCodeCase{"01100S", 5, "01100S"}, CostCodeCase{"0110", 5, "0110"},
+                                           CostCodeCase{"", 5, ""}, CostCodeCase{"1000", 4, "1000M"}));
+
+struct DistributionCase {
+    const char* type;
+    const char* shown;
+};
+
+class InvoiceLineDistributionTest : public ::testing::TestWithParam<DistributionCase> {};
+
+TEST_P(InvoiceLineDistributionTest, NamesWhatTheLineIsChargedTo)
+{
+    EXPECT_EQ(invoiceLineDistribution(GetParam().type, "5100  ", "12000 ", "01100M", "EQ7 ", "FUEL"), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, InvoiceLineDistributionTest,
+                         ::testing::Values(DistributionCase{"G/L Account", "5100"}, DistributionCase{"Job", "12000 01100M"},
+                                           DistributionCase{"Equipment", "EQ7 FUEL"}, DistributionCase{"Inventory", "5100"}));
+
 } // namespace invoice_form_rules_test
 } // namespace corlane::cormisc::testing

@@ -13,6 +13,7 @@
 #include "cordata/tables/GLGRPMEM.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCODE.h"
+#include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
@@ -104,7 +105,7 @@ protected:
                                               &data::GLFISCAL::def(), &data::GLMASTER::def(), &data::JCCODE::def(),
                                               &data::JCHEADER::def(), &data::SYSTEMS::def(),   &data::PREMP::def(),
                                               &data::PREMPS::def(),   &data::PRSTATE::def(),  &data::PRTAXTBL::def(),
-                                              &data::GLGROUP::def(),  &data::GLGRPMEM::def()};
+                                              &data::GLGROUP::def(),  &data::GLGRPMEM::def(), &data::JCCOST::def()};
     WindowTestProgram program{tables};
 };
 

@@ -1,0 +1,289 @@
+#include "cormisc/wizard/windows/WizardFormWindows.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cormisc/wizard/BudgetLineRules.h"
+#include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/InvoiceJobCheck.h"
+#include "cormisc/wizard/MasterFormRules.h"
+#include "framework/GenericForm.h"
+#include "runtime/Strings.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+const char* const apDetBGLAccount = "G/L Account";
+const char* const apDetBJob = "Job";
+const char* const apDetBEquipment = "Equipment";
+
+fw::GenericFormConfig insertAPDetBConfig()
+{
+    return {"InsertAPDetB",
+            &data::APDETB::def(),
+            {{"APDB:DetailType", "Detail Type", "", fw::FormFieldKind::DropList, {apDetBJob, apDetBGLAccount}},
+             {"APDB:ControlAccount", "G/L Account", "@s12"},
+             {"APDB:JobID", "Job", "@s10"},
+             {"APDB:CostCode", "Cost Code", "@s14"},
+             {"APDB:EquipmentID", "Equipment ID", "@s10"},
+             {"APDB:CostCategory", "Cost Category", "@s10"},
+             {"APDB:Quantity", "Quantity", "@n-14.4"},
+             {"APDB:UnitCost", "Unit Cost:", "@n-15.4"},
+             {"APDB:Amount", "Amount", "@n-15.2"},
+             {"APDB:Taxable", "Taxable", "", fw::FormFieldKind::CheckBox},
+             {"APDB:TaxAmount", "Tax Amount", "@n-15.2"},
+             {"APDB:TotalAmount", "Total Amount", "@n-15.2"}},
+            {.insert = "Adding Invoice Detail", .change = "Changing Invoice Detail"}};
+}
+
+// The invoice's default job as a number; 0 for an empty or not numeric id.
+long apDetBNumericJob(const std::string& jobId)
+{
+    const std::string id = clip(jobId);
+    long value = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+    return error == std::errc() && end == id.data() + id.size() ? value : 0;
+}
+
+class InsertAPDetBForm : public fw::GenericForm {
+public:
+    InsertAPDetBForm(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags)
+        : GenericForm(session, environment, insertAPDetBConfig()), flags_(flags)
+    {
+        auto* layout = static_cast<QFormLayout*>(window().layout());
+        for (const char* equate : {"?DISTRIBUTION1", "?DISTRIBUTION2"}) {
+            auto* shown = new QLabel(&window());
+            setEquate(*shown, equate);
+            layout->insertRow(layout->rowCount() - 1, QString(), shown);
+        }
+        for (const char* equate : {"?APDB:TaxAmount", "?APDB:TotalAmount"})
+            control(equate)->setEnabled(false);
+        setHelpPage("html/SU_New_Company_Wizard.htm#su_nc_line_item_detail__tab_");
+        onAccepted("?APDB:DetailType", [this] { showGroup(); });
+        onAccepted("?APDB:ControlAccount", [this] { takeAccount(); });
+        onAccepted("?APDB:JobID", [this] { takeJob(); });
+        onAccepted("?APDB:CostCode", [this] { takeCostCode(); });
+        onAccepted("?APDB:EquipmentID", [this] { showDescriptions(); });
+        onAccepted("?APDB:Quantity", [this] { takeQuantityOrCost(); });
+        onAccepted("?APDB:UnitCost", [this] { takeQuantityOrCost(); });
+        onAccepted("?APDB:Amount", [this] { refreshTotals(); });
+    }
+
+protected:
+    fw::Level init() override
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        if (session().thread().GLOBALREQUEST == data::InsertRecord)
+            primeLine(line);
+        if (const fw::Level level = GenericForm::init(); level != fw::Level::Benign)
+            return level;
+        showGroup();
+        return fw::Level::Benign;
+    }
+
+    // A line must name what it is charged to; an incomplete one sends the focus to what is missing.
+    bool validate() override
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        const std::string type = clip(line.DetailType.str());
+        const char* missing = nullptr;
+        if (type == apDetBGLAccount) {
+            if (clip(line.ControlAccount.str()).empty())
+                missing = "?APDB:ControlAccount";
+        } else if (type == apDetBJob) {
+            if (clip(line.JobID.str()).empty() || clip(line.CostCode.str()).empty())
+                missing = "?APDB:JobID";
+        } else if (type == apDetBEquipment) {
+            if (clip(line.EquipmentID.str()).empty() || clip(line.CostCategory.str()).empty())
+                missing = "?APDB:EquipmentID";
+        } else {
+            missing = "?APDB:DetailType";
+        }
+        if (missing != nullptr) {
+            control(missing)->setFocus();
+            return false;
+        }
+        fillTotals(line);
+        flags_.returnToTotals = true;
+        return true;
+    }
+
+    // Cancel ends a run of new lines.
+    fw::Level takeCancelled() override
+    {
+        flags_.continueLineEntry = false;
+        return GenericForm::takeCancelled();
+    }
+
+private:
+    // A new line: on the vendor's default account, or on the invoice's default job when it has
+    // one.
+    void primeLine(data::APDETB::Record& line)
+    {
+        const std::string account = clip(session().rec<data::APVENDOR>().DefaultAccount.str());
+        const std::string defaultJob = session().rec<data::APINVB>().JobID.str();
+        if (apDetBNumericJob(defaultJob) > 0) {
+            line.DetailType = apDetBJob;
+            line.JobID = defaultJob;
+        } else if (!account.empty()) {
+            line.DetailType = apDetBGLAccount;
+            line.ControlAccount = account;
+        }
+        line.Taxable = 0;
+    }
+
+    // Only the fields of the line's kind show.
+    void showGroup()
+    {
+        const std::string type = clip(session().rec<data::APDETB>().DetailType.str());
+        auto* layout = static_cast<QFormLayout*>(window().layout());
+        const auto show = [&](const char* equate, bool visible) { layout->setRowVisible(control(equate), visible); };
+        show("?APDB:ControlAccount", type == apDetBGLAccount);
+        show("?APDB:JobID", type == apDetBJob);
+        show("?APDB:CostCode", type == apDetBJob);
+        show("?APDB:EquipmentID", type == apDetBEquipment);
+        show("?APDB:CostCategory", type == apDetBEquipment);
+        showDescriptions();
+    }
+
+    void takeAccount()
+    {
+        auto& account = session().rec<data::APDETB>().ControlAccount;
+        if (clip(account.str()).empty()) {
+            showDescriptions();
+            return;
+        }
+        if (const std::optional<std::string> fitted = CheckedAccountNumber(session(), account.str()))
+            account = *fitted;
+        else
+            control("?APDB:ControlAccount")->setFocus();
+        display();
+        showDescriptions();
+    }
+
+    void takeJob()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        line.JobID = completedJobId(line.JobID.str(), session().globals().JOBIDLEN);
+        if (!AcceptInvoiceJob(session(), line.JobID.str(), "line item")) {
+            line.JobID = "";
+            control("?APDB:JobID")->setFocus();
+        }
+        display();
+        showDescriptions();
+    }
+
+    void takeCostCode()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        line.CostCode = completedCostCode(line.CostCode.str(), session().globals().COSTCODELEN);
+        display();
+        showDescriptions();
+    }
+
+    void takeQuantityOrCost()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        const Decimal quantity(line.Quantity);
+        const Decimal unitCost(line.UnitCost);
+        if (!quantity.isZero() && !unitCost.isZero())
+            line.Amount = (quantity * unitCost).roundedTo(2);
+        refreshTotals();
+    }
+
+    void refreshTotals()
+    {
+        fillTotals(session().rec<data::APDETB>());
+        display();
+    }
+
+    static void fillTotals(data::APDETB::Record& line)
+    {
+        line.AccountDisplay = invoiceLineDistribution(line.DetailType.str(), line.ControlAccount.str(), line.JobID.str(),
+                                                      line.CostCode.str(), line.EquipmentID.str(),
+                                                      line.CostCategory.str());
+        line.TotalAmount = Decimal(line.Amount) + Decimal(line.TaxAmount);
+    }
+
+    // The names of what the line is charged to, beside its fields.
+    void showDescriptions()
+    {
+        const data::APDETB::Record& line = session().rec<data::APDETB>();
+        const std::string type = clip(line.DetailType.str());
+        std::string first;
+        std::string second;
+        if (type == apDetBGLAccount) {
+            first = accountDescription(line.ControlAccount.str());
+        } else if (type == apDetBJob) {
+            first = InvoiceJobName(session(), line.JobID.str());
+            second = costCodeDescription(line.JobID.str(), line.CostCode.str());
+        } else if (type == apDetBEquipment) {
+            first = equipmentDescription(line.EquipmentID.str());
+        }
+        control<QLabel>("?DISTRIBUTION1")->setText(QString::fromStdString(first.substr(0, 30)));
+        control<QLabel>("?DISTRIBUTION2")->setText(QString::fromStdString(second.substr(0, 30)));
+    }
+
+    std::string accountDescription(const std::string& number)
+    {
+        data::Table<data::GLMASTER>& chart = session().access<data::GLMASTER>();
+        if (clip(number).empty() || chart.open() != 0)
+            return {};
+        chart.clear();
+        chart.rec().AccountNumber = number;
+        return chart.tryFetch(data::GLMASTER::KeyAccount) == 0 ? clip(chart.rec().Description.str()) : std::string();
+    }
+
+    std::string equipmentDescription(const std::string& id)
+    {
+        data::Table<data::EQHEADER>& equipment = session().access<data::EQHEADER>();
+        if (clip(id).empty() || equipment.open() != 0)
+            return {};
+        equipment.clear();
+        equipment.rec().EQUIPMENTID = id;
+        return equipment.tryFetch(data::EQHEADER::KeyEquipmentID) == 0 ? clip(equipment.rec().DESCRIPTION.str())
+                                                                        : std::string();
+    }
+
+    // The job's cost line of the code with its type and group, as the budget keys it.
+    std::string costCodeDescription(const std::string& jobId, const std::string& costCode)
+    {
+        const std::size_t length = session().globals().COSTCODELEN;
+        const std::string code = clip(costCode);
+        data::Table<data::JCCOST>& costs = session().access<data::JCCOST>();
+        if (code.empty() || code.size() <= length || costs.open() != 0)
+            return {};
+        costs.clear();
+        costs.rec().RecordID = budgetLineKey(jobId, code.substr(0, length), code.substr(length, 1),
+                                             code.size() > length + 1 ? code.substr(length + 1) : std::string());
+        return costs.tryFetch(data::JCCOST::KeyRecordID) == 0 ? clip(costs.rec().Description.str()) : std::string();
+    }
+
+    InvoiceLineFlags& flags_;
+};
+
+} // namespace
+
+void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags)
+{
+    InsertAPDetBForm form(session, environment, flags);
+    form.run();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,484 @@
+#include "cormisc/wizard/windows/WizardFormWindows.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/wizard/EnteredVendor.h"
+#include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/InvoiceJobCheck.h"
+#include "framework/GenericForm.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+fw::GenericFormConfig insertAPInvBConfig()
+{
+    return {"InsertAPInvB",
+            &data::APINVB::def(),
+            {{"APIB:PurchaseOrderID", "PO Number", "@s15"},
+             {"APIB:InvoiceNo", "Inv. Number", "@s30"},
+             {"APIB:JobID", "Default Job", "@s10"},
+             {"APIB:INVOICEDATE", "Invoice Date", "@d2"},
+             {"APIB:DueDate", "Due Date", "@d2b"},
+             {"APIB:Description", "Description", "@s50"},
+             {"APIB:NonDiscountable", "Non-Discountable Amount", "@n-15.2"},
+             {"APIB:DISCOUNT", "Amount", "@n-15.2"},
+             {"APIB:DISCOUNTEXPIRES", "Expires", "@d2b"},
+             {"APIB:Tax", "Tax", "@n-15.2"},
+             {"APIB:ApprovedAmount", "Distributed", "@n-15.2"},
+             {"APIB:NotApproved", "Disputed", "@n-15.2"}},
+            {.insert = "Adding a Trade Invoice", .change = "Changing a Trade Invoice"}};
+}
+
+// One line of the invoice as its list shows it.
+struct APInvBLine {
+    std::uint32_t detailId = 0;
+    Decimal amount;
+    bool taxable = false;
+};
+
+std::string apInvBLineText(const data::APDETB::Record& line)
+{
+    const std::string type = clip(line.DetailType.str());
+    std::string shown;
+    if (type == "G/L Account")
+        shown = "Account: " + clip(line.ControlAccount.str());
+    else if (type == "Job")
+        shown = "Job: " + clip(line.JobID.str()) + " " + clip(line.CostCode.str());
+    else
+        shown = "Equipment: " + clip(line.EquipmentID.str()) + " " + clip(line.CostCategory.str());
+    shown.resize(26, ' ');
+    for (const Decimal& figure : {Decimal(line.Amount), Decimal(line.TaxAmount), Decimal(line.TotalAmount)})
+        shown += format(figure, "@n-15.2");
+    return shown;
+}
+
+class InsertAPInvBForm : public fw::GenericForm {
+public:
+    InsertAPInvBForm(data::Session& session, fw::WindowEnvironment& environment)
+        : GenericForm(session, environment, insertAPInvBConfig())
+    {
+        buildControls();
+        control("?APIB:ApprovedAmount")->setEnabled(false);
+        setHelpPage("html/SU_New_Company_Wizard.htm#su_ncsw_insert_or_change_an_accounts_payable_trade_invoice_defined");
+        onAccepted("?ENTEREDVENDOR", [this] { takeEnteredVendor(); });
+        onAccepted("?APIB:INVOICEDATE", [this] {
+            applyDueTerms(true);
+            applyDiscountExpiry();
+            display();
+        });
+        onAccepted("?APIB:JobID", [this] { takeJob(); });
+        onAccepted("?APIB:Tax", [this] { spreadTax(); });
+        onAccepted("?APIB:NonDiscountable", [this] { discountFromRate(); });
+        onAccepted("?DISCOUNTRATE", [this] {
+            rate_ = deformat(control<QLineEdit>("?DISCOUNTRATE")->text().toStdString(), "@n-7.2");
+            discountFromRate();
+            applyDiscountExpiry();
+            display();
+        });
+        onAccepted("?APIB:DISCOUNT", [this] {
+            const data::APINVB::Record& invoice = this->session().rec<data::APINVB>();
+            rate_ = rateOf(Decimal(invoice.DISCOUNT), discountBase());
+            applyDiscountExpiry();
+            showFigures();
+        });
+        onAccepted("?INSERT", [this] { addLines(); });
+        onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
+        onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
+    }
+
+protected:
+    fw::Level init() override
+    {
+        flags_ = {};
+        for (const data::TableDef* table : {&data::APDETB::def(), &data::APVENDOR::def(), &data::GLMASTER::def(),
+                                            &data::JCHEADER::def(), &data::JCCOST::def()})
+            if (session().manager(*table).open() != 0)
+                return fw::Level::Notify; // the manager told the user
+        if (session().thread().GLOBALREQUEST == data::InsertRecord && !startNewInvoice())
+            return fw::Level::Notify;
+        if (const fw::Level level = GenericForm::init(); level != fw::Level::Benign)
+            return level;
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        if (!newInvoice_) {
+            control<QLineEdit>("?ENTEREDVENDOR")->setText(QString::number(invoice.VendorID));
+            readVendor(invoice.VendorID);
+        }
+        readLines();
+        if (!Decimal(invoice.DISCOUNT).isZero())
+            rate_ = rateOf(Decimal(invoice.DISCOUNT), discountBase());
+        showFigures();
+        if (request() == data::DeleteRecord || request() == 6)
+            for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
+                control(equate)->setEnabled(false);
+        return fw::Level::Benign;
+    }
+
+    bool validate() override
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        if (invoice.VendorID == 0) {
+            control("?ENTEREDVENDOR")->setFocus();
+            return false;
+        }
+        if (clip(invoice.JobID.str()).empty())
+            invoice.JobID = firstLineJob();
+        invoice.Payments = Decimal();
+        invoice.PaidDate = 0;
+        invoice.CheckNo = "";
+        invoice.CheckingAccount = "";
+        invoice.PayStatusFlag = "O";
+        return true;
+    }
+
+    // A new invoice given up takes its lines with it, all or nothing.
+    fw::Level takeCancelled() override
+    {
+        if (newInvoice_)
+            removeNewInvoice();
+        return GenericForm::takeCancelled();
+    }
+
+private:
+    void buildControls()
+    {
+        QDialog& frame = window();
+        auto* layout = static_cast<QFormLayout*>(frame.layout());
+        auto* vendor = new QLineEdit(&frame);
+        setEquate(*vendor, "?ENTEREDVENDOR");
+        layout->insertRow(0, QStringLiteral("Vendor # (or name)"), vendor);
+        auto* name = new QLabel(&frame);
+        setEquate(*name, "?APV:VendorName");
+        layout->insertRow(1, QString(), name);
+        auto* rate = new QLineEdit(&frame);
+        setEquate(*rate, "?DISCOUNTRATE");
+        layout->insertRow(layout->rowCount() - 1, QStringLiteral("Rate"), rate);
+        auto* total = new QLabel(&frame);
+        setEquate(*total, "?INVOICETOTAL");
+        layout->insertRow(layout->rowCount() - 1, QStringLiteral("Total"), total);
+        auto* lines = new QListWidget(&frame);
+        setEquate(*lines, "?BROWSE:2");
+        lines->setFont(QFont(QStringLiteral("Monospace")));
+        layout->insertRow(layout->rowCount() - 1, QStringLiteral("&Line Item Detail"), lines);
+        auto* buttons = new QHBoxLayout;
+        for (const auto& [equate, text] : {std::pair{"?INSERT", "&Add"}, std::pair{"?CHANGE", "&Change"},
+                                           std::pair{"?DELETE", "&Delete"}}) {
+            auto* button = new QPushButton(QString::fromUtf8(text), &frame);
+            setEquate(*button, equate);
+            buttons->addWidget(button);
+        }
+        layout->insertRow(layout->rowCount() - 1, QString(), buttons);
+    }
+
+    // The new invoice is stored at once, so that its lines refer to an id no other station
+    // can take; OK then stores its final values.
+    bool startNewInvoice()
+    {
+        data::TableManager& invoices = session().manager(data::APINVB::def());
+        if (invoices.open() != 0)
+            return false;
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        invoice.Type = "T";
+        invoice.PayStatusFlag = "O";
+        invoice.INVOICEDATE = session().context().today();
+        invoice.BatchNo = "99";
+        if (invoices.primeAutoInc() != 0 || invoices.insert() != 0)
+            return false; // the manager told the user
+        newInvoice_ = true;
+        session().thread().GLOBALREQUEST = data::ChangeRecord;
+        setTitles({.change = "Adding a Trade Invoice"});
+        return true;
+    }
+
+    void removeNewInvoice()
+    {
+        const std::uint32_t id = session().rec<data::APINVB>().RecordID;
+        UtilityTransaction transaction(session(), "Trade Invoice Entry");
+        if (!transaction.begin({&data::APINVB::def(), &data::APDETB::def()}))
+            return;
+        data::Table<data::APDETB>& lines = session().access<data::APDETB>();
+        for (;;) {
+            lines.clear();
+            lines.rec().InvoiceID = id;
+            if (lines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0 || lines.tryNext() != 0)
+                break;
+            if (lines.tryRemove() != 0) {
+                transaction.reportFailure(" Deleting APDetB");
+                return;
+            }
+        }
+        data::Table<data::APINVB>& invoices = session().access<data::APINVB>();
+        invoices.clear();
+        invoices.rec().RecordID = id;
+        if (invoices.tryFetch(data::APINVB::KeyRecordID) == 0 && invoices.tryRemove() != 0) {
+            transaction.reportFailure(" Deleting APInvB");
+            return;
+        }
+        transaction.commit();
+    }
+
+    // ---- vendor --------------------------------------------------------------------------------
+
+    void takeEnteredVendor()
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        const EnteredVendor typed = readEnteredVendor(control<QLineEdit>("?ENTEREDVENDOR")->text().toStdString());
+        std::optional<std::int32_t> found;
+        if (typed.byNumber)
+            found = static_cast<std::int32_t>(typed.number);
+        else
+            found = VendorByNameStart(session(), typed.name);
+        if (!found || *found == 0 || !readVendor(static_cast<std::uint32_t>(*found))) {
+            invoice.VendorID = 0;
+            control<QLabel>("?APV:VendorName")->clear();
+            control("?ENTEREDVENDOR")->setFocus();
+            return;
+        }
+        invoice.VendorID = static_cast<std::uint32_t>(*found);
+        control<QLineEdit>("?ENTEREDVENDOR")->setText(QString::number(invoice.VendorID));
+        rate_ = Decimal(session().rec<data::APVENDOR>().DiscountRate);
+        applyDueTerms(false);
+        const std::string account = clip(session().rec<data::APVENDOR>().CustomerAccount.str());
+        if (!account.empty())
+            invoice.Description = account;
+        applyDiscountExpiry();
+        discountFromRate();
+    }
+
+    bool readVendor(std::uint32_t id)
+    {
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        vendors.clear();
+        vendors.rec().VendorID = static_cast<std::int32_t>(id);
+        haveVendor_ = vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0;
+        control<QLabel>("?APV:VendorName")
+            ->setText(haveVendor_ ? QString::fromStdString(clip(vendors.rec().VendorName.str())) : QString());
+        return haveVendor_;
+    }
+
+    // The due date from the vendor's terms; `always` recomputes one already set.
+    void applyDueTerms(bool always)
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        if (!haveVendor_ || (!always && invoice.DueDate != 0))
+            return;
+        const data::APVENDOR::Record& vendor = session().rec<data::APVENDOR>();
+        invoice.DueDate = termsDate(invoice.INVOICEDATE, clip(vendor.DueType.str()), vendor.DueDays);
+    }
+
+    void applyDiscountExpiry()
+    {
+        if (!haveVendor_)
+            return;
+        const data::APVENDOR::Record& vendor = session().rec<data::APVENDOR>();
+        const std::string type = clip(vendor.DiscountType.str());
+        if (vendor.DiscountDays == 0 || (type != "N" && type != "D"))
+            return;
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        invoice.DISCOUNTEXPIRES = termsDate(invoice.INVOICEDATE, type, vendor.DiscountDays);
+    }
+
+    // ---- job -----------------------------------------------------------------------------------
+
+    void takeJob()
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        invoice.JobID = completedJobId(invoice.JobID.str(), session().globals().JOBIDLEN);
+        if (!AcceptInvoiceJob(session(), invoice.JobID.str(), "invoice")) {
+            invoice.JobID = "";
+            control("?APIB:JobID")->setFocus();
+        }
+        display();
+    }
+
+    std::string firstLineJob()
+    {
+        data::Table<data::APDETB>& lines = session().access<data::APDETB>();
+        lines.clear();
+        lines.rec().InvoiceID = session().rec<data::APINVB>().RecordID;
+        if (lines.setPrefix(data::APDETB::KeyInvoiceID, 1) == 0 && lines.tryNext() == 0 &&
+            clip(lines.rec().DetailType.str()) == "Job")
+            return lines.rec().JobID.str();
+        return {};
+    }
+
+    // ---- lines ---------------------------------------------------------------------------------
+
+    // The line list read again; the invoice's distributed amount and tax are the sums of its lines.
+    void readLines()
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        auto* list = control<QListWidget>("?BROWSE:2");
+        const int current = list->currentRow();
+        list->clear();
+        lines_.clear();
+        Decimal distributed;
+        Decimal tax;
+        data::Table<data::APDETB>& lines = session().access<data::APDETB>();
+        lines.clear();
+        lines.rec().InvoiceID = invoice.RecordID;
+        if (lines.setPrefix(data::APDETB::KeyInvoiceID, 1) == 0)
+            while (lines.tryNext() == 0) {
+                const data::APDETB::Record& line = lines.rec();
+                lines_.push_back({line.DetailID, Decimal(line.Amount), line.Taxable == 1});
+                distributed += Decimal(line.TotalAmount);
+                tax += Decimal(line.TaxAmount);
+                list->addItem(QString::fromStdString(apInvBLineText(line)));
+            }
+        invoice.ApprovedAmount = distributed;
+        invoice.Tax = tax;
+        if (!lines_.empty())
+            list->setCurrentRow(current >= 0 && current < list->count() ? current : 0);
+        display();
+        showFigures();
+    }
+
+    // Add opens the line form for new line after new line until one is cancelled.
+    void addLines()
+    {
+        flags_.continueLineEntry = true;
+        while (flags_.continueLineEntry) {
+            data::Table<data::APDETB>& lines = session().access<data::APDETB>();
+            lines.clear();
+            lines.rec().InvoiceID = session().rec<data::APINVB>().RecordID;
+            session().thread().GLOBALREQUEST = data::InsertRecord;
+            InsertAPDetB(session(), environment(), flags_);
+            const bool stored = session().thread().GLOBALRESPONSE == data::RequestCompleted;
+            readLines();
+            if (!stored)
+                break; // a line form that could not open must not open again and again
+        }
+        control("?APIB:Tax")->setFocus();
+    }
+
+    void changeLine(std::uint8_t request)
+    {
+        if (request == data::ChangeRecord && flags_.returnToTotals) {
+            flags_.returnToTotals = false;
+            control("?APIB:Tax")->setFocus();
+            return;
+        }
+        const int row = control<QListWidget>("?BROWSE:2")->currentRow();
+        if (row < 0 || row >= static_cast<int>(lines_.size()))
+            return;
+        data::Table<data::APDETB>& lines = session().access<data::APDETB>();
+        lines.clear();
+        lines.rec().DetailID = lines_[static_cast<std::size_t>(row)].detailId;
+        if (lines.tryFetch(data::APDETB::KeyDetailID) != 0)
+            return;
+        session().thread().GLOBALREQUEST = request;
+        InsertAPDetB(session(), environment(), flags_);
+        readLines();
+    }
+
+    // The invoice's tax shared out over its taxable lines, every line written or none.
+    void spreadTax()
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        const Decimal tax(invoice.Tax);
+        std::vector<Decimal> taxable;
+        Decimal taxableTotal;
+        for (const APInvBLine& line : lines_)
+            if (line.taxable) {
+                taxable.push_back(line.amount);
+                taxableTotal += line.amount;
+            }
+        if (!tax.isZero())
+            invoice.PreTaxAmount = taxableTotal;
+        const std::vector<Decimal> shares = spreadInvoiceTax(taxable, tax);
+        if (!writeLineTaxes(tax.isZero(), shares))
+            return;
+        readLines();
+        discountFromRate();
+        if (Decimal(invoice.NonDiscountable).isZero())
+            invoice.NonDiscountable = Decimal(invoice.Tax);
+        display();
+        showFigures();
+    }
+
+    bool writeLineTaxes(bool clearAll, const std::vector<Decimal>& shares)
+    {
+        UtilityTransaction transaction(session(), "Trade Invoice Entry");
+        if (!transaction.begin({&data::APDETB::def()}))
+            return false;
+        data::Table<data::APDETB>& lines = session().access<data::APDETB>();
+        std::size_t share = 0;
+        for (const APInvBLine& line : lines_) {
+            if (!clearAll && !line.taxable)
+                continue;
+            lines.clear();
+            lines.rec().DetailID = line.detailId;
+            if (lines.tryFetch(data::APDETB::KeyDetailID) != 0) {
+                transaction.reportFailure(" Getting APDetB");
+                return false;
+            }
+            lines.rec().TaxAmount = clearAll ? Decimal() : shares[share++];
+            lines.rec().TotalAmount = Decimal(lines.rec().Amount) + Decimal(lines.rec().TaxAmount);
+            if (lines.tryUpdate() != 0) {
+                transaction.reportFailure(" Saving APDetB");
+                return false;
+            }
+        }
+        return transaction.commit();
+    }
+
+    // ---- figures -------------------------------------------------------------------------------
+
+    Decimal discountBase()
+    {
+        const data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        return Decimal(invoice.ApprovedAmount) - Decimal(invoice.NonDiscountable);
+    }
+
+    void discountFromRate()
+    {
+        session().rec<data::APINVB>().DISCOUNT = amountAtRate(rate_, discountBase());
+        display();
+        showFigures();
+    }
+
+    void showFigures()
+    {
+        const data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        const Decimal total = Decimal(invoice.ApprovedAmount) + Decimal(invoice.NotApproved);
+        control<QLabel>("?INVOICETOTAL")->setText(QString::fromStdString(format(total, "@n-15.2")).trimmed());
+        control<QLineEdit>("?DISCOUNTRATE")->setText(QString::fromStdString(format(rate_, "@n-7.2")).trimmed());
+    }
+
+    InvoiceLineFlags flags_;
+    std::vector<APInvBLine> lines_;
+    Decimal rate_;
+    bool newInvoice_ = false;
+    bool haveVendor_ = false;
+};
+
+} // namespace
+
+void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment)
+{
+    InsertAPInvBForm form(session, environment);
+    form.run();
+}
+
+} // namespace corlane::cormisc

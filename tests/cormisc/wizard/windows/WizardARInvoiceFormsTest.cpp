@@ -1,0 +1,218 @@
+// The start-up wizard's AR invoice form and its line form: the customer and its terms, item
+// lines at quantity times price and text lines, the tax kept in step with its rate, the total
+// of lines, tax and charges, a job re-accounting the lines, and a new invoice given up leaving
+// nothing behind.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARDETB.h"
+#include "cordata/tables/ARINVB.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/WindowBase.h"
+#include "runtime/Dates.h"
+#include "runtime/Strings.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using testing::WindowTestProgram;
+
+Decimal arFormsMoney(const char* text)
+{
+    return *Decimal::parse(text);
+}
+
+class WizardARInvoiceFormsTest : public ::testing::Test {
+protected:
+    WizardARInvoiceFormsTest()
+    {
+        program.company.context.setToday(makeDate(12, 15, 2025));
+        program.globals().ACCNUMLEN = {4, 0, 0};
+        program.globals().JOBIDLEN = 6;
+        for (const data::TableDef* table : tables)
+            EXPECT_EQ(program.session().manager(*table).open(), 0);
+        add<data::SYSTEMS>([](data::SYSTEMS::Record& setup) {
+            setup.CompanyName = "Startup Builders";
+            setup.SalesIncome = "4200";
+            setup.ARCash = "1000";
+        });
+        EXPECT_EQ(ReadSystemsRecord(program.session()), 0);
+        add<data::ARCUST>([](data::ARCUST::Record& customer) {
+            customer.CUSTOMERID = 7;
+            customer.CustomerName = "Lakeview Clinic";
+            customer.DueTerms = "Net 30";
+            customer.DueType = "N";
+            customer.DueDays = 30;
+        });
+        add<data::JCHEADER>([](data::JCHEADER::Record& job) {
+            job.RecordID = 1;
+            job.JobID = "120000";
+            job.JobName = "Main Street Clinic";
+            job.IncomeControl = "4000";
+            job.Active = 1;
+        });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(program.script.remaining(), 0U);
+        EXPECT_EQ(program.messages().remaining(), 0U);
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& fill)
+    {
+        data::Table<T>& table = program.session().access<T>();
+        table.clear();
+        if (table.def().autoIncKey >= 0) {
+            ASSERT_EQ(table.primeAutoInc(), 0);
+        }
+        fill(table.rec());
+        ASSERT_EQ(table.insert(), 0) << program.session().errorText();
+    }
+
+    template <class T>
+    std::vector<typename T::Record> rowsOf(int key)
+    {
+        std::vector<typename T::Record> rows;
+        data::Table<T>& table = program.session().access<T>();
+        if (table.setFirst(key) == 0)
+            while (table.tryNext() == 0)
+                rows.push_back(table.rec());
+        return rows;
+    }
+
+    static void type(fw::WindowBase& form, const char* equate, const char* text)
+    {
+        auto* entry = form.control<QLineEdit>(equate);
+        entry->setText(QString::fromUtf8(text));
+        emit entry->editingFinished();
+    }
+
+    static std::string text(fw::WindowBase& form, const char* equate)
+    {
+        if (auto* entry = form.control<QLineEdit>(equate))
+            return entry->text().trimmed().toStdString();
+        return form.control<QLabel>(equate)->text().trimmed().toStdString();
+    }
+
+    void scriptItemLine(const char* quantity, const char* price, const char* picture = nullptr)
+    {
+        program.script.on("InsertARDetB", [quantity, price, picture](fw::WindowBase& line) {
+            EXPECT_EQ(line.window().windowTitle().toStdString(), "Adding a Line Item");
+            type(line, "?ARDB:Description", "Ready-mix concrete");
+            type(line, "?ARDB:Quantity", quantity);
+            type(line, "?ARDB:UnitPrice", price);
+            line.control<QCheckBox>("?ARDB:TAXABLE")->setChecked(true);
+            if (picture != nullptr)
+                testing::keepScreenshot(line.window(), picture);
+            line.press("?OK");
+        });
+    }
+
+    void insertInvoice()
+    {
+        program.session().access<data::ARINVB>().clear();
+        program.session().thread().GLOBALREQUEST = data::InsertRecord;
+        InsertARInvB(program.session(), program.environment);
+    }
+
+    std::vector<const data::TableDef*> tables{&data::ARCUST::def(), &data::ARDETB::def(), &data::ARINVB::def(),
+                                              &data::GLMASTER::def(), &data::JCHEADER::def(), &data::SYSTEMS::def()};
+    WindowTestProgram program{tables};
+};
+
+TEST_F(WizardARInvoiceFormsTest, TheTotalIsTheLinesWithTaxAndChargesAndATextLineCarriesNoAmount)
+{
+    program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Trade Invoice");
+        type(form, "?ENTEREDCUSTOMER", "Lake");
+        EXPECT_EQ(text(form, "?ENTEREDCUSTOMER"), "7");
+        EXPECT_EQ(text(form, "?ARIB:TERMS"), "Net 30");
+        EXPECT_EQ(text(form, "?ARIB:DueDate"), "1/14/2026");
+        form.press("?INSERT");
+        form.press("?INSERT");
+        EXPECT_EQ(form.control<QListWidget>("?BROWSE:2")->count(), 2);
+        EXPECT_TRUE(form.control<QListWidget>("?BROWSE:2")->item(1)->text().startsWith(QStringLiteral("Text: Thank you")));
+        EXPECT_EQ(text(form, "?SUBTOTAL"), "25.00");
+        type(form, "?ARIB:TaxRate1", "8.25");
+        EXPECT_EQ(text(form, "?ARIB:Tax1"), "2.06"); // 8.25 % of the taxable 25.00
+        type(form, "?ARIB:Tax1", "5.00");
+        EXPECT_EQ(text(form, "?ARIB:TaxRate1"), "20.000");
+        type(form, "?ARIB:FREIGHT", "10.00");
+        EXPECT_EQ(text(form, "?ARIB:Amount"), "40.00");
+        testing::keepScreenshot(form.window(), "InsertARInvB");
+        form.press("?OK");
+    });
+    scriptItemLine("2.5", "10", "InsertARDetB");
+    program.script.on("InsertARDetB", [](fw::WindowBase& line) {
+        line.press("?ARDB:TextFlag"); // a click checks it
+        EXPECT_TRUE(line.control<QCheckBox>("?ARDB:TextFlag")->isChecked());
+        line.press("?OK"); // no text yet
+        EXPECT_FALSE(line.closing());
+        line.control<QPlainTextEdit>("?ARDB:Text")->setPlainText(QStringLiteral("Thank you for your business"));
+        line.press("?OK");
+    });
+    insertInvoice();
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    const std::vector<data::ARINVB::Record> invoices = rowsOf<data::ARINVB>(data::ARINVB::KeyInvoiceID);
+    ASSERT_EQ(invoices.size(), 1U);
+    EXPECT_EQ(invoices[0].CustomerID, 7U);
+    EXPECT_EQ(clip(invoices[0].BatchNo.str()), "99");
+    EXPECT_EQ(Decimal(invoices[0].Amount), arFormsMoney("40.00"));
+    EXPECT_EQ(Decimal(invoices[0].Tax1), arFormsMoney("5.00"));
+    EXPECT_EQ(clip(invoices[0].IncomeAccount.str()), "4200");
+    EXPECT_EQ(invoices[0].PrintFlag, 0);
+    const std::vector<data::ARDETB::Record> lines = rowsOf<data::ARDETB>(data::ARDETB::KeyDetailID);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(Decimal(lines[0].Amount), arFormsMoney("25.00"));
+    EXPECT_EQ(clip(lines[0].GLAccount.str()), "4200"); // no job: the company's sales income
+    EXPECT_EQ(lines[1].TextFlag, 1);
+    EXPECT_EQ(Decimal(lines[1].Amount), Decimal());
+    EXPECT_EQ(Decimal(lines[1].Quantity), Decimal());
+}
+
+TEST_F(WizardARInvoiceFormsTest, AJobTypedLaterReaccountsTheLinesAndAGivenUpInvoiceLeavesNothing)
+{
+    program.script.on("InsertARInvB", [this](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        form.press("?OK"); // no amount yet
+        EXPECT_FALSE(form.closing());
+        EXPECT_EQ(form.window().focusWidget(), form.control("?BROWSE:2"));
+        form.press("?INSERT");
+        type(form, "?ARIB:JobID", "12");
+        EXPECT_EQ(text(form, "?ARIB:JobID"), "120000");
+        const std::vector<data::ARDETB::Record> lines = rowsOf<data::ARDETB>(data::ARDETB::KeyDetailID);
+        EXPECT_EQ(lines.size(), 1U);
+        if (!lines.empty()) {
+            EXPECT_EQ(clip(lines[0].IncomeAccount.str()), "4000"); // the job's income account, at once
+        }
+        form.press("?Cancel");
+    });
+    scriptItemLine("1", "100");
+    insertInvoice();
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_TRUE(rowsOf<data::ARINVB>(data::ARINVB::KeyInvoiceID).empty());
+    EXPECT_TRUE(rowsOf<data::ARDETB>(data::ARDETB::KeyDetailID).empty());
+}
+
+} // namespace
+} // namespace corlane::cormisc
