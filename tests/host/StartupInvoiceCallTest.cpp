@@ -8,6 +8,7 @@
 #include "cordata/Session.h"
 #include "cordata/TableManager.h"
 #include "CorlaneProcess.h"
+#include "host/CommandLine.h"
 #include "HostTestProgram.h"
 #include "runtime/Strings.h"
 #include "support/TempFolder.h"
