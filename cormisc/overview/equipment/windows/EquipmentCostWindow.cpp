@@ -16,6 +16,7 @@
 #include "cormisc/overview/equipment/EquipmentFigures.h"
 #include "cormisc/overview/equipment/windows/EquipmentWindows.h"
 #include "cormisc/overview/common/windows/OwnerViewerParts.h"
+#include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -205,8 +206,7 @@ private:
         list_->show(rows, reread);
         const std::size_t n = rows.size();
         control<QLabel>("?LOC:RECORDCOUNTDISPLAY")
-            ->setText(QString::fromStdString(clip(format(Decimal(static_cast<long long>(n)), "@n20")) +
-                                             (n == 1 ? " Record" : " Records")));
+            ->setText(QString::fromStdString(changeOrderCountText(n)));
     }
 
     bool readHighlighted()

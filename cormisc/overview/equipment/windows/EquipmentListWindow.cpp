@@ -11,6 +11,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/equipment/EquipmentFigures.h"
 #include "cormisc/overview/equipment/windows/EquipmentWindows.h"
+#include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -144,8 +145,7 @@ private:
             control<QLabel>(equate)->setText(QString::fromStdString(format(value, "@n-19.2")));
         const std::size_t n = rows.size();
         control<QLabel>("?LOC:RECORDCOUNTDISPLAY")
-            ->setText(QString::fromStdString(clip(format(Decimal(static_cast<long long>(n)), "@n20")) +
-                                             (n == 1 ? " Record" : " Records")));
+            ->setText(QString::fromStdString(changeOrderCountText(n)));
     }
 
     void viewUnit()

@@ -18,6 +18,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/equipment/EquipmentFigures.h"
 #include "cormisc/overview/equipment/windows/EquipmentWindows.h"
+#include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -320,8 +321,7 @@ private:
         }
         const std::size_t n = figures.categories.size();
         control<QLabel>("?LOC:RECORDCOUNTDISPLAY")
-            ->setText(QString::fromStdString(clip(format(Decimal(static_cast<long long>(n)), "@n20")) +
-                                             (n == 1 ? " Record" : " Records")));
+            ->setText(QString::fromStdString(changeOrderCountText(n)));
     }
 
     void loadNotes(bool reread)

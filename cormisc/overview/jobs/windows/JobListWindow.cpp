@@ -24,6 +24,7 @@
 #include "cormisc/overview/jobs/windows/JobListGraphTab.h"
 #include "cormisc/overview/jobs/windows/JobListWindows.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
+#include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -281,8 +282,7 @@ private:
         control("?RECORDSLIMITEDPROMPT")->setVisible(globals.JobListLimited == 1);
         const std::size_t n = list.rows.size();
         control<QLabel>("?LOC:RECORDCOUNTDISPLAY")
-            ->setText(QString::fromStdString(clip(format(Decimal(static_cast<long long>(n)), "@n20")) +
-                                             (n == 1 ? " Record" : " Records")));
+            ->setText(QString::fromStdString(changeOrderCountText(n)));
         graph_->reset(std::move(list.graph));
     }
 

@@ -16,6 +16,18 @@ void registerJobListWindows(fw::ProcedureRegistry& registry, GLDrillDownModule& 
                      LimitJobOverview(session, environment, registry);
                  });
     registry.add(OVSummarySelectorName, "Select a Printing Procedure", OVSummarySelector);
+    registry.add(SuperNameName, "Superintendent Job Overview",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     SuperName(session, environment, registry);
+                 });
+    registry.add(ManagerNameName, "Project Manager Job Overview",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     ManagerName(session, environment, registry);
+                 });
+    registry.add(SuperBrowseJCHeaderName, "Superintendent Job Overview List",
+                 [&registry, &drillDown](data::Session& session, fw::WindowEnvironment& environment) {
+                     SuperBrowseJCHeader(session, environment, registry, drillDown);
+                 });
 }
 
 } // namespace corlane::cormisc

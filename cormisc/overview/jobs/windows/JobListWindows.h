@@ -37,6 +37,16 @@ void LimitJobOverview(data::Session& session, fw::WindowEnvironment& environment
 // chooses the first button; the answer is left in SelectorChoice.
 void OVSummarySelector(data::Session& session, fw::WindowEnvironment& environment);
 
+// The sign-in of a superintendent (SuperName, then SuperBrowseJCHeader) or a project manager
+// (ManagerName, then OVBrowseJCHeader for that manager's jobs); a user linked to an employee who
+// holds the role goes straight to the list.
+void SuperName(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
+void ManagerName(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
+
+// The open jobs of the superintendent SelectedSuperintendentID, with their costs by type.
+void SuperBrowseJCHeader(data::Session& session, fw::WindowEnvironment& environment,
+                         const fw::ProcedureRegistry& registry, GLDrillDownModule& drillDown);
+
 // Registered before the company overview's stand-ins, which give way to them.
 void registerJobListWindows(fw::ProcedureRegistry& registry, GLDrillDownModule& drillDown,
                             const OverviewModule& overview);
