@@ -1,5 +1,6 @@
 #include "cormisc/overview/equipment/EquipmentFigures.h"
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -25,7 +26,7 @@ int equipmentReadEnd(int code)
 // The unit's year row; a missing row leaves a cleared buffer, whose figures read 0.
 const data::EQPRIOR::Record& equipmentYearRow(data::Session& session, const std::string& unit, int year)
 {
-    data::Table<data::EQPRIOR>& prior = session.access<data::EQPRIOR>();
+    data::Table<data::EQPRIOR>& prior = readyTable<data::EQPRIOR>(session);
     prior.clear();
     prior.rec().EquipmentID = unit;
     prior.rec().Year = static_cast<std::int16_t>(year);
@@ -37,7 +38,7 @@ const data::EQPRIOR::Record& equipmentYearRow(data::Session& session, const std:
 const data::EQPRIORM::Record& equipmentPeriodRow(data::Session& session, const std::string& unit,
                                                  const EquipmentPeriod& period)
 {
-    data::Table<data::EQPRIORM>& prior = session.access<data::EQPRIORM>();
+    data::Table<data::EQPRIORM>& prior = readyTable<data::EQPRIORM>(session);
     prior.clear();
     prior.rec().EquipmentID = unit;
     prior.rec().Year = static_cast<std::int16_t>(period.year);
@@ -64,7 +65,7 @@ int forEachEquipmentCost(data::Session& session, const std::string& unit, Each e
 
 std::string equipmentCategoryDescription(data::Session& session, const std::string& category)
 {
-    data::Table<data::EQCODE>& codes = session.access<data::EQCODE>();
+    data::Table<data::EQCODE>& codes = readyTable<data::EQCODE>(session);
     codes.clear();
     codes.rec().CategoryID = category;
     return codes.tryFetch(data::EQCODE::KeyCategoryID) == 0 ? codes.rec().DESCRIPTION.str() : std::string();
@@ -74,7 +75,7 @@ std::string equipmentCategoryDescription(data::Session& session, const std::stri
 
 EquipmentPeriod readEquipmentPeriod(data::Session& session)
 {
-    data::Table<data::GLFISCAL>& fiscal = session.access<data::GLFISCAL>();
+    data::Table<data::GLFISCAL>& fiscal = readyTable<data::GLFISCAL>(session);
     fiscal.clear();
     fiscal.rec().FiscalPeriod = static_cast<std::uint16_t>(session.globals().CURRENTFISCALPERIOD);
     EquipmentPeriod period;
@@ -144,7 +145,7 @@ void equipmentCategoryPeriodFigures(data::Session& session, const std::string& e
     row.ytdQuantity = row.ytdAmount = row.mtdQuantity = row.mtdAmount = Decimal();
     if (!period.found)
         return;
-    data::Table<data::EQPRIORC>& years = session.access<data::EQPRIORC>();
+    data::Table<data::EQPRIORC>& years = readyTable<data::EQPRIORC>(session);
     years.clear();
     years.rec().EquipmentID = equipmentId;
     years.rec().Category = category;
@@ -153,7 +154,7 @@ void equipmentCategoryPeriodFigures(data::Session& session, const std::string& e
         row.ytdQuantity = years.rec().UNITS;
         row.ytdAmount = years.rec().AMOUNT;
     }
-    data::Table<data::EQPRIORCM>& periods = session.access<data::EQPRIORCM>();
+    data::Table<data::EQPRIORCM>& periods = readyTable<data::EQPRIORCM>(session);
     periods.clear();
     periods.rec().EquipmentID = equipmentId;
     periods.rec().CostCategory = category;

@@ -1,5 +1,6 @@
 #include "cormisc/overview/jobs/JobListFilter.h"
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -90,7 +91,7 @@ JobFilter BuildJobFilter(data::Session& session, const data::JCLIMITS::Record& l
 
 int readJobOverviewLimits(data::Session& session)
 {
-    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    data::Table<data::JCLIMITS>& limits = readyTable<data::JCLIMITS>(session);
     const std::string user = session.globals().USERID.str();
     limits.clear();
     limits.rec().Report = JobOverviewLimitsReport;
@@ -103,7 +104,7 @@ int ensureJobOverviewLimits(data::Session& session)
     const int read = readJobOverviewLimits(session);
     if (read != data::ErrorCode::RecordNotFound)
         return read;
-    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    data::Table<data::JCLIMITS>& limits = readyTable<data::JCLIMITS>(session);
     const std::string user = session.globals().USERID.str();
     limits.clear();
     if (const int primed = limits.primeAutoInc(); primed != 0)
@@ -133,7 +134,7 @@ int clearJobOverviewLimits(data::Session& session)
     row.JobFrom = "";
     row.JobTo = "";
     row.REFFROM = 0;
-    return session.access<data::JCLIMITS>().update();
+    return readyTable<data::JCLIMITS>(session).update();
 }
 
 } // namespace corlane::cormisc

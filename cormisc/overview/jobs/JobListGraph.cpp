@@ -1,5 +1,6 @@
 #include "cormisc/overview/jobs/JobListGraph.h"
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Session.h"
 #include "cordata/tables/JCHEADER.h"
 
@@ -120,7 +121,7 @@ bool JobListGraph::pageDown()
 
 void JobListGraph::computeProjectedCost(JobGraphEntry& entry)
 {
-    data::Table<data::JCHEADER>& jobs = session_.access<data::JCHEADER>();
+    data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session_);
     jobs.clear();
     jobs.rec().JobID = entry.jobId;
     Decimal projected;

@@ -1,5 +1,6 @@
 #include "cormisc/overview/jobs/JobListPrints.h"
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
@@ -50,7 +51,7 @@ void printJobListRow(data::Session& session, const fw::ProcedureRegistry& regist
 
 void getUserRowBack(data::Session& session, std::uint32_t id)
 {
-    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    data::Table<data::JCLIMITS>& limits = readyTable<data::JCLIMITS>(session);
     limits.clear();
     limits.rec().LimitID = id;
     limits.tryFetch(data::JCLIMITS::KeyLimitID);

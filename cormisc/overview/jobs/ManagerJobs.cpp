@@ -1,5 +1,6 @@
 #include "cormisc/overview/jobs/ManagerJobs.h"
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
@@ -52,7 +53,7 @@ int removeManagerTags(data::Session& session, const JobListManagers& managers, i
     // Without the table nothing is written: another station may be changing the same rows.
     if (const int code = transaction.begin(ManagerTagWaitSeconds, {&JCHEADER}); code != 0)
         return code;
-    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session);
     const std::string managerText = managers.managerId != 0 ? managerTag('P', managers.managerId) : std::string();
     const std::string superText =
         managers.superintendentId != 0 ? managerTag('S', managers.superintendentId) : std::string();

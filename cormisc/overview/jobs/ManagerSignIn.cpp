@@ -1,5 +1,6 @@
 #include "cormisc/overview/jobs/ManagerSignIn.h"
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -28,7 +29,7 @@ RoleEmployee roleEmployeeOf(const data::PREMP::Record& employee)
 
 bool readSignInEmployee(data::Session& session, std::int32_t id)
 {
-    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
     employees.clear();
     employees.rec().EmployeeID = static_cast<std::uint32_t>(id);
     return employees.tryFetch(data::PREMP::KeyEmployeeID) == 0;
@@ -44,7 +45,7 @@ void hashStoredClearPassword(data::Session& session, std::int32_t id, const std:
     data::Transaction transaction(session);
     if (transaction.begin(1, {&data::PREMP::def()}) != 0 || !readSignInEmployee(session, id))
         return;
-    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
     employees.rec().Password = hashed;
     const int fields[] = {data::PREMP::F::Password};
     if (employees.tryUpdateFields(fields) == 0)
@@ -72,7 +73,7 @@ int roleEmployees(data::Session& session, ManagerRole role, std::vector<RoleEmpl
 
 bool linkedRoleEmployee(data::Session& session, ManagerRole role, RoleEmployee& employee)
 {
-    data::Table<data::USERFILE>& users = session.access<data::USERFILE>();
+    data::Table<data::USERFILE>& users = readyTable<data::USERFILE>(session);
     users.clear();
     users.rec().UserID = session.globals().USERID.str();
     if (users.tryFetch(data::USERFILE::KeyUserID) != 0 || users.rec().EmployeeID == 0)

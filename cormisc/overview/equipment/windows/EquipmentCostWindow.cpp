@@ -2,6 +2,7 @@
 // year-to-date and month-to-date quantity and amount, and the ledger lines filed under the unit
 // and category with their signed quantities and amounts.
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/EQCODE.h"
@@ -214,7 +215,7 @@ private:
         const Row* row = list_->highlighted();
         if (row == nullptr)
             return false;
-        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
+        data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session());
         lines.clear();
         lines.rec().RecordID = row->recordId;
         return lines.tryFetch(data::GLTRANS::KeyRecordID) == 0;

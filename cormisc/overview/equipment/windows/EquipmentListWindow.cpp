@@ -1,6 +1,7 @@
 // OVBrowseEQHeader, "Equipment Cost Overview": every unit with its cost, internal and rental
 // income and profit for the year in which the current fiscal period ends, and their totals.
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/EQHEADER.h"
@@ -157,7 +158,7 @@ private:
             session().thread().GLOBALRESPONSE = data::RequestCancelled;
             return;
         }
-        data::Table<data::EQHEADER>& units = session().access<data::EQHEADER>();
+        data::Table<data::EQHEADER>& units = readyTable<data::EQHEADER>(session());
         units.clear();
         units.rec().EQUIPMENTID = row->equipmentId;
         if (units.tryFetch(data::EQHEADER::KeyEquipmentID) != 0)

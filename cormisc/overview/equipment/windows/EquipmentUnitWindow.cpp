@@ -2,6 +2,7 @@
 // photograph, its costs by category with income and profit (cumulative, year to date, month to
 // date), and its notes.
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/EQCODE.h"
@@ -255,7 +256,7 @@ private:
     // when its document cannot be extracted.
     void showPhotograph()
     {
-        data::Table<data::IMAGES>& images = session().access<data::IMAGES>();
+        data::Table<data::IMAGES>& images = readyTable<data::IMAGES>(session());
         images.clear();
         images.rec().Type = "Equipment";
         images.rec().StringID = unit_.EQUIPMENTID.str();
@@ -341,12 +342,12 @@ private:
             session().thread().GLOBALRESPONSE = data::RequestCancelled;
             return;
         }
-        data::Table<data::EQCOST>& costs = session().access<data::EQCOST>();
+        data::Table<data::EQCOST>& costs = readyTable<data::EQCOST>(session());
         costs.clear();
         costs.rec().RecordID = row->costRecordId;
         if (costs.tryFetch(data::EQCOST::KeyRecordID) != 0)
             return;
-        data::Table<data::EQCODE>& codes = session().access<data::EQCODE>();
+        data::Table<data::EQCODE>& codes = readyTable<data::EQCODE>(session());
         codes.clear();
         codes.rec().CategoryID = row->category;
         if (codes.tryFetch(data::EQCODE::KeyCategoryID) != 0)
@@ -365,7 +366,7 @@ private:
             const NoteRow* row = notes_->highlighted();
             if (row == nullptr)
                 return;
-            data::Table<data::NOTES>& notes = session().access<data::NOTES>();
+            data::Table<data::NOTES>& notes = readyTable<data::NOTES>(session());
             notes.clear();
             notes.rec().RecordID = row->recordId;
             if (notes.tryFetch(data::NOTES::KeyRecordID) != 0)

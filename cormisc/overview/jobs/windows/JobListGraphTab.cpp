@@ -1,6 +1,7 @@
 #include "cormisc/overview/jobs/windows/JobListGraphTab.h"
 
 #include "areas/corjc/JobCostCalculation.h"
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/JCHEADER.h"
@@ -200,7 +201,7 @@ void JobListGraphTab::openBar(std::size_t index)
         return;
     }
     // The bar keeps its job's whole id, so a short id finds its job too.
-    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session);
     jobs.clear();
     jobs.rec().JobID = page[index].jobId;
     if (jobs.tryFetch(data::JCHEADER::KeyJobID) != 0)

@@ -2,6 +2,7 @@
 // and a sixth tab with the bar graph; the user's limits, the one-job overview, the job form and
 // the three reports.
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/JCHEADER.h"
@@ -248,7 +249,7 @@ private:
         data::JCLIMITS::Record& row = session().rec<data::JCLIMITS>();
         if (row.SELECTEDJOBS != 2)
             return;
-        data::Table<data::LIMLIST>& listed = session().access<data::LIMLIST>();
+        data::Table<data::LIMLIST>& listed = readyTable<data::LIMLIST>(session());
         std::vector<std::string> ids;
         readLimitedJobIds(session(), row, ids);
         for (const std::string& id : ids) {
@@ -260,7 +261,7 @@ private:
             if (listed.tryFetch(data::LIMLIST::KEYSTRING) != 0 || listed.tryRemove() != 0)
                 tellFailure(" Deleting LimList");
         }
-        if (readJobOverviewLimits(session()) == 0 && session().access<data::JCLIMITS>().tryRemove() != 0)
+        if (readJobOverviewLimits(session()) == 0 && readyTable<data::JCLIMITS>(session()).tryRemove() != 0)
             tellFailure(" Deleting JCLimits");
     }
 
@@ -319,7 +320,7 @@ private:
 
     bool readJob(const std::string& jobId)
     {
-        data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
+        data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session());
         jobs.clear();
         jobs.rec().JobID = jobId;
         return jobs.tryFetch(data::JCHEADER::KeyJobID) == 0;

@@ -2,6 +2,7 @@
 // JCLIMITS buffer and written back with OK: one superintendent, one project manager, the job
 // statuses shown, a range or a list of jobs, and one department.
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
@@ -245,7 +246,7 @@ private:
 
     std::string jobName(const QString& id)
     {
-        data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
+        data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session());
         jobs.clear();
         jobs.rec().JobID = id.trimmed().toStdString();
         return !id.trimmed().isEmpty() && jobs.tryFetch(data::JCHEADER::KeyJobID) == 0 ? clip(jobs.rec().JobName.str())
@@ -257,7 +258,7 @@ private:
         control<QLabel>("?JOBFROMDESC")
             ->setText(QString::fromStdString(jobName(control<QLineEdit>("?JCL:JOBFROM")->text())));
         control<QLabel>("?JOBTODESC")->setText(QString::fromStdString(jobName(control<QLineEdit>("?JCL:JOBTO")->text())));
-        data::Table<data::GLDEP>& departments = session().access<data::GLDEP>();
+        data::Table<data::GLDEP>& departments = readyTable<data::GLDEP>(session());
         departments.clear();
         departments.rec().DepartmentID = control<QLineEdit>("?JCL:REFFROM")->text().trimmed().toStdString();
         control<QLabel>("?DEPARTMENTDESC")
@@ -298,7 +299,7 @@ private:
     void save()
     {
         take();
-        data::Table<data::JCLIMITS>& limits = session().access<data::JCLIMITS>();
+        data::Table<data::JCLIMITS>& limits = readyTable<data::JCLIMITS>(session());
         limits.rec() = row_;
         if (limits.tryUpdate() != 0) {
             Message failed;

@@ -3,6 +3,7 @@
 // job summary reports. "Include Inactive Jobs" keeps the assigned jobs and toggles only whether
 // inactive ones are listed.
 
+#include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/ErrorCodes.h"
@@ -210,7 +211,7 @@ private:
             session().thread().GLOBALRESPONSE = data::RequestCancelled;
             return;
         }
-        data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
+        data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session());
         jobs.clear();
         jobs.rec().JobID = row->jobId;
         if (jobs.tryFetch(data::JCHEADER::KeyJobID) != 0)
