@@ -61,11 +61,11 @@ public:
                 (list.totals.costsToDate * 100).toInt()};
     }
 
+    // The same rows read by SQL: every column of each listed job, in job id order, summed here.
     ListSums jobsThroughSql()
     {
-        const std::vector<std::int64_t> row =
-            aggregate("SELECT COUNT(*), TOTAL(CurrentContract), TOTAL(TotalCostToDate) FROM JCHEADER WHERE Closed = 0", 3);
-        return {row[0], row[1], row[2]};
+        return sumRows("SELECT * FROM JCHEADER WHERE Closed = 0 ORDER BY JobID",
+                       {column("JCHEADER", "CurrentContract"), column("JCHEADER", "TotalCostToDate")});
     }
 
     ListSums equipmentThroughList()
@@ -77,29 +77,56 @@ public:
                 ((totals.internalIncome + totals.rentalIncome) * 100).toInt()};
     }
 
+    // The same rows read by SQL: each unit with its year row, and each of its cost rows with
+    // the category's year row, summed here.
     ListSums equipmentThroughSql()
     {
-        const std::vector<std::int64_t> units = aggregate("SELECT COUNT(*) FROM EQHEADER", 1);
-        const std::vector<std::int64_t> cost = aggregate(
-            "SELECT TOTAL(p.AMOUNT) FROM EQCOST c JOIN EQPRIORC p ON p.EquipmentID = c.EquipmentID"
-            " AND p.Category = c.CostCategory AND p.Year = 2027",
-            1);
-        const std::vector<std::int64_t> income =
-            aggregate("SELECT TOTAL(InternalIncome + RentalIncome) FROM EQPRIOR WHERE Year = 2027", 1);
-        return {units[0], cost[0], income[0]};
+        const ListSums units = sumRows(
+            "SELECT h.EQUIPMENTID, p.InternalIncome, p.RentalIncome FROM EQHEADER h LEFT JOIN EQPRIOR p"
+            " ON p.EquipmentID = h.EQUIPMENTID AND p.Year = 2027 ORDER BY h.EQUIPMENTID",
+            {1, 2});
+        const ListSums costs = sumRows(
+            "SELECT c.RecordID, p.AMOUNT FROM EQCOST c LEFT JOIN EQPRIORC p ON p.EquipmentID = c.EquipmentID"
+            " AND p.Category = c.CostCategory AND p.Year = 2027 ORDER BY c.EquipmentID",
+            {1});
+        return {units.rows, costs.first, units.first + units.second};
     }
 
 private:
-    std::vector<std::int64_t> aggregate(const std::string& sql, int columns)
+    // The position of a column in SELECT * of the table.
+    int column(const std::string& table, const std::string& name)
+    {
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = "SELECT * FROM " + table + " LIMIT 0";
+        check(sqlite3_prepare_v2(raw_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(raw_));
+        int found = -1;
+        for (int at = 0; at < sqlite3_column_count(statement); ++at)
+            if (name == sqlite3_column_name(statement, at))
+                found = at;
+        sqlite3_finalize(statement);
+        check(found >= 0, "a column " + name);
+        return found;
+    }
+
+    // Reads every row of `sql`, every column of it, and sums the two columns named (the second
+    // one only when given).
+    ListSums sumRows(const std::string& sql, std::vector<int> summed)
     {
         sqlite3_stmt* statement = nullptr;
         check(sqlite3_prepare_v2(raw_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(raw_));
-        check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
-        std::vector<std::int64_t> values;
-        for (int column = 0; column < columns; ++column)
-            values.push_back(static_cast<std::int64_t>(sqlite3_column_double(statement, column)));
+        ListSums sums;
+        std::int64_t touched = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++sums.rows;
+            for (int at = 0; at < sqlite3_column_count(statement); ++at)
+                touched += sqlite3_column_bytes(statement, at); // every column is read, as the list reads it
+            sums.first += sqlite3_column_int64(statement, summed[0]);
+            if (summed.size() > 1)
+                sums.second += sqlite3_column_int64(statement, summed[1]);
+        }
         sqlite3_finalize(statement);
-        return values;
+        check(touched >= 0, "the rows read");
+        return sums;
     }
 
     void fill(int jobs, int units, int ledgerLines)

@@ -14,6 +14,8 @@
 #include "cordata/tables/GLTRANS.h"
 #include "runtime/Dates.h"
 
+#include <map>
+
 namespace corlane::cormisc {
 
 namespace {
@@ -63,6 +65,30 @@ int forEachEquipmentCost(data::Session& session, const std::string& unit, Each e
     return equipmentReadEnd(code);
 }
 
+// The category's year-to-date amount for Y; 0 without a year row.
+Decimal equipmentCategoryYearAmount(data::Session& session, const std::string& unit, const std::string& category,
+                                    int year)
+{
+    data::Table<data::EQPRIORC>& years = readyTable<data::EQPRIORC>(session);
+    years.clear();
+    years.rec().EquipmentID = unit;
+    years.rec().Category = category;
+    years.rec().Year = static_cast<std::int16_t>(year);
+    return years.tryFetch(data::EQPRIORC::KeyEquipmentCategoryYear) == 0 ? Decimal(years.rec().AMOUNT) : Decimal();
+}
+
+// The figures of one unit for Y from its cost categories.
+void equipmentRowFigures(data::Session& session, const std::vector<std::string>& categories,
+                         const EquipmentPeriod& period, EquipmentUnitRow& row)
+{
+    const data::EQPRIOR::Record& year = equipmentYearRow(session, row.equipmentId, period.year);
+    row.internalIncome = year.InternalIncome;
+    row.rentalIncome = year.RentalIncome;
+    for (const std::string& category : categories)
+        row.ytdCost += equipmentCategoryYearAmount(session, row.equipmentId, category, period.year);
+    row.ytdProfit = row.internalIncome + row.rentalIncome - row.ytdCost;
+}
+
 std::string equipmentCategoryDescription(data::Session& session, const std::string& category)
 {
     data::Table<data::EQCODE>& codes = readyTable<data::EQCODE>(session);
@@ -96,42 +122,88 @@ int equipmentUnitRow(data::Session& session, const data::EQHEADER::Record& unit,
     row.description = unit.DESCRIPTION.str();
     if (!period.found)
         return 0;
-    const data::EQPRIOR::Record& year = equipmentYearRow(session, row.equipmentId, period.year);
-    row.internalIncome = year.InternalIncome;
-    row.rentalIncome = year.RentalIncome;
+    std::vector<std::string> categories;
     const int code = forEachEquipmentCost(session, row.equipmentId, [&](const data::EQCOST::Record& cost) {
-        EquipmentCategoryRow category;
-        equipmentCategoryPeriodFigures(session, row.equipmentId, cost.CostCategory.str(), period, category);
-        row.ytdCost += category.ytdAmount;
+        categories.push_back(cost.CostCategory.str());
     });
-    row.ytdProfit = row.internalIncome + row.rentalIncome - row.ytdCost;
+    equipmentRowFigures(session, categories, period, row);
     return code;
 }
 
 int buildEquipmentList(data::Session& session, std::vector<EquipmentUnitRow>& rows, EquipmentListTotals& totals)
 {
-    std::vector<EquipmentUnitRow> built;
-    EquipmentListTotals sums;
     const EquipmentPeriod period = readEquipmentPeriod(session);
-    std::vector<data::EQHEADER::Record> units;
-    data::View view(session, data::EQHEADER::def());
-    view.setOrder(data::EQHEADER::KeyEquipmentID);
-    const data::EQHEADER::Record& unit = session.rec<data::EQHEADER>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        units.push_back(unit);
-    view.close();
-    if ((code = equipmentReadEnd(code)) != 0)
-        return code; // the list keeps what it showed
-    for (const data::EQHEADER::Record& each : units) {
-        EquipmentUnitRow row;
-        if ((code = equipmentUnitRow(session, each, period, row)) != 0)
+    std::vector<EquipmentUnitRow> built;
+    {
+        data::View view(session, data::EQHEADER::def());
+        view.setOrder(data::EQHEADER::KeyEquipmentID);
+        const data::EQHEADER::Record& unit = session.rec<data::EQHEADER>();
+        int code = view.open();
+        while (code == 0 && (code = view.next()) == 0)
+            built.push_back({static_cast<std::int32_t>(unit.RecordID), unit.EQUIPMENTID.str(), unit.DESCRIPTION.str(),
+                             {}, {}, {}, {}});
+        view.close();
+        if ((code = equipmentReadEnd(code)) != 0)
+            return code; // the list keeps what it showed
+    }
+    // Every unit's cost categories in one walk, rather than one walk per unit.
+    std::map<std::string, std::vector<std::string>> categories;
+    {
+        data::View view(session, data::EQCOST::def());
+        view.setOrder(data::EQCOST::KeyEquipmentID);
+        const data::EQCOST::Record& cost = session.rec<data::EQCOST>();
+        int code = view.open();
+        while (code == 0 && (code = view.next()) == 0)
+            categories[cost.EquipmentID.str()].push_back(cost.CostCategory.str());
+        view.close();
+        if ((code = equipmentReadEnd(code)) != 0)
             return code;
+    }
+    // The year rows of Y in one walk each, looked up by unit and category.
+    std::map<std::pair<std::string, std::string>, Decimal> categoryYear;
+    std::map<std::string, std::pair<Decimal, Decimal>> unitYear;
+    if (period.found) {
+        using namespace data::filter;
+        data::View costs(session, data::EQPRIORC::def());
+        costs.setOrder(data::EQPRIORC::KeyYear);
+        costs.setRange({data::FieldValue(static_cast<std::int64_t>(period.year))});
+        const data::EQPRIORC::Record& cost = session.rec<data::EQPRIORC>();
+        int code = costs.open();
+        while (code == 0 && (code = costs.next()) == 0)
+            categoryYear[{cost.EquipmentID.str(), cost.Category.str()}] += Decimal(cost.AMOUNT);
+        costs.close();
+        if ((code = equipmentReadEnd(code)) != 0)
+            return code;
+        data::View incomes(session, data::EQPRIOR::def());
+        incomes.setFilter(field(data::EQPRIOR::def(), "Year") == period.year);
+        const data::EQPRIOR::Record& income = session.rec<data::EQPRIOR>();
+        code = incomes.open();
+        while (code == 0 && (code = incomes.next()) == 0)
+            unitYear[income.EquipmentID.str()] = {Decimal(income.InternalIncome), Decimal(income.RentalIncome)};
+        incomes.close();
+        if ((code = equipmentReadEnd(code)) != 0)
+            return code;
+    }
+    EquipmentListTotals sums;
+    for (EquipmentUnitRow& row : built) {
+        if (period.found) {
+            const auto income = unitYear.find(row.equipmentId);
+            if (income != unitYear.end()) {
+                row.internalIncome = income->second.first;
+                row.rentalIncome = income->second.second;
+            }
+            // Only the categories the unit has a cost row of count.
+            for (const std::string& category : categories[row.equipmentId]) {
+                const auto amount = categoryYear.find({row.equipmentId, category});
+                if (amount != categoryYear.end())
+                    row.ytdCost += amount->second;
+            }
+            row.ytdProfit = row.internalIncome + row.rentalIncome - row.ytdCost;
+        }
         sums.cost += row.ytdCost;
         sums.internalIncome += row.internalIncome;
         sums.rentalIncome += row.rentalIncome;
         sums.profit += row.ytdProfit;
-        built.push_back(std::move(row));
     }
     rows = std::move(built);
     totals = sums;
