@@ -14,6 +14,7 @@
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/overview/jobs/JobSearch.h"
 #include "cormisc/overview/jobs/windows/JobListWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
@@ -78,8 +79,8 @@ public:
         onAccepted("?JCL:SELECTEDREF", [this] { enableControls(); });
         for (const char* radio : {"?JCL:SELECTEDJOBS:0", "?JCL:SELECTEDJOBS:1", "?JCL:SELECTEDJOBS:2"})
             onAccepted(radio, [this] { enableControls(); });
-        onAccepted("?JCL:JOBFROM", [this] { showNames(); });
-        onAccepted("?JCL:JOBTO", [this] { showNames(); });
+        onAccepted("?JCL:JOBFROM", [this] { searchJob("?JCL:JOBFROM"); });
+        onAccepted("?JCL:JOBTO", [this] { searchJob("?JCL:JOBTO"); });
         onAccepted("?JCL:REFFROM", [this] { showNames(); });
         onAccepted("?EDITJOBLIST", [this] { editJobList(); });
     }
@@ -265,6 +266,61 @@ private:
             ->setText(departments.tryFetch(data::GLDEP::KeyDepartmentID) == 0
                           ? QString::fromStdString(clip(departments.rec().Description.str()))
                           : QString());
+    }
+
+    bool jobExists(const std::string& id)
+    {
+        data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session());
+        jobs.clear();
+        jobs.rec().JobID = id;
+        return jobs.tryFetch(data::JCHEADER::KeyJobID) == 0;
+    }
+
+    // A typed id that names no job: the jobs whose id begins with it or whose name holds it, one
+    // picked when there are several; an id still short is filled with zeros, and one that still
+    // names no job is chosen in the job picker.
+    void searchJob(const char* equate)
+    {
+        auto* field = control<QLineEdit>(equate);
+        std::string id = field->text().trimmed().toStdString();
+        if (!id.empty() && !jobExists(id)) {
+            data::Globals& globals = session().globals();
+            if (globals.JOBSEARCHQ.entries().empty() && registry_.find("FILLJOBSEARCHQ") != nullptr)
+                registry_.call("FILLJOBSEARCHQ", session(), environment());
+            const std::vector<std::string> lines = jobSearchLines(globals.JOBSEARCHQ, id);
+            globals.RXQUEUE.free();
+            for (const std::string& line : lines) {
+                globals.RXQUEUE.buffer.line = line;
+                globals.RXQUEUE.add();
+            }
+            if (lines.size() > 1 && registry_.find("SELECTJOBBYNAME") != nullptr) {
+                registry_.call("SELECTJOBBYNAME", session(), environment());
+                id = jobIdOfSearchLine(globals.RXQUEUE.buffer.line.str(), globals.JOBIDLEN);
+            } else if (lines.size() == 1) {
+                id = jobIdOfSearchLine(lines.front(), globals.JOBIDLEN);
+            }
+            if (id.empty()) {
+                field->setFocus();
+                return;
+            }
+            id = padJobId(id, globals.JOBIDLEN);
+            if (!jobExists(id))
+                id = pickJob(id);
+            field->setText(QString::fromStdString(id));
+        }
+        showNames();
+    }
+
+    // The job picker for selection; the picked job, or the typed id with the focus back on it.
+    std::string pickJob(const std::string& typed)
+    {
+        if (request() == data::ViewRecord || registry_.find("BROWSEJCHEADER") == nullptr)
+            return typed;
+        session().thread().GLOBALREQUEST = data::SelectRecord;
+        registry_.call("BROWSEJCHEADER", session(), environment());
+        if (session().thread().GLOBALRESPONSE == data::RequestCompleted)
+            return clip(session().rec<data::JCHEADER>().JobID.str());
+        return typed;
     }
 
     void editJobList()

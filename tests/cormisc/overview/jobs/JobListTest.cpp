@@ -465,3 +465,48 @@ TEST(ManagerTagsTest, AStationHoldingTheJobsLeavesEveryRowAsItWas)
 
 } // namespace job_list_test
 } // namespace corlane::cormisc::testing
+
+#include "cormisc/overview/jobs/JobSearch.h"
+
+namespace corlane::cormisc::testing {
+namespace job_search_test {
+
+struct SearchCase {
+    const char* name;
+    const char* typed;
+    std::vector<std::string> lines;
+};
+
+class JobSearchLines : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(JobSearchLines, FindByTheIdsStartThenByTheName)
+{
+    const SearchCase& c = GetParam();
+    Queue<data::JobSearchEntry> jobs;
+    for (const auto& [id, name] : {std::pair{"270100", "Harbor View Clinic"}, std::pair{"260300", "Mill Street Lofts"},
+                                   std::pair{"270200", "Ridge Road Bridge"}}) {
+        jobs.buffer.jobId = id;
+        jobs.buffer.jobName = name;
+        jobs.add();
+    }
+    EXPECT_EQ(jobSearchLines(jobs, c.typed), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobSearchLines,
+    ::testing::Values(SearchCase{"IdStart", "27", {"270100 - Harbor View Clinic", "270200 - Ridge Road Bridge"}},
+                      SearchCase{"NameInCapitals", "bridge", {"270200 - Ridge Road Bridge"}},
+                      SearchCase{"IdWinsOverName", "2603", {"260300 - Mill Street Lofts"}},
+                      SearchCase{"NoMatch", "12", {}}),
+    CaseName{});
+
+TEST(JobSearchTest, AnIdShortOfTheLengthIsFilledWithZerosAndALineGivesItsId)
+{
+    EXPECT_EQ(padJobId("12", 6), "120000");
+    EXPECT_EQ(padJobId("123456", 6), "123456");
+    EXPECT_EQ(padJobId("", 6), "");
+    EXPECT_EQ(jobIdOfSearchLine("2701   - Harbor View Clinic", 6), "2701");
+}
+
+} // namespace job_search_test
+} // namespace corlane::cormisc::testing

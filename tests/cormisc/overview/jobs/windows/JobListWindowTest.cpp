@@ -19,6 +19,8 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDialog>
 #include <QLabel>
 #include <QTabWidget>
@@ -290,6 +292,43 @@ TEST_F(JobListWindowTest, ATagCleanUpAgainstAStationHoldingTheJobsSaysSoAndChang
     jobs.rec().JobID = "1001";
     ASSERT_EQ(jobs.fetch(data::JCHEADER::KeyJobID), 0);
     EXPECT_EQ(jobs.rec().ManagerTags.str(), "P0000042");
+}
+
+} // namespace
+} // namespace corlane::cormisc
+
+namespace corlane::cormisc {
+namespace {
+
+TEST_F(JobListWindowTest, ATypedJobNameInTheLimitsIsFoundAndAShortIdIsFilledWithZeros)
+{
+    program.globals().JOBIDLEN = 4;
+    registry.add("FILLJOBSEARCHQ", "", [](data::Session& session, fw::WindowEnvironment&) {
+        auto& queue = session.globals().JOBSEARCHQ;
+        for (const auto& [id, name] : {std::pair{"1001", "Harbor View Clinic"}, std::pair{"1002", "Mill Street Lofts"}}) {
+            queue.buffer.jobId = id;
+            queue.buffer.jobName = name;
+            queue.add();
+        }
+    });
+    program.script.on(LimitJobOverviewName, [&](fw::WindowBase& window) {
+        window.control<QRadioButton>("?JCL:SELECTEDJOBS:1")->setChecked(true);
+        window.press("?JCL:SELECTEDJOBS:1");
+        window.control<QLineEdit>("?JCL:JOBFROM")->setText(QStringLiteral("mill"));
+        window.press("?JCL:JOBFROM");
+        EXPECT_EQ(window.control<QLineEdit>("?JCL:JOBFROM")->text().toStdString(), "1002");
+        EXPECT_EQ(text(window, "?JOBFROMDESC"), "Mill Street Lofts");
+        window.control<QLineEdit>("?JCL:JOBTO")->setText(QStringLiteral("9"));
+        window.press("?JCL:JOBTO"); // no job: the typed id, filled with zeros
+        EXPECT_EQ(window.control<QLineEdit>("?JCL:JOBTO")->text().toStdString(), "9000");
+        window.press("?CLOSE");
+    });
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        window.press("?JOBLIMITBUTTON");
+        EXPECT_EQ(rows(window, "?LIST1GENERAL"), 1); // 1002 to 9000, the closed job left out
+        window.press("?CLOSE");
+    });
+    run();
 }
 
 } // namespace
