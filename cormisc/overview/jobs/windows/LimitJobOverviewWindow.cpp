@@ -81,7 +81,10 @@ public:
             onAccepted(radio, [this] { enableControls(); });
         onAccepted("?JCL:JOBFROM", [this] { searchJob("?JCL:JOBFROM"); });
         onAccepted("?JCL:JOBTO", [this] { searchJob("?JCL:JOBTO"); });
-        onAccepted("?JCL:REFFROM", [this] { showNames(); });
+        onAccepted("?JCL:REFFROM", [this] { checkDepartment(false); });
+        onAccepted("?CALLLOOKUP:3", [this] { checkDepartment(true); });
+        onAccepted("?CALLLOOKUP", [this] { lookUpJob("?JCL:JOBFROM"); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUpJob("?JCL:JOBTO"); });
         onAccepted("?EDITJOBLIST", [this] { editJobList(); });
     }
 
@@ -162,10 +165,12 @@ private:
         setEquate(*toPrompt, "?JOBTO:PROMPT");
         jobGrid->addWidget(fromPrompt, 0, 1);
         jobGrid->addWidget(entry(*jobs, "?JCL:JOBFROM", 10), 0, 2);
-        jobGrid->addWidget(label(*jobs, "?JOBFROMDESC"), 0, 3);
+        jobGrid->addWidget(makeButton(*jobs, "?CALLLOOKUP", "...", "Select a job", ""), 0, 3);
+        jobGrid->addWidget(label(*jobs, "?JOBFROMDESC"), 0, 4);
         jobGrid->addWidget(toPrompt, 1, 1);
         jobGrid->addWidget(entry(*jobs, "?JCL:JOBTO", 10), 1, 2);
-        jobGrid->addWidget(label(*jobs, "?JOBTODESC"), 1, 3);
+        jobGrid->addWidget(makeButton(*jobs, "?CALLLOOKUP:2", "...", "Select a job", ""), 1, 3);
+        jobGrid->addWidget(label(*jobs, "?JOBTODESC"), 1, 4);
         jobGrid->addWidget(makeButton(*jobs, "?EDITJOBLIST", "Edit Job List", "", ""), 2, 2);
 
         auto* department = new QGroupBox(QStringLiteral("  Departments"), &frame);
@@ -173,6 +178,7 @@ private:
         auto* departmentLayout = new QHBoxLayout(department);
         departmentLayout->addWidget(check(*department, "?JCL:SELECTEDREF", "Limit to Specific Department"));
         departmentLayout->addWidget(entry(*department, "?JCL:REFFROM", 6));
+        departmentLayout->addWidget(makeButton(*department, "?CALLLOOKUP:3", "...", "Select a department", ""));
         departmentLayout->addWidget(label(*department, "?DEPARTMENTDESC"), 1);
 
         auto* buttons = new QHBoxLayout;
@@ -237,6 +243,9 @@ private:
         control("?JCL:SELECTEDREF")->setEnabled(departments);
         const bool department = departments && control<QCheckBox>("?JCL:SELECTEDREF")->isChecked();
         control("?JCL:REFFROM")->setEnabled(department);
+        control("?CALLLOOKUP:3")->setEnabled(department);
+        control("?CALLLOOKUP")->setEnabled(jobs == 1);
+        control("?CALLLOOKUP:2")->setEnabled(jobs == 1);
         control("?DEPARTMENTDESC")->setEnabled(department);
     }
 
@@ -321,6 +330,40 @@ private:
         if (session().thread().GLOBALRESPONSE == data::RequestCompleted)
             return clip(session().rec<data::JCHEADER>().JobID.str());
         return typed;
+    }
+
+    // The job picker from a lookup button, starting at the field's id.
+    void lookUpJob(const char* equate)
+    {
+        auto* field = control<QLineEdit>(equate);
+        readyTable<data::JCHEADER>(session()).clear();
+        session().rec<data::JCHEADER>().JobID = field->text().trimmed().toStdString();
+        field->setText(QString::fromStdString(pickJob(field->text().trimmed().toStdString())));
+        showNames();
+    }
+
+    // A department that is not one of the company's opens the department picker; the picker's
+    // choice replaces it, a cancelled picker leaves the focus in the field.
+    void checkDepartment(bool lookup)
+    {
+        auto* field = control<QLineEdit>("?JCL:REFFROM");
+        const std::string id = field->text().trimmed().toStdString();
+        data::Table<data::GLDEP>& departments = readyTable<data::GLDEP>(session());
+        departments.clear();
+        departments.rec().DepartmentID = id;
+        const bool known = !id.empty() && departments.tryFetch(data::GLDEP::KeyDepartmentID) == 0;
+        if ((lookup || (!known && field->text().trimmed().toUInt() != 0)) && request() != data::ViewRecord &&
+            registry_.find("BROWSEGLDEP") != nullptr) {
+            session().thread().GLOBALREQUEST = data::SelectRecord;
+            registry_.call("BROWSEGLDEP", session(), environment());
+            if (session().thread().GLOBALRESPONSE == data::RequestCompleted)
+                field->setText(QString::number(QString::fromStdString(
+                                                   clip(session().rec<data::GLDEP>().DepartmentID.str()))
+                                                   .toUInt()));
+            else
+                field->setFocus();
+        }
+        showNames();
     }
 
     void editJobList()

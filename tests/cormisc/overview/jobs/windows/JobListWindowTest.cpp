@@ -333,3 +333,51 @@ TEST_F(JobListWindowTest, ATypedJobNameInTheLimitsIsFoundAndAShortIdIsFilledWith
 
 } // namespace
 } // namespace corlane::cormisc
+
+#include "cordata/tables/GLDEP.h"
+#include "cordata/tables/SYSTEMS.h"
+
+namespace corlane::cormisc {
+namespace {
+
+TEST_F(JobListWindowTest, ADepartmentThatIsNotTheCompanysIsChosenInThePicker)
+{
+    data::Table<data::SYSTEMS>& systems = program.session().access<data::SYSTEMS>();
+    systems.clear();
+    systems.rec().CompanyName = "Darnmoor Builders";
+    systems.rec().UseDepartments = 1;
+    ASSERT_EQ(systems.insert(), 0);
+    data::Table<data::GLDEP>& departments = program.session().access<data::GLDEP>();
+    departments.clear();
+    departments.rec().DepartmentID = "2";
+    departments.rec().Description = "Residential";
+    ASSERT_EQ(departments.insert(), 0);
+    registry.add("BROWSEGLDEP", "", [](data::Session& session, fw::WindowEnvironment&) {
+        data::Table<data::GLDEP>& picked = session.access<data::GLDEP>();
+        picked.clear();
+        picked.rec().DepartmentID = "2";
+        EXPECT_EQ(picked.fetch(data::GLDEP::KeyDepartmentID), 0);
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    program.script.on(LimitJobOverviewName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control("?JCL:SELECTEDREF")->isEnabled()); // the company uses departments
+        window.press("?JCL:SELECTEDREF"); // checked
+        window.control<QLineEdit>("?JCL:REFFROM")->setText(QStringLiteral("7"));
+        window.press("?JCL:REFFROM");
+        EXPECT_EQ(window.control<QLineEdit>("?JCL:REFFROM")->text().toStdString(), "2");
+        EXPECT_EQ(text(window, "?DEPARTMENTDESC"), "Residential");
+        window.press("?CLOSE");
+    });
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        window.press("?JOBLIMITBUTTON");
+        EXPECT_EQ(rows(window, "?LIST1GENERAL"), 0); // no job of department 2
+        window.press("?CLOSE");
+    });
+    run();
+    ASSERT_EQ(readJobOverviewLimits(program.session()), 0);
+    EXPECT_EQ(program.session().rec<data::JCLIMITS>().SELECTEDREF, 1);
+    EXPECT_EQ(program.session().rec<data::JCLIMITS>().REFFROM, 2u);
+}
+
+} // namespace
+} // namespace corlane::cormisc
