@@ -14,6 +14,7 @@
 #include "cormisc/organiser/CurrentUser.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
+#include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/windows/OverviewRowList.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
@@ -180,9 +181,13 @@ private:
         buttons->addWidget(makeButton(frame, "?CHANGEJOB", "Change Job", "", ""));
         buttons->addWidget(makeButton(frame, "?JOBLIMITBUTTON", "&Limit Jobs", "", ""));
         buttons->addWidget(makeButton(frame, "?CLEARLIMITSBUTTON", "&Clear Limits", "", ""));
-        buttons->addWidget(makeButton(frame, "?PRINTSUMMARYBUTTON", "Print &Summary Report", "", ""));
-        buttons->addWidget(makeButton(frame, "?PRINTANALYSISBUTTON", "Print &Analysis Report", "", ""));
-        buttons->addWidget(makeButton(frame, "?PRINTBONDINGBUTTON", "Print &Bonding Report", "", ""));
+        for (const auto& [equate, text] : {std::pair{"?PRINTSUMMARYBUTTON", "Print &Summary Report"},
+                                           std::pair{"?PRINTANALYSISBUTTON", "Print &Analysis Report"},
+                                           std::pair{"?PRINTBONDINGBUTTON", "Print &Bonding Report"}}) {
+            QPushButton* print = makeButton(frame, equate, text, "", "");
+            installPrintChoiceMenu(*this, *print); // a right click prints straight to the printer
+            buttons->addWidget(print);
+        }
         buttons->addStretch(1);
         buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
         buttons->addWidget(makeButton(frame, CloseAllButton, "Close &All", "", ""));

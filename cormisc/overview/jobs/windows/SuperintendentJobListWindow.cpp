@@ -15,6 +15,7 @@
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
+#include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/windows/OverviewRowList.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/jobs/JobListRow.h"
@@ -154,7 +155,9 @@ private:
         buttons->addWidget(list_->layout().makeResetButton(frame));
         buttons->addStretch(1);
         buttons->addWidget(makeButton(frame, "?CHANGE:GENERAL", "&View Job", "", ""));
-        buttons->addWidget(makeButton(frame, "?PRINTSUMMARY", "&Print Summary Reports", "", ""));
+        QPushButton* print = makeButton(frame, "?PRINTSUMMARY", "&Print Summary Reports", "", "");
+        installPrintChoiceMenu(*this, *print);
+        buttons->addWidget(print);
         buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
         buttons->addWidget(makeButton(frame, CloseAllButton, "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?CLOSE", "Close", "", "");

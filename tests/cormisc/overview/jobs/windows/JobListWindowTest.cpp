@@ -381,3 +381,29 @@ TEST_F(JobListWindowTest, ADepartmentThatIsNotTheCompanysIsChosenInThePicker)
 
 } // namespace
 } // namespace corlane::cormisc
+
+#include <QPushButton>
+
+namespace corlane::cormisc {
+namespace {
+
+TEST_F(JobListWindowTest, PrintDirectlyToThePrinterPrintsOnceWithoutPreviewAndThenPreviewsAgain)
+{
+    std::vector<int> previews;
+    registry.add("PRINTJCBONDING", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        previews.push_back(session.globals().GLO_PRINTPREVIEW);
+    });
+    program.menu.answer(2); // "Print Report Directly to Default Printer"
+    program.messages().expect("Please indicate whether you wish to print a Bonding", "Print Now");
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        emit window.control<QPushButton>("?PRINTBONDINGBUTTON")->customContextMenuRequested(QPoint(2, 2));
+        window.press("?CLOSE");
+    });
+    run();
+    EXPECT_EQ(previews, std::vector<int>{0});
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+    EXPECT_EQ(jobsLimitsRows(), 1);
+}
+
+} // namespace
+} // namespace corlane::cormisc
