@@ -164,6 +164,16 @@ private:
         for (const JobListTab& tab : tabs_)
             buildListTab(frame, tab, ++number);
         graph_ = std::make_unique<JobListGraphTab>(*this, *sheet_, registry_);
+        // The list of the new tab highlights the row number the list of the tab left had.
+        QObject::connect(sheet_, &QTabWidget::currentChanged, sheet_, [this](int tab) {
+            if (tab >= 0 && tab < static_cast<int>(lists_.size()) && shownTab_ >= 0 &&
+                shownTab_ < static_cast<int>(lists_.size())) {
+                const int row = lists_[static_cast<std::size_t>(shownTab_)]->browse().currentRow();
+                if (row >= 0)
+                    lists_[static_cast<std::size_t>(tab)]->browse().selectRow(row);
+            }
+            shownTab_ = tab;
+        });
 
         auto* count = new QLabel(&frame);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
@@ -431,6 +441,7 @@ private:
     std::vector<std::unique_ptr<OverviewRowList<JobListRow>>> lists_;
     std::unique_ptr<JobListGraphTab> graph_;
     JobListManagers managers_;
+    int shownTab_ = 0;
 };
 
 } // namespace job_list_window_detail

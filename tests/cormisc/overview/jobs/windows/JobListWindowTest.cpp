@@ -176,11 +176,13 @@ TEST_F(JobListWindowTest, EachTabListsTheOpenJobsWithTheirTotalsAndTheGraph)
         EXPECT_EQ(chart.series[1].points.size(), 10u); // two jobs and eight filler bars
         EXPECT_EQ(chart.series[1].points[0].name, "1001 - Harbor View Clinic");
         sheet->setCurrentIndex(0);
+        window.control<QTableView>("?LIST1GENERAL")->selectRow(1);
+        sheet->setCurrentIndex(2); // the same row of the Income Summary
         window.press("?VIEW");
         window.press("?CLOSE");
     });
     run();
-    EXPECT_EQ(viewed, (std::vector<std::string>{"1001"}));
+    EXPECT_EQ(viewed, (std::vector<std::string>{"1002"}));
     EXPECT_EQ(jobsLimitsRows(), 1); // the user's own row, created at the first opening
 }
 
