@@ -115,6 +115,7 @@ JobListGraphTab::JobListGraphTab(fw::WindowBase& window, QTabWidget& sheet, cons
     });
     for (const JobGraphSortChoice& choice : jobGraphSortChoices)
         window_.onAccepted(choice.equate, [this, order = choice.order] {
+            chosen_ = order;
             graph_->sort(order);
             redraw();
         });
@@ -180,7 +181,17 @@ void JobListGraphTab::build(QTabWidget& sheet)
 void JobListGraphTab::reset(std::vector<JobGraphEntry> entries)
 {
     graph_->reset(std::move(entries));
+    if (graph_->order() != chosen_)
+        graph_->sort(chosen_);
     redraw();
+}
+
+void JobListGraphTab::chooseSort(JobGraphSort order)
+{
+    chosen_ = order;
+    for (const JobGraphSortChoice& choice : jobGraphSortChoices)
+        if (choice.order == order)
+            window_.control<QRadioButton>(choice.equate)->setChecked(true);
 }
 
 void JobListGraphTab::redraw()

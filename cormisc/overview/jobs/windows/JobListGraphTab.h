@@ -29,6 +29,9 @@ public:
 
     // The entries of a rebuilt list: sorted by the tab's choice, the first page shown.
     void reset(std::vector<JobGraphEntry> entries);
+    // The sort choice the list's header chose: its radio is set, the graph keeps its order until
+    // the choice is made on the tab or the list is rebuilt.
+    void chooseSort(JobGraphSort order);
     // The bar at `index` of the page opens its job; a filler bar tells how to drill down.
     void openBar(std::size_t index);
 
@@ -43,6 +46,7 @@ private:
     const fw::ProcedureRegistry& registry_;
     std::unique_ptr<JobListGraph> graph_;
     std::unique_ptr<ClickFilter> clicks_;
+    JobGraphSort chosen_ = JobGraphSort::JobId;
 };
 
 } // namespace corlane::cormisc

@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +226,10 @@ private:
             list->add(column.name, column.read, column.format.c_str());
         list->carry("State", [](const JobListRow& r) { return data::FieldValue(std::int64_t(r.state)); });
         list->browse().setQueueRecord(colourJobListRow);
+        list->browse().onHeaderPressed([this](int column, int) {
+            if (column == 1 || column == 2)
+                sortByHeader(column);
+        });
         list->browse().onActivated([this] { viewJob(); });
         list->setRowButtons({}, tab.sendToEquate);
         addSendToMenuItem(*this, *view, tab.sendToEquate);
@@ -292,8 +297,9 @@ private:
         globals.JobListLimited = list.limited ? 1 : 0;
         drillDown_.JobsFilteredByManager = list.filteredByManager ? 1 : 0;
         managers_ = list.filteredByManager ? jobListManagers(limits, globals.SelectedManagerID) : JobListManagers{};
+        rows_ = list.rows;
         for (auto& each : lists_)
-            each->show(list.rows, reread);
+            each->show(rows_, reread);
         showTotals(list.totals);
         control("?RECORDSLIMITEDPROMPT")->setVisible(globals.JobListLimited == 1);
         const std::size_t n = list.rows.size();
@@ -323,6 +329,36 @@ private:
         control("?PRINTBONDINGBUTTON")->setEnabled(RightWithAccess(user.JCAccess, user.JCPrintBonding));
         control("?PRINTANALYSISBUTTON")->setEnabled(RightWithAccess(user.JCAccess, user.JCPrintAnalysis));
         control("?CHANGEJOB")->setEnabled(RightWithAccess(user.JCAccess, user.JCChangeJobs));
+    }
+
+    // A click on the Job ID or Job Name header of any list sorts the rows by it: descending when
+    // the header shows "[+]", else ascending; the headers of all five lists change together, the
+    // highlighted job stays highlighted, and the graph's sort choice follows without re-sorting.
+    void sortByHeader(int column)
+    {
+        const char* names[] = {"", "Job ID", "Job Name"};
+        const std::string shown = lists_.front()->browse().columnHeader(column);
+        const bool descending = shown == std::string(names[column]) + " [+]";
+        const JobListRow* current = highlighted();
+        const std::string currentId = current != nullptr ? current->jobId : std::string();
+        std::stable_sort(rows_.begin(), rows_.end(), [column, descending](const JobListRow& a, const JobListRow& b) {
+            const std::string& left = column == 1 ? a.jobId : a.jobName;
+            const std::string& right = column == 1 ? b.jobId : b.jobName;
+            return descending ? right < left : left < right;
+        });
+        const std::string marked = std::string(names[column]) + " [" + (descending ? "-" : "+") + "]";
+        const int other = column == 1 ? 2 : 1;
+        int at = 0;
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (rows_[row].jobId == currentId)
+                at = static_cast<int>(row);
+        for (auto& list : lists_) {
+            list->show(rows_, true);
+            list->browse().setColumnHeader(column, marked);
+            list->browse().setColumnHeader(other, names[other]);
+            list->browse().selectRow(at);
+        }
+        graph_->chooseSort(column == 1 ? JobGraphSort::JobId : JobGraphSort::JobName);
     }
 
     // The highlighted row of the current tab's list (of the first list on the graph tab).
@@ -441,6 +477,7 @@ private:
     std::vector<std::unique_ptr<OverviewRowList<JobListRow>>> lists_;
     std::unique_ptr<JobListGraphTab> graph_;
     JobListManagers managers_;
+    std::vector<JobListRow> rows_;
     int shownTab_ = 0;
 };
 

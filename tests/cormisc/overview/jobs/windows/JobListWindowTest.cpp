@@ -409,3 +409,33 @@ TEST_F(JobListWindowTest, PrintDirectlyToThePrinterPrintsOnceWithoutPreviewAndTh
 
 } // namespace
 } // namespace corlane::cormisc
+
+#include <QHeaderView>
+
+namespace corlane::cormisc {
+namespace {
+
+TEST_F(JobListWindowTest, TheJobIdHeaderSortsDescendingThenAscendingOnEveryList)
+{
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        auto* general = window.control<QTableView>("?LIST1GENERAL");
+        general->selectRow(1); // 1002
+        emit general->horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(cell(window, "?LIST1GENERAL", 0, 1), "1002");
+        EXPECT_EQ(cell(window, "?LIST3INCOME", 0, 1), "1002");
+        EXPECT_EQ(general->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Job ID [-]");
+        EXPECT_EQ(window.control<QTableView>("?LIST5BONDING")->model()->headerData(1, Qt::Horizontal).toString().toStdString(),
+                  "Job ID [-]");
+        window.press("?VIEW"); // the highlighted job stayed highlighted
+        emit general->horizontalHeader()->sectionClicked(2);
+        EXPECT_EQ(general->model()->headerData(2, Qt::Horizontal).toString().toStdString(), "Job Name [+]");
+        EXPECT_EQ(general->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Job ID");
+        EXPECT_TRUE(window.control<QRadioButton>("?CODEQSORT:JOBNAME")->isChecked());
+        window.press("?CLOSE");
+    });
+    run();
+    EXPECT_EQ(viewed, (std::vector<std::string>{"1002"}));
+}
+
+} // namespace
+} // namespace corlane::cormisc
