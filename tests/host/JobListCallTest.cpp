@@ -49,7 +49,11 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
     const fs::path script = company.dataFolder() / "joblist.txt";
     const fs::path general = company.dataFolder() / "joblist-general.png";
     const fs::path graph = company.dataFolder() / "joblist-graph.png";
-    std::ofstream(script) << "shot " + general.string() + "\n"
+    // The five open jobs of the demonstration (the closed 9001 is not listed) and their totals.
+    std::ofstream(script) << "expect LOC:RECORDCOUNTDISPLAY \"5 Records\"\n"
+                             "expect TOTALJOBCONTRACTS \"         666,700.00\"\n"
+                             "expect TOTALJOBCOSTS \"          97,670.50\"\n"
+                             "shot " + general.string() + "\n"
                              "tab \"Graph View\"\n"
                              "shot " + graph.string() + "\n"
                              "press PRINTSUMMARYBUTTON\n"
