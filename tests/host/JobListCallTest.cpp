@@ -3,9 +3,14 @@
 // gone afterwards, the demonstration user's straight way into his superintendent's jobs, and the
 // equipment units with their year's figures, one unit and one category.
 
+#include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/TempFolder.h"
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,52 @@ TEST_F(JobListCallTest, TheEquipmentUnitsWithTheYearsFiguresOneUnitAndOneCategor
     EXPECT_TRUE(fs::exists(list));
     EXPECT_TRUE(fs::exists(unit));
     EXPECT_TRUE(fs::exists(category));
+}
+
+// The project manager signs in with her password; her list removes her tags from the jobs when it
+// closes, all or nothing: killed at its first write, every job keeps its tags.
+TEST_F(JobListCallTest, TheManagersTagsGoWhenHerListClosesAndAKilledCleanUpLeavesThemAll)
+{
+    const fs::path script = company.dataFolder() / "manager.txt";
+    std::ofstream(script) << "set MANAGERNAME \"Ostrander, Gail\"\n"
+                             "set ENTEREDPASSWORD PLAN\n"
+                             "press OKBUTTON\n"
+                             "window OVBrowseJCHeader\n"
+                             "expect LOC:RECORDCOUNTDISPLAY \"2 Records\"\n"
+                             "press Close\n";
+    const std::vector<std::string> managerCall{"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                               "ManagerName", "--window-script", script.string()};
+    const testsupport::Programs programs{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                         std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    testsupport::TempFolder work;
+    testsupport::LeftOut leftOut = testsupport::killedRunLogAndStation();
+    leftOut.tables.insert("JCLIMITS"); // the user's own limits row, made when the list first opens
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(
+        {programs, company.dataFolder(), work.path(), managerCall, "update:JCHEADER:1",
+         {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"}, leftOut});
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    EXPECT_EQ(outcome.reopened.exitCode, 0) << outcome.reopened.output;
+    EXPECT_EQ(testsupport::differencesText(outcome.changed), "");
+
+    QStringList arguments;
+    for (std::size_t at = 5; at < managerCall.size(); ++at)
+        arguments << QString::fromStdString(managerCall[at]);
+    const auto [status, output] = call(arguments);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Job Cost Overview (Ostrander, Gail)\""),
+              std::string::npos)
+        << output;
+    data::Table<data::JCHEADER>& jobs = company.program.session().access<data::JCHEADER>();
+    ASSERT_EQ(jobs.tryOpen(), 0);
+    const auto tagsOf = [&](const char* id) {
+        jobs.clear();
+        jobs.rec().JobID = id;
+        EXPECT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        return jobs.rec().ManagerTags.str();
+    };
+    EXPECT_EQ(tagsOf("2701"), "S0000201");
+    EXPECT_EQ(tagsOf("2603"), "");
 }
 
 } // namespace job_list_call_test
