@@ -163,7 +163,7 @@ private:
                              g.UDCOSTTYPEG.str(), g.UDCOSTTYPE.str()});
         int number = 0;
         for (const JobListTab& tab : tabs_)
-            buildListTab(frame, tab, ++number);
+            buildListTab(tab, ++number);
         graph_ = std::make_unique<JobListGraphTab>(*this, *sheet_, registry_);
         // The list of the new tab highlights the row number the list of the tab left had.
         QObject::connect(sheet_, &QTabWidget::currentChanged, sheet_, [this](int tab) {
@@ -213,13 +213,12 @@ private:
         frame.resize(1180, 560);
     }
 
-    void buildListTab(QDialog& frame, const JobListTab& tab, int number)
+    void buildListTab(const JobListTab& tab, int number)
     {
         auto* page = new QWidget(sheet_);
         setEquate(*page, tab.tabEquate);
         auto* view = new QTableView(page);
         setEquate(*view, tab.listEquate);
-        views_.push_back(view);
         auto list = std::make_unique<OverviewRowList<JobListRow>>(
             *this, *view, number <= 4 ? "OVBrowseJCHeader" + std::to_string(number) : std::string());
         for (const JobListColumn& column : tab.columns)
@@ -258,7 +257,6 @@ private:
         layout->addLayout(actions);
         sheet_->addTab(page, QString::fromStdString(tab.caption));
         lists_.push_back(std::move(list));
-        (void)frame;
     }
 
     // Opened for one project manager: a list-type row gives way to a fresh default row.
@@ -473,7 +471,6 @@ private:
     bool root_;
     QTabWidget* sheet_ = nullptr;
     std::vector<JobListTab> tabs_;
-    std::vector<QTableView*> views_;
     std::vector<std::unique_ptr<OverviewRowList<JobListRow>>> lists_;
     std::unique_ptr<JobListGraphTab> graph_;
     JobListManagers managers_;
