@@ -55,11 +55,11 @@ std::vector<JobListTab> jobListTabs(const std::vector<std::string>& names)
                                       jobListAmount("Received", "Received To Date", 66, &R::received),
                                       jobListAmount("Budget", "Budget", 62, &R::budget),
                                       jobListAmount("CostsToDate", "Costs to Date", 88, &R::costsToDate)}),
-                    {{"?TOTALJOBCONTRACTS", "contract"},
-                     {"?TOTALBILLED", "billed"},
-                     {"?LOC:TOTALRECEIVED:3", "received"},
-                     {"?TOTALJOBBUDGETS", "budget"},
-                     {"?TOTALJOBCOSTS", "costsToDate"}}});
+                    {{"?TOTALJOBCONTRACTS", "contract", 3},
+                     {"?TOTALBILLED", "billed", 4},
+                     {"?LOC:TOTALRECEIVED:3", "received", 5},
+                     {"?TOTALJOBBUDGETS", "budget", 6},
+                     {"?TOTALJOBCOSTS", "costsToDate", 7}}});
     tabs.push_back({"?TAB:3", "&Cost Summary", "?LIST2COST", "?SENDTO2", "Job Overview Cost Summary",
                     "Job List Cost Summary",
                     jobListWith(108, {jobListAmount("Labor", name(0, "Labor"), 45, &R::labor),
@@ -70,14 +70,14 @@ std::vector<JobListTab> jobListTabs(const std::vector<std::string>& names)
                                       jobListAmount("General", name(4, "General"), 45, &R::general),
                                       jobListAmount("Burden", name(5, "Burden"), 45, &R::burden),
                                       jobListAmount("TotalCosts", "Total Costs", 88, &R::costsToDate)}),
-                    {{"?TOTALLABOR", "labor"},
-                     {"?TOTALMANHOURS", "manHours"},
-                     {"?TOTALMATERIALS", "material"},
-                     {"?TOTALSUBCONTRACT", "subcontract"},
-                     {"?TOTALEQUIPMENT", "equipment"},
-                     {"?TOTALGENERAL", "general"},
-                     {"?TOTALBURDEN", "burden"},
-                     {"?GRANDTOTALCOSTS", "costsToDate"}}});
+                    {{"?TOTALLABOR", "labor", 3},
+                     {"?TOTALMANHOURS", "manHours", 4},
+                     {"?TOTALMATERIALS", "material", 5},
+                     {"?TOTALSUBCONTRACT", "subcontract", 6},
+                     {"?TOTALEQUIPMENT", "equipment", 7},
+                     {"?TOTALGENERAL", "general", 8},
+                     {"?TOTALBURDEN", "burden", 9},
+                     {"?GRANDTOTALCOSTS", "costsToDate", 10}}});
     tabs.push_back(
         {"?TAB3", "&Income Summary", "?LIST3INCOME", "?SENDTO3", "Job Overview Income Summary",
          "Job List Income Summary",
@@ -89,12 +89,12 @@ std::vector<JobListTab> jobListTabs(const std::vector<std::string>& names)
                            jobListAmount("Remaining", "Remaining", 56, &R::remaining),
                            {"LastBilled", [](const R& r) { return data::FieldValue(std::int64_t(r.lastBilled)); },
                             "35R(2)|M~Last Billed~L(2)@d1b@"}}),
-         {{"?TOTALORIGCONTRACT", "originalContract"},
-          {"?TOTALCURRCONTRACT", "contract"},
-          {"?LOC:TOTALBILLED", "billed"},
-          {"?LOC:TOTALRETAINED", "retained"},
-          {"?LOC:TOTALRECEIVED", "received"},
-          {"?TOTALREMAINING", "remaining"}}});
+         {{"?TOTALORIGCONTRACT", "originalContract", 3},
+          {"?TOTALCURRCONTRACT", "contract", 4},
+          {"?LOC:TOTALBILLED", "billed", 5},
+          {"?LOC:TOTALRETAINED", "retained", 6},
+          {"?LOC:TOTALRECEIVED", "received", 7},
+          {"?TOTALREMAINING", "remaining", 8}}});
     tabs.push_back(
         {"?TAB4", "Income / Cost S&ummary", "?LIST4INCOMECOST", "?SENDTO4", "Job Overview Income/Cost Summary",
          "Job List Income Cost Summary",
@@ -110,11 +110,11 @@ std::vector<JobListTab> jobListTabs(const std::vector<std::string>& names)
                             },
                             "23R(2)|M~Mkp~L(2)@s8@"},
                            jobListAmount("CashMargin", "Cash Margin", 50, &R::cashMargin)}),
-         {{"?TOTALCURRCONTRACT:2", "contract"},
-          {"?LOC:TOTALBILLED:2", "billed"},
-          {"?TOTALREMAINING:2", "remaining"},
-          {"?GRANDTOTALCOSTS:2", "costsToDate"},
-          {"?LOC:TOTALRECEIVED:2", "received"}}});
+         {{"?TOTALCURRCONTRACT:2", "contract", 3},
+          {"?LOC:TOTALBILLED:2", "billed", 4},
+          {"?TOTALREMAINING:2", "remaining", 5},
+          {"?GRANDTOTALCOSTS:2", "costsToDate", 6},
+          {"?LOC:TOTALRECEIVED:2", "received", 7}}});
     tabs.push_back(
         {"?TAB5", "&Bonding Summary", "?LIST5BONDING", "?SENDTO5", "Job Overview Bonding Summary",
          "Job List Bonding Summary",

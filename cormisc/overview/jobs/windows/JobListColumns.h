@@ -17,6 +17,12 @@ struct JobListColumn {
     std::string format;
 };
 
+struct JobListTotalField {
+    const char* equate;
+    const char* figure;
+    int column;
+};
+
 struct JobListTab {
     const char* tabEquate;
     const char* caption;
@@ -25,8 +31,9 @@ struct JobListTab {
     const char* sendToTitle;
     const char* sendToFolder;
     std::vector<JobListColumn> columns;
-    // The totals under the list: control equate and the row figure summed.
-    std::vector<std::pair<const char*, const char*>> totals;
+    // The totals under the list: control equate, the row figure summed and the column it stands
+    // under (the last reaches the list's right edge).
+    std::vector<JobListTotalField> totals;
 };
 
 // The five tabs, the cost-type headers of the Cost Summary taken from the company's names.

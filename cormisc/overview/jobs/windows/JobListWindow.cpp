@@ -34,6 +34,7 @@
 #include "runtime/RuntimeContext.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,8 @@ protected:
         rebuild(false);
         for (auto& list : lists_)
             list->open();
+        for (const auto& place : totalPlacers_)
+            place();
         setTitleAndRights();
         if (root_)
             registerOverviewRoot(*this);
@@ -236,14 +240,30 @@ private:
         const std::string folder = tab.sendToFolder;
         onAccepted(tab.sendToEquate, [this, view, title, folder] { sendListTo(*this, *view, title, folder); });
 
-        auto* totals = new QHBoxLayout;
-        for (const auto& [equate, figure] : tab.totals) {
-            auto* label = new QLabel(page);
-            setEquate(*label, equate);
+        // The totals stand under their columns, placed again whenever a column or the list changes
+        // its size; the last one reaches the list's right edge.
+        auto* totals = new QWidget(page);
+        std::vector<std::pair<QLabel*, int>> placed;
+        for (const JobListTotalField& total : tab.totals) {
+            auto* label = new QLabel(totals);
+            setEquate(*label, total.equate);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            totals->addWidget(label);
+            placed.emplace_back(label, total.column);
         }
-        totals->insertStretch(0, 1);
+        totals->setFixedHeight(tab.totals.empty() ? 0 : totals->fontMetrics().height() + 6);
+        auto place = [view, totals, placed] {
+            const QHeaderView* header = view->horizontalHeader();
+            const int offset = view->viewport()->mapTo(totals->parentWidget(), QPoint(0, 0)).x() - totals->x();
+            for (std::size_t at = 0; at < placed.size(); ++at) {
+                const int column = placed[at].second;
+                const int left = offset + header->sectionViewportPosition(column);
+                const int width = at + 1 == placed.size() ? totals->width() - left : header->sectionSize(column);
+                placed[at].first->setGeometry(left, 0, std::max(width, 0), totals->height());
+            }
+        };
+        QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, totals, place);
+        QObject::connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, totals, place);
+        totalPlacers_.push_back(place);
         auto* actions = new QHBoxLayout;
         actions->addWidget(makeSendToButton(*page, tab.sendToEquate));
         if (number <= 4) {
@@ -253,7 +273,7 @@ private:
         actions->addStretch(1);
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(view, 1);
-        layout->addLayout(totals);
+        layout->addWidget(totals);
         layout->addLayout(actions);
         sheet_->addTab(page, QString::fromStdString(tab.caption));
         lists_.push_back(std::move(list));
@@ -309,9 +329,9 @@ private:
     void showTotals(const JobListTotals& totals)
     {
         for (const JobListTab& tab : tabs_)
-            for (const auto& [equate, figure] : tab.totals)
-                control<QLabel>(equate)->setText(
-                    QString::fromStdString(format(jobListTotal(totals, figure), "@n-19.2")));
+            for (const JobListTotalField& total : tab.totals)
+                control<QLabel>(total.equate)->setText(
+                    QString::fromStdString(format(jobListTotal(totals, total.figure), "@n-19.2")));
     }
 
     void setTitleAndRights()
@@ -475,6 +495,7 @@ private:
     std::unique_ptr<JobListGraphTab> graph_;
     JobListManagers managers_;
     std::vector<JobListRow> rows_;
+    std::vector<std::function<void()>> totalPlacers_;
     int shownTab_ = 0;
 };
 
