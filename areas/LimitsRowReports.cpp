@@ -148,6 +148,13 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
         showReceivablesPrint(session, "PRINTCASHRECEIPT",
                              "receipt " + std::to_string(session.globals().DECIMALVARIABLE.value().toInt()));
     });
+    // The job list's analysis and bonding reports and the saved limits of its three reports; the
+    // equipment overview's three limit browsers.
+    addReport<data::JCLIMITS>(registry, "JCANALYSISSERVER");
+    addReport<data::JCLIMITS>(registry, "PRINTJCBONDING");
+    for (const char* name : {"BROWSEJCANALYSISLIMITS", "BROWSEJCSUMMARYLIMITS", "BROWSEJCBONDINGLIMITS",
+                             "BROWSEEQLISTINGLIMITS", "BROWSEEQANALYSISLIMITS", "BROWSEEQDETAILLIMITS"})
+        registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
 }
 
 } // namespace corlane::areas

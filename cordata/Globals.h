@@ -108,6 +108,16 @@ struct Globals {
     // The job report selectors' request ("C": offer the saved limits) and answer (a format letter,
     // "X" for the saved limits, blank when cancelled).
     String<1> SelectorChoice;
+    // ---- The job lists of the managers (set by the sign-in windows, read by the lists) ----------
+    std::uint8_t SelectorDefaultTab = 0;        // the caller's tab, for the selector's first button
+    std::uint8_t ManagerMode = 0;               // 1 while the job list runs for one project manager
+    std::int32_t SelectedManagerID = 0;         // that manager's employee id
+    String<40> SelectedManagerName;             // and name, shown in the list's title
+    std::int32_t SelectedSuperintendentID = 0;  // the superintendent signed in
+    String<40> SelectedSuperintendentName;      // not blank: a job seen from the superintendent view
+    std::uint8_t JobListLimited = 0;            // 1 while the job list shows a limited set
+    std::uint8_t ShowInactive = 0;              // "Include Inactive Jobs" of the superintendent list
+    std::uint16_t JobOverviewHeight = 0;        // the height the job list hands to the overview
     String<80> GLTRANSDESC;              // a readable source text for general-ledger lines
     String<1> BADTYPE;                   // "*" while the reminders have the AP invoice viewer open
     String<20> MOD_Request;              // "SaveRecord", "SelectRecord", "InsertRecord" ...

@@ -21,6 +21,8 @@
 #include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
 #include "cormisc/overview/company/windows/OverviewStoredProcedures.h"
 #include "cormisc/overview/accounting/windows/AccountingOverviewProcedures.h"
+#include "cormisc/overview/equipment/windows/EquipmentWindows.h"
+#include "cormisc/overview/jobs/windows/JobListWindows.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
@@ -87,6 +89,9 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerMovesProcedures(registry, library.postingModule(), printer);
     registerPurgeProcedures(registry);
     registerMergeProcedures(registry);
+    // Before the company overview's windows, whose stand-ins give way to the job lists.
+    registerJobListWindows(registry, library.glDrillDownModule(), library.overviewModule());
+    registerEquipmentOverviewWindows(registry);
     // Before the company overview's windows, whose stand-ins give way to the cash windows.
     registerFinancialOverviewProcedures(registry, library.overviewModule(), printer);
     registerOverviewWindowProcedures(registry, library.overviewModule());

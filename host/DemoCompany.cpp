@@ -109,6 +109,8 @@ int fillDemonstrationUser(Session& session)
     USR.FirstName = "Demo";
     USR.LastName = "User";
     USR.FullName = "Demo User";
+    // The user is Dale Whitcomb, the superintendent: his sign-in opens his jobs without a password.
+    USR.EmployeeID = 201;
     USR.Password = cormisc::hashPassword("DEMO", cormisc::PasswordCase::Insensitive);
     USR.FinishWithErrors = cormisc::MayFinishWithErrors;
     USR.EditAttachments = 1;

@@ -2,6 +2,7 @@
 
 #include "areas/corgl/windows/CheckRegisterStandIns.h"
 
+#include "cordata/tables/GLDEP.h"
 #include "cordata/tables/GLBATCH.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
@@ -44,6 +45,20 @@ void BROWSEGLFISCAL(data::Session& session, fw::WindowEnvironment& environment)
                           {}});
 }
 
+// The departments as a record picker: called with GLOBALREQUEST 4 it leaves the chosen
+// department in the GLDEP buffer and answers completed.
+void BROWSEGLDEP(data::Session& session, fw::WindowEnvironment& environment)
+{
+    fw::runGenericPicker(session, environment,
+                         {"BROWSEGLDEP",
+                          "Select a Department",
+                          &data::GLDEP::def(),
+                          "KeyDepartmentID",
+                          {{"GLD:DepartmentID", "36L(2)|M~Department~@s5@"},
+                           {"GLD:Description", "160L(2)|M~Description~@s40@"}},
+                          {}});
+}
+
 // The general-journal batches as a record picker: called with GLOBALREQUEST 4 it leaves the
 // chosen batch in the GLBATCH buffer and answers completed.
 void SELECTGLBATCHYE(data::Session& session, fw::WindowEnvironment& environment)
@@ -64,6 +79,7 @@ void registerCorglProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(BrowseGLMasterName, "Chart of Accounts", BROWSEGLMASTER);
     registry.add(BrowseGLFiscalName, "Fiscal Periods", BROWSEGLFISCAL);
+    registry.add("BROWSEGLDEP", "Departments", BROWSEGLDEP);
     registry.add(SelectGLBatchName, "General Journal Batches", SELECTGLBATCHYE);
     registry.add(BrowseCheckRegisterProcedure, "Check Register", BROWSECHECKREGISTER);
     registry.add(ViewCheckInfoProcedure, "Check Information", VIEWCHECKINFO);

@@ -2,6 +2,10 @@
 
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/View.h"
 #include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -38,12 +42,30 @@ void BROWSEJCCOST(data::Session& session, fw::WindowEnvironment& environment)
                           {}});
 }
 
+// FILLJOBSEARCHQ: every job's id and name into JOBSEARCHQ, for the limits window's job search.
+void FILLJOBSEARCHQ(data::Session& session, fw::WindowEnvironment&)
+{
+    auto& queue = session.globals().JOBSEARCHQ;
+    queue.free();
+    data::View view(session, data::JCHEADER::def());
+    view.setOrder(data::JCHEADER::KeyJobID);
+    const data::JCHEADER::Record& job = session.rec<data::JCHEADER>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0) {
+        queue.buffer.jobId = job.JobID.str();
+        queue.buffer.jobName = job.JobName.str();
+        queue.add();
+    }
+    view.close();
+}
+
 } // namespace
 
 void registerCorjcProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(BrowseJCCodeName, "Cost Codes", BROWSEJCCODE);
     registry.add(BrowseJCCostName, "Job Cost Lines", BROWSEJCCOST);
+    registry.add("FILLJOBSEARCHQ", "Job Search List", FILLJOBSEARCHQ);
 }
 
 } // namespace corlane::areas

@@ -55,7 +55,8 @@ QPushButton* ListLayoutKeeper::makeResetButton(QWidget& parent, const char* equa
 void ListLayoutKeeper::restore()
 {
     designed_ = list_.format();
-    if (window_.session().globals().PRESERVEWINDOWLOCATIONS == 0) {
+    // A list without a name keeps its designed layout.
+    if (window_.session().globals().PRESERVEWINDOWLOCATIONS == 0 || name_.empty()) {
         if (button_ != nullptr)
             button_->setVisible(false);
         return;
@@ -76,6 +77,8 @@ void ListLayoutKeeper::reset()
 
 void ListLayoutKeeper::store()
 {
+    if (name_.empty())
+        return;
     storeListLayout(window_.session(), name_, list_.currentFormat()); // a failure has been reported
 }
 

@@ -19,6 +19,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/OverdueInvoiceList.h"
 #include "cormisc/overview/payables/PayablesAgingPrint.h"
+#include "cormisc/overview/payables/PayablesOpenAmounts.h"
 #include "cormisc/overview/payables/PaymentHolds.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
 #include "framework/BrowseQueue.h"
