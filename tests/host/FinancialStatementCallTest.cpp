@@ -123,7 +123,7 @@ TEST_F(FinancialStatementCallTest, ThePickerOffersTheCompanysStatementsAndAnswer
 {
     const fs::path script = company.dataFolder() / "pick.txt";
     const fs::path shot = company.dataFolder() / "pick.png";
-    std::ofstream(script) << "expect SELECT:2 &Select\n"
+    std::ofstream(script) << "expect SELECT:2 Select\n"
                              "select BROWSE:1 2\n"
                              "shot " + shot.string() + "\n"
                              "press SELECT:2\n";
