@@ -90,10 +90,11 @@ TEST_F(OverviewCalcCallTest, StoresTheFiguresTheDashboardComputesFromTheSameRows
     EXPECT_EQ(stored.YTDPayroll, figures.YTDPayroll);
     // The figures that no day changes: the open jobs (the canopy job's 9,500.00 among them),
     // this year's equipment costs, the open orders (1,210.00, and 1,000.00 of which 400.00 is
-    // reconciled).
+    // reconciled on its lines; the payables overview's two open orders of 3,600.00 and 5,200.00,
+    // which have no lines reconciled).
     EXPECT_EQ(stored.TotalJobContracts.toString(2), "666700.00");
     EXPECT_EQ(stored.YTDEquipmentCosts.toString(2), "3825.00");
-    EXPECT_EQ(stored.OpenPOs.toString(2), "1810.00");
+    EXPECT_EQ(stored.OpenPOs.toString(2), "10610.00");
     EXPECT_EQ(stored.StatementID, 1);
 
     data::TableManager& profits = session().manager(data::OVPROFIT::def());

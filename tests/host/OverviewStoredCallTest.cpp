@@ -81,7 +81,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     const fs::path shot = company.dataFolder() / "overview.png";
     // The figures that no day changes: the open jobs' contracts and the open orders.
     std::ofstream(script) << "expect TOTALJOBCONTRACTS 666,700.00\n"
-                             "expect OPENPOS 1,810.00\n"
+                             "expect OPENPOS 10,610.00\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
     const auto [status, output] = call({"Overview", "--set", "ACCOUNTFIELD=O", "--window-script",
@@ -92,7 +92,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     const std::optional<data::OVDATA::Record> row = storedRow(period);
     ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
     EXPECT_EQ(row->TotalJobContracts.toString(2), "666700.00");
-    EXPECT_EQ(row->OpenPOs.toString(2), "1810.00");
+    EXPECT_EQ(row->OpenPOs.toString(2), "10610.00");
 }
 
 TEST_F(OverviewStoredCallTest, ARefreshKilledBeforeItsCommitLeavesTheCompanyAsItWas)
