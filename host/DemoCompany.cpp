@@ -20,6 +20,7 @@
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
 #include "host/DemoReminders.h"
+#include "host/DemoPayablesOverview.h"
 #include "host/DemoImportFiles.h"
 
 #include <QDir>
@@ -146,6 +147,8 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoCardKey(session))
         return code;
     if (int code = fillDemoReminders(session))
+        return code;
+    if (int code = fillDemoPayablesOverview(session))
         return code;
     if (int code = fillDemoImportFiles(session))
         return code;

@@ -55,10 +55,21 @@ TEST_F(DemoReminders, EveryDemonstrationItemStandsUnderItsKind)
               (Lines{"Invoice #PRM-48790 from (1) Prairie Ready Mix Concrete | 2/03/2027 | 1,240.00",
                      "Invoice #PRM-49102 from (1) Prairie Ready Mix Concrete | 2/03/2027 | 2,315.40",
                      "Invoice #CES-2210 from (70) Capitol Electric Supply | 2/05/2027 | 3,480.00",
+                     "Invoice #LFC-R-2027-01 from (60) Lincoln Framing Contractors | 2/05/2027 | 925.00",
                      "Invoice #ALM-77314 from (71) Ace Lumber and Millwork | 2/07/2027 | 1,923.25",
                      "Invoice #RM-1048 from (72) Riverside Masonry | 2/10/2027 | 5,200.00"}));
+    // The payables overview's invoices of each aging period stand among the overdue ones (its
+    // voided pair and its held invoice too: the reminders list every open invoice).
     EXPECT_EQ(itemsOf(gathering, RemindAPOverdue),
-              (Lines{"Invoice #PRM-48655 from (1) Prairie Ready Mix Concrete | 1/11/2027 | 980.00"}));
+              (Lines{"Invoice #ALM-3122 from (71) Ace Lumber and Millwork | 9/13/2026 | 640.00",
+                     "Invoice #ALM-3125 from (71) Ace Lumber and Millwork | 9/15/2026 | 640.00",
+                     "Invoice #ALM-3125 from (71) Ace Lumber and Millwork | 9/15/2026 | -640.00",
+                     "Invoice #ALM-3310 from (71) Ace Lumber and Millwork | 10/18/2026 | 1,975.00",
+                     "Invoice #CES-77004 from (70) Capitol Electric Supply | 11/17/2026 | 412.75",
+                     "Invoice #CES-77120 from (70) Capitol Electric Supply | 12/17/2026 | 865.40",
+                     "Invoice #PRM-48655 from (1) Prairie Ready Mix Concrete | 1/11/2027 | 980.00",
+                     "Invoice #LFC-2027-04 from (60) Lincoln Framing Contractors | 1/11/2027 | 18,500.00",
+                     "Invoice #SSS-5088 from (61) Sangamon Steel and Supply | 1/19/2027 | 1,320.00"}));
     EXPECT_EQ(itemsOf(gathering, RemindOrdersToPrint),
               (Lines{"Sales Order #5001 from (1) Oakwood Public Library District | 1/25/2027 | 1,840.00",
                      "Sales Order #5002 from Walk-in customer | 1/27/2027 | 265.50"}));
@@ -78,7 +89,7 @@ TEST_F(DemoReminders, EveryDemonstrationItemStandsUnderItsKind)
     EXPECT_EQ(itemsOf(gathering, RemindReorder),
               (Lines{"Item #PVC-4IN-SCH40-20FT (PVC pipe 4in schedule 40, 20ft length)   On Hand: 100.00   On Order: "
                      "50.00   Reorder Level: 170.00 | 1/31/2027 | 0.00"}));
-    const std::pair<int, const char*> totals[] = {{RemindAPToPay, "14158.65"}, {RemindAPOverdue, "980.00"},
+    const std::pair<int, const char*> totals[] = {{RemindAPToPay, "15083.65"}, {RemindAPOverdue, "24693.15"},
                                                   {RemindOrdersToPrint, "2105.50"}, {RemindOverBudget, "1200.00"},
                                                   {RemindReconcile, "0"}, {RemindToDo, "0"}, {RemindReorder, "0"}};
     for (const auto& [kind, total] : totals)

@@ -1,6 +1,7 @@
 // The financial statement on the demonstration company, run by name: the tree exports its
 // workbook through the confirmation, whose formulas compute the figures the tree shows, and an
-// export killed before its workbook is whole leaves none.
+// export killed before its workbook is whole leaves none; the statement picker worked by a
+// script answers the statement picked.
 
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
@@ -116,6 +117,24 @@ TEST_F(FinancialStatementCallTest, AnExportKilledBeforeItsWorkbookIsWholeLeavesN
     for (const auto& entry : fs::directory_iterator(company.dataFolder()))
         EXPECT_EQ(entry.path().filename().string().find("Financial.xlsx.writing"), std::string::npos)
             << entry.path();
+}
+
+TEST_F(FinancialStatementCallTest, ThePickerOffersTheCompanysStatementsAndAnswersThePick)
+{
+    const fs::path script = company.dataFolder() / "pick.txt";
+    const fs::path shot = company.dataFolder() / "pick.png";
+    std::ofstream(script) << "expect SELECT:2 Select\n"
+                             "select BROWSE:1 2\n"
+                             "shot " + shot.string() + "\n"
+                             "press SELECT:2\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVPickStatement",
+         "--set", "GLOBALREQUEST=4", "--window-script", QString::fromStdString(script.string()), "--print",
+         "GLOBALRESPONSE"});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVPickStatement \"Select a Financial Statement\""), std::string::npos) << output;
+    EXPECT_NE(output.find("GLOBALRESPONSE = 1"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot)) << output;
 }
 
 } // namespace financial_statement_call_test

@@ -81,7 +81,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     const fs::path shot = company.dataFolder() / "overview.png";
     // The figures that no day changes: the open jobs' contracts and the open orders.
     std::ofstream(script) << "expect TOTALJOBCONTRACTS 666,700.00\n"
-                             "expect OPENPOS 2,735.00\n"
+                             "expect OPENPOS 11,535.00\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
     const auto [status, output] = call({"Overview", "--set", "ACCOUNTFIELD=O", "--window-script",
@@ -92,7 +92,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     const std::optional<data::OVDATA::Record> row = storedRow(period);
     ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
     EXPECT_EQ(row->TotalJobContracts.toString(2), "666700.00");
-    EXPECT_EQ(row->OpenPOs.toString(2), "2735.00");
+    EXPECT_EQ(row->OpenPOs.toString(2), "11535.00");
 }
 
 TEST_F(OverviewStoredCallTest, ARefreshKilledBeforeItsCommitLeavesTheCompanyAsItWas)

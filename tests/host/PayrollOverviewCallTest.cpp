@@ -46,5 +46,23 @@ TEST(PayrollOverviewCall, TheOverviewListsTheDemonstrationsEmployees)
     EXPECT_TRUE(std::filesystem::exists(shot)) << output;
 }
 
+TEST(PayrollOverviewCall, TheEmployeeOverviewShowsTheDemonstrationsNoteOnItsNotesTab)
+{
+    HostTestProgram company;
+    const std::filesystem::path script = company.dataFolder() / "employee.txt";
+    const std::filesystem::path shot = company.dataFolder() / "employee-notes.png";
+    std::ofstream(script) << "tab Notes\n"
+                             "select NOTELIST 1\n"
+                             "shot " + shot.string() + "\n"
+                             "press OK\n";
+    const auto [status, output] =
+        testing::runCorlane({"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call",
+                             "OVViewEmp", "--row", "PREMP:101", "--set", "GLOBALREQUEST=2", "--window-script",
+                             QString::fromStdString(script.string())});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewEmp"), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << output;
+}
+
 } // namespace payroll_overview_call_test
 } // namespace corlane::host

@@ -100,6 +100,9 @@ constexpr int DemoPostedInvoices = 3;
 constexpr int DemoCheckRunInvoices = 4;
 // The two open invoices the reminders show as due in 3 days and 20 days overdue.
 constexpr int DemoReminderInvoices = 2;
+// The payables overview's invoices: one in each aging period, the held, the voided pair, the
+// subcontract invoice and its retention invoice.
+constexpr int DemoOverviewInvoices = 10;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration company's receipt batch: partial and full payments, a discount and a card
@@ -567,7 +570,8 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
     EXPECT_EQ(invoices.records(),
-              DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices + DemoReminderInvoices);
+              DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices + DemoReminderInvoices +
+                  DemoOverviewInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));

@@ -242,11 +242,15 @@ int replaceImageFile(data::Session& session, std::string_view previousFilename)
 int extractImageFile(data::Session& session)
 {
     fillAppDataFolder(session);
+    return extractImageFileInto(session, attachmentWorkFolder(session.globals().APPDATAFOLDER.str()));
+}
+
+int extractImageFileInto(data::Session& session, const fs::path& workFolder)
+{
     data::Globals& globals = session.globals();
     data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
     const data::IMAGES::Record& image = images.rec();
-    const fs::path workFolder = attachmentWorkFolder(globals.APPDATAFOLDER.str());
-    const fs::path workingCopy = attachmentWorkingCopy(globals.APPDATAFOLDER.str(), image.RecordID, image.Filename.str());
+    const fs::path workingCopy = workFolder / attachmentMemberName(image.RecordID, image.Filename.str());
     // The caller finds the copy by PDFFILENAME: a path cut to its width would name another file.
     if (!checkAttachmentPathFits(session, workingCopy.string(), decltype(globals.PDFFILENAME)::Width)) {
         globals.PDFFILENAME = "";

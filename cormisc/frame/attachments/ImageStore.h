@@ -24,6 +24,7 @@
 // procedure throws fw::ProcedureFailed after such a failure's message, so that a caller by name
 // can tell it from a run to its end.
 
+#include <filesystem>
 #include <string_view>
 
 namespace corlane::data {
@@ -49,6 +50,9 @@ void GetDocFileName(data::Session& session, fw::WindowEnvironment& environment);
 int storeImageFile(data::Session& session);
 int removeImageFile(data::Session& session);
 int extractImageFile(data::Session& session);
+// The same, the working copy made in `folder` (a viewer's private folder) instead of the
+// user's work folder.
+int extractImageFileInto(data::Session& session, const std::filesystem::path& folder);
 
 // A row's document replaced by another file (a file dropped on the row in change mode, a
 // retrieve): the buffer holds the row with IMG:Filename naming the new file; `previousFilename`

@@ -6,6 +6,7 @@
 #include "cordata/tables/APINVALIAS.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/overview/payables/PaymentCleared.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc {
@@ -41,7 +42,8 @@ int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::ve
         const data::APINVPMT::Record& payment = payments.rec();
         const PaymentRowAmounts amounts = paymentRowAmounts(payment);
         read.push_back({payment.RecordID, payment.PAIDDATE, clip(amounts.checkNo), clip(payment.FPPaidLabel.str()),
-                        clip(payment.CheckingAccount.str()), amounts.selected, amounts.paid});
+                        clip(payment.CheckingAccount.str()), paymentClearedText(session, payment.GLTID),
+                        amounts.selected, amounts.paid});
         addPaymentToTotals(summed, payment);
     }
     if (code != data::ErrorCode::RecordNotAvailable)

@@ -34,6 +34,7 @@ struct InvoicePaymentRow {
     std::string checkNo;
     std::string fiscalLabel;
     std::string checkingAccount;
+    std::string cleared; // "No", "Yes" or the day the check cleared (paymentClearedText)
     Decimal selected;
     Decimal paid;
 };

@@ -73,7 +73,7 @@ bool writeStatementWorkbookFile(FinancialStatement& statement, const StatementEx
     statement_export_detail::removeStaleWorkFiles(file);
     {
         kits::XlsxWorkbook workbook(work, {}, plan.sheets.front());
-        if (!writeStatementWorkbook(plan, workbook, errorText))
+        if (!writeStatementWorkbook(plan, workbook, errorText, options.progress))
             return false;
         if (!workbook.close()) {
             errorText = workbook.lastError();
@@ -93,7 +93,7 @@ bool writeStatementWorkbookFile(FinancialStatement& statement, const StatementEx
 }
 
 bool writeStatementTextFile(const FinancialStatement& statement, const std::filesystem::path& file,
-                            std::string& errorText)
+                            std::string& errorText, const StatementExportProgress& progress)
 {
     FileReplacement replacement(file);
     if (const std::error_code error = replacement.create()) {
@@ -102,9 +102,12 @@ bool writeStatementTextFile(const FinancialStatement& statement, const std::file
     }
     std::FILE* out = replacement.stream();
     bool written = out != nullptr;
-    for (const std::string& line : statementTextLines(statement)) {
+    const std::vector<std::string> lines = statementTextLines(statement);
+    StatementProgressCounter counter(progress, lines.size());
+    for (const std::string& line : lines) {
         const std::string record = line + "\r\n";
         written = written && std::fwrite(record.data(), 1, record.size(), out) == record.size();
+        counter.advance();
     }
     if (!written) {
         errorText = file.string() + ": the file cannot be written Adding Export";
@@ -138,7 +141,7 @@ StatementExportResult ExportFinancialStatement(data::Session& session, Financial
         const std::filesystem::path text = base.parent_path() / (left(globals.USERID.str(), 3) + "Gridmark.xls");
         removeFile(text);
         std::string textWhy;
-        if (writeStatementTextFile(statement, text, textWhy))
+        if (writeStatementTextFile(statement, text, textWhy, options.progress))
             result.file = text;
         else
             result.message = textWhy;

@@ -28,7 +28,7 @@ std::vector<std::string> statementTextLines(const FinancialStatement& statement)
 bool writeStatementWorkbookFile(FinancialStatement& statement, const StatementExportOptions& options,
                                 const std::filesystem::path& file, std::string& errorText);
 bool writeStatementTextFile(const FinancialStatement& statement, const std::filesystem::path& file,
-                            std::string& errorText);
+                            std::string& errorText, const StatementExportProgress& progress = {});
 
 struct StatementExportResult {
     std::filesystem::path file; // empty when nothing could be written
@@ -36,7 +36,8 @@ struct StatementExportResult {
     std::string message;        // why the workbook, or both, could not be written
 };
 
-// The whole export; the earlier files of the user are removed first.
+// The whole export; the earlier files of the user are removed first. The options' progress is
+// told how far the workbook, or the text file in its place, is written.
 StatementExportResult ExportFinancialStatement(data::Session& session, FinancialStatement& statement,
                                                const StatementExportOptions& options);
 

@@ -334,7 +334,29 @@ StatementWorkbookPlan planStatementWorkbook(FinancialStatement& statement, const
     return statement_workbook_detail::WorkbookPlanner(statement, options).run();
 }
 
-bool writeStatementWorkbook(const StatementWorkbookPlan& plan, kits::XlsxWorkbook& workbook, std::string& errorText)
+StatementProgressCounter::StatementProgressCounter(const StatementExportProgress& progress, std::size_t total)
+    : progress_(progress), total_(total)
+{
+    if (progress_) {
+        progress_(0);
+        told_ = 0;
+    }
+}
+
+void StatementProgressCounter::advance()
+{
+    ++done_;
+    if (!progress_)
+        return;
+    const int percent = total_ == 0 ? 100 : static_cast<int>(std::min(done_, total_) * 100 / total_);
+    if (percent > told_) {
+        told_ = percent;
+        progress_(percent);
+    }
+}
+
+bool writeStatementWorkbook(const StatementWorkbookPlan& plan, kits::XlsxWorkbook& workbook, std::string& errorText,
+                            const StatementExportProgress& progress)
 {
     using namespace statement_workbook_detail;
     std::map<std::string, int> sheetNumbers;
@@ -347,6 +369,7 @@ bool writeStatementWorkbook(const StatementWorkbookPlan& plan, kits::XlsxWorkboo
         }
         sheetNumbers[plan.sheets[at]] = number;
     }
+    StatementProgressCounter written(progress, plan.cells.size());
     for (const StatementCell& cell : plan.cells) {
         const auto sheet = sheetNumbers.find(cell.sheet);
         if (sheet == sheetNumbers.end() || !workbook.useSheet(sheet->second) || !writeCell(workbook, cell)) {
@@ -354,6 +377,7 @@ bool writeStatementWorkbook(const StatementWorkbookPlan& plan, kits::XlsxWorkboo
                                                     : workbook.lastError();
             return false;
         }
+        written.advance();
     }
     for (int number = static_cast<int>(plan.sheets.size()); number >= 1; --number)
         if (!workbook.useSheet(number) || !workbook.selectCell(1, 1)) {

@@ -7,6 +7,7 @@
 
 #include "cormisc/overview/statements/StatementRows.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,27 @@ class XlsxWorkbook;
 
 namespace corlane::cormisc {
 
+// Told the percent written (0 to 100) each time it grows while an export writes its file.
+using StatementExportProgress = std::function<void(int percent)>;
+
 struct StatementExportOptions {
     bool expandMasterAccounts = true;
     bool exportFormulas = true;
     std::string periodDescription; // the selected period's, for the statement heading's column
+    StatementExportProgress progress; // none: nobody is told
+};
+
+// Counts the parts of an export written and tells the progress when the percent grows.
+class StatementProgressCounter {
+public:
+    StatementProgressCounter(const StatementExportProgress& progress, std::size_t total);
+    void advance();
+
+private:
+    const StatementExportProgress& progress_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+    int told_ = -1;
 };
 
 // One cell to write.
@@ -48,6 +66,7 @@ StatementWorkbookPlan planStatementWorkbook(FinancialStatement& statement, const
 
 // Writes a plan into a workbook whose first sheet is the plan's first; false with the kit's
 // reason in `errorText` when a sheet or cell cannot be written.
-bool writeStatementWorkbook(const StatementWorkbookPlan& plan, kits::XlsxWorkbook& workbook, std::string& errorText);
+bool writeStatementWorkbook(const StatementWorkbookPlan& plan, kits::XlsxWorkbook& workbook, std::string& errorText,
+                            const StatementExportProgress& progress = {});
 
 } // namespace corlane::cormisc

@@ -8,6 +8,7 @@
 #include "cormisc/frame/attachments/AttachmentFileKinds.h"
 #include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/overview/common/ViewerFileFolder.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "framework/BrowseQueue.h"
 #include "framework/DesktopOpener.h"
@@ -31,11 +32,17 @@ namespace corlane::cormisc {
 
 class OwnerTabs::Lists {
 public:
-    Lists(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs, AttachmentOwner owner)
-        : window_(window), registry_(registry), tabs_(tabs), owner_(std::move(owner))
+    Lists(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs, AttachmentOwner owner,
+          OwnerTabsLayout layout)
+        : window_(window), registry_(registry), tabs_(tabs), owner_(std::move(owner)), layout_(std::move(layout))
     {
-        buildAttachments();
-        buildNotes();
+        if (layout_.notesFirst) {
+            buildNotes();
+            buildAttachments();
+        } else {
+            buildAttachments();
+            buildNotes();
+        }
     }
 
     void refresh()
@@ -86,6 +93,7 @@ public:
     }
 
     bool hasAttachments() const { return !images_.entries().empty(); }
+    bool hasNotes() const { return !notes_.entries().empty(); }
     void setChangeMode(bool changeMode) { changeMode_ = changeMode; }
 
 private:
@@ -140,6 +148,8 @@ private:
         noteList_->addColumn("NOTE:Note", "400L(2)|M~Note~@s255@");
         auto* buttons = new QHBoxLayout;
         QWidget& frame = *page;
+        if (!layout_.notesPrintKind.empty())
+            buttons->addWidget(makeButton(frame, "?PRINTNOTES", "Print", "", ""));
         buttons->addWidget(makeButton(frame, "?INSERT:2", "&Add", "", ""));
         buttons->addWidget(makeButton(frame, "?CHANGE:2", "&Change", "", ""));
         buttons->addWidget(makeButton(frame, "?DELETE:2", "&Delete", "", ""));
@@ -151,6 +161,16 @@ private:
         window_.onAccepted("?INSERT:2", [this] { updateNote(data::InsertRecord); });
         window_.onAccepted("?CHANGE:2", [this] { updateNote(data::ChangeRecord); });
         window_.onAccepted("?DELETE:2", [this] { updateNote(data::DeleteRecord); });
+        if (!layout_.notesPrintKind.empty())
+            window_.onAccepted("?PRINTNOTES", [this] { printNotes(); });
+    }
+
+    void printNotes()
+    {
+        data::Session& session = window_.session();
+        session.globals().JOBFIELD = layout_.notesPrintKind;
+        session.globals().REPORTFILTER = owner_.stringId.empty() ? std::to_string(owner_.id) : owner_.stringId;
+        registry_.call("LimitPrintNotes", session, window_.environment());
     }
 
     void attachChosen()
@@ -195,9 +215,11 @@ private:
         refresh();
     }
 
+    // The path the extraction answers (a copy in the private folder, or the source file) is the
+    // one opened.
     void openHighlighted()
     {
-        if (!loadHighlighted() || extractImageFile(window_.session()) != 0)
+        if (!loadHighlighted() || copies_.extract(window_.session()) != 0)
             return;
         const std::string file = clip(window_.session().globals().PDFFILENAME.str());
         if (!file.empty())
@@ -231,6 +253,8 @@ private:
     const fw::ProcedureRegistry& registry_;
     QTabWidget& tabs_;
     const AttachmentOwner owner_;
+    const OwnerTabsLayout layout_;
+    ViewerFileFolder copies_;
     bool changeMode_ = false;
     int attachmentsTab_ = -1;
     int notesTab_ = -1;
@@ -243,8 +267,8 @@ private:
 };
 
 OwnerTabs::OwnerTabs(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs,
-                     AttachmentOwner owner)
-    : lists_(std::make_unique<Lists>(window, registry, tabs, std::move(owner)))
+                     AttachmentOwner owner, OwnerTabsLayout layout)
+    : lists_(std::make_unique<Lists>(window, registry, tabs, std::move(owner), std::move(layout)))
 {
 }
 
@@ -268,6 +292,11 @@ void OwnerTabs::dropFiles(const std::vector<std::string>& files)
 bool OwnerTabs::hasAttachments() const
 {
     return lists_->hasAttachments();
+}
+
+bool OwnerTabs::hasNotes() const
+{
+    return lists_->hasNotes();
 }
 
 } // namespace corlane::cormisc

@@ -19,10 +19,18 @@ class WindowBase;
 
 namespace corlane::cormisc {
 
+// How a viewer lays the two tabs out where viewers differ.
+struct OwnerTabsLayout {
+    bool notesFirst = false;    // "Notes" before "Attachments"
+    std::string notesPrintKind; // the JOBFIELD of the notes' Print button ("Employee"); blank: no button
+};
+
 class OwnerTabs {
 public:
-    // Made with the window's controls, before the window opens.
-    OwnerTabs(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs, AttachmentOwner owner);
+    // Made with the window's controls, before the window opens. A document opened from the
+    // Attachments tab is copied into a private folder of the viewer's, which goes with the tabs.
+    OwnerTabs(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs, AttachmentOwner owner,
+              OwnerTabsLayout layout = {});
     ~OwnerTabs();
     OwnerTabs(const OwnerTabs&) = delete;
     OwnerTabs& operator=(const OwnerTabs&) = delete;
@@ -36,6 +44,8 @@ public:
     void dropFiles(const std::vector<std::string>& files);
     // Whether the owner has an attachment, as the Attachments tab's caption shows it.
     bool hasAttachments() const;
+    // Whether the owner has a note.
+    bool hasNotes() const;
 
 private:
     class Lists;

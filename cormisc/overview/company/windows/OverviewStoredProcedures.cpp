@@ -4,7 +4,6 @@
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewReports.h"
 #include "cormisc/overview/company/windows/Overview.h"
-#include "cormisc/overview/company/windows/OverviewFinancialStandIns.h"
 #include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
@@ -54,8 +53,8 @@ void registerOverviewStoredProcedures(fw::ProcedureRegistry& registry, OverviewM
                          return PrintOverviewTransaction(session, output);
                      });
                  });
-    // The cash management overview is the statement windows' own (registerStatementProcedures).
-    registerOverviewStatementPickStandIn(registry);
+    // The cash management overview and the statement picker are the statement windows' own
+    // (registerStatementProcedures).
 }
 
 } // namespace corlane::cormisc

@@ -1,6 +1,7 @@
 #pragma once
-// The company overview from its stored snapshot, its prints and the financial stand-ins it opens:
-// Overview, PrintOverview, PrintOverviewTransaction, OVPickStatement, OVCashManagementOverview.
+// The company overview from its stored snapshot and its prints: Overview, PrintOverview,
+// PrintOverviewTransaction (the statement picker and the cash management overview it opens are
+// the statement windows').
 
 namespace corlane::fw {
 class ProcedureRegistry;

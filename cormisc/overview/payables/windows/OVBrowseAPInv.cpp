@@ -14,6 +14,7 @@
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/overview/common/windows/OverviewListIcons.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/PayablesAgingPrint.h"
 #include "cormisc/overview/payables/PayablesOverviewList.h"
@@ -187,9 +188,9 @@ private:
             list_->addField(name, read);
             list_->addColumn(name, format);
         };
-        add("HoldIcon", [](const Row& r) { return data::FieldValue(std::int64_t(r.holdIcon)); }, "10L(2)|MI@n3b@");
-        add("AttachIcon", [](const Row& r) { return data::FieldValue(std::int64_t(r.attachmentIcon)); },
-            "12L(2)|MI@n3b@");
+        // The two icon columns show their pictures alone; the icons' numbers ride along unseen.
+        add("HoldIcon", [](const Row&) { return data::FieldValue(std::string()); }, "10L(2)|MI@s1@");
+        add("AttachIcon", [](const Row&) { return data::FieldValue(std::string()); }, "12L(2)|MI@s1@");
         add("API:VendorID", [](const Row& r) { return data::FieldValue(std::int64_t(r.vendorId)); },
             "20R(2)|M~Vendor ID~C(0)@n_5@");
         add("APV:VendorName", [](const Row& r) { return data::FieldValue(r.vendorName); }, "170L(2)|M~Name~@s50@");
@@ -214,6 +215,13 @@ private:
         colourField_ = list_->addField("DiscountColour", [](const Row& r) {
             return data::FieldValue(static_cast<std::int64_t>(r.discountColour));
         });
+        holdIconField_ = list_->addField("HoldIconNumber", [](const Row& r) {
+            return data::FieldValue(std::int64_t(r.holdIcon));
+        });
+        attachIconField_ = list_->addField("AttachIconNumber", [](const Row& r) {
+            return data::FieldValue(std::int64_t(r.attachmentIcon));
+        });
+        loadOverviewListIcons(list_->model());
         list_->setQueueRecord([this](fw::BrowseRow& row) { styleRow(row); });
         list_->onActivated([this] { viewHighlighted(); });
         layout_ = std::make_unique<ListLayoutKeeper>(*this, *list_, "OVBrowseAPInv1");
@@ -223,10 +231,11 @@ private:
     void styleRow(fw::BrowseRow& row) const
     {
         const std::size_t colour = static_cast<std::size_t>(colourField_);
-        if (colourField_ < 0 || row.values.size() <= colour || row.cells.size() <= colour)
+        const auto attach = static_cast<std::size_t>(attachIconField_);
+        if (colourField_ < 0 || attachIconField_ < 0 || row.values.size() <= attach || row.cells.size() <= colour)
             return;
-        row.cells[0].icon = browseApInvIcon(static_cast<int>(data::toWhole(row.values[0])));
-        row.cells[1].icon = browseApInvIcon(static_cast<int>(data::toWhole(row.values[1])));
+        row.cells[0].icon = browseApInvIcon(static_cast<int>(data::toWhole(row.values[static_cast<std::size_t>(holdIconField_)])));
+        row.cells[1].icon = browseApInvIcon(static_cast<int>(data::toWhole(row.values[attach])));
         const auto discount = static_cast<DiscountColour>(data::toWhole(row.values[colour]));
         if (discount == DiscountColour::Default)
             return;
@@ -320,6 +329,8 @@ private:
     const fw::ProcedureRegistry& registry_;
     bool hideVoided_ = true;
     int colourField_ = -1;
+    int holdIconField_ = -1;
+    int attachIconField_ = -1;
     QTableView* view_ = nullptr;
     Queue<PayablesOverviewRow> rows_;
     std::unique_ptr<fw::BrowseQueue<PayablesOverviewRow>> list_;

@@ -281,6 +281,8 @@ private:
         payment("APIP:FPPAIDLABEL", [](const Payment& r) { return data::FieldValue(r.fiscalLabel); }, "25L(2)|M~FP~@s5@");
         payment("APIP:CHECKINGACCOUNT", [](const Payment& r) { return data::FieldValue(r.checkingAccount); },
                 "50L(2)|M~Checking Acct.~@s12@");
+        payment("LOC:CheckCleared", [](const Payment& r) { return data::FieldValue(r.cleared); },
+                "35L(2)|M~Cleared~@s10@");
         payment("LOC:Selected", [](const Payment& r) { return data::FieldValue(r.selected); },
                 "55R(2)|M~Amount Selected~C(0)@n-15.2b@");
         payment("LOC:AmountPaid", [](const Payment& r) { return data::FieldValue(r.paid); },

@@ -7,9 +7,11 @@
 #include "cormisc/overview/payables/windows/OVBrowseAPVendorByPeriod.h"
 #include "cormisc/overview/payables/windows/OVBrowsePO.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
+#include "cormisc/overview/payables/windows/OVViewPO.h"
 #include "cormisc/overview/payables/windows/OVViewAPInv.h"
 #include "cormisc/overview/payables/windows/OVViewAPVendor.h"
 #include "cormisc/overview/payables/windows/UpdateAPRetRecDetail.h"
+#include "cormisc/overview/payables/windows/ViewSubcontract.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
@@ -68,6 +70,11 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const O
     registry.add(UpdateAPRetRecDetailName, "Form APDetail", UpdateAPRetRecDetail);
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);
+    registry.add(ViewSubcontractName, "Subcontract Information", ViewSubcontract);
+    registry.add(OVViewPOName, "Viewing a Purchase Order",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewPO(session, environment, registry);
+                 });
 }
 
 } // namespace corlane::cormisc

@@ -4,13 +4,13 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/IMAGES.h"
-#include "cordata/tables/NOTES.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
+#include "cormisc/overview/common/ViewerFileFolder.h"
+#include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payroll/PayrollEmployeeList.h"
@@ -24,7 +24,6 @@
 #include "cormisc/overview/payroll/windows/PayrollListTable.h"
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
 #include "cormisc/overview/payroll/windows/PayrollViewerRequests.h"
-#include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
@@ -43,7 +42,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <set>
+#include <memory>
 
 namespace corlane::cormisc {
 
@@ -82,6 +81,19 @@ std::vector<ListColumn> taxColumns(const char* kind)
     return columns;
 }
 
+// The employee's attachments and notes: "PREmp" rows of the employee's id.
+AttachmentOwner employeeFilesOwner(const data::PREMP::Record& employee)
+{
+    const std::string first = clip(employee.FirstName.str());
+    AttachmentOwner owner;
+    owner.kind = "PREmp";
+    owner.id = static_cast<std::int32_t>(employee.EmployeeID);
+    owner.describedCaption = "Employee (" + std::to_string(employee.EmployeeID) + ") " + first.substr(0, 1) + ". " +
+                             clip(employee.LastName.str());
+    owner.dropOwner = "to this employee?";
+    return owner;
+}
+
 class EmployeeViewerWindow : public CormiscWindow {
 public:
     EmployeeViewerWindow(data::Session& session, fw::WindowEnvironment& environment, PayrollOverviewModule& module,
@@ -96,11 +108,6 @@ public:
         onAccepted("?OK", [this] { closeForm(); });
         onAccepted("?PRINT", [this] { print(); });
         onAccepted("?SENDEMAIL", [this] { emailEmployee(this->session(), this->environment(), registry_); });
-        onAccepted("?OPENIMAGE", [this] { openAttachment(); });
-        onAccepted("?INSERT:2", [this] { note(data::InsertRecord); });
-        onAccepted("?CHANGE:2", [this] { note(data::ChangeRecord); });
-        onAccepted("?DELETE:2", [this] { note(data::DeleteRecord); });
-        onAccepted("?PRINTNOTES", [this] { printNotes(); });
         onAccepted(CloseAllButton, [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?EARNINGSYEAR", [this] { compute(); });
@@ -117,22 +124,18 @@ protected:
         window().setWindowTitle(QString::fromStdString(
             request_ == data::ViewRecord ? "View Record"
                                          : "Viewing an Employee  (" + clip(employee_.FullName.str()) + ")"));
-        for (const char* note : {"?INSERT:2", "?CHANGE:2", "?DELETE:2"})
-            control<QPushButton>(note)->setEnabled(request_ != data::ViewRecord);
+        files_->setChangeMode(request_ != data::ViewRecord);
         showPersonal();
         control<QSpinBox>("?EARNINGSYEAR")->setValue(yearOf(session().context().today()));
         compute();
-        fillFiles();
+        files_->refresh();
         return fw::Level::Benign;
     }
 
     void kill() override
     {
         // The working copies this window made leave the disk with it.
-        for (const std::filesystem::path& copy : copies_) {
-            std::error_code ignored;
-            std::filesystem::remove(copy, ignored);
-        }
+        photoCopy_.remove();
         session().globals().TAGQUE2.free();
         CormiscWindow::kill();
     }
@@ -179,15 +182,8 @@ private:
                                         {"Average Rate", "COSTFRATE"}, {"Total Cost", "COSTTOTAL"},
                                         {"Average Rate", "COSTTRATE"}}));
         sheet->addTab(cost, QStringLiteral("Total Employee Cost"));
-        sheet->addTab(buildFilesTab(*sheet, "?TAB7", makeListTable(*sheet, "?IMAGELIST",
-                                                                   {{"Caption", 260}, {"Date", 90, true}, {"Type", 80}}),
-                                    {{"?OPENIMAGE", "Open"}}),
-                      QStringLiteral("Attachments"));
-        sheet->addTab(buildFilesTab(*sheet, "?TAB8",
-                                    makeListTable(*sheet, "?LIST:4", {{"Date", 90, true}, {"Heading", 140}, {"Note", 420}}),
-                                    {{"?PRINTNOTES", "Print"}, {"?INSERT:2", "&Add"}, {"?CHANGE:2", "&Change"},
-                                     {"?DELETE:2", "&Delete"}}),
-                      QStringLiteral("Notes"));
+        files_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, employeeFilesOwner(employee_),
+                                             OwnerTabsLayout{.notesPrintKind = "Employee"});
         layout->addWidget(sheet, 1);
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(new QLabel(QStringLiteral("Earnings Year"), &frame));
@@ -242,21 +238,6 @@ private:
         sheet.addTab(page, QString::fromUtf8(caption));
     }
 
-    QWidget* buildFilesTab(QTabWidget& sheet, const char* equate, QTableWidget* list,
-                           std::vector<std::pair<const char*, const char*>> buttons)
-    {
-        auto* page = new QWidget(&sheet);
-        setEquate(*page, equate);
-        auto* layout = new QVBoxLayout(page);
-        list->setParent(page);
-        layout->addWidget(list, 1);
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        for (const auto& [button, text] : buttons)
-            row->addWidget(makeButton(*page, button, text, "", ""));
-        layout->addLayout(row);
-        return page;
-    }
 
     void showPersonal()
     {
@@ -290,9 +271,7 @@ private:
         std::string file = clip(rows.front().Filename.str());
         if (!std::filesystem::exists(file)) {
             session().rec<data::IMAGES>() = rows.front();
-            file = extractImageFile(session()) == 0 ? clip(session().globals().PDFFILENAME.str()) : std::string();
-            if (!file.empty())
-                copies_.insert(file);
+            file = photoCopy_.extract(session()) == 0 ? clip(session().globals().PDFFILENAME.str()) : std::string();
         }
         const QPixmap picture(QString::fromStdString(file));
         if (picture.isNull()) {
@@ -365,70 +344,6 @@ private:
         return {month, columns[0], columns[1], columns[2], columns[3], columns[4]};
     }
 
-    void fillFiles()
-    {
-        const auto owner = static_cast<std::int32_t>(employee_.EmployeeID);
-        readOwnerImages(session(), "PREmp", owner, images_);
-        readOwnerNotes(session(), "PREmp", owner, notes_);
-        std::vector<std::vector<std::string>> images;
-        for (const data::IMAGES::Record& row : images_)
-            images.push_back({clip(row.Caption.str()), corlane::format(Decimal(row.FileDate), "@d01b"),
-                              clip(row.ImageType.str())});
-        std::vector<std::vector<std::string>> notes;
-        for (const data::NOTES::Record& row : notes_)
-            notes.push_back({corlane::format(Decimal(row.Date), "@d1"), clip(row.Heading.str()),
-                             clip(row.Note.str()).substr(0, 255)});
-        const int greenbar = session().globals().GLO_LISTBOXGREENBAR;
-        fillListTable(*control<QTableWidget>("?IMAGELIST"), images, greenbar);
-        fillListTable(*control<QTableWidget>("?LIST:4"), notes, greenbar);
-        // The two tabs' captions tell whether they hold rows.
-        auto* sheet = control<QTabWidget>("?SHEET1");
-        sheet->setTabText(6, images_.empty() ? QStringLiteral("Attachments") : QStringLiteral("Attachments *"));
-        sheet->setTabText(7, notes_.empty() ? QStringLiteral("Notes") : QStringLiteral("Notes *"));
-    }
-
-    void openAttachment()
-    {
-        const int at = control<QTableWidget>("?IMAGELIST")->currentRow();
-        if (at < 0 || at >= static_cast<int>(images_.size()))
-            return;
-        session().rec<data::IMAGES>() = images_[static_cast<std::size_t>(at)];
-        // The path the extraction answers is the one opened.
-        if (extractImageFile(session()) != 0)
-            return;
-        const std::string copy = clip(session().globals().PDFFILENAME.str());
-        if (copy.empty())
-            return;
-        if (copy != clip(images_[static_cast<std::size_t>(at)].Filename.str()))
-            copies_.insert(copy);
-        environment().desktop().open(copy);
-    }
-
-    void note(std::uint8_t request)
-    {
-        if (request_ == data::ViewRecord)
-            return;
-        const int at = control<QTableWidget>("?LIST:4")->currentRow();
-        if (request != data::InsertRecord) {
-            if (at < 0 || at >= static_cast<int>(notes_.size()))
-                return;
-            session().rec<data::NOTES>() = notes_[static_cast<std::size_t>(at)];
-        } else {
-            session().globals().JOBFIELD = "PREmp";
-            session().globals().REPORTFILTER = std::to_string(employee_.EmployeeID);
-        }
-        session().thread().GLOBALREQUEST = request;
-        registry_.call("UpdateNotes", session(), environment());
-        fillFiles();
-    }
-
-    void printNotes()
-    {
-        session().globals().JOBFIELD = "Employee";
-        session().globals().REPORTFILTER = std::to_string(employee_.EmployeeID);
-        registry_.call("LimitPrintNotes", session(), environment());
-    }
-
     void print()
     {
         module_.OverviewEmployeeID = employee_.EmployeeID;
@@ -451,7 +366,7 @@ private:
         employees.clear();
         employees.rec().EmployeeID = employee_.EmployeeID;
         if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
-            employees.rec().Attachments = images_.empty() ? 0 : 1;
+            employees.rec().Attachments = files_->hasAttachments() ? 1 : 0;
             employees.update();
         }
         close(data::RequestCompleted);
@@ -462,9 +377,8 @@ private:
     fw::ReportPrintPort* printer_;
     const data::PREMP::Record employee_;
     EmployeePeriodFigures figures_;
-    std::vector<data::IMAGES::Record> images_;
-    std::vector<data::NOTES::Record> notes_;
-    std::set<std::filesystem::path> copies_;
+    std::unique_ptr<OwnerTabs> files_;
+    ViewerFileFolder photoCopy_;
     int request_ = 0;
 };
 

@@ -4,22 +4,21 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/IMAGES.h"
-#include "cordata/tables/NOTES.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLJournalPostingReports.h"
+#include "cormisc/overview/common/ViewerFileFolder.h"
+#include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/payroll/CreateReplacementCheckPdf.h"
 #include "cormisc/overview/payroll/PayrollCheckPdf.h"
 #include "cormisc/overview/payroll/PayrollCheckView.h"
 #include "cormisc/overview/payroll/PayrollEmployeeList.h"
 #include "cormisc/overview/payroll/PayrollNames.h"
-#include "cormisc/overview/payroll/PayrollRecordFiles.h"
 #include "cormisc/overview/payroll/windows/PayrollEmployeeEmail.h"
 #include "cormisc/overview/payroll/windows/PayrollListTable.h"
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
@@ -43,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <memory>
 
 namespace corlane::cormisc {
 
@@ -53,6 +53,20 @@ std::string amountText(const Decimal& value, const char* picture = "@n-19.2")
     const std::string text = corlane::format(value, picture);
     const std::size_t start = text.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+// The check's attachments and notes: "PRTrans" rows of its transaction id; a new attachment's
+// described caption names the check's employee.
+AttachmentOwner checkFilesOwner(const data::PRTRANS::Record& check, const data::PREMP::Record& employee)
+{
+    const std::string first = clip(employee.FirstName.str());
+    AttachmentOwner owner;
+    owner.kind = "PRTrans";
+    owner.id = static_cast<std::int32_t>(check.TransID);
+    owner.describedCaption = "Timesheet for Emp. (" + std::to_string(check.EmployeeID) + ") " + first.substr(0, 1) +
+                             ". " + clip(employee.LastName.str());
+    owner.dropOwner = "to this payroll transaction?";
+    return owner;
 }
 
 class CheckViewerWindow : public CormiscWindow {
@@ -85,6 +99,7 @@ protected:
         readCompany();
         for (const char* button : {"?VIEWPOSTINGREPORTS", "?VIEWCHECKPDF", "?CHANGE:3", "?SENDEMAIL"})
             control<QPushButton>(button)->setEnabled(request_ != data::ViewRecord);
+        files_->setChangeMode(request_ != data::ViewRecord);
         showFields();
         fillLists();
         return fw::Level::Benign;
@@ -92,10 +107,7 @@ protected:
 
     void kill() override
     {
-        if (!checkCopy_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(checkCopy_, ignored);
-        }
+        checkCopies_.remove();
         session().globals().TAGQUE2.free();
         CormiscWindow::kill();
     }
@@ -158,14 +170,9 @@ private:
                                             {{"Description", 260}, {"Deducted", 110, true}, {"Accrued", 110, true}}),
                               {"?LOC:TOTALDEDUCTIONS", "?LOC:TOTALACCRUALS"}, nullptr),
                       QStringLiteral("Deductions && Accruals"));
-        sheet->addTab(listTab(*sheet, nullptr,
-                              makeListTable(*sheet, "?LIST:2", {{"Date", 80, true}, {"Heading", 140}, {"Note", 400}}), {},
-                              nullptr),
-                      QStringLiteral("Notes"));
-        sheet->addTab(listTab(*sheet, nullptr,
-                              makeListTable(*sheet, "?IMAGELIST", {{"Description", 260}, {"Date", 80, true}, {"Type", 80}}),
-                              {}, nullptr),
-                      QStringLiteral("Attachments"));
+        files_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet,
+                                             checkFilesOwner(check_, session().rec<data::PREMP>()),
+                                             OwnerTabsLayout{.notesFirst = true, .notesPrintKind = "PRTrans"});
         layout->addWidget(sheet, 1);
         auto* bottom = new QHBoxLayout;
         bottom->addStretch();
@@ -272,20 +279,7 @@ private:
             set("?LOC:TOTALDEDUCTIONS", amountText(deductions.totalDeducted, "@n-11.2"));
             set("?LOC:TOTALACCRUALS", amountText(deductions.totalAccrued, "@n-11.2"));
         }
-        const auto owner = static_cast<std::int32_t>(check_.TransID);
-        readOwnerImages(session(), "PRTrans", owner, images_);
-        std::vector<data::NOTES::Record> notes;
-        readOwnerNotes(session(), "PRTrans", owner, notes);
-        std::vector<std::vector<std::string>> noteRows;
-        for (const data::NOTES::Record& row : notes)
-            noteRows.push_back({corlane::format(Decimal(row.Date), "@d1b"), clip(row.Heading.str()),
-                                clip(row.Note.str()).substr(0, 255)});
-        fillListTable(*control<QTableWidget>("?LIST:2"), noteRows, greenbar);
-        std::vector<std::vector<std::string>> imageRows;
-        for (const data::IMAGES::Record& row : images_)
-            imageRows.push_back({clip(row.Caption.str()), corlane::format(Decimal(row.FileDate), "@d01b"),
-                                 clip(row.ImageType.str())});
-        fillListTable(*control<QTableWidget>("?IMAGELIST"), imageRows, greenbar);
+        files_->refresh();
     }
 
     // The first of the check's ledger rows (its employee's) without a PDF gets one made; then the
@@ -299,18 +293,20 @@ private:
                 break;
             }
         const std::int32_t pdf = rows.empty() ? 0 : ledgerRowPdf(session(), rows.front());
+        std::string opened;
         if (pdf != 0) {
             data::Table<data::IMAGES>& images = readyTable<data::IMAGES>(session());
             images.clear();
             images.rec().RecordID = pdf;
-            if (images.tryFetch(data::IMAGES::KeyRecordID) == 0 && extractImageFile(session()) == 0 &&
+            if (images.tryFetch(data::IMAGES::KeyRecordID) == 0 && checkCopies_.extract(session()) == 0 &&
                 !clip(session().globals().PDFFILENAME.str()).empty()) {
-                // The path the extraction answered is the one opened, and removed with the window.
-                checkCopy_ = clip(session().globals().PDFFILENAME.str());
-                environment().desktop().open(checkCopy_.string());
+                // The path the extraction answered (in the window's private folder) is the one
+                // opened; the folder goes with the window.
+                opened = clip(session().globals().PDFFILENAME.str());
+                environment().desktop().open(opened);
             }
         }
-        if (checkCopy_.empty())
+        if (opened.empty())
             session().context().messages().ask(
                 {"No image is available for viewing.", "Image Unavailable", MessageIcon::Information});
     }
@@ -346,9 +342,7 @@ private:
         checks.clear();
         checks.rec().TransID = check_.TransID;
         if (checks.tryFetch(data::PRTRANS::KeyTransID) == 0) {
-            std::vector<data::IMAGES::Record> images;
-            readOwnerImages(session(), "PRTrans", static_cast<std::int32_t>(check_.TransID), images);
-            checks.rec().Attachments = images.empty() ? 0 : 1;
+            checks.rec().Attachments = files_->hasAttachments() ? 1 : 0;
             checks.update();
         }
         close(data::RequestCompleted);
@@ -358,8 +352,8 @@ private:
     const data::PRTRANS::Record check_;
     data::SYSTEMS::Record company_{};
     TimesheetLines lines_;
-    std::vector<data::IMAGES::Record> images_;
-    std::filesystem::path checkCopy_;
+    std::unique_ptr<OwnerTabs> files_;
+    ViewerFileFolder checkCopies_;
     int request_ = 0;
 };
 

@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -238,7 +239,13 @@ private:
         treeButtons->addWidget(makeButton(frame, "?OVERUNDER", "Over/Under Billings", "", ""));
         treeButtons->addWidget(makeButton(frame, "?UNASSIGNEDACCOUNTS", "View Unassiged Accounts", "", ""));
 
+        progress_ = new QProgressBar(&frame);
+        setEquate(*progress_, "?PERCENTCOMPLETE");
+        progress_->setRange(0, 100);
+        progress_->hide(); // shown while an export writes its file
+
         auto* closeButtons = new QHBoxLayout;
+        closeButtons->addWidget(progress_, 1);
         closeButtons->addStretch(1);
         closeButtons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?OKBUTTON", "&Close", "", "");
@@ -582,7 +589,14 @@ private:
         for (const PeriodChoice& period : periodList_)
             if (period.period == selectedPeriod_)
                 options.periodDescription = period.description;
+        options.progress = [this](int percent) {
+            progress_->setValue(percent);
+            progress_->repaint();
+        };
+        progress_->setValue(0);
+        progress_->show();
         const StatementExportResult result = ExportFinancialStatement(session(), statement_, options);
+        progress_->hide();
         if (result.file.empty()) {
             tell(result.message);
             return;
@@ -668,6 +682,7 @@ private:
     QComboBox* departments_ = nullptr;
     QLabel* statementPrompt_ = nullptr;
     QLabel* departmentPrompt_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     QTableWidget* tree_ = nullptr;
     QTableWidget* details_ = nullptr;
     QTableWidget* transactions_ = nullptr;

@@ -32,6 +32,7 @@ void registerStatementProcedures(fw::ProcedureRegistry& registry)
                  [module, &registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVFinancialStatement(session, environment, *module, registry);
                  });
+    registry.add(PickStatementName, "Select a Financial Statement", OVPickStatement);
     // Called from outside the statement window it has no list to show.
     registry.add(OVViewUnassignedAccountsName, "Accounts Not Assigned To Financial Statement",
                  [](data::Session& session, fw::WindowEnvironment& environment) {

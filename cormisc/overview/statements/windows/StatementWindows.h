@@ -2,7 +2,8 @@
 // The financial statement windows: the statement tree (OVFinancialStatementTree), the export's
 // confirmation (ConfirmFinancialExport), the accounts no statement line holds
 // (OVViewUnassignedAccounts), the over/under billing estimate (OVOverUnder) and the cash
-// management overview (OVCashManagementOverview) and the flat statement (OVFinancialStatement).
+// management overview (OVCashManagementOverview), the flat statement (OVFinancialStatement) and
+// the statement picker (OVPickStatement).
 
 #include "cormisc/overview/company/windows/OverviewFinancialStandIns.h"
 #include "cormisc/overview/statements/StatementModule.h"
@@ -37,6 +38,9 @@ void OVCashManagementOverview(data::Session& session, fw::WindowEnvironment& env
 
 void OVFinancialStatement(data::Session& session, fw::WindowEnvironment& environment, StatementModule& module,
                           const fw::ProcedureRegistry& registry);
+
+// Answers in GLOBALRESPONSE; the statement picked is in the GLSTMT buffer.
+void OVPickStatement(data::Session& session, fw::WindowEnvironment& environment);
 
 void registerStatementProcedures(fw::ProcedureRegistry& registry);
 

@@ -176,6 +176,28 @@ TEST_F(StatementWorkbookTest, TheTextFileHoldsEveryRowWithLedgerSignedFigures)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Net income\t-1,500.00\t-4,000.00"), lines.end());
 }
 
+TEST_F(StatementWorkbookTest, TheProgressRisesFromNothingToTheWholeFileForBothKindsOfFile)
+{
+    struct Case {
+        bool workbook;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        std::vector<int> told;
+        StatementExportOptions options{true, true, "Period 6"};
+        options.progress = [&](int percent) { told.push_back(percent); };
+        const std::filesystem::path file = folder.path() / (c.workbook ? "Progress.xlsx" : "Progress.xls");
+        std::string why;
+        const bool written = c.workbook ? writeStatementWorkbookFile(statement, options, file, why)
+                                        : writeStatementTextFile(statement, file, why, options.progress);
+        ASSERT_TRUE(written) << why;
+        ASSERT_GE(told.size(), 3u) << c.workbook;
+        EXPECT_EQ(told.front(), 0) << c.workbook;
+        EXPECT_EQ(told.back(), 100) << c.workbook;
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end())) << c.workbook;
+        EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end()) << "each percent is told once";
+    }
+}
+
 TEST_F(StatementWorkbookTest, AnExportThatCannotBeWrittenLeavesNoFile)
 {
     const std::filesystem::path file = folder.path() / "missing" / "Financial.xlsx";

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
@@ -128,6 +129,16 @@ TEST_F(OVBrowseAPInvTest, ListsTheOpenInvoicesWithTheirFiguresAndPlacesAHold)
         window.control<QCheckBox>("?HIDEVOIDEDINVOICES")->setChecked(false);
         EXPECT_EQ(rows(window), 3);
         EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "3 Records");
+        // The hold column shows a picture, never the icon's number.
+        const auto picture = [&](int row) {
+            auto* view = window.control<QTableView>("?LIST");
+            return view->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        };
+        EXPECT_EQ(cell(window, 1, 0), "");
+        EXPECT_FALSE(picture(1).isNull()) << "the held invoice";
+        EXPECT_FALSE(picture(2).isNull()) << "the voided invoice";
+        EXPECT_TRUE(picture(0).isNull()) << "neither held nor voided";
+        EXPECT_EQ(cell(window, 0, 0), "");
         window.press("?CLOSE");
     });
     OVBrowseAPInv(program.session(), program.environment, registry);

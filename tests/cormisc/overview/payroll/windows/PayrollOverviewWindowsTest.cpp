@@ -9,7 +9,9 @@
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/NOTES.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/overview/common/OwnerAttachments.h"
 #include "cormisc/overview/payroll/PayrollOverviewModule.h"
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
 #include "cormisc/windows/WindowTestProgram.h"
@@ -17,6 +19,7 @@
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/IniFile.h"
+#include "runtime/Strings.h"
 #include "support/CommandOutput.h"
 #include "support/TempFolder.h"
 #include "tests/cormisc/overview/payroll/PayrollCompany.h"
@@ -27,9 +30,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace corlane::cormisc::payrolltest {
 
@@ -205,6 +212,66 @@ TEST_F(PayrollOverviewWindowsTest, TheEmployeeOverviewShowsTheYearAndItsCostOnIt
     }
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(module.employeeCost.total[1], money("11500.00"));
+}
+
+TEST_F(PayrollOverviewWindowsTest, TheEmployeesAttachmentOpensFromAPrivateFolderThatGoesWithTheWindow)
+{
+    addUser(1, 1, 1);
+    program.company.globals.APPDATAFOLDER = (pdfFolder.path() / "appdata").string();
+    const std::filesystem::path document = pdfFolder.path() / "W-4 form.pdf";
+    std::ofstream(document) << "%PDF W-4";
+    ASSERT_EQ(attachOwnerFiles(program.session(), {"PREmp", 1, "Employee", "to this employee?"}, {document.string()}), 1);
+    std::filesystem::remove(document); // the stored document is what opens
+    data::NOTES::Record note{};
+    note.RecordID = 1;
+    note.Filename = "PREmp";
+    note.EntityID = "1";
+    note.Heading = "Review";
+    note.Note = "Raise due in March";
+    insertRow<data::NOTES>(program.session(), note);
+    std::string printedKind;
+    std::string printedOwner;
+    registry.add("LimitPrintNotes", "Print Notes", [&](data::Session& session, fw::WindowEnvironment&) {
+        printedKind = clip(session.globals().JOBFIELD.str());
+        printedOwner = clip(session.globals().REPORTFILTER.str());
+    });
+    std::filesystem::path opened;
+    program.script.on(OVViewEmpName, [&](fw::WindowBase& window) {
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        EXPECT_EQ(sheet->tabText(6).toStdString(), "Attachments");
+        EXPECT_EQ(sheet->tabText(7).toStdString(), "Notes");
+        sheet->setCurrentIndex(6);
+        auto* images = window.control<QTableView>("?IMAGELIST");
+        ASSERT_NE(images, nullptr);
+        ASSERT_EQ(images->model()->rowCount(), 1);
+        EXPECT_EQ(images->model()->index(0, 0).data().toString().trimmed().toStdString(), "W-4 form.pdf");
+        images->setCurrentIndex(images->model()->index(0, 0));
+        window.press("?OPENIMAGE");
+        ASSERT_EQ(program.desktop.opened.size(), 1u);
+        opened = program.desktop.opened.front();
+        EXPECT_TRUE(std::filesystem::exists(opened));
+        EXPECT_EQ(opened.parent_path().parent_path(), pdfFolder.path() / "appdata" / "Darnmoor" / "Viewer Files");
+        EXPECT_EQ(std::filesystem::status(opened.parent_path()).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+        sheet->setCurrentIndex(7);
+        EXPECT_EQ(window.control<QTableView>("?NOTELIST")->model()->rowCount(), 1);
+        window.press("?PRINTNOTES");
+        window.press("?OK");
+    });
+    data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
+    employees.rec().EmployeeID = 1;
+    ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    OVViewEmp(program.session(), program.environment, module, registry, nullptr);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(printedKind, "Employee");
+    EXPECT_EQ(printedOwner, "1");
+    EXPECT_FALSE(opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(opened)) << "the copy leaves the disk with the window";
+    EXPECT_FALSE(std::filesystem::exists(opened.parent_path()));
+    employees.rec().EmployeeID = 1;
+    ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+    EXPECT_EQ(employees.rec().Attachments, 1) << "Close keeps the attachments flag";
 }
 
 TEST_F(PayrollOverviewWindowsTest, TheViewersOpenNothingWithoutThePayRights)

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -133,7 +134,15 @@ TEST_F(StatementWindowTest, AMemberDoubleClickedInTheMemberListOpensItsLineAndIs
 
 TEST_F(StatementWindowTest, TheExportConfirmedWritesTheWorkbookAndOpensIt)
 {
-    program.script.on(OVFinancialStatementTreeName, [&](fw::WindowBase& window) { window.press("?EXPORT"); window.press("?OKBUTTON"); });
+    program.script.on(OVFinancialStatementTreeName, [&](fw::WindowBase& window) {
+        auto* progress = window.control<QProgressBar>("?PERCENTCOMPLETE");
+        ASSERT_NE(progress, nullptr);
+        EXPECT_TRUE(progress->isHidden()) << "no export runs yet";
+        window.press("?EXPORT");
+        EXPECT_TRUE(progress->isHidden()) << "the bar goes once the file is written";
+        EXPECT_EQ(progress->value(), 100) << "the bar was driven to the end of the workbook";
+        window.press("?OKBUTTON");
+    });
     program.script.on(ConfirmFinancialExportName, [&](fw::WindowBase& window) {
         testing::keepScreenshot(window.window(), "ConfirmFinancialExport");
         window.press("?PROCEED");

@@ -1,0 +1,64 @@
+// The subcontract window and the purchase order viewer run by name on the demonstration
+// company, each worked by a script with a picture: the framing subcontract of Maple Street with
+// its subcontractor and the job's change orders, and the rebar order of Sangamon Steel.
+
+#include "CorlaneProcess.h"
+#include "HostTestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace corlane::host {
+namespace payables_viewers_call_test {
+
+namespace fs = std::filesystem;
+using testing::HostTestProgram;
+
+class PayablesViewersCallTest : public ::testing::Test {
+protected:
+    std::pair<int, std::string> call(const QStringList& arguments, const std::string& script)
+    {
+        const fs::path file = company.dataFolder() / "viewer.txt";
+        std::ofstream(file) << script;
+        QStringList all{"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call"};
+        all << arguments << "--window-script" << QString::fromStdString(file.string());
+        const auto [status, output] = testing::runCorlane(all);
+        return {status, output};
+    }
+
+    HostTestProgram company;
+};
+
+TEST_F(PayablesViewersCallTest, TheFramingSubcontractShowsItsSubcontractorAndTheJobsChangeOrders)
+{
+    const fs::path shot = company.dataFolder() / "subcontract.png";
+    const auto [status, output] = call({"ViewSubcontract", "--set", "JOBFIELD=2701", "--set",
+                                        "CODETYPEGROUPFIELD=06-100S"},
+                                       "expect APV:VendorName \"Lincoln Framing Contractors\"\n"
+                                       "expect JCC:ContractNumber SC-2701-06\n"
+                                       "expect JCC:RETENTIONPERCENT 10.0%\n"
+                                       "shot " + shot.string() + "\n"
+                                       "press Close\n");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: ViewSubcontract \"Subcontract Information\""), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot)) << output;
+}
+
+TEST_F(PayablesViewersCallTest, TheRebarOrderShowsItsVendorAndLines)
+{
+    const fs::path shot = company.dataFolder() / "po.png";
+    const auto [status, output] = call({"OVViewPO", "--row", "POMASTER:1", "--set", "GLOBALREQUEST=2"},
+                                       "expect POM:PONUMBER 1027-001\n"
+                                       "expect APV:VENDORNAME \"Sangamon Steel and Supply\"\n"
+                                       "shot " + shot.string() + "\n"
+                                       "press OK\n");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewPO \"Viewing a Purchase Order\""), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot)) << output;
+}
+
+} // namespace payables_viewers_call_test
+} // namespace corlane::host
