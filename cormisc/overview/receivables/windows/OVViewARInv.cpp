@@ -155,7 +155,13 @@ private:
         return group;
     }
 
-    static std::string money(const Decimal& value) { return format(value, "@n-19.2"); }
+    // A figure as its picture gives it, without the picture's leading blanks.
+    static std::string figure(const Decimal& value, const char* picture)
+    {
+        const std::string text = format(value, picture);
+        return clip(left(text, static_cast<int>(text.size())));
+    }
+    static std::string money(const Decimal& value) { return figure(value, "@n-19.2"); }
     static std::string date(Date value) { return format(Decimal(static_cast<long long>(value)), "@d1b"); }
 
     QWidget* customerBox(QWidget& frame)
@@ -207,7 +213,7 @@ private:
         shown(*form, "FP Posted:", "?ARI:FPPOSTED",
               std::to_string(i.FPPosted) + "  " + clip(i.FPPostedLabel.str()));
         auto* journal = new QHBoxLayout;
-        auto* number = new QLabel(QString::fromStdString(format(Decimal(static_cast<long long>(i.POSTEDJOURNALNO)),
+        auto* number = new QLabel(QString::fromStdString(figure(Decimal(static_cast<long long>(i.POSTEDJOURNALNO)),
                                                                 "@n_9b")),
                                   &frame);
         setEquate(*number, "?ARI:POSTEDJOURNALNO");
@@ -228,7 +234,7 @@ private:
         shown(*trade, "Invoice Amount:", "?NETAMOUNT", money(amounts_.net));
         shown(*trade, "(less) Received:", "?AMOUNTRECONCILED", money(amounts_.received));
         shown(*trade, "Currently Open:", "?OPENAMOUNT", money(amounts_.open));
-        shown(*trade, "Discount Amount:", "?ARI:DISCOUNT", format(i.DISCOUNT, "@n19.2"));
+        shown(*trade, "Discount Amount:", "?ARI:DISCOUNT", figure(i.DISCOUNT, "@n19.2"));
         shown(*trade, "Discount Expires:", "?ARI:DISCOUNTEXPIRES", date(i.DISCOUNTEXPIRES));
         auto* tradeGroup = new QWidget(&frame);
         tradeGroup->setLayout(trade);
@@ -264,18 +270,18 @@ private:
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
         count->setVisible(session().globals().GLO_RECORDCOUNTS != 0);
         auto* figures = new QFormLayout;
-        const auto figure = [&](const char* prompt, const char* equate, const Decimal& value) {
-            auto* label = new QLabel(QString::fromStdString(format(value, "@n-21.2")), page);
+        const auto addFigure = [&](const char* prompt, const char* equate, const Decimal& value) {
+            auto* label = new QLabel(QString::fromStdString(figure(value, "@n-21.2")), page);
             setEquate(*label, equate);
             figures->addRow(QString::fromUtf8(prompt), label);
         };
-        figure("Subtotal:", "?LOC:SUBTOTAL", amounts_.subtotal);
-        figure(invoiceTaxPrompts(i).trade.c_str(), "?LOC:TAX", amounts_.tax);
-        figure("Freight Charge:", "?ARI:FREIGHT", i.FREIGHT);
-        figure("Misc Charges:", "?ARI:MISCCHARGE", i.MISCCHARGE);
-        figure("Profit:", "?ARI:PROFIT", i.Profit);
-        figure("Less Retention:", "?ARI:RETENTION:2", i.Retention);
-        figure("Total:", "?NETAMOUNT:3", amounts_.net);
+        addFigure("Subtotal:", "?LOC:SUBTOTAL", amounts_.subtotal);
+        addFigure(invoiceTaxPrompts(i).trade.c_str(), "?LOC:TAX", amounts_.tax);
+        addFigure("Freight Charge:", "?ARI:FREIGHT", i.FREIGHT);
+        addFigure("Misc Charges:", "?ARI:MISCCHARGE", i.MISCCHARGE);
+        addFigure("Profit:", "?ARI:PROFIT", i.Profit);
+        addFigure("Less Retention:", "?ARI:RETENTION:2", i.Retention);
+        addFigure("Total:", "?NETAMOUNT:3", amounts_.net);
         auto* left = new QVBoxLayout;
         left->addWidget(lineView_, 1);
         left->addWidget(count);
@@ -298,14 +304,14 @@ private:
         setEquate(*prompt, "?PROGRESSBILLINGPROMPT");
         form->addRow(prompt, job);
         if (i.Type != 3) {
-            const auto figure = [&](const char* text, const char* equate, const Decimal& value) {
+            const auto addFigure = [&](const char* text, const char* equate, const Decimal& value) {
                 auto* label = new QLabel(QString::fromStdString(money(value)), page);
                 setEquate(*label, equate);
                 form->addRow(QString::fromUtf8(text), label);
             };
-            figure("Original Retention:", "?ARI:RETENTION", i.Retention);
-            figure("(less) Reconciled:", "?RECONCILEDRETENTION", amounts_.reconciledRetention);
-            figure("Open Retention:", "?OPENRETENTION", amounts_.openRetention);
+            addFigure("Original Retention:", "?ARI:RETENTION", i.Retention);
+            addFigure("(less) Reconciled:", "?RECONCILEDRETENTION", amounts_.reconciledRetention);
+            addFigure("Open Retention:", "?OPENRETENTION", amounts_.openRetention);
         }
         lineView_ = new QTableView(page);
         setEquate(*lineView_, "?BROWSE");

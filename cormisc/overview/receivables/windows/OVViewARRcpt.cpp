@@ -126,7 +126,13 @@ private:
         return group;
     }
 
-    static std::string money(const Decimal& value) { return format(value, "@n-19.2"); }
+    // A figure as its picture gives it, without the picture's leading blanks.
+    static std::string figure(const Decimal& value, const char* picture)
+    {
+        const std::string text = format(value, picture);
+        return clip(left(text, static_cast<int>(text.size())));
+    }
+    static std::string money(const Decimal& value) { return figure(value, "@n-19.2"); }
 
     QWidget* customerBox(QWidget& frame)
     {
