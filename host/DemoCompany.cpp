@@ -20,7 +20,6 @@
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
 #include "host/DemoReminders.h"
-#include "host/DemoReceivables.h"
 #include "host/DemoImportFiles.h"
 
 #include <QDir>
@@ -145,8 +144,6 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoCardKey(session))
         return code;
     if (int code = fillDemoReminders(session))
-        return code;
-    if (int code = fillDemoReceivables(session))
         return code;
     if (int code = fillDemoImportFiles(session))
         return code;
