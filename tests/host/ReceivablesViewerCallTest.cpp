@@ -57,6 +57,8 @@ TEST_F(ReceivablesViewerCallTest, AProgressBillingShowsItsRetentionAndCloseStore
                                        "expect OPENAMOUNT:2 0.00\n"
                                        "expect OPENRETENTION 2,000.00\n"
                                        "expect JOBDESC \"(2701) Maple Street Medical Office\"\n"
+                                       "expect ARC:EMAIL molsen@oakwoodlibrary.example\n"
+                                       "expect ARI:SALESREP \"Hank Hale\"\n"
                                        "shot " + shot("ar-invoice-billing") + "\n"
                                        "tab Receipts\n"
                                        "shot " + shot("ar-invoice-receipts") + "\n"
@@ -82,10 +84,22 @@ TEST_F(ReceivablesViewerCallTest, ATradeInvoiceAddsUpItsSubtotalTaxAndFreight)
                                        "expect LOC:SUBTOTAL 975.00\n"
                                        "expect LOC:TAX 63.75\n"
                                        "expect ARI:FREIGHT 45.00\n"
+                                       "expect SHIPTONAME \"Quarry Hill Clubhouse\"\n"
+                                       "expect SHIPTOCITYSTZIP \"Springfield, IL  62711\"\n"
                                        "shot " + shot("ar-invoice-trade") + "\n"
                                        "close\n");
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(fs::exists(shot("ar-invoice-trade")));
+}
+
+TEST_F(ReceivablesViewerCallTest, TheCommissionsTabListsTheCommissionOfTheBilling)
+{
+    const auto [status, output] = view("OVViewARInv", "ARINV:4", "commission",
+                                       "tab Commissions\n"
+                                       "shot " + shot("ar-invoice-commissions") + "\n"
+                                       "close\n");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(fs::exists(shot("ar-invoice-commissions")));
 }
 
 TEST_F(ReceivablesViewerCallTest, AnUnappliedReceiptIsOpenInFull)
