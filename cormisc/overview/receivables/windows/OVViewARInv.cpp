@@ -162,7 +162,7 @@ private:
         return clip(left(text, static_cast<int>(text.size())));
     }
     static std::string money(const Decimal& value) { return figure(value, "@n-19.2"); }
-    static std::string date(Date value) { return format(Decimal(static_cast<long long>(value)), "@d1b"); }
+    static std::string date(Date value) { return figure(Decimal(static_cast<long long>(value)), "@d1b"); }
 
     QWidget* customerBox(QWidget& frame)
     {

@@ -159,7 +159,7 @@ private:
         const data::ARRCPT::Record& r = receipt_;
         auto* form = new QFormLayout;
         shown(*form, "Receipt Number:", "?ARR:RECEIPTNUMBER", std::to_string(r.ReceiptNumber));
-        shown(*form, "Receipt Date:", "?ARR:RECEIPTDATE", format(Decimal(static_cast<long long>(r.RECEIPTDATE)), "@d1b"));
+        shown(*form, "Receipt Date:", "?ARR:RECEIPTDATE", figure(Decimal(static_cast<long long>(r.RECEIPTDATE)), "@d1b"));
         shown(*form, "Check # / Means of Payment:", "?ARR:CHECKNUMBER", clip(r.CheckNumber.str()));
         shown(*form, "Deposit Reference:", "?ARR:DEPOSITREF", clip(r.DepositRef.str()));
         shown(*form, "Fiscal Period Posted:", "?ARR:FPPOSTED",
