@@ -144,6 +144,10 @@ TEST_F(OVViewARInvTest, ATradeInvoiceShowsWhatIsOpenAndCloseStoresTheNewNumberAl
         EXPECT_EQ(rows(window, "?BROWSE"), 1);
         EXPECT_EQ(rows(window, "?BROWSE:2"), 1);
         EXPECT_FALSE(window.control<QWidget>("?REPRINTDRAWBUTTON")->isVisibleTo(&window.window()));
+        // The Receipts tab is marked (a receipt is applied), the Commissions tab is not.
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        EXPECT_TRUE(sheet->widget(1)->property("emphasised").toBool());
+        EXPECT_FALSE(sheet->widget(2)->property("emphasised").toBool());
         testing::keepScreenshot(window.window(), "OVViewARInv");
         window.control<QTabWidget>("?SHEET1")->setCurrentIndex(1);
         testing::keepScreenshot(window.window(), "OVViewARInv-Receipts");
