@@ -125,5 +125,25 @@ TEST_F(ReceivablesViewerCallTest, TheCustomerViewerListsTheOpenInvoices)
     EXPECT_TRUE(fs::exists(shot("ar-customer")));
 }
 
+TEST_F(ReceivablesViewerCallTest, AJobsInvoiceListOpensTheInvoiceViewer)
+{
+    const fs::path file = company.dataFolder() / "job.txt";
+    std::ofstream(file) << "shot " + shot("ar-job-invoices") + "\n"
+                           "select BROWSE:1 1\n"
+                           "press CHANGE:2\n"
+                           "press CLOSE\n"
+                           "window OVViewARInv\n"
+                           "expect ARI:INVOICENO 1001\n"
+                           "shot " + shot("ar-job-invoice") + "\n"
+                           "close\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVBrowseARInv",
+         "--set", "JOBFIELD=2701", "--window-script", QString::fromStdString(file.string())});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewARInv"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot("ar-job-invoices")));
+    EXPECT_TRUE(fs::exists(shot("ar-job-invoice")));
+}
+
 } // namespace receivables_viewer_call_test
 } // namespace corlane::host
