@@ -18,6 +18,7 @@
 #include "cormisc/overview/receivables/ReceivableViewerFigures.h"
 #include "cormisc/overview/receivables/ReceivableViewerTexts.h"
 #include "cormisc/overview/receivables/ReceivablesPrints.h"
+#include "cormisc/overview/receivables/windows/CustomerMap.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
@@ -63,6 +64,7 @@ public:
             printCustomerStatement(this->session(), registry_, this->environment(), customer_.CUSTOMERID);
         });
         onAccepted("?SENDEMAIL", [this] { emailCustomer(); });
+        onAccepted("?MAPADDRESS", [this] { mapCustomerAddress(*this, registry_, customer_); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?SENDTO", [this] {
@@ -118,6 +120,7 @@ private:
         label(*address, "Fax:", "?ARC:FAX", clip(customer_.Fax.str()));
         label(*address, "Contact:", "?ARC:CONTACT", clip(customer_.Contact.str()));
         label(*address, "Email:", "?ARC:EMAIL", clip(customer_.Email.str()));
+        address->addRow(makeButton(frame, "?MAPADDRESS", "Map", "View Map of Address", ""));
 
         auto* aging = new QFormLayout;
         label(*aging, "Total Balance", "?TOTALOPEN", format(figures_.totalOpen, "@n-15.2"));

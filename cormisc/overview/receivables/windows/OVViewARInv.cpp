@@ -19,6 +19,7 @@
 #include "cormisc/overview/receivables/ReceivableInvoiceViewer.h"
 #include "cormisc/overview/receivables/ReceivableViewerFigures.h"
 #include "cormisc/overview/receivables/ReceivableViewerTexts.h"
+#include "cormisc/overview/receivables/windows/CustomerMap.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ProcedureValue.h"
 #include "framework/core/WindowEnvironment.h"
@@ -60,7 +61,7 @@ public:
         findInvoiceDrawRequest(session, loaded_, drawRequest_);
         buildWindow();
         onAccepted("?OK", [this] { closeSaving(); });
-        onAccepted("?MAPADDRESS", [this] { mapAddress(); });
+        onAccepted("?MAPADDRESS", [this] { mapCustomerAddress(*this, registry_, customer_); });
         onAccepted("?SENDEMAIL", [this] {
             emailOwnerContact(*this, clip(customer_.Contact.str()), clip(customer_.Email.str()));
         });
@@ -448,16 +449,6 @@ private:
             return;
         receiptsPage_->setProperty("emphasised", contents.receipts);
         commissionsPage_->setProperty("emphasised", contents.commissions);
-    }
-
-    void mapAddress()
-    {
-        if (clip(customer_.Address.str()).empty())
-            return;
-        data::Table<data::ARCUST>& customers = readyTable<data::ARCUST>(session());
-        customers.rec() = customer_;
-        session().globals().JOBFIELD = "Customer";
-        registry_.call("DisplayMap", session(), environment());
     }
 
     void updateCommission(std::uint8_t commissionRequest)

@@ -16,6 +16,7 @@
 #include "cormisc/overview/receivables/ReceivableReceiptViewer.h"
 #include "cormisc/overview/receivables/ReceivableViewerFigures.h"
 #include "cormisc/overview/receivables/ReceivableViewerTexts.h"
+#include "cormisc/overview/receivables/windows/CustomerMap.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
@@ -295,11 +296,7 @@ private:
 
     void mapAddress()
     {
-        if (!clip(customer_.Address.str()).empty()) {
-            readyTable<data::ARCUST>(session()).rec() = customer_;
-            session().globals().JOBFIELD = "Customer";
-            registry_.call("DisplayMap", session(), environment());
-        }
+        mapCustomerAddress(*this, registry_, customer_);
         if (QWidget* close = control("?CANCEL"))
             close->setFocus();
     }

@@ -12,6 +12,7 @@
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureValue.h"
 #include "runtime/Picture.h"
+#include "runtime/Strings.h"
 #include "tests/cormisc/overview/common/windows/OwnerViewerTest.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
@@ -303,6 +304,27 @@ TEST_F(OVViewARInvTest, AnInvoiceFromAPostedDrawRequestOffersItsReprint)
     });
     view(10, data::ChangeRecord);
     EXPECT_EQ(drawn, std::vector<std::int64_t>{5});
+}
+
+TEST_F(OVViewARInvTest, TheMapShowsTheCustomersAddressAndNothingWithoutOne)
+{
+    std::vector<std::string> mapped;
+    registry.add("DisplayMap", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        mapped.push_back(clip(session.globals().JOBFIELD.str()) + " " +
+                         std::to_string(session.access<data::ARCUST>().rec().CUSTOMERID) + " " +
+                         clip(session.access<data::ARCUST>().rec().Address.str()));
+    });
+    for (const char* address : {"", "410 Elm Street"}) {
+        changeElsewhere<data::ARCUST>(data::ARCUST::KeyCustomerID, [](auto& r) { r.CUSTOMERID = 7; },
+                                      [&](auto& r) { r.Address = address; });
+        program.session().access<data::ARCUST>().clear(); // opened from a list that loads only the invoice
+        program.script.on(OVViewARInvName, [&](fw::WindowBase& window) {
+            window.press("?MAPADDRESS");
+            window.close(data::RequestCancelled);
+        });
+        view(10, data::ChangeRecord);
+    }
+    EXPECT_EQ(mapped, std::vector<std::string>{"Customer 7 410 Elm Street"});
 }
 
 } // namespace
