@@ -59,6 +59,7 @@ public:
         buildWindow();
         onAccepted("?OK", [this] { closeSaving(); });
         onAccepted("?CHANGE:13", [this] { viewInvoice(); });
+        onAccepted("?NOTES", [this] { browseCustomerNotes(); });
         onAccepted("?PRINTAGING", [this] { printAging(); });
         onAccepted("?STATEMENT", [this] {
             printCustomerStatement(this->session(), registry_, this->environment(), customer_.CUSTOMERID);
@@ -156,6 +157,7 @@ private:
         invoicesButtons->addWidget(makeSendToButton(*invoices, "?SENDTO"));
         invoicesButtons->addWidget(list_->layout().makeResetButton(*invoices));
         invoicesButtons->addStretch(1);
+        invoicesButtons->addWidget(makeButton(*invoices, "?NOTES", "Customer &Notes", "", ""));
         invoicesButtons->addWidget(makeButton(*invoices, "?CHANGE:13", "&View Invoice", "", ""));
         auto* invoicesLayout = new QVBoxLayout(invoices);
         invoicesLayout->addWidget(view_, 1);
@@ -240,6 +242,15 @@ private:
         printReceivablesAging(session(), registry_, environment(),
                               receivablesCustomerPrintQuestion(customerId, customer_.CustomerName.str()),
                               [customerId](data::ARLIMITS::Record& row) { fillReceivablesCustomerAgingRow(row, customerId); });
+    }
+
+    // The program's notes list of the customer, in either mode; the Notes tab shows what it changed.
+    void browseCustomerNotes()
+    {
+        session().globals().JOBFIELD = "ARCust";
+        session().globals().REPORTFILTER = customerNotesFilter(customer_);
+        registry_.call("BrowseNote", session(), environment());
+        ownerTabs_->refresh();
     }
 
     void emailCustomer() { emailOwnerContact(*this, clip(customer_.Contact.str()), clip(customer_.Email.str())); }
