@@ -3,9 +3,11 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APLIMITS.h"
+#include "cordata/tables/ARINVC.h"
 #include "cordata/tables/ARLIMITS.h"
 #include "cordata/tables/GLLIMITS.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "framework/GenericForm.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -14,6 +16,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace corlane::areas {
 
@@ -155,6 +158,24 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
     for (const char* name : {"BROWSEJCANALYSISLIMITS", "BROWSEJCSUMMARYLIMITS", "BROWSEJCBONDINGLIMITS",
                              "BROWSEEQLISTINGLIMITS", "BROWSEEQANALYSISLIMITS", "BROWSEEQDETAILLIMITS"})
         registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
+    registry.add("PRINTPRIORDRAW", "PRINTPRIORDRAW", {{fw::wholeParameter<std::int32_t>("drawRequest")}, {}},
+                 [](data::Session& session, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+                     showReceivablesPrint(session, "PRINTPRIORDRAW",
+                                          "draw request " + std::to_string(arguments.at(0).wholeNumber()));
+                     return fw::ProcedureValue();
+                 });
+    // One commission of an invoice; a new one is booked as posted with the invoice.
+    registry.add("UPDATEARINVC", "Commission", [](data::Session& session, fw::WindowEnvironment& environment) {
+        if (session.thread().GLOBALREQUEST == data::InsertRecord)
+            session.access<data::ARINVC>().rec().InvoicePosted = 1;
+        fw::runGenericForm(session, environment,
+                           {"UPDATEARINVC", &data::ARINVC::def(),
+                            {{"ARIC:EmployeeID", "&Employee:"},
+                             {"ARIC:COMMISSIONABLE", "Commissionable:"},
+                             {"ARIC:COMMISSIONPERCENT", "Percent:"},
+                             {"ARIC:COMMISSIONAMOUNT", "&Commission Amount:"}},
+                            {.insert = "Adding a Commission", .change = "Changing a Commission"}});
+    });
 }
 
 } // namespace corlane::areas

@@ -133,18 +133,23 @@ int writeCustomerAttachmentsFlag(data::Session& session, std::uint32_t customerI
     return transaction.commit();
 }
 
-std::string customerCityLine(const data::ARCUST::Record& customer)
+std::string cityStateZipLine(const std::string& city, const std::string& state, const std::string& zip, int width)
 {
-    const std::string city = clip(customer.City.str());
+    const std::string clippedCity = clip(city);
     std::string line;
-    if (!city.empty()) {
-        line = city + ", " + customer.State.padded() + "  " + customer.Zip.padded();
+    if (!clippedCity.empty()) {
+        line = clippedCity + ", " + state + "  " + zip;
     } else {
-        line = customer.State.padded() + "  " + customer.Zip.padded();
+        line = state + "  " + zip;
         const std::size_t first = line.find_first_not_of(' ');
         line = first == std::string::npos ? std::string() : line.substr(first);
     }
-    return clip(sub(line, 1, 30));
+    return clip(sub(line, 1, width));
+}
+
+std::string customerCityLine(const data::ARCUST::Record& customer, int width)
+{
+    return cityStateZipLine(customer.City.str(), customer.State.padded(), customer.Zip.padded(), width);
 }
 
 std::string customerCaptionText(const data::ARCUST::Record& customer)

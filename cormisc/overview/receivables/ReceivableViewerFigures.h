@@ -55,8 +55,11 @@ int listCustomerViewerInvoices(data::Session& session, std::uint32_t customerId,
 // the customer stay); 0 or the error code of the step that failed.
 int writeCustomerAttachmentsFlag(data::Session& session, std::uint32_t customerId, std::uint8_t attachments);
 
-// "City, ST  ZIP", or "ST  ZIP" without a city, cut at 30.
-std::string customerCityLine(const data::ARCUST::Record& customer);
+// "City, ST  ZIP", or "ST  ZIP" without a city, cut at `width` (the state and ZIP padded as
+// stored).
+std::string cityStateZipLine(const std::string& city, const std::string& state, const std::string& zip, int width);
+// The customer's city line, cut at 30 unless the window says otherwise.
+std::string customerCityLine(const data::ARCUST::Record& customer, int width = 30);
 // "Customer 12 - Acme", cut at 50.
 std::string customerCaptionText(const data::ARCUST::Record& customer);
 // "Open Item" for the type "O", "Balance Forward" otherwise.

@@ -327,6 +327,8 @@ bool userSeesPayroll(data::Session& session)
 void addRecentViewer(fw::ProcedureRegistry& registry, const char* title, fw::GenericFormConfig config)
 {
     const std::string name = config.procedure;
+    if (registry.find(name) != nullptr)
+        return; // the viewer itself is registered
     registry.add(name, title, [config](data::Session& session, fw::WindowEnvironment& environment) {
         // Asked to change its record, as the list asks, the viewer shows it.
         if (session.thread().GLOBALREQUEST == data::ChangeRecord)

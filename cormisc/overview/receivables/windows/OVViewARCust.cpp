@@ -18,6 +18,7 @@
 #include "cormisc/overview/receivables/ReceivableViewerFigures.h"
 #include "cormisc/overview/receivables/ReceivableViewerTexts.h"
 #include "cormisc/overview/receivables/ReceivablesPrints.h"
+#include "cormisc/overview/receivables/windows/CustomerMap.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
@@ -58,11 +59,13 @@ public:
         buildWindow();
         onAccepted("?OK", [this] { closeSaving(); });
         onAccepted("?CHANGE:13", [this] { viewInvoice(); });
+        onAccepted("?NOTES", [this] { browseCustomerNotes(); });
         onAccepted("?PRINTAGING", [this] { printAging(); });
         onAccepted("?STATEMENT", [this] {
             printCustomerStatement(this->session(), registry_, this->environment(), customer_.CUSTOMERID);
         });
         onAccepted("?SENDEMAIL", [this] { emailCustomer(); });
+        onAccepted("?MAPADDRESS", [this] { mapCustomerAddress(*this, registry_, customer_); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?SENDTO", [this] {
@@ -118,6 +121,7 @@ private:
         label(*address, "Fax:", "?ARC:FAX", clip(customer_.Fax.str()));
         label(*address, "Contact:", "?ARC:CONTACT", clip(customer_.Contact.str()));
         label(*address, "Email:", "?ARC:EMAIL", clip(customer_.Email.str()));
+        address->addRow(makeButton(frame, "?MAPADDRESS", "Map", "View Map of Address", ""));
 
         auto* aging = new QFormLayout;
         label(*aging, "Total Balance", "?TOTALOPEN", format(figures_.totalOpen, "@n-15.2"));
@@ -153,6 +157,7 @@ private:
         invoicesButtons->addWidget(makeSendToButton(*invoices, "?SENDTO"));
         invoicesButtons->addWidget(list_->layout().makeResetButton(*invoices));
         invoicesButtons->addStretch(1);
+        invoicesButtons->addWidget(makeButton(*invoices, "?NOTES", "Customer &Notes", "", ""));
         invoicesButtons->addWidget(makeButton(*invoices, "?CHANGE:13", "&View Invoice", "", ""));
         auto* invoicesLayout = new QVBoxLayout(invoices);
         invoicesLayout->addWidget(view_, 1);
@@ -237,6 +242,15 @@ private:
         printReceivablesAging(session(), registry_, environment(),
                               receivablesCustomerPrintQuestion(customerId, customer_.CustomerName.str()),
                               [customerId](data::ARLIMITS::Record& row) { fillReceivablesCustomerAgingRow(row, customerId); });
+    }
+
+    // The program's notes list of the customer, in either mode; the Notes tab shows what it changed.
+    void browseCustomerNotes()
+    {
+        session().globals().JOBFIELD = "ARCust";
+        session().globals().REPORTFILTER = customerNotesFilter(customer_);
+        registry_.call("BrowseNote", session(), environment());
+        ownerTabs_->refresh();
     }
 
     void emailCustomer() { emailOwnerContact(*this, clip(customer_.Contact.str()), clip(customer_.Email.str())); }

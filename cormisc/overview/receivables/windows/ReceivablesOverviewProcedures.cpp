@@ -5,6 +5,8 @@
 #include "cormisc/overview/receivables/windows/OVBrowseARInv.h"
 #include "cormisc/overview/receivables/windows/OVBrowseARRcptByJob.h"
 #include "cormisc/overview/receivables/windows/OVViewARCust.h"
+#include "cormisc/overview/receivables/windows/OVViewARInv.h"
+#include "cormisc/overview/receivables/windows/OVViewARRcpt.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -29,6 +31,14 @@ void registerReceivablesOverviewProcedures(fw::ProcedureRegistry& registry, cons
     registry.add(OVViewARCustName, "Open AR Invoices",
                  [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
                      OVViewARCust(session, environment, registry, module);
+                 });
+    registry.add(OVViewARInvName, "Viewing an Accounts Receivable Invoice",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewARInv(session, environment, registry);
+                 });
+    registry.add(OVViewARRcptName, "Viewing a Receipt",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewARRcpt(session, environment, registry);
                  });
 }
 

@@ -6,6 +6,7 @@
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/receivables/windows/OVViewARCust.h"
 #include "framework/WindowBase.h"
+#include "runtime/Strings.h"
 #include "tests/cormisc/overview/common/windows/OwnerViewerTest.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
@@ -14,6 +15,9 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::receivablestest {
 namespace {
@@ -105,6 +109,21 @@ TEST_F(OVViewARCustTest, TheViewModeWritesNothing)
     });
     OVViewARCust(program.session(), program.environment, registry, module);
     EXPECT_EQ(stored().ATTACHMENTS, 0);
+}
+
+TEST_F(OVViewARCustTest, CustomerNotesOpensTheNotesListOfTheCustomerAlsoInViewMode)
+{
+    std::vector<std::string> browsed;
+    registry.add("BrowseNote", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        browsed.push_back(clip(session.globals().JOBFIELD.str()) + "|" + clip(session.globals().REPORTFILTER.str()));
+    });
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    program.script.on(OVViewARCustName, [&](fw::WindowBase& window) {
+        window.press("?NOTES");
+        window.press("?OK");
+    });
+    OVViewARCust(program.session(), program.environment, registry, module);
+    EXPECT_EQ(browsed, std::vector<std::string>{"ARCust|7              Notes for Customer (7) Acme Builders"});
 }
 
 } // namespace
