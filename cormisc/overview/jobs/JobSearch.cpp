@@ -30,7 +30,9 @@ std::vector<std::string> jobSearchLines(const Queue<data::JobSearchEntry>& jobs,
 
 std::string jobIdOfSearchLine(const std::string& line, std::size_t idLength)
 {
-    return clip(line.substr(0, idLength));
+    // A line is the id, " - " and the name: an id shorter than the length ends at the dash.
+    const std::string id = line.substr(0, line.find(" - "));
+    return clip(id.substr(0, idLength));
 }
 
 std::string padJobId(const std::string& id, std::size_t idLength)

@@ -17,7 +17,8 @@ namespace corlane::cormisc {
 // by name when no id begins with the text.
 std::vector<std::string> jobSearchLines(const Queue<data::JobSearchEntry>& jobs, const std::string& typed);
 
-// The job id of a pick-list line: its first `idLength` characters, clipped.
+// The job id of a pick-list line: its first `idLength` characters, clipped; an id shorter than
+// that ends where the " - " before the name begins.
 std::string jobIdOfSearchLine(const std::string& line, std::size_t idLength);
 
 // `id` filled with zeros up to `idLength` characters when it is not blank and shorter.

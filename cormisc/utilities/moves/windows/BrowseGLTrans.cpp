@@ -7,13 +7,13 @@
 #include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/DateFieldKeys.h"
-#include "cormisc/utilities/moves/JobSearch.h"
+#include "cormisc/overview/jobs/JobSearch.h"
 #include "cormisc/utilities/moves/StoredRecalcRequests.h"
 #include "cormisc/utilities/moves/TransactionForm.h"
 #include "cormisc/utilities/moves/windows/JournalLineLookups.h"
 #include "cormisc/utilities/moves/windows/MoveFormParts.h"
-#include "cormisc/utilities/moves/windows/SelectJobByName.h"
 #include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/BrowseRecordCount.h"
 #include "framework/KeyCodes.h"
@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -287,7 +288,7 @@ public:
     TransactionForm(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
                     const fw::ProcedureRegistry* registry)
         : CormiscWindow(session, environment, "UpdateGLTransUT"), requests_(requests),
-          request_(session.thread().GLOBALREQUEST), line_(session.rec<data::GLTRANS>()),
+          request_(session.thread().GLOBALREQUEST), registry_(registry), line_(session.rec<data::GLTRANS>()),
           opening_(transactionOpening(line_)), lookups_(*this, registry, request_)
     {
         setKeepPlacement(fw::KeepPlacement::Never);
@@ -486,17 +487,27 @@ private:
     {
         QLineEdit* entry = entries_[Job];
         const std::string typed = entry->text().trimmed().toUpper().toStdString();
-        const int idLength = session().globals().JOBIDLEN;
-        if (!typed.empty() && !jobOnFile(typed)) {
-            const std::vector<std::string> found =
-                jobSearchLines(readJobSearchEntries(session()), entry->text().trimmed().toStdString());
+        data::Globals& globals = session().globals();
+        const auto idLength = static_cast<std::size_t>(std::max(0, static_cast<int>(globals.JOBIDLEN)));
+        if (!typed.empty() && !jobOnFile(typed) && registry_ != nullptr) {
+            if (globals.JOBSEARCHQ.entries().empty() && registry_->find("FILLJOBSEARCHQ") != nullptr)
+                registry_->call("FILLJOBSEARCHQ", session(), environment());
+            const std::vector<std::string> found = jobSearchLines(globals.JOBSEARCHQ, entry->text().trimmed().toStdString());
+            globals.RXQUEUE.free();
+            for (const std::string& line : found) {
+                globals.RXQUEUE.buffer.line = line;
+                globals.RXQUEUE.add();
+            }
             if (!found.empty()) {
                 std::string chosen = found.front();
-                if (found.size() > 1) {
+                if (found.size() > 1 && registry_->find("SELECTJOBBYNAME") != nullptr) {
+                    // The pick list opens under the entry: x, and y in thousandths.
                     const QPoint at = window().pos() + entry->mapTo(&window(), QPoint(5, 30));
-                    chosen = SelectJobByName(session(), environment(), found, at);
+                    globals.GLO_INCREMENT = at.x() + at.y() / 1000.0;
+                    registry_->call("SELECTJOBBYNAME", session(), environment());
+                    chosen = globals.RXQUEUE.buffer.line.str();
                 }
-                const std::string job = jobOfSearchLine(chosen, idLength);
+                const std::string job = jobIdOfSearchLine(chosen, idLength);
                 if (job.empty()) {
                     entry->setFocus();
                     return fw::Level::Notify;
@@ -504,7 +515,7 @@ private:
                 entry->setText(glText(job));
             }
         }
-        entry->setText(glText(filledJobId(entry->text().trimmed().toUpper().toStdString(), idLength)));
+        entry->setText(glText(padJobId(entry->text().trimmed().toUpper().toStdString(), idLength)));
         return lookups_.check(FormLookups[2]);
     }
 
@@ -540,6 +551,7 @@ private:
 
     RecalculationRequests& requests_;
     std::uint8_t request_;
+    const fw::ProcedureRegistry* registry_;
     data::GLTRANS::Record line_;
     TransactionOpening opening_;
     std::array<QLineEdit*, 13> entries_{};

@@ -4,6 +4,7 @@
 #include "cormisc/utilities/moves/TransactionForm.h"
 #include "cormisc/utilities/moves/windows/BrowseGLTrans.h"
 #include "cormisc/utilities/moves/windows/EditTransactionDist.h"
+#include "cormisc/utilities/moves/windows/SelectJobByName.h"
 #include "cormisc/utilities/moves/windows/InsertFiscalPeriodWindow.h"
 #include "cormisc/utilities/moves/windows/MoveGLHistoryWindow.h"
 #include "cormisc/utilities/moves/windows/UpdateMoveHistory.h"
@@ -43,6 +44,7 @@ void registerMovesProcedures(fw::ProcedureRegistry& registry, PostingModule& mod
                  [&registry, requests](data::Session& session, fw::WindowEnvironment& environment) {
                      UpdateGLTransUT(session, environment, *requests, &registry);
                  });
+    registerSelectJobByName(registry);
     registry.add("UpdateMoveHistoryEQ", "Cost Category Conversion",
                  [&registry, moves](data::Session& session, fw::WindowEnvironment& environment) {
                      UpdateMoveHistoryEQ(session, environment, moves->CategoryPairQ, &registry);

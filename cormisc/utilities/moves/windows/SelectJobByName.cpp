@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/windows/MoveFormParts.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -59,6 +60,21 @@ std::string SelectJobByName(data::Session& session, fw::WindowEnvironment& envir
     window.window().move(at);
     window.run();
     return window.chosen();
+}
+
+void registerSelectJobByName(fw::ProcedureRegistry& registry)
+{
+    registry.add("SELECTJOBBYNAME", "Select a Job", [](data::Session& session, fw::WindowEnvironment& environment) {
+        data::Globals& globals = session.globals();
+        std::vector<std::string> lines;
+        for (const data::ExportLineEntry& entry : globals.RXQUEUE.entries())
+            lines.push_back(entry.line.str());
+        const double place = globals.GLO_INCREMENT;
+        const int x = static_cast<int>(place);
+        const QPoint at(x, static_cast<int>((place - x) * 1000.0 + 0.5));
+        const std::string chosen = SelectJobByName(session, environment, lines, at);
+        globals.RXQUEUE.buffer.line = chosen;
+    });
 }
 
 } // namespace corlane::cormisc

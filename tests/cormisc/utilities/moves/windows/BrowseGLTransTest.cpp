@@ -7,6 +7,7 @@
 
 #include "cormisc/utilities/moves/TransactionForm.h"
 #include "cormisc/utilities/moves/windows/BrowseGLTrans.h"
+#include "cormisc/utilities/moves/windows/SelectJobByName.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/JCHEADER.h"
 #include "framework/WindowBase.h"
@@ -126,6 +127,17 @@ TEST(BrowseGLTransTest, TheFormFindsJobsByIdOrNameAndLooksUpPeriodsAndDates)
         row.Active = 1;
     });
     fw::ProcedureRegistry registry;
+    registerSelectJobByName(registry);
+    registry.add("FILLJOBSEARCHQ", "Job Search List", [](data::Session& session, fw::WindowEnvironment&) {
+        data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+        jobs.clear();
+        ASSERT_EQ(jobs.setFirst(data::JCHEADER::KeyJobID), 0);
+        while (jobs.tryNext() == 0) {
+            session.globals().JOBSEARCHQ.buffer.jobId = jobs.rec().JobID.str();
+            session.globals().JOBSEARCHQ.buffer.jobName = jobs.rec().JobName.str();
+            session.globals().JOBSEARCHQ.add();
+        }
+    });
     std::vector<std::string> pickers;
     registry.add("BROWSEGLFISCAL", "Fiscal periods", [&](data::Session& session, fw::WindowEnvironment&) {
         pickers.push_back("BROWSEGLFISCAL " + std::to_string(session.rec<data::GLFISCAL>().FiscalPeriod));
