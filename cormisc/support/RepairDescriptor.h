@@ -45,6 +45,8 @@ struct RepairCompletion {
     Form form = Form::Plain;
     std::string caption; // a plain completion under a caption of its own ("Note"); blank: none
     std::function<std::string(const RepairTally&)> text;
+    // A second box after the completion, under the caption "Note" with the tick icon; blank: none.
+    std::string note;
 };
 
 // The rule's answer for the row in the buffer.
@@ -72,6 +74,9 @@ struct RepairDescriptor {
     std::vector<const data::TableDef*> taken; // into the one transaction; none for a check
     std::vector<const data::TableDef*> read;  // only looked up; made ready for use too
     std::vector<RepairWalk> walks;            // run in turn
+    // Asked before the confirmation, once the tables are ready; false ends the repair with nothing
+    // asked or changed (it has told the user why).
+    std::function<bool(data::Session&)> precheck;
     // Asked once the tables are ready and before the transaction; false ends the repair with
     // nothing changed (it has told the user why).
     std::function<bool(data::Session&)> guard;
