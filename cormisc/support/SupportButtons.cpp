@@ -2,6 +2,7 @@
 
 #include "cormisc/support/AccountNumberRepairs.h"
 #include "cormisc/support/InventoryRepairs.h"
+#include "cormisc/support/InvoiceAccountRepair.h"
 #include "cormisc/support/InvoiceStatusRepairs.h"
 #include "cormisc/support/JobCostRepairs.h"
 #include "cormisc/support/JobRecordRepairs.h"
@@ -98,7 +99,8 @@ std::vector<SupportButton> buildSupportButtons()
         supportOtherButton(47, "47. Merge Customer Records", Kind::Inert),
         supportRepairButton(48, "48. Set Job Creation Date from Job ID", [] { return jobCreationDateRepair(); }),
         supportOtherButton(49, "49. Repair Inventory from Cash Register Sales", Kind::Inert),
-        supportOtherButton(50, "50. Reset AP Account and AR Account in Invoices", Kind::Inert),
+        supportRepairButton(50, "50. Reset AP Account and AR Account in Invoices",
+                            [] { return invoiceAccountsRepair(); }),
         supportOtherButton(51, "51. Repair ARInvRec File", Kind::Inert),
         supportRepairButton(52, "52. Check Integrity of GL Account Number Length",
                             [] { return accountNumberLengthRepair(); }),
