@@ -1,6 +1,7 @@
 #include "cormisc/support/SupportButtons.h"
 
 #include "cormisc/support/AccountNumberRepairs.h"
+#include "cormisc/support/AutoFillClearRepair.h"
 #include "cormisc/support/InventoryRepairs.h"
 #include "cormisc/support/InvoiceAccountRepair.h"
 #include "cormisc/support/InvoiceStatusRepairs.h"
@@ -83,7 +84,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(30, "30. Create APDetail Records", [] { return missingDistributionLinesRepair(); }),
         supportRepairButton(31, "31. Retrieve AR Accounts", [] { return retrieveReceivablesAccountsRepair(); }),
         supportOtherButton(32, "32. Add Digits to ARAccount field", Kind::AccountDigits),
-        supportOtherButton(33, "33. Clear Auto-Fill Data", Kind::Inert),
+        supportRepairButton(33, "33. Clear Auto-Fill Data", [] { return clearAutoFillRepair(); }),
         supportRepairButton(34, "34. Zero Out GLM:Beginning Balance", [] { return zeroBeginningBalancesRepair(); }),
         supportRepairButton(36, "36. Remove Orphaned ARInvRec Records", [] { return orphanedReceiptLinksRepair(); }),
         supportOtherButton(37, "37. Repair Payroll Transactions", Kind::Procedure, "FixPRTransDDep"),
