@@ -2,6 +2,7 @@
 
 #include "cormisc/support/AccountNumberRepairs.h"
 #include "cormisc/support/AutoFillClearRepair.h"
+#include "cormisc/support/CustomerMergeRepair.h"
 #include "cormisc/support/InventoryRepairs.h"
 #include "cormisc/support/InvoiceAccountRepair.h"
 #include "cormisc/support/InvoiceStatusRepairs.h"
@@ -97,7 +98,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(45, "45. Repair Overtime for JC Detail Daily Report",
                             [] { return dailyReportOvertimeRepair(); }),
         supportRepairButton(46, "46. Repair JCBillCode records", [] { return billingCodePhaseRepair(); }),
-        supportOtherButton(47, "47. Merge Customer Records", Kind::Inert),
+        supportRepairButton(47, "47. Merge Customer Records", [] { return customerMergeRepair(); }),
         supportRepairButton(48, "48. Set Job Creation Date from Job ID", [] { return jobCreationDateRepair(); }),
         supportOtherButton(49, "49. Repair Inventory from Cash Register Sales", Kind::Inert),
         supportRepairButton(50, "50. Reset AP Account and AR Account in Invoices",
