@@ -2,6 +2,7 @@
 
 #include "cormisc/support/AccountNumberRepairs.h"
 #include "cormisc/support/AutoFillClearRepair.h"
+#include "cormisc/support/CashSaleInventoryRepair.h"
 #include "cormisc/support/CustomerMergeRepair.h"
 #include "cormisc/support/InventoryRepairs.h"
 #include "cormisc/support/InvoiceAccountRepair.h"
@@ -100,7 +101,8 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(46, "46. Repair JCBillCode records", [] { return billingCodePhaseRepair(); }),
         supportRepairButton(47, "47. Merge Customer Records", [] { return customerMergeRepair(); }),
         supportRepairButton(48, "48. Set Job Creation Date from Job ID", [] { return jobCreationDateRepair(); }),
-        supportOtherButton(49, "49. Repair Inventory from Cash Register Sales", Kind::Inert),
+        supportRepairButton(49, "49. Repair Inventory from Cash Register Sales",
+                            [] { return cashSaleInventoryRepair(); }),
         supportRepairButton(50, "50. Reset AP Account and AR Account in Invoices",
                             [] { return invoiceAccountsRepair(); }),
         supportOtherButton(51, "51. Repair ARInvRec File", Kind::Inert),
