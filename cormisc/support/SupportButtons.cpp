@@ -75,7 +75,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(19, "19. Repair AP Invoices", [] { return reopenUncheckedPaidInvoicesRepair(); }),
         supportRepairButton(20, "20. Clear GLTrans Integrity", [] { return clearLedgerLinksRepair(); }),
         supportRepairButton(21, "21. Fix bad INPurch - ARDetB Link", [] { return purchaseBatchLinkRepair(); }),
-        supportOtherButton(22, "22. Compare ARInv to ARDetail", Kind::Inert),
+        supportOtherButton(22, "22. Compare ARInv to ARDetail", Kind::InvoiceComparison),
         supportRepairButton(23, "23. Repair ARInv Pay Status Flag", [] { return receiptReconciliationRepair(); }),
         supportRepairButton(24, "24. Convert ItemID fields to Upper Case", [] { return itemIdsUpperCaseRepair(); }),
         supportRepairButton(25, "25. Remove Voids from AP As-Of Aging", [] { return voidedSubcontractAgingRepair(); }),

@@ -19,6 +19,7 @@ enum class SupportButtonKind {
     TicketRepair, // opens FixINTkDet shown, with its completion message
     JobBudgets,   // offers the two repair lists, then button 9, then the job-cost recalculation
     RepairLists,  // offers the two repair lists
+    InvoiceComparison, // compares AR invoices with their lines (button 22), lists what it found
     Inert,        // does nothing
 };
 
