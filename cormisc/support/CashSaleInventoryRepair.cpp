@@ -78,8 +78,8 @@ void readCashSales(data::Session& session, CashSaleRepairState& state)
             const data::CSDETAIL::Record& line = details.rec();
             if (clip(line.ItemID.str()).empty())
                 continue;
-            state.lines.emplace(line.HeaderID,
-                                CashSaleLine{line.RecordID, clip(line.ItemID.str()), Decimal(line.Quantity).roundedTo(2)});
+            state.lines.emplace(line.HeaderID, CashSaleLine{line.RecordID, clip(line.ItemID.str()),
+                                                            Decimal(line.Quantity).roundedTo(2)});
         }
     }
 }
@@ -126,8 +126,9 @@ RowVerdict matchTicketLine(data::Session& session, CashSaleRepairState& state, c
     const CashSale* sale = saleOfLedgerLine(state, ledger.rec(), item);
     if (sale == nullptr)
         return RowVerdict::Leave;
-    for (std::size_t i = 0; i < matchingSaleLines(state, sale->id, item, Decimal(ledger.rec().SubsidiaryQuantity)).size();
-         ++i)
+    const std::size_t matched =
+        matchingSaleLines(state, sale->id, item, Decimal(ledger.rec().SubsidiaryQuantity)).size();
+    for (std::size_t i = 0; i < matched; ++i)
         state.matches.push_back({ledger.rec().RecordID, line.DetailID, sale->customerId, sale->receipt});
     return RowVerdict::Leave;
 }

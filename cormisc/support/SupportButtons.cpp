@@ -3,6 +3,7 @@
 #include "cormisc/support/AccountNumberRepairs.h"
 #include "cormisc/support/AutoFillClearRepair.h"
 #include "cormisc/support/CashSaleInventoryRepair.h"
+#include "cormisc/support/CostCodeUpperCaseRepair.h"
 #include "cormisc/support/CustomerMergeRepair.h"
 #include "cormisc/support/InventoryRepairs.h"
 #include "cormisc/support/InvoiceAccountRepair.h"
@@ -67,7 +68,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(12, "12. Reset Purchase Order Reconciliation",
                             [] { return resetOrderReconciliationRepair(); }),
         supportRepairButton(13, "13. Create APIP Records", [] { return createPaymentRowsRepair(); }),
-        supportOtherButton(14, "14. Switch Cost Codes to Upper Case", Kind::Inert),
+        supportOtherButton(14, "14. Switch Cost Codes to Upper Case", Kind::RepairThenJobRecalc),
         supportRepairButton(15, "15. Upper Case in Inventory Files", [] { return inventoryItemIdsUpperCaseRepair(); }),
         supportRepairButton(16, "16. Renumber JCPhase Records", [] { return renumberPhasesRepair(); }),
         supportRepairButton(17, "17. Recover Change Orders", [] { return recoverChangeOrdersRepair(); }),
@@ -113,6 +114,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportOtherButton(55, "55. Merge Backed Up Notes File", Kind::Inert),
     };
     buttons[8].repair = [] { return recoverJobBudgetsRepair(); }; // button 9
+    buttons[13].repair = [] { return costCodesUpperCaseRepair(); }; // button 14
     return buttons;
 }
 

@@ -117,6 +117,10 @@ private:
             if (runRepair(session(), button.repair(), this) == RepairOutcome::Completed)
                 callProcedure("RecalcJobCost");
             break;
+        case SupportButtonKind::RepairThenJobRecalc:
+            if (runRepair(session(), button.repair(), this) == RepairOutcome::Completed)
+                callProcedure("RecalcJobCost");
+            break;
         case SupportButtonKind::InvoiceComparison:
             compareInvoicesWithLines();
             break;
