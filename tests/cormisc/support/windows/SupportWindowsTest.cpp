@@ -9,6 +9,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/INTKDET.h"
+#include "cordata/tables/JCCODE.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/USERFILE.h"
@@ -253,6 +254,31 @@ TEST(SupportWindowsTest, TheTicketRepairRunsUnseenAndSilentWithZeroInTheHandOver
     ASSERT_EQ(lines.next(), 0);
     ASSERT_EQ(lines.next(), 0);
     EXPECT_EQ(lines.rec().TicketID, 305);
+}
+
+TEST(SupportWindowsTest, TheCostCodeRepairOpensTheJobCostRecalculationOnlyAfterItRan)
+{
+    for (const char* answer : {"Yes", "No"}) {
+        SupportWindowProgram program;
+        program.add<data::JCCODE>([](data::JCCODE::Record& code) { code.CostCode = "01-100a"; });
+        int recalculations = 0;
+        program.registry.add("RecalcJobCost", "Recalculate Job Costs",
+                             [&recalculations](data::Session&, fw::WindowEnvironment&) { ++recalculations; });
+        program.script.on(SupportDocPrintName, [](fw::WindowBase& window) {
+            window.press("?BUTTON14");
+            expectIdle(window);
+            window.press("?CLOSE");
+        });
+        program.messages().expect("Cost Codes |that are not Uppercase", answer);
+        SupportDocPrint(program.session(), program.environment, &program.registry);
+        EXPECT_EQ(recalculations, std::string(answer) == "Yes" ? 1 : 0) << answer;
+        data::Table<data::JCCODE>& codes = program.session().access<data::JCCODE>();
+        codes.clear();
+        ASSERT_EQ(codes.setStored(), 0);
+        ASSERT_EQ(codes.next(), 0);
+        EXPECT_EQ(std::string(codes.rec().CostCode.clip()), std::string(answer) == "Yes" ? "01-100A" : "01-100a");
+        EXPECT_EQ(program.messages().remaining(), 0u);
+    }
 }
 
 TEST(SupportWindowsTest, TheInvoiceComparisonListsWhatItFoundOrSaysThereIsNothing)
