@@ -53,6 +53,14 @@ protected:
         return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
                 "--answer", "1", "--window-script", script.string()};
     }
+    // Button 50 pressed, its question answered "&Yes" and its completion box closed.
+    std::vector<std::string> accountResetCall() const
+    {
+        const std::filesystem::path script = company.folder.path() / "accounts.txt";
+        std::ofstream(script) << "press BUTTON50\npress Close\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
+                "--answer", "1", "--answer", "1", "--window-script", script.string()};
+    }
     testsupport::ProgramRun run(std::vector<std::string> arguments) const
     {
         arguments.insert(arguments.begin(), programs().corlane.string());
@@ -134,6 +142,28 @@ TEST_F(SupportToolboxCallTest, TheBillingCodeRepairGivesTheDemonstrationCodesThe
     const std::map<std::string, std::string> unchanged =
         differences(after.rows, again.rows, testsupport::killedRunLogAndStation());
     EXPECT_TRUE(unchanged.empty()) << differencesText(unchanged);
+}
+
+// The demonstration's AR invoices carry no receivable account: the reset gives them their
+// customer's or the company's, and a second run finds none.
+TEST_F(SupportToolboxCallTest, TheAccountResetFillsTheDemonstrationInvoicesAndASecondRunFindsNone)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = run(accountResetCall());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    EXPECT_NE(first.output.find("The program has found and fixed "), std::string::npos) << first.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.count("ARINV"), 1u) << differencesText(changed);
+    for (const auto& [table, difference] : changed)
+        EXPECT_TRUE(table == "APINV" || table == "ARINV" || table == "ARRCPT") << table << "\n" << difference;
+
+    const testsupport::ProgramRun second = run(accountResetCall());
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    EXPECT_NE(second.output.find("The program has found and fixed 0"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Invoice and Receipt records."), std::string::npos) << second.output;
 }
 
 TEST_F(SupportToolboxCallTest, KilledInsideTheBillingCodeRepairLeavesTheCompanyAsItWas)
