@@ -166,6 +166,24 @@ TEST_F(SupportToolboxCallTest, TheAccountResetFillsTheDemonstrationInvoicesAndAS
     EXPECT_NE(second.output.find("Invoice and Receipt records."), std::string::npos) << second.output;
 }
 
+TEST_F(SupportToolboxCallTest, KilledInsideTheAccountResetLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     accountResetCall(),
+                                     "update:ARINV:2",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
 TEST_F(SupportToolboxCallTest, KilledInsideTheBillingCodeRepairLeavesTheCompanyAsItWas)
 {
     const testsupport::KillPlan plan{programs(),
