@@ -26,6 +26,8 @@ struct RepairConfirmation {
     std::string caption; // the question form's caption; the warning form always says "Warning!"
     std::string text;    // the whole text, its closing "||Proceed?" included; blank: nothing is asked
     bool yesIsDefault = false; // "&Yes" the default button (closing the box still answers "&No")
+    // Other names of the two buttons ("&Proceed|&Cancel"); the first still goes on. Blank: "&Yes|&No".
+    std::string buttons;
 };
 
 // What a run did: rows read, rows written back, rows whose write failed (never counted fixed).

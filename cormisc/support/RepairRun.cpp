@@ -15,7 +15,7 @@ Message repairConfirmationMessage(const RepairConfirmation& confirmation)
 {
     Message message;
     message.text = confirmation.text;
-    message.buttons = "&Yes|&No";
+    message.buttons = confirmation.buttons.empty() ? std::string("&Yes|&No") : confirmation.buttons;
     message.defaultButton = confirmation.yesIsDefault ? 1 : 2;
     message.escapeButton = 2;
     if (confirmation.form == RepairConfirmation::Form::Warning) {

@@ -12,6 +12,7 @@
 #include "cormisc/support/JobRecordRepairs.h"
 #include "cormisc/support/LedgerFlagRepairs.h"
 #include "cormisc/support/LedgerPostingRepairs.h"
+#include "cormisc/support/NotesOwnerRepair.h"
 #include "cormisc/support/LedgerTransactionRepairs.h"
 #include "cormisc/support/OffsettingInvoicesRepair.h"
 #include "cormisc/support/OrderNoteRepairs.h"
@@ -110,7 +111,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(52, "52. Check Integrity of GL Account Number Length",
                             [] { return accountNumberLengthRepair(); }),
         supportOtherButton(53, "53. Refresh Attachments", Kind::Inert),
-        supportOtherButton(54, "54. Repair Notes File after 25.0 Upgrade", Kind::Inert),
+        supportRepairButton(54, "54. Repair Notes File after 25.0 Upgrade", [] { return notesOwnerRepair(); }),
         supportOtherButton(55, "55. Merge Backed Up Notes File", Kind::Inert),
     };
     buttons[8].repair = [] { return recoverJobBudgetsRepair(); }; // button 9
