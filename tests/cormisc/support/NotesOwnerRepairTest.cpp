@@ -50,7 +50,9 @@ TEST(NotesOwnerRepairTest, TheFirstFilledOldOwnerFieldGivesTheNoteItsOwner)
             note.Filename = "Kept";
             note.EntityID = "K-9";
         });
-    company.messages().expect("re-attach notes belonging to Vendor", "Proceed").expect("Notes have been repaired.", "OK");
+    company.messages()
+        .expect("re-attach notes belonging to Vendor", "Proceed")
+        .expect("Notes have been repaired.", "OK");
     EXPECT_EQ(runRepair(company.session(), notesOwnerRepair(), nullptr), RepairOutcome::Completed);
     EXPECT_EQ(company.messages().shown().front().buttons, "&Proceed|&Cancel");
     EXPECT_EQ(company.messages().shown().front().defaultButton, 1);
