@@ -26,6 +26,8 @@ struct RepairConfirmation {
     std::string caption; // the question form's caption; the warning form always says "Warning!"
     std::string text;    // the whole text, its closing "||Proceed?" included; blank: nothing is asked
     bool yesIsDefault = false; // "&Yes" the default button (closing the box still answers "&No")
+    // Other names of the two buttons ("&Proceed|&Cancel"); the first still goes on. Blank: "&Yes|&No".
+    std::string buttons;
 };
 
 // What a run did: rows read, rows written back, rows whose write failed (never counted fixed).
@@ -45,6 +47,8 @@ struct RepairCompletion {
     Form form = Form::Plain;
     std::string caption; // a plain completion under a caption of its own ("Note"); blank: none
     std::function<std::string(const RepairTally&)> text;
+    // A second box after the completion, under the caption "Note" with the tick icon; blank: none.
+    std::string note;
 };
 
 // The rule's answer for the row in the buffer.
@@ -72,6 +76,9 @@ struct RepairDescriptor {
     std::vector<const data::TableDef*> taken; // into the one transaction; none for a check
     std::vector<const data::TableDef*> read;  // only looked up; made ready for use too
     std::vector<RepairWalk> walks;            // run in turn
+    // Asked before the confirmation, once the tables are ready; false ends the repair with nothing
+    // asked or changed (it has told the user why).
+    std::function<bool(data::Session&)> precheck;
     // Asked once the tables are ready and before the transaction; false ends the repair with
     // nothing changed (it has told the user why).
     std::function<bool(data::Session&)> guard;

@@ -15,7 +15,7 @@ Message repairConfirmationMessage(const RepairConfirmation& confirmation)
 {
     Message message;
     message.text = confirmation.text;
-    message.buttons = "&Yes|&No";
+    message.buttons = confirmation.buttons.empty() ? std::string("&Yes|&No") : confirmation.buttons;
     message.defaultButton = confirmation.yesIsDefault ? 1 : 2;
     message.escapeButton = 2;
     if (confirmation.form == RepairConfirmation::Form::Warning) {
@@ -63,6 +63,14 @@ RepairRun::RepairRun(data::Session& session, const RepairDescriptor& repair)
 bool RepairRun::prepare()
 {
     outcome_ = RepairOutcome::Declined;
+    if (repair_.precheck) {
+        if (!openUtilityTables(session_, repair_.read) || !openUtilityTables(session_, repair_.taken)) {
+            outcome_ = RepairOutcome::NotOpened;
+            return false;
+        }
+        if (!repair_.precheck(session_))
+            return false;
+    }
     // A repair whose parameters were just entered in its own window asks nothing more.
     if (!repair_.confirmation.text.empty() &&
         session_.context().messages().ask(repairConfirmationMessage(repair_.confirmation)) != 1)
@@ -150,6 +158,13 @@ void RepairRun::finish()
     }
     if (repair_.completion.form != RepairCompletion::Form::None)
         session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
+    if (!repair_.completion.note.empty()) {
+        Message note;
+        note.text = repair_.completion.note;
+        note.caption = "Note";
+        note.icon = MessageIcon::Tick;
+        session_.context().messages().ask(note);
+    }
 }
 
 RepairOutcome runRepair(data::Session& session, const RepairDescriptor& repair, RepairDisplay* display,

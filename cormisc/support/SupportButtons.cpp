@@ -1,15 +1,27 @@
 #include "cormisc/support/SupportButtons.h"
 
 #include "cormisc/support/AccountNumberRepairs.h"
+#include "cormisc/support/AutoFillClearRepair.h"
+#include "cormisc/support/CashSaleInventoryRepair.h"
+#include "cormisc/support/CostCodeUpperCaseRepair.h"
+#include "cormisc/support/CustomerMergeRepair.h"
 #include "cormisc/support/InventoryRepairs.h"
+#include "cormisc/support/InvoiceAccountRepair.h"
+#include "cormisc/support/InvoiceStatusRepairs.h"
 #include "cormisc/support/JobCostRepairs.h"
+#include "cormisc/support/JobRecordRepairs.h"
 #include "cormisc/support/LedgerFlagRepairs.h"
+#include "cormisc/support/LedgerPostingRepairs.h"
+#include "cormisc/support/NotesOwnerRepair.h"
 #include "cormisc/support/LedgerTransactionRepairs.h"
 #include "cormisc/support/OffsettingInvoicesRepair.h"
 #include "cormisc/support/OrderNoteRepairs.h"
 #include "cormisc/support/PayablesRepairs.h"
+#include "cormisc/support/PaymentRowRepairs.h"
 #include "cormisc/support/PaymentTotalRepairs.h"
 #include "cormisc/support/PayrollRepairs.h"
+#include "cormisc/support/ReceiptReconciliationRepair.h"
+#include "cormisc/support/ReceivablesAccountRepair.h"
 #include "cormisc/support/ReceivablesRepairs.h"
 
 #include <utility>
@@ -56,50 +68,54 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(11, "11. Reset flags in GLTrans && GLTransB", [] { return resetLedgerFlagsRepair(); }),
         supportRepairButton(12, "12. Reset Purchase Order Reconciliation",
                             [] { return resetOrderReconciliationRepair(); }),
-        supportOtherButton(13, "13. Create APIP Records", Kind::Inert),
-        supportOtherButton(14, "14. Switch Cost Codes to Upper Case", Kind::Inert),
+        supportRepairButton(13, "13. Create APIP Records", [] { return createPaymentRowsRepair(); }),
+        supportOtherButton(14, "14. Switch Cost Codes to Upper Case", Kind::RepairThenJobRecalc),
         supportRepairButton(15, "15. Upper Case in Inventory Files", [] { return inventoryItemIdsUpperCaseRepair(); }),
-        supportOtherButton(16, "16. Renumber JCPhase Records", Kind::Inert),
+        supportRepairButton(16, "16. Renumber JCPhase Records", [] { return renumberPhasesRepair(); }),
         supportRepairButton(17, "17. Recover Change Orders", [] { return recoverChangeOrdersRepair(); }),
-        supportOtherButton(18, "18. Remove 0 Invoices from AP Aging", Kind::Inert),
-        supportOtherButton(19, "19. Repair AP Invoices", Kind::Inert),
+        supportRepairButton(18, "18. Remove 0 Invoices from AP Aging", [] { return settledInvoicesPaidRepair(); }),
+        supportRepairButton(19, "19. Repair AP Invoices", [] { return reopenUncheckedPaidInvoicesRepair(); }),
         supportRepairButton(20, "20. Clear GLTrans Integrity", [] { return clearLedgerLinksRepair(); }),
         supportRepairButton(21, "21. Fix bad INPurch - ARDetB Link", [] { return purchaseBatchLinkRepair(); }),
-        supportOtherButton(22, "22. Compare ARInv to ARDetail", Kind::Inert),
-        supportOtherButton(23, "23. Repair ARInv Pay Status Flag", Kind::Inert),
+        supportOtherButton(22, "22. Compare ARInv to ARDetail", Kind::InvoiceComparison),
+        supportRepairButton(23, "23. Repair ARInv Pay Status Flag", [] { return receiptReconciliationRepair(); }),
         supportRepairButton(24, "24. Convert ItemID fields to Upper Case", [] { return itemIdsUpperCaseRepair(); }),
-        supportOtherButton(25, "25. Remove Voids from AP As-Of Aging", Kind::Inert),
+        supportRepairButton(25, "25. Remove Voids from AP As-Of Aging", [] { return voidedSubcontractAgingRepair(); }),
         supportRepairButton(26, "26. Fill ORD:ExtQuantity Field", [] { return fillExtendedQuantitiesRepair(); }),
         supportRepairButton(27, "27. Recalc ARI:RetentionBillingsApplied", [] { return retentionBillingsRepair(); }),
-        supportOtherButton(28, "28. Repair APVendor Remit-to", Kind::Inert),
+        supportRepairButton(28, "28. Repair APVendor Remit-to", [] { return vendorRemitToRepair(); }),
         supportOtherButton(29, "29. Repair INTicket and INTkDet", Kind::TicketRepair),
-        supportOtherButton(30, "30. Create APDetail Records", Kind::Inert),
-        supportOtherButton(31, "31. Retrieve AR Accounts", Kind::Inert),
+        supportRepairButton(30, "30. Create APDetail Records", [] { return missingDistributionLinesRepair(); }),
+        supportRepairButton(31, "31. Retrieve AR Accounts", [] { return retrieveReceivablesAccountsRepair(); }),
         supportOtherButton(32, "32. Add Digits to ARAccount field", Kind::AccountDigits),
-        supportOtherButton(33, "33. Clear Auto-Fill Data", Kind::Inert),
-        supportOtherButton(34, "34. Zero Out GLM:Beginning Balance", Kind::Inert),
+        supportRepairButton(33, "33. Clear Auto-Fill Data", [] { return clearAutoFillRepair(); }),
+        supportRepairButton(34, "34. Zero Out GLM:Beginning Balance", [] { return zeroBeginningBalancesRepair(); }),
         supportRepairButton(36, "36. Remove Orphaned ARInvRec Records", [] { return orphanedReceiptLinksRepair(); }),
         supportOtherButton(37, "37. Repair Payroll Transactions", Kind::Procedure, "FixPRTransDDep"),
         supportRepairButton(38, "38. Repair Notes File", [] { return equipmentNotesRepair(); }),
         supportRepairButton(39, "39. Recalc AP Payments and Discounts Taken", [] { return paymentTotalsRepair(); }),
-        supportOtherButton(40, "40. Repair Overtime Transactions", Kind::Inert),
-        supportOtherButton(41, "41. Supply APIP:FPPaid if needed", Kind::Inert),
-        supportOtherButton(43, "43. Repair Job Closing Postings", Kind::Inert),
+        supportRepairButton(40, "40. Repair Overtime Transactions", [] { return overtimeTransactionsRepair(); }),
+        supportRepairButton(41, "41. Supply APIP:FPPaid if needed", [] { return supplyPaidPeriodsRepair(); }),
+        supportRepairButton(43, "43. Repair Job Closing Postings", [] { return jobClosingPostingsRepair(); }),
         supportOtherButton(44, "44. Repair Cost Code Fields", Kind::Inert),
-        supportOtherButton(45, "45. Repair Overtime for JC Detail Daily Report", Kind::Inert),
-        supportOtherButton(46, "46. Repair JCBillCode records", Kind::Inert),
-        supportOtherButton(47, "47. Merge Customer Records", Kind::Inert),
-        supportOtherButton(48, "48. Set Job Creation Date from Job ID", Kind::Inert),
-        supportOtherButton(49, "49. Repair Inventory from Cash Register Sales", Kind::Inert),
-        supportOtherButton(50, "50. Reset AP Account and AR Account in Invoices", Kind::Inert),
+        supportRepairButton(45, "45. Repair Overtime for JC Detail Daily Report",
+                            [] { return dailyReportOvertimeRepair(); }),
+        supportRepairButton(46, "46. Repair JCBillCode records", [] { return billingCodePhaseRepair(); }),
+        supportRepairButton(47, "47. Merge Customer Records", [] { return customerMergeRepair(); }),
+        supportRepairButton(48, "48. Set Job Creation Date from Job ID", [] { return jobCreationDateRepair(); }),
+        supportRepairButton(49, "49. Repair Inventory from Cash Register Sales",
+                            [] { return cashSaleInventoryRepair(); }),
+        supportRepairButton(50, "50. Reset AP Account and AR Account in Invoices",
+                            [] { return invoiceAccountsRepair(); }),
         supportOtherButton(51, "51. Repair ARInvRec File", Kind::Inert),
         supportRepairButton(52, "52. Check Integrity of GL Account Number Length",
                             [] { return accountNumberLengthRepair(); }),
         supportOtherButton(53, "53. Refresh Attachments", Kind::Inert),
-        supportOtherButton(54, "54. Repair Notes File after 25.0 Upgrade", Kind::Inert),
+        supportRepairButton(54, "54. Repair Notes File after 25.0 Upgrade", [] { return notesOwnerRepair(); }),
         supportOtherButton(55, "55. Merge Backed Up Notes File", Kind::Inert),
     };
     buttons[8].repair = [] { return recoverJobBudgetsRepair(); }; // button 9
+    buttons[13].repair = [] { return costCodesUpperCaseRepair(); }; // button 14
     return buttons;
 }
 

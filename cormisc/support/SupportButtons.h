@@ -19,6 +19,8 @@ enum class SupportButtonKind {
     TicketRepair, // opens FixINTkDet shown, with its completion message
     JobBudgets,   // offers the two repair lists, then button 9, then the job-cost recalculation
     RepairLists,  // offers the two repair lists
+    RepairThenJobRecalc, // runs `repair()`, then opens the job-cost recalculation (button 14)
+    InvoiceComparison, // compares AR invoices with their lines (button 22), lists what it found
     Inert,        // does nothing
 };
 
@@ -26,7 +28,7 @@ struct SupportButton {
     int number = 0;
     std::string text; // "11. Reset flags in GLTrans && GLTransB"
     SupportButtonKind kind = SupportButtonKind::Inert;
-    std::function<RepairDescriptor()> repair; // Repair and JobBudgets
+    std::function<RepairDescriptor()> repair; // Repair, JobBudgets and RepairThenJobRecalc
     std::string procedure;                    // Procedure
 };
 

@@ -8,6 +8,7 @@
 #include "support/ProgramRun.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/JCBILLCODE.h"
 #include "cordata/tables/NOTES.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,22 @@ protected:
     {
         const std::filesystem::path script = company.folder.path() / "toolbox.txt";
         std::ofstream(script) << "press BUTTON38\npress Close\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
+                "--answer", "1", "--answer", "1", "--window-script", script.string()};
+    }
+    // Button 46 pressed and its question answered "&Yes"; it ends without a message.
+    std::vector<std::string> billingCodeRepairCall() const
+    {
+        const std::filesystem::path script = company.folder.path() / "billing.txt";
+        std::ofstream(script) << "press BUTTON46\npress Close\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
+                "--answer", "1", "--window-script", script.string()};
+    }
+    // Button 50 pressed, its question answered "&Yes" and its completion box closed.
+    std::vector<std::string> accountResetCall() const
+    {
+        const std::filesystem::path script = company.folder.path() / "accounts.txt";
+        std::ofstream(script) << "press BUTTON50\npress Close\n";
         return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
                 "--answer", "1", "--answer", "1", "--window-script", script.string()};
     }
@@ -87,6 +104,93 @@ TEST_F(SupportToolboxCallTest, KilledInsideTheRepairLeavesTheCompanyAsItWas)
                                      work.path(),
                                      notesRepairCall(),
                                      "update:NOTES:1",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
+// The demonstration's billing cost codes carry no phase id: the repair gives each that of the
+// phase it points to, and a second run writes nothing.
+TEST_F(SupportToolboxCallTest, TheBillingCodeRepairGivesTheDemonstrationCodesTheirPhaseAndASecondRunFindsNone)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = run(billingCodeRepairCall());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
+    EXPECT_EQ(changed.count("JCBILLCODE"), 1u) << differencesText(changed);
+
+    data::Table<data::JCBILLCODE>& codes = company.program.session().access<data::JCBILLCODE>();
+    ASSERT_EQ(codes.open(), 0);
+    codes.clear();
+    codes.rec().RecordID = 1;
+    ASSERT_EQ(codes.fetch(data::JCBILLCODE::KeyRecordID), 0);
+    EXPECT_EQ(codes.rec().PhaseID, "100");
+
+    const testsupport::ProgramRun second = run(billingCodeRepairCall());
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    const testsupport::Dump again = dumpRows(programs(), company.dataFolder(), work.path() / "again");
+    const std::map<std::string, std::string> unchanged =
+        differences(after.rows, again.rows, testsupport::killedRunLogAndStation());
+    EXPECT_TRUE(unchanged.empty()) << differencesText(unchanged);
+}
+
+// The demonstration's AR invoices carry no receivable account: the reset gives them their
+// customer's or the company's, and a second run finds none.
+TEST_F(SupportToolboxCallTest, TheAccountResetFillsTheDemonstrationInvoicesAndASecondRunFindsNone)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = run(accountResetCall());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    EXPECT_NE(first.output.find("The program has found and fixed "), std::string::npos) << first.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.count("ARINV"), 1u) << differencesText(changed);
+    for (const auto& [table, difference] : changed)
+        EXPECT_TRUE(table == "APINV" || table == "ARINV" || table == "ARRCPT") << table << "\n" << difference;
+
+    const testsupport::ProgramRun second = run(accountResetCall());
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    EXPECT_NE(second.output.find("The program has found and fixed 0"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Invoice and Receipt records."), std::string::npos) << second.output;
+}
+
+TEST_F(SupportToolboxCallTest, KilledInsideTheAccountResetLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     accountResetCall(),
+                                     "update:ARINV:2",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
+TEST_F(SupportToolboxCallTest, KilledInsideTheBillingCodeRepairLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     billingCodeRepairCall(),
+                                     "update:JCBILLCODE:2",
                                      {"--data", company.dataFolder().string(), "--user", "DEM", "call",
                                       "EDITACCOUNTNUM", "1000"},
                                      testsupport::killedRunLogAndStation()};

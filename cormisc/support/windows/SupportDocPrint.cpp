@@ -5,6 +5,7 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/support/InventoryTicketRepair.h"
+#include "cormisc/support/InvoiceLineComparison.h"
 #include "cormisc/support/RepairRun.h"
 #include "cormisc/support/SupportButtons.h"
 #include "cormisc/support/SystemPassword.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc {
@@ -115,9 +117,31 @@ private:
             if (runRepair(session(), button.repair(), this) == RepairOutcome::Completed)
                 callProcedure("RecalcJobCost");
             break;
+        case SupportButtonKind::RepairThenJobRecalc:
+            if (runRepair(session(), button.repair(), this) == RepairOutcome::Completed)
+                callProcedure("RecalcJobCost");
+            break;
+        case SupportButtonKind::InvoiceComparison:
+            compareInvoicesWithLines();
+            break;
         case SupportButtonKind::Inert:
             break;
         }
+    }
+
+    // Button 22: the invoices found are listed; none found is said so.
+    void compareInvoicesWithLines()
+    {
+        auto rows = std::make_shared<BadInvoiceRows>();
+        if (runRepair(session(), invoiceLineComparison(rows), this) != RepairOutcome::Completed)
+            return;
+        if (rows->empty()) {
+            Message none;
+            none.text = "No Bad Records Found";
+            session().context().messages().ask(none);
+            return;
+        }
+        ViewBadInvQ2(session(), environment(), *rows);
     }
 
     bool askWarning(const char* text)

@@ -6,6 +6,7 @@
 // only as a salted hash: the region offers to replace it, never shows it). Procedures that the
 // buttons open are called by name through `registry`; one not registered leaves its button inert.
 
+#include "cormisc/support/InvoiceLineComparison.h"
 #include "cormisc/support/ReceivablesRepairs.h"
 
 #include <optional>
@@ -24,6 +25,7 @@ namespace corlane::cormisc {
 inline constexpr const char* SupportDocPrintName = "SupportDocPrint";
 inline constexpr const char* GetFixDigitsName = "GetFixDigits";
 inline constexpr const char* FixINTkDetName = "FixINTkDet";
+inline constexpr const char* ViewBadInvQ2Name = "ViewBadInvQ2";
 
 int SupportDocPrint(data::Session& session, fw::WindowEnvironment& environment,
                     const fw::ProcedureRegistry* registry);
@@ -35,6 +37,10 @@ std::optional<AccountDigits> GetFixDigits(data::Session& session, fw::WindowEnvi
 // "Repair Inventory Files": "Proceed" runs the ticket repair. DECIMALVARIABLE 0 runs it unseen
 // and silent; with no ticket lines the window closes as it opens.
 int FixINTkDet(data::Session& session, fw::WindowEnvironment& environment);
+
+// "Results": the AR invoices that button 22 found, in the order given; read only, with the
+// send-to kit for the list.
+int ViewBadInvQ2(data::Session& session, fw::WindowEnvironment& environment, const BadInvoiceRows& rows);
 
 void registerSupportProcedures(fw::ProcedureRegistry& registry);
 

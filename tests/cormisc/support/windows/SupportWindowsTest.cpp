@@ -9,7 +9,9 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/INTKDET.h"
+#include "cordata/tables/JCCODE.h"
 #include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/USERFILE.h"
 #include "cordata/Globals.h"
 #include "cormisc/posting/engine/PasswordHash.h"
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,72 @@ TEST(SupportWindowsTest, TheTicketRepairRunsUnseenAndSilentWithZeroInTheHandOver
     ASSERT_EQ(lines.next(), 0);
     ASSERT_EQ(lines.next(), 0);
     EXPECT_EQ(lines.rec().TicketID, 305);
+}
+
+TEST(SupportWindowsTest, TheCostCodeRepairOpensTheJobCostRecalculationOnlyAfterItRan)
+{
+    for (const char* answer : {"Yes", "No"}) {
+        SupportWindowProgram program;
+        program.add<data::JCCODE>([](data::JCCODE::Record& code) { code.CostCode = "01-100a"; });
+        int recalculations = 0;
+        program.registry.add("RecalcJobCost", "Recalculate Job Costs",
+                             [&recalculations](data::Session&, fw::WindowEnvironment&) { ++recalculations; });
+        program.script.on(SupportDocPrintName, [](fw::WindowBase& window) {
+            window.press("?BUTTON14");
+            expectIdle(window);
+            window.press("?CLOSE");
+        });
+        program.messages().expect("Cost Codes |that are not Uppercase", answer);
+        SupportDocPrint(program.session(), program.environment, &program.registry);
+        EXPECT_EQ(recalculations, std::string(answer) == "Yes" ? 1 : 0) << answer;
+        data::Table<data::JCCODE>& codes = program.session().access<data::JCCODE>();
+        codes.clear();
+        ASSERT_EQ(codes.setStored(), 0);
+        ASSERT_EQ(codes.next(), 0);
+        EXPECT_EQ(std::string(codes.rec().CostCode.clip()), std::string(answer) == "Yes" ? "01-100A" : "01-100a");
+        EXPECT_EQ(program.messages().remaining(), 0u);
+    }
+}
+
+TEST(SupportWindowsTest, TheInvoiceComparisonListsWhatItFoundOrSaysThereIsNothing)
+{
+    for (const bool bad : {true, false}) {
+        SupportWindowProgram program;
+        program.add<data::ARINV>([&](data::ARINV::Record& invoice) {
+            invoice.InvoiceID = 1042;
+            invoice.CustomerID = 7;
+            invoice.InvoiceNo = "INV-1042";
+            invoice.InvoiceDate = makeDate(5, 4, 2027);
+            invoice.Amount = *Decimal::parse(bad ? "1250.00" : "1000.00");
+        });
+        program.add<data::ARDETAIL>([](data::ARDETAIL::Record& line) {
+            line.InvoiceID = 1042;
+            line.Amount = *Decimal::parse("1000.00");
+        });
+        program.script.on(SupportDocPrintName, [](fw::WindowBase& window) {
+            window.press("?BUTTON22");
+            expectIdle(window);
+            window.press("?CLOSE");
+        });
+        if (bad) {
+            program.script.on(ViewBadInvQ2Name, [](fw::WindowBase& window) {
+                EXPECT_EQ(window.window().windowTitle(), "Results");
+                auto* list = window.control<QTableWidget>("?List");
+                ASSERT_EQ(list->rowCount(), 1);
+                EXPECT_EQ(list->item(0, 0)->text(), "1042");
+                EXPECT_EQ(list->item(0, 3)->text(), "5/04/27");
+                EXPECT_EQ(list->item(0, 7)->text(), "250.00");
+                keepScreenshot(window.window(), "ViewBadInvQ2");
+                window.press("?CLOSE");
+            });
+        }
+        program.messages().expect("Line Item totals do not", "Yes");
+        if (!bad)
+            program.messages().expect("No Bad Records Found", "OK");
+        SupportDocPrint(program.session(), program.environment, &program.registry);
+        EXPECT_EQ(program.script.remaining(), 0u);
+        EXPECT_EQ(program.messages().remaining(), 0u);
+    }
 }
 
 } // namespace support_windows_test
