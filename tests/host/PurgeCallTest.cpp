@@ -9,11 +9,22 @@
 #include "support/ProgramRun.h"
 
 #include "cordata/Session.h"
+#include "runtime/Dates.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/ARRNOLD.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTARC.h"
 #include "cordata/tables/ORHEADER.h"
 #include "cordata/tables/ORQHEAD.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/PODETSER.h"
+#include "cordata/tables/POMASTER.h"
+#include "cordata/tables/POREC.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cordata/tables/USERLOG.h"
@@ -190,6 +201,123 @@ TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArc
     EXPECT_EQ(archivedLines(written.front()), archived.records());
 }
 
+// The values of one column of a table of the company, in stored order.
+template <class T, class F>
+std::vector<std::int64_t> purgedColumn(HostTestProgram& company, F field)
+{
+    std::vector<std::int64_t> values;
+    data::Table<T>& table = company.program.session().access<T>();
+    EXPECT_EQ(table.open(), 0) << T::Name;
+    table.setStored();
+    while (table.tryNext() == 0)
+        values.push_back(static_cast<std::int64_t>(field(table.rec())));
+    return values;
+}
+
+std::vector<std::string> receivablesCall(const HostTestProgram& company)
+{
+    return purgeCall(company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 1\n");
+}
+
+TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAndKeepsTheOpenOnes)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(receivablesCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged AR History for all customers, fiscal period (1)START,"}));
+    // Invoice 1 still owes its retention; 2 to 4 are open.
+    std::vector<std::int64_t> invoices =
+        purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
+    std::sort(invoices.begin(), invoices.end());
+    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    const std::vector<std::int64_t> receipts =
+        purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
+    EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 90), 0);
+    EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 1), 1);
+    EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
+              (std::vector<std::int64_t>{}));
+    EXPECT_EQ(purgedColumn<data::ARRNOLD>(company, [](const data::ARRNOLD::Record& row) { return row.RecordID; }),
+              (std::vector<std::int64_t>{}));
+}
+
+TEST(PurgeCallTest, ThePurchaseOrderPurgeRemovesTheReconciledOrderWithItsLineSerialAndReceipt)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(
+        purgeCall(company, "set FILETOPURGE \"Purchase Orders\"\nset DATETO 12/31/2026\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Purchase Orders for all vendors, dates through 12/31/26."}));
+    EXPECT_EQ(purgedColumn<data::POMASTER>(company, [](const data::POMASTER::Record& row) { return row.POID; }),
+              (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(purgedColumn<data::PODETAIL>(company, [](const data::PODETAIL::Record& row) { return row.DetailID; }),
+              (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(purgedColumn<data::PODETSER>(company, [](const data::PODETSER::Record& row) { return row.RecordID; }),
+              (std::vector<std::int64_t>{}));
+    EXPECT_EQ(purgedColumn<data::POREC>(company, [](const data::POREC::Record& row) { return row.RecordID; }),
+              (std::vector<std::int64_t>{1}));
+}
+
+// A laborer who left in November 2026 with one paid check, and a check of Hank Hale chosen for
+// a check run and not paid yet, added to the demonstration company.
+void addPayrollHistory(HostTestProgram& company)
+{
+    data::Session& session = company.program.session();
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    ASSERT_EQ(employees.open(), 0);
+    employees.clear();
+    employees.rec().EmployeeID = 901;
+    employees.rec().FirstName = "Carl";
+    employees.rec().LastName = "Pruitt";
+    employees.rec().FullName = "Pruitt, Carl";
+    employees.rec().Status = 2;
+    ASSERT_EQ(employees.insert(), 0);
+    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+    ASSERT_EQ(checks.open(), 0);
+    const struct {
+        std::uint32_t id, employee;
+        std::uint8_t paid;
+    } rows[] = {{9001, 901, 1}, {9002, 101, 2}};
+    for (const auto& row : rows) {
+        checks.clear();
+        checks.rec().TransID = row.id;
+        checks.rec().EmployeeID = row.employee;
+        checks.rec().Paid = row.paid;
+        checks.rec().FPPosted = 1;
+        checks.rec().PERIODENDDATE = makeDate(11, 27, 2026);
+        ASSERT_EQ(checks.insert(), 0);
+    }
+}
+
+TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutChecks)
+{
+    HostTestProgram company;
+    addPayrollHistory(company);
+    const std::size_t before = auditTexts(company).size();
+    const std::filesystem::path script = company.folder.path() / "payroll.txt";
+    // The purge window closes by itself once the payroll purge has told its outcome.
+    std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 1\nset ?SELECTEMPLOYEES:RADIO2 on\n"
+                             "set EMPLOYEEFROM 900\nset EMPLOYEETO 999\nset DELETEEMPLOYEES on\npress PROCEED\n"
+                             "window ConfirmEmployeeDelete\npress YES\n";
+    const testsupport::ProgramRun run = runPurgeCall(
+        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
+         "--answer", "1", "--answer", "1", "--window-script", script.string()});
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Payroll History for fiscal period (1)START, employees (900) to (999),"}));
+    // Hank Hale's check is chosen for a check run, not paid: it stays.
+    EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
+              (std::vector<std::int64_t>{9002}));
+    const std::vector<std::int64_t> employees =
+        purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
+    EXPECT_EQ(std::count(employees.begin(), employees.end(), 901), 0);
+    EXPECT_EQ(std::count(employees.begin(), employees.end(), 101), 1);
+}
+
 struct KilledPurge {
     const char* name;
     const char* point;
@@ -245,6 +373,46 @@ INSTANTIATE_TEST_SUITE_P(Points, PurgeKilledCallTest,
                                            KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
                                            KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
                                            KilledPurge{"ArchivePlaced", "step:PurgeFilePlaced:1", true}),
+                         [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+class ReceivablesKilledCallTest : public ::testing::TestWithParam<KilledPurge> {
+protected:
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(ReceivablesKilledCallTest, TheNextOpeningShowsTheReceivablesAsTheyWereOrWhollyPurged)
+{
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     receivablesCall(company),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        return;
+    }
+    for (const char* table : {"ARINV", "ARRCPT", "ARINVREC", "ARRNOLD", "POSTLOG"})
+        EXPECT_NE(outcome.changed.count(table), 0u) << table;
+    EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
+              (std::vector<std::int64_t>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ReceivablesKilledCallTest,
+                         ::testing::Values(KilledPurge{"MarkingALink", "update:ARINVREC:1", false},
+                                           KilledPurge{"RemovingTheInvoice", "delete:ARINV:1", false},
+                                           KilledPurge{"RemovingTheReceipt", "delete:ARRCPT:1", false},
+                                           KilledPurge{"RemovingAnOldReceipt", "delete:ARRNOLD:1", false},
+                                           KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
+                                           KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true}),
                          [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace purge_call_test

@@ -1,5 +1,7 @@
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 
+#include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
+
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -7,6 +9,7 @@
 #include "cormisc/utilities/purge/PurgeHistory.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -454,9 +457,13 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
             showResetSettings(controls, settings);
         else if (QWidget* focus = run.focus().empty() ? nullptr : shown->control(run.focus()))
             focus->setFocus();
-        return false; // the window stays open for the next purge
+        return run.closesWindow(); // open for the next purge, but for payroll
     });
     shown = &window;
+    run.setDesktop(&environment.desktop());
+    run.setEmployeeDeleteQuestion([&](const std::vector<EmployeeToDelete>& employees) {
+        return ConfirmEmployeeDelete(session, environment, employees);
+    });
     if (!openUtilityTables(session, {&data::GLFISCAL::def()}))
         return data::RequestCancelled;
     ensurePurgeEmployeeList(session);
