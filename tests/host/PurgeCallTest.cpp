@@ -10,6 +10,7 @@
 
 #include "cordata/Session.h"
 #include "runtime/Dates.h"
+#include "runtime/Decimal.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
@@ -28,6 +29,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cordata/tables/USERLOG.h"
+#include "framework/kits/ZipArchive.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -37,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,53 @@ std::vector<std::int64_t> purgedColumn(HostTestProgram& company, F field)
     return values;
 }
 
+// A November 2026 billing of the library district, posted in the startup period and paid in full
+// by receipt 90, and an old receipt record of October, added to the demonstration company (whose
+// own invoices are open or still owe their retention).
+void addSettledReceivables(HostTestProgram& company)
+{
+    data::Session& session = company.program.session();
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    ASSERT_EQ(invoices.open(), 0);
+    invoices.clear();
+    invoices.rec().InvoiceID = 90;
+    invoices.rec().CustomerID = 1;
+    invoices.rec().InvoiceNo = "0990";
+    invoices.rec().Posted = 1;
+    invoices.rec().FPPosted = 1;
+    invoices.rec().PayStatusFlag = "P";
+    invoices.rec().InvoiceDate = makeDate(11, 15, 2026);
+    invoices.rec().Amount = *Decimal::parse("500.00");
+    invoices.rec().AmountReconciled = *Decimal::parse("500.00");
+    ASSERT_EQ(invoices.insert(), 0);
+    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
+    ASSERT_EQ(receipts.open(), 0);
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 90;
+    receipts.rec().CUSTOMERID = 1;
+    receipts.rec().RECEIPTDATE = makeDate(11, 28, 2026);
+    receipts.rec().FPPosted = 1;
+    receipts.rec().Posted = 1;
+    receipts.rec().Amount = *Decimal::parse("500.00");
+    ASSERT_EQ(receipts.insert(), 0);
+    data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
+    ASSERT_EQ(links.open(), 0);
+    links.clear();
+    ASSERT_EQ(links.primeAutoInc(), 0);
+    links.rec().InvoiceID = 90;
+    links.rec().ReceiptNumber = 90;
+    links.rec().AmountReceived = *Decimal::parse("500.00");
+    ASSERT_EQ(links.insert(), 0);
+    data::Table<data::ARRNOLD>& old = session.access<data::ARRNOLD>();
+    ASSERT_EQ(old.open(), 0);
+    old.clear();
+    ASSERT_EQ(old.primeAutoInc(), 0);
+    old.rec().CustomerID = 1;
+    old.rec().ReceiptDate = makeDate(10, 5, 2026);
+    old.rec().FPPosted = 1;
+    ASSERT_EQ(old.insert(), 0);
+}
+
 std::vector<std::string> receivablesCall(const HostTestProgram& company)
 {
     return purgeCall(company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 1\n");
@@ -222,6 +272,7 @@ std::vector<std::string> receivablesCall(const HostTestProgram& company)
 TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAndKeepsTheOpenOnes)
 {
     HostTestProgram company;
+    addSettledReceivables(company);
     const std::size_t before = auditTexts(company).size();
     const testsupport::ProgramRun run = runPurgeCall(receivablesCall(company));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
@@ -318,6 +369,74 @@ TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutC
     EXPECT_EQ(std::count(employees.begin(), employees.end(), 101), 1);
 }
 
+std::vector<std::string> postingLogCall(const HostTestProgram& company, const std::filesystem::path& reports)
+{
+    std::vector<std::string> call =
+        purgeCall(company, "set FILETOPURGE \"Posting Log\"\nset DATETO 01/14/2027\nset PDFFOLDER " +
+                               reports.string() + "\n");
+    call.insert(call.end() - 2, {"--answer", "1"}); // "PDF Files Extracted"
+    return call;
+}
+
+std::set<std::string> folderNames(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> archiveMembers(const std::filesystem::path& archive)
+{
+    std::vector<std::string> names;
+    kits::ZipArchive zip;
+    if (zip.open(archive, kits::ZipOpenMode::Read) != 0)
+        return {"(no archive)"};
+    std::vector<kits::ZipMember> members;
+    zip.members(members);
+    for (const kits::ZipMember& member : members)
+        names.push_back(member.name);
+    return names;
+}
+
+int toolExitCode(const std::vector<std::string>& arguments)
+{
+    return testsupport::runProgram(arguments, testsupport::harmlessEnvironment()).exitCode;
+}
+
+const std::set<std::string> extractedReports = {"AP Invoice Posting 1AP7K2Q41.pdf", "AP Invoice Posting 1AP7K2Q42.pdf",
+                                                "Accounts Payable Check Posting 1CK9D4E44.pdf"};
+
+TEST(PurgeCallTest, ThePostingLogPurgeExtractsEachPostingsPdfUnderItsNameAndKeepsTheInstantChecks)
+{
+    HostTestProgram company;
+    const std::filesystem::path reports = company.folder.path() / "Reports";
+    std::filesystem::create_directories(reports);
+    const testsupport::ProgramRun run = runPurgeCall(postingLogCall(company, reports));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("PDF Versions of the posting reports for 3 postings"), std::string::npos) << run.output;
+    EXPECT_EQ(folderNames(reports), extractedReports);
+    for (const std::string& name : extractedReports)
+        EXPECT_EQ(toolExitCode({"/usr/bin/qpdf", "--check", (reports / name).string()}), 0) << name;
+    // The archive keeps the abandoned posting of the 15th, which is after the cut-off.
+    const std::filesystem::path archive = company.dataFolder() / "PLG000000.tps";
+    EXPECT_EQ(archiveMembers(archive), (std::vector<std::string>{"1AB2C3D47.pdf"}));
+    EXPECT_EQ(toolExitCode({"/usr/bin/unzip", "-tq", archive.string()}), 0);
+    std::vector<std::int32_t> kept;
+    data::Table<data::POSTLOG>& log = company.program.session().access<data::POSTLOG>();
+    ASSERT_EQ(log.open(), 0);
+    log.setStored();
+    while (log.tryNext() == 0)
+        if (log.rec().RecordID <= 11)
+            kept.push_back(log.rec().RecordID);
+    // The instant-check row 5 of the 14th stays; so does everything after the cut-off.
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 5), 1);
+    for (std::int32_t gone : {1, 2, 3, 4})
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), gone), 0) << gone;
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 7), 1);
+    EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / "PurgeStaging"));
+}
+
 struct KilledPurge {
     const char* name;
     const char* point;
@@ -383,6 +502,7 @@ protected:
 
 TEST_P(ReceivablesKilledCallTest, TheNextOpeningShowsTheReceivablesAsTheyWereOrWhollyPurged)
 {
+    addSettledReceivables(company);
     const testsupport::KillPlan plan{purgePrograms(),
                                      company.dataFolder(),
                                      work.path(),
@@ -413,6 +533,54 @@ INSTANTIATE_TEST_SUITE_P(Points, ReceivablesKilledCallTest,
                                            KilledPurge{"RemovingAnOldReceipt", "delete:ARRNOLD:1", false},
                                            KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
                                            KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true}),
+                         [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+class PostingLogKilledCallTest : public ::testing::TestWithParam<KilledPurge> {
+protected:
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(PostingLogKilledCallTest, TheNextOpeningShowsTheLogAndTheReportsAsTheyWereOrWhollyPurged)
+{
+    const std::filesystem::path reports = company.folder.path() / "Reports";
+    std::filesystem::create_directories(reports);
+    const std::filesystem::path archive = company.dataFolder() / "PLG000000.tps";
+    const std::vector<std::string> members = archiveMembers(archive);
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     postingLogCall(company, reports),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / "PurgeStaging"));
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        EXPECT_TRUE(folderNames(reports).empty());
+        EXPECT_EQ(archiveMembers(archive), members);
+        return;
+    }
+    EXPECT_NE(outcome.changed.count("POSTLOG"), 0u);
+    EXPECT_EQ(folderNames(reports), extractedReports);
+    EXPECT_EQ(archiveMembers(archive), (std::vector<std::string>{"1AB2C3D47.pdf"}));
+    data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
+    ASSERT_EQ(owed.open(), 0);
+    EXPECT_EQ(owed.records(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PostingLogKilledCallTest,
+                         ::testing::Values(KilledPurge{"RemovingARow", "delete:POSTLOG:2", false},
+                                           KilledPurge{"RecordingThePdfs", "insert:PURGEFILE:2", false},
+                                           KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
+                                           KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
+                                           KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true}),
                          [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace purge_call_test

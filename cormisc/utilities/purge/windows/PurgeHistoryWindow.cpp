@@ -1,6 +1,7 @@
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 
 #include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
+#include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -482,6 +483,10 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
              controls.employeesAll, controls.employeesRange, controls.employeesList})
         QObject::connect(box, &QAbstractButton::toggled, [&] { enableRanges(controls); });
     QObject::connect(controls.fpTo, &QLineEdit::editingFinished, [&] { describeCutoffPeriod(session, controls); });
+    QObject::connect(controls.manualPurge, &QPushButton::clicked, [&] {
+        if (controls.module->currentText() == QStringLiteral("Accounts Receivable"))
+            ManualPurgeAR(session, environment);
+    });
     return window.run();
 }
 
@@ -489,6 +494,8 @@ void registerPurgeProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("PurgeHistory", "History File Purge",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PurgeHistory(session, environment); });
+    registry.add("ManualPurgeAR", "Purge Individual Accounts Receivable Invoices & Receipts",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAR(session, environment); });
 }
 
 } // namespace corlane::cormisc
