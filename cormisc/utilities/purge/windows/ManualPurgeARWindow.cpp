@@ -6,7 +6,7 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
-#include "cormisc/utilities/purge/ManualPurgeReceivables.h"
+#include "cormisc/utilities/purge/ManualPurge.h"
 #include "framework/WindowBase.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"

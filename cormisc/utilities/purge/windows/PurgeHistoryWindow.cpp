@@ -1,6 +1,7 @@
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 
 #include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
+#include "cormisc/utilities/purge/windows/ManualPurgeAPWindow.h"
 #include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
 
 #include "cordata/Globals.h"
@@ -486,6 +487,8 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
     QObject::connect(controls.manualPurge, &QPushButton::clicked, [&] {
         if (controls.module->currentText() == QStringLiteral("Accounts Receivable"))
             ManualPurgeAR(session, environment);
+        else if (controls.module->currentText() == QStringLiteral("Accounts Payable"))
+            ManualPurgeAP(session, environment);
     });
     return window.run();
 }
@@ -494,6 +497,8 @@ void registerPurgeProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("PurgeHistory", "History File Purge",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PurgeHistory(session, environment); });
+    registry.add("ManualPurgeAP", "Purge Individual Accounts Payable Invoices",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAP(session, environment); });
     registry.add("ManualPurgeAR", "Purge Individual Accounts Receivable Invoices & Receipts",
                  [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAR(session, environment); });
 }

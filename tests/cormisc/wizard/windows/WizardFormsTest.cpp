@@ -21,6 +21,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/WindowBase.h"
 #include "runtime/Strings.h"
 
 #include <QComboBox>

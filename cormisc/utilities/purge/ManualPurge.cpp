@@ -1,14 +1,21 @@
-#include "cormisc/utilities/purge/ManualPurgeReceivables.h"
+#include "cormisc/utilities/purge/ManualPurge.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APDETPMT.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/POREC.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/purge/PurgeAccountsPayable.h"
 #include "cormisc/utilities/purge/PurgeAttachedRows.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "cormisc/utilities/purge/PurgeFrame.h"
@@ -94,6 +101,23 @@ bool removeManualReceipt(PurgeRun& run, std::int32_t receipt, PurgedImages& imag
     return true;
 }
 
+bool removeManualPayable(PurgeRun& run, std::uint32_t invoice, PurgedImages& images)
+{
+    data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = invoice;
+    if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+        return true; // deleted meanwhile
+    const std::string row = "Invoice ID " + std::to_string(invoice);
+    if (!removePayablesInvoiceDetail(run, invoice, row, images))
+        return false;
+    invoices.clear();
+    invoices.rec().InvoiceID = invoice;
+    if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0 || invoices.tryRemove() != 0)
+        return run.failed(" Deleting APInv", row);
+    return true;
+}
+
 ManualPurgeResult runManualPurge(data::Session& session, std::vector<const data::TableDef*> tables,
                                  const std::function<bool(PurgeRun&, PurgedImages&)>& work)
 {
@@ -135,6 +159,19 @@ ManualPurgeResult deleteReceivableReceipts(data::Session& session, const std::ve
                           [&](PurgeRun& run, PurgedImages& images) {
                               for (const std::int32_t id : ids)
                                   if (!removeManualReceipt(run, id, images))
+                                      return false;
+                              return true;
+                          });
+}
+
+ManualPurgeResult deletePayableInvoices(data::Session& session, const std::vector<std::uint32_t>& ids)
+{
+    return runManualPurge(session,
+                          {&data::APINV::def(), &data::APDETAIL::def(), &data::APDETPMT::def(), &data::APINVPMT::def(),
+                           &data::POREC::def(), &data::PODETAIL::def(), &data::NOTES::def(), &data::IMAGES::def()},
+                          [&](PurgeRun& run, PurgedImages& images) {
+                              for (const std::uint32_t id : ids)
+                                  if (!removeManualPayable(run, id, images))
                                       return false;
                               return true;
                           });

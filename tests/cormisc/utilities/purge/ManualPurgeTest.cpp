@@ -1,15 +1,23 @@
-// The removal of chosen receivables: an invoice goes with its lines, notes, attachments and
+// The removal of chosen invoices and receipts by hand. Receivables: an invoice goes with its lines, notes, attachments and
 // receipt links, a receipt with its attachments and links; the other side of a link stays, and so
 // do the attachments of another kind with the same number; a failure undoes the whole removal.
+// Payables: an invoice goes with its lines, their payments, its payments, the receipts whose
+// order line is gone, its notes and attachments; no journal line is touched.
 
 #include "cormisc/utilities/purge/PurgeCompany.h"
 
 #include "cordata/FaultInjector.h"
+#include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APDETPMT.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
-#include "cormisc/utilities/purge/ManualPurgeReceivables.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/POREC.h"
+#include "cormisc/utilities/purge/ManualPurge.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +88,7 @@ public:
     }
 };
 
-TEST(ManualPurgeReceivablesTest, AnInvoiceOrAReceiptGoesWithWhatHangsOnItAndTheOtherSideStays)
+TEST(ManualPurgeTest, AnInvoiceOrAReceiptGoesWithWhatHangsOnItAndTheOtherSideStays)
 {
     {
         ManualReceivablesCompany company;
@@ -99,7 +107,7 @@ TEST(ManualPurgeReceivablesTest, AnInvoiceOrAReceiptGoesWithWhatHangsOnItAndTheO
     }
 }
 
-TEST(ManualPurgeReceivablesTest, AFailureAtAnyTableUndoesTheWholeTaggedRemoval)
+TEST(ManualPurgeTest, AFailureAtAnyTableUndoesTheWholeTaggedRemoval)
 {
     const struct {
         const char* table;
@@ -125,6 +133,57 @@ TEST(ManualPurgeReceivablesTest, AFailureAtAnyTableUndoesTheWholeTaggedRemoval)
         EXPECT_EQ(result, ManualPurgeResult::Failed) << c.table;
         EXPECT_EQ(company.left(), before) << c.table;
     }
+}
+
+TEST(ManualPurgeTest, APayablesInvoiceGoesWithWhatHangsOnItAndReceiptsOfExistingOrderLinesStay)
+{
+    PurgeCompany company;
+    for (std::uint32_t invoice : {301, 302}) {
+        company.add<data::APINV>([&](data::APINV::Record& row) { row.InvoiceID = invoice; });
+        company.add<data::APDETAIL>([&](data::APDETAIL::Record& row) { row.InvoiceID = invoice; });
+        const std::uint32_t line = company.session().access<data::APDETAIL>().rec().DetailID;
+        company.add<data::APDETPMT>([&](data::APDETPMT::Record& row) { row.DetailID = static_cast<std::int32_t>(line); });
+        company.add<data::APINVPMT>([&](data::APINVPMT::Record& row) { row.InvoiceID = invoice; });
+        company.addNote("APInv", std::to_string(invoice).c_str());
+    }
+    company.add<data::PODETAIL>([](data::PODETAIL::Record& line) { line.DetailID = 77; });
+    for (std::int32_t detail : {77, 78})
+        company.add<data::POREC>([&](data::POREC::Record& receipt) {
+            receipt.InvoiceID = 301;
+            receipt.DetailID = detail;
+        });
+    company.add<data::GLTRANS>([](data::GLTRANS::Record& journal) {
+        journal.RecordID = 60;
+        journal.APInvoiceID = 301;
+    });
+    EXPECT_EQ(deletePayableInvoices(company.session(), {301}), ManualPurgeResult::Deleted);
+    EXPECT_EQ(company.session().access<data::APINV>().records(), 1);
+    EXPECT_EQ(company.session().access<data::APDETAIL>().records(), 1);
+    EXPECT_EQ(company.session().access<data::APDETPMT>().records(), 1);
+    EXPECT_EQ(company.session().access<data::APINVPMT>().records(), 1);
+    std::vector<std::int32_t> receipts;
+    auto& received = company.session().access<data::POREC>();
+    received.setStored();
+    while (received.tryNext() == 0)
+        receipts.push_back(received.rec().DetailID);
+    EXPECT_EQ(receipts, (std::vector<std::int32_t>{77}));
+    auto& journal = company.session().access<data::GLTRANS>();
+    journal.clear();
+    journal.rec().RecordID = 60;
+    ASSERT_EQ(journal.tryFetch(data::GLTRANS::KeyRecordID), 0);
+    EXPECT_EQ(journal.rec().APInvoiceID, 301);
+    EXPECT_TRUE(company.auditTexts().empty());
+
+    // A failed delete of the second invoice's payment undoes the first one's removal too.
+    company.add<data::APINV>([](data::APINV::Record& row) { row.InvoiceID = 303; });
+    company.add<data::APINVPMT>([](data::APINVPMT::Record& row) { row.InvoiceID = 303; });
+    const auto before = company.rows(data::APINV::def());
+    company.messages().expect(" Deleting APInvPmt", "&OK");
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Delete, "APINVPMT", {}, 2});
+    EXPECT_EQ(deletePayableInvoices(company.session(), {302, 303}), ManualPurgeResult::Failed);
+    data::disarmFault();
+    EXPECT_EQ(company.rows(data::APINV::def()), before);
+    EXPECT_EQ(company.session().access<data::APINVPMT>().records(), 2);
 }
 
 } // namespace manual_purge_receivables_test
