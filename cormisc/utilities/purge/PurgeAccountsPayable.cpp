@@ -219,11 +219,11 @@ bool removePayablesInvoiceDetail(PurgeRun& run, std::uint32_t invoice, const std
            removeOwnedImages(run, "APInv", static_cast<std::int32_t>(invoice), row, images);
 }
 
-bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
+bool removePayablesInvoice(PurgeRun& run, std::uint32_t invoice, PurgedImages& images)
 {
     data::Session& session = run.session;
     const std::string row = payablesRow(invoice);
-    if (!removePayablesInvoiceDetail(run, invoice, row, removedImages_))
+    if (!removePayablesInvoiceDetail(run, invoice, row, images))
         return false;
 
     // Every journal line that names the invoice loses the link, not only the first one found.
@@ -249,6 +249,13 @@ bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
     invoices.rec().InvoiceID = invoice;
     if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0 || invoices.tryRemove() != 0)
         return run.failed(" Deleting APInv", row);
+    return true;
+}
+
+bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
+{
+    if (!removePayablesInvoice(run, invoice, removedImages_))
+        return false;
     --run.counters.newRecordTotal;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 
+#include "cormisc/utilities/purge/windows/APPurgeLimitsWindow.h"
 #include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
 #include "cormisc/utilities/purge/windows/ManualPurgeAPWindow.h"
 #include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
@@ -497,6 +498,8 @@ void registerPurgeProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("PurgeHistory", "History File Purge",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PurgeHistory(session, environment); });
+    registry.add("APPurgeLimits", "Accounts Payable Invoice Removal Program",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { APPurgeLimits(session, environment); });
     registry.add("ManualPurgeAP", "Purge Individual Accounts Payable Invoices",
                  [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAP(session, environment); });
     registry.add("ManualPurgeAR", "Purge Individual Accounts Receivable Invoices & Receipts",
