@@ -19,6 +19,8 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace corlane::cormisc {
 
@@ -191,6 +193,30 @@ void PurgeHistoryRun::endPayrollPurge(PurgeOutcome outcome)
     session_.context().messages().ask(message);
 }
 
+bool PurgeHistoryRun::postingFolderReady(const std::string& folder)
+{
+    const std::filesystem::path path(clip(folder));
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return true;
+    Message question;
+    question.caption = "Confirm Folder Creation";
+    question.text = "The selected folder for extraction of PDF Posting Reports|does not exist. Do you wish to create "
+                    "the following folder?|" + path.string();
+    question.icon = MessageIcon::Question;
+    question.buttons = "&Yes|&No";
+    question.defaultButton = 1;
+    if (session_.context().messages().ask(question) != 1)
+        return false;
+    // Every missing level of the path is made.
+    if (std::filesystem::create_directories(path, error) || std::filesystem::is_directory(path, error))
+        return true;
+    Message refused;
+    refused.text = "Unable to create directory.  (Error #-1)";
+    session_.context().messages().ask(refused);
+    return false;
+}
+
 bool PurgeHistoryRun::confirmed(const PurgeSettings& settings)
 {
     const std::string module = clip(settings.fileToPurge);
@@ -212,6 +238,8 @@ std::optional<PurgeOutcome> PurgeHistoryRun::proceed(PurgeSettings& settings)
         focus_ = problem->focus;
         return std::nullopt;
     }
+    if (module == "Posting Log" && !postingFolderReady(settings.pdfFolder))
+        return std::nullopt;
     std::unique_ptr<PurgeModule> routine = makePurgeModule(session_, module, askToDelete_);
     if (!routine) {
         tellPurgeProblem(session_, {"History File Purge", "The " + module + " purge is not available in this version.",

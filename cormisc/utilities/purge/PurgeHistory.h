@@ -64,6 +64,8 @@ public:
 
 private:
     bool confirmed(const PurgeSettings& settings);
+    // The folder of the posting reports exists, or the user let it be made; false: told, stop.
+    bool postingFolderReady(const std::string& folder);
     void endPayrollPurge(PurgeOutcome outcome);
     void tellExtractedPdfs(const PurgePostingLog& purge);
 

@@ -264,5 +264,43 @@ TEST(PurgePostingLogTest, APdfThatCannotBePutInPlaceKeepsEveryMemberAndIsFinishe
     EXPECT_EQ(company.session().access<data::PURGEFILE>().records(), 0);
 }
 
+TEST(PurgePostingLogTest, AMissingFolderIsMadeWhenTheUserAgreesOrStopsThePurge)
+{
+    const struct {
+        const char* name;
+        const char* folder; // under the PDF folder's parent
+        const char* answer; // to "Confirm Folder Creation"; blank: not asked
+        bool made;
+        const char* next; // the message that follows
+    } cases[] = {
+        {"existing", "Reports", "", true, "remove records"},
+        {"declined", "New/Level/Reports", "&No", false, ""},
+        {"made", "New/Level/Reports", "&Yes", true, "remove records"},
+        {"impossible", "blocker/Reports", "&Yes", false, "Unable to create directory.  (Error #-1)"},
+    };
+    for (const auto& c : cases) {
+        PostingLogPurgeCompany company;
+        const fs::path parent = company.pdfFolder().parent_path();
+        std::ofstream(parent / "blocker") << "a file where a folder would go";
+        PurgeSettings settings = postingLogSettings(company);
+        settings.pdfFolder = (parent / c.folder).string();
+        const auto before = company.state();
+        if (std::string(c.answer).empty()) {
+            company.messages().expect(c.next, "&No");
+        } else {
+            company.messages().expect("does not exist. Do you wish to create the following folder?", c.answer);
+            if (std::string(c.next) == "remove records")
+                company.messages().expect(c.next, "&No");
+            else if (std::string(c.next).size() > 0)
+                company.messages().expect(c.next, 1);
+        }
+        PurgeHistoryRun run(company.session());
+        EXPECT_FALSE(run.proceed(settings).has_value()) << c.name;
+        EXPECT_EQ(company.messages().remaining(), 0u) << c.name;
+        EXPECT_EQ(fs::is_directory(parent / c.folder), c.made) << c.name;
+        EXPECT_EQ(company.state(), before) << c.name;
+    }
+}
+
 } // namespace purge_posting_log_test
 } // namespace corlane::cormisc::testing
