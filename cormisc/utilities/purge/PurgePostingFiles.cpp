@@ -106,11 +106,18 @@ std::string postingPdfReadableName(std::string_view text, std::string_view confi
 PurgeStagingRun::PurgeStagingRun(const fs::path& dataFolder)
 {
     static std::atomic<int> runs{0};
-    const fs::path folder = dataFolder / PurgeStagingName /
-                            ("run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     std::error_code error;
-    fs::remove_all(folder, error);
-    if (!fs::create_directories(folder, error))
+    fs::create_directories(dataFolder / PurgeStagingName, error);
+    // A folder of that name may still hold a committed run's copies (a process of the same id
+    // before it): a new name is taken, never an existing folder.
+    fs::path folder;
+    for (int attempt = 0; attempt < 100 && folder.empty(); ++attempt) {
+        const fs::path candidate = dataFolder / PurgeStagingName /
+                                   ("run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+        if (fs::create_directory(candidate, error))
+            folder = candidate;
+    }
+    if (folder.empty())
         return;
     lock_ = ::open((folder / PurgeStagingLock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {

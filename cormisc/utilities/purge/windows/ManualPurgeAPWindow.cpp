@@ -80,6 +80,7 @@ private:
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
         list_->verticalHeader()->hide();
         list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+        list_->setColumnWidth(0, 24); // the tag mark
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?TAG", "&Tag / Untag", "", ""));
         buttons->addWidget(makeButton(frame, "?UNTAGALL", "&Untag all", "", ""));

@@ -92,6 +92,7 @@ private:
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->verticalHeader()->hide();
         list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+        list->setColumnWidth(0, 24); // the tag mark
         return list;
     }
 
