@@ -9,14 +9,27 @@
 #include "support/ProgramRun.h"
 
 #include "cordata/Session.h"
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/ARRNOLD.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTARC.h"
 #include "cordata/tables/ORHEADER.h"
 #include "cordata/tables/ORQHEAD.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/PODETSER.h"
+#include "cordata/tables/POMASTER.h"
+#include "cordata/tables/POREC.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cordata/tables/USERLOG.h"
+#include "framework/kits/ZipArchive.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +204,239 @@ TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArc
     EXPECT_EQ(archivedLines(written.front()), archived.records());
 }
 
+// The values of one column of a table of the company, in stored order.
+template <class T, class F>
+std::vector<std::int64_t> purgedColumn(HostTestProgram& company, F field)
+{
+    std::vector<std::int64_t> values;
+    data::Table<T>& table = company.program.session().access<T>();
+    EXPECT_EQ(table.open(), 0) << T::Name;
+    table.setStored();
+    while (table.tryNext() == 0)
+        values.push_back(static_cast<std::int64_t>(field(table.rec())));
+    return values;
+}
+
+// A November 2026 billing of the library district, posted in the startup period and paid in full
+// by receipt 90, and an old receipt record of October, added to the demonstration company (whose
+// own invoices are open or still owe their retention).
+void addSettledReceivables(HostTestProgram& company)
+{
+    data::Session& session = company.program.session();
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    ASSERT_EQ(invoices.open(), 0);
+    invoices.clear();
+    invoices.rec().InvoiceID = 90;
+    invoices.rec().CustomerID = 1;
+    invoices.rec().InvoiceNo = "0990";
+    invoices.rec().Posted = 1;
+    invoices.rec().FPPosted = 1;
+    invoices.rec().PayStatusFlag = "P";
+    invoices.rec().InvoiceDate = makeDate(11, 15, 2026);
+    invoices.rec().Amount = *Decimal::parse("500.00");
+    invoices.rec().AmountReconciled = *Decimal::parse("500.00");
+    ASSERT_EQ(invoices.insert(), 0);
+    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
+    ASSERT_EQ(receipts.open(), 0);
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 90;
+    receipts.rec().CUSTOMERID = 1;
+    receipts.rec().RECEIPTDATE = makeDate(11, 28, 2026);
+    receipts.rec().FPPosted = 1;
+    receipts.rec().Posted = 1;
+    receipts.rec().Amount = *Decimal::parse("500.00");
+    ASSERT_EQ(receipts.insert(), 0);
+    data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
+    ASSERT_EQ(links.open(), 0);
+    links.clear();
+    ASSERT_EQ(links.primeAutoInc(), 0);
+    links.rec().InvoiceID = 90;
+    links.rec().ReceiptNumber = 90;
+    links.rec().AmountReceived = *Decimal::parse("500.00");
+    ASSERT_EQ(links.insert(), 0);
+    data::Table<data::ARRNOLD>& old = session.access<data::ARRNOLD>();
+    ASSERT_EQ(old.open(), 0);
+    old.clear();
+    ASSERT_EQ(old.primeAutoInc(), 0);
+    old.rec().CustomerID = 1;
+    old.rec().ReceiptDate = makeDate(10, 5, 2026);
+    old.rec().FPPosted = 1;
+    ASSERT_EQ(old.insert(), 0);
+}
+
+std::vector<std::string> receivablesCall(const HostTestProgram& company)
+{
+    return purgeCall(company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 1\n");
+}
+
+TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAndKeepsTheOpenOnes)
+{
+    HostTestProgram company;
+    addSettledReceivables(company);
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(receivablesCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged AR History for all customers, fiscal period (1)START,"}));
+    // Invoice 1 still owes its retention; 2 to 4 are open.
+    std::vector<std::int64_t> invoices =
+        purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
+    std::sort(invoices.begin(), invoices.end());
+    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    const std::vector<std::int64_t> receipts =
+        purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
+    EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 90), 0);
+    EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 1), 1);
+    EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
+              (std::vector<std::int64_t>{}));
+    EXPECT_EQ(purgedColumn<data::ARRNOLD>(company, [](const data::ARRNOLD::Record& row) { return row.RecordID; }),
+              (std::vector<std::int64_t>{}));
+}
+
+TEST(PurgeCallTest, ThePurchaseOrderPurgeRemovesTheReconciledOrderWithItsLineSerialAndReceipt)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(
+        purgeCall(company, "set FILETOPURGE \"Purchase Orders\"\nset DATETO 12/31/2026\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Purchase Orders for all vendors, dates through 12/31/26."}));
+    EXPECT_EQ(purgedColumn<data::POMASTER>(company, [](const data::POMASTER::Record& row) { return row.POID; }),
+              (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(purgedColumn<data::PODETAIL>(company, [](const data::PODETAIL::Record& row) { return row.DetailID; }),
+              (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(purgedColumn<data::PODETSER>(company, [](const data::PODETSER::Record& row) { return row.RecordID; }),
+              (std::vector<std::int64_t>{}));
+    EXPECT_EQ(purgedColumn<data::POREC>(company, [](const data::POREC::Record& row) { return row.RecordID; }),
+              (std::vector<std::int64_t>{1}));
+}
+
+// A laborer who left in November 2026 with one paid check, and a check of Hank Hale chosen for
+// a check run and not paid yet, added to the demonstration company.
+void addPayrollHistory(HostTestProgram& company)
+{
+    data::Session& session = company.program.session();
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    ASSERT_EQ(employees.open(), 0);
+    employees.clear();
+    employees.rec().EmployeeID = 901;
+    employees.rec().FirstName = "Carl";
+    employees.rec().LastName = "Pruitt";
+    employees.rec().FullName = "Pruitt, Carl";
+    employees.rec().Status = 2;
+    ASSERT_EQ(employees.insert(), 0);
+    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+    ASSERT_EQ(checks.open(), 0);
+    const struct {
+        std::uint32_t id, employee;
+        std::uint8_t paid;
+    } rows[] = {{9001, 901, 1}, {9002, 101, 2}};
+    for (const auto& row : rows) {
+        checks.clear();
+        checks.rec().TransID = row.id;
+        checks.rec().EmployeeID = row.employee;
+        checks.rec().Paid = row.paid;
+        checks.rec().FPPosted = 1;
+        checks.rec().PERIODENDDATE = makeDate(11, 27, 2026);
+        ASSERT_EQ(checks.insert(), 0);
+    }
+}
+
+TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutChecks)
+{
+    HostTestProgram company;
+    addPayrollHistory(company);
+    const std::size_t before = auditTexts(company).size();
+    const std::filesystem::path script = company.folder.path() / "payroll.txt";
+    // The purge window closes by itself once the payroll purge has told its outcome.
+    std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 1\nset ?SELECTEMPLOYEES:RADIO2 on\n"
+                             "set EMPLOYEEFROM 900\nset EMPLOYEETO 999\nset DELETEEMPLOYEES on\npress PROCEED\n"
+                             "window ConfirmEmployeeDelete\npress YES\n";
+    const testsupport::ProgramRun run = runPurgeCall(
+        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
+         "--answer", "1", "--answer", "1", "--window-script", script.string()});
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Payroll History for fiscal period (1)START, employees (900) to (999),"}));
+    // Hank Hale's check is chosen for a check run, not paid: it stays.
+    EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
+              (std::vector<std::int64_t>{9002}));
+    const std::vector<std::int64_t> employees =
+        purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
+    EXPECT_EQ(std::count(employees.begin(), employees.end(), 901), 0);
+    EXPECT_EQ(std::count(employees.begin(), employees.end(), 101), 1);
+}
+
+std::vector<std::string> postingLogCall(const HostTestProgram& company, const std::filesystem::path& reports)
+{
+    std::vector<std::string> call =
+        purgeCall(company, "set FILETOPURGE \"Posting Log\"\nset DATETO 01/14/2027\nset PDFFOLDER " +
+                               reports.string() + "\n");
+    call.insert(call.end() - 2, {"--answer", "1"}); // "PDF Files Extracted"
+    return call;
+}
+
+std::set<std::string> folderNames(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> archiveMembers(const std::filesystem::path& archive)
+{
+    std::vector<std::string> names;
+    kits::ZipArchive zip;
+    if (zip.open(archive, kits::ZipOpenMode::Read) != 0)
+        return {"(no archive)"};
+    std::vector<kits::ZipMember> members;
+    zip.members(members);
+    for (const kits::ZipMember& member : members)
+        names.push_back(member.name);
+    return names;
+}
+
+int toolExitCode(const std::vector<std::string>& arguments)
+{
+    return testsupport::runProgram(arguments, testsupport::harmlessEnvironment()).exitCode;
+}
+
+const std::set<std::string> extractedReports = {"AP Invoice Posting 1AP7K2Q41.pdf", "AP Invoice Posting 1AP7K2Q42.pdf",
+                                                "Accounts Payable Check Posting 1CK9D4E44.pdf"};
+
+TEST(PurgeCallTest, ThePostingLogPurgeExtractsEachPostingsPdfUnderItsNameAndKeepsTheInstantChecks)
+{
+    HostTestProgram company;
+    const std::filesystem::path reports = company.folder.path() / "Reports";
+    std::filesystem::create_directories(reports);
+    const testsupport::ProgramRun run = runPurgeCall(postingLogCall(company, reports));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("PDF Versions of the posting reports for 3 postings"), std::string::npos) << run.output;
+    EXPECT_EQ(folderNames(reports), extractedReports);
+    for (const std::string& name : extractedReports)
+        EXPECT_EQ(toolExitCode({"/usr/bin/qpdf", "--check", (reports / name).string()}), 0) << name;
+    // The archive keeps the abandoned posting of the 15th, which is after the cut-off.
+    const std::filesystem::path archive = company.dataFolder() / "PLG000000.tps";
+    EXPECT_EQ(archiveMembers(archive), (std::vector<std::string>{"1AB2C3D47.pdf"}));
+    EXPECT_EQ(toolExitCode({"/usr/bin/unzip", "-tq", archive.string()}), 0);
+    std::vector<std::int32_t> kept;
+    data::Table<data::POSTLOG>& log = company.program.session().access<data::POSTLOG>();
+    ASSERT_EQ(log.open(), 0);
+    log.setStored();
+    while (log.tryNext() == 0)
+        if (log.rec().RecordID <= 11)
+            kept.push_back(log.rec().RecordID);
+    // The instant-check row 5 of the 14th stays; so does everything after the cut-off.
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 5), 1);
+    for (std::int32_t gone : {1, 2, 3, 4})
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), gone), 0) << gone;
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), 7), 1);
+    EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / "PurgeStaging"));
+}
+
 struct KilledPurge {
     const char* name;
     const char* point;
@@ -245,6 +492,95 @@ INSTANTIATE_TEST_SUITE_P(Points, PurgeKilledCallTest,
                                            KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
                                            KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
                                            KilledPurge{"ArchivePlaced", "step:PurgeFilePlaced:1", true}),
+                         [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+class ReceivablesKilledCallTest : public ::testing::TestWithParam<KilledPurge> {
+protected:
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(ReceivablesKilledCallTest, TheNextOpeningShowsTheReceivablesAsTheyWereOrWhollyPurged)
+{
+    addSettledReceivables(company);
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     receivablesCall(company),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        return;
+    }
+    for (const char* table : {"ARINV", "ARRCPT", "ARINVREC", "ARRNOLD", "POSTLOG"})
+        EXPECT_NE(outcome.changed.count(table), 0u) << table;
+    EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
+              (std::vector<std::int64_t>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ReceivablesKilledCallTest,
+                         ::testing::Values(KilledPurge{"MarkingALink", "update:ARINVREC:1", false},
+                                           KilledPurge{"RemovingTheInvoice", "delete:ARINV:1", false},
+                                           KilledPurge{"RemovingTheReceipt", "delete:ARRCPT:1", false},
+                                           KilledPurge{"RemovingAnOldReceipt", "delete:ARRNOLD:1", false},
+                                           KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
+                                           KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true}),
+                         [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+class PostingLogKilledCallTest : public ::testing::TestWithParam<KilledPurge> {
+protected:
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(PostingLogKilledCallTest, TheNextOpeningShowsTheLogAndTheReportsAsTheyWereOrWhollyPurged)
+{
+    const std::filesystem::path reports = company.folder.path() / "Reports";
+    std::filesystem::create_directories(reports);
+    const std::filesystem::path archive = company.dataFolder() / "PLG000000.tps";
+    const std::vector<std::string> members = archiveMembers(archive);
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     postingLogCall(company, reports),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / "PurgeStaging"));
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        EXPECT_TRUE(folderNames(reports).empty());
+        EXPECT_EQ(archiveMembers(archive), members);
+        return;
+    }
+    EXPECT_NE(outcome.changed.count("POSTLOG"), 0u);
+    EXPECT_EQ(folderNames(reports), extractedReports);
+    EXPECT_EQ(archiveMembers(archive), (std::vector<std::string>{"1AB2C3D47.pdf"}));
+    data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
+    ASSERT_EQ(owed.open(), 0);
+    EXPECT_EQ(owed.records(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PostingLogKilledCallTest,
+                         ::testing::Values(KilledPurge{"RemovingARow", "delete:POSTLOG:2", false},
+                                           KilledPurge{"RecordingThePdfs", "insert:PURGEFILE:2", false},
+                                           KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
+                                           KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
+                                           KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true}),
                          [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace purge_call_test

@@ -167,10 +167,9 @@ bool PurgeAccountsPayable::work(PurgeRun& run)
     return true;
 }
 
-bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
+bool removePayablesInvoiceDetail(PurgeRun& run, std::uint32_t invoice, const std::string& row, PurgedImages& images)
 {
     data::Session& session = run.session;
-    const std::string row = payablesRow(invoice);
     std::vector<std::uint32_t> lineIds;
     data::Table<data::APDETAIL>& lines = session.access<data::APDETAIL>();
     lines.clear();
@@ -216,8 +215,15 @@ bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
             return run.failed(" Deleting PORec", row);
     }
 
-    if (!removeOwnedNotes(run, "APInv", static_cast<long long>(invoice), row) ||
-        !removeOwnedImages(run, "APInv", static_cast<std::int32_t>(invoice), row, removedImages_))
+    return removeOwnedNotes(run, "APInv", static_cast<long long>(invoice), row) &&
+           removeOwnedImages(run, "APInv", static_cast<std::int32_t>(invoice), row, images);
+}
+
+bool removePayablesInvoice(PurgeRun& run, std::uint32_t invoice, PurgedImages& images)
+{
+    data::Session& session = run.session;
+    const std::string row = payablesRow(invoice);
+    if (!removePayablesInvoiceDetail(run, invoice, row, images))
         return false;
 
     // Every journal line that names the invoice loses the link, not only the first one found.
@@ -243,6 +249,13 @@ bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
     invoices.rec().InvoiceID = invoice;
     if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0 || invoices.tryRemove() != 0)
         return run.failed(" Deleting APInv", row);
+    return true;
+}
+
+bool PurgeAccountsPayable::removeInvoice(PurgeRun& run, std::uint32_t invoice)
+{
+    if (!removePayablesInvoice(run, invoice, removedImages_))
+        return false;
     --run.counters.newRecordTotal;
     return true;
 }

@@ -15,6 +15,14 @@
 
 namespace corlane::cormisc {
 
+// What hangs on a payables invoice, removed: its lines with their payments, its payments, the
+// receipts charged to it whose purchase-order line is gone, its notes and attachments (added to
+// `images`); false when a removal failed (told, naming `row`).
+bool removePayablesInvoiceDetail(PurgeRun& run, std::uint32_t invoice, const std::string& row, PurgedImages& images);
+
+// The invoice with what hangs on it removed, every journal line naming it losing the link.
+bool removePayablesInvoice(PurgeRun& run, std::uint32_t invoice, PurgedImages& images);
+
 class PurgeAccountsPayable : public PurgeModule {
 public:
     std::string_view name() const override { return "Accounts Payable"; }

@@ -10,6 +10,7 @@
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cormisc/frame/attachments/ImageStore.h"
+#include "cormisc/utilities/purge/PurgePostingFiles.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
@@ -17,6 +18,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -260,19 +262,32 @@ std::vector<std::string> finishPurgeFileSteps(data::Session& session)
     steps.setStored();
     while (steps.tryNext() == 0)
         owed.push_back(steps.rec());
+    // A posting's PDF leaves its archive only once every extracted PDF is in place.
+    std::stable_partition(owed.begin(), owed.end(),
+                          [](const data::PURGEFILE::Record& step) { return clip(step.Kind.str()) != "M"; });
+    std::vector<data::PURGEFILE::Record> left;
+    bool pdfsLeft = false;
     for (const data::PURGEFILE::Record& step : owed) {
+        const std::string kind = clip(step.Kind.str());
         std::string problem;
-        if (clip(step.Kind.str()) == "A")
+        if (kind == "A")
             problem = writeJournalArchive(session, purgeDataFolder(session), clip(step.ArchiveName.str()));
-        else if (clip(step.Kind.str()) == "I")
+        else if (kind == "I")
             problem = removeAttachmentMember(session, step);
+        else if (kind == "P")
+            problem = placeStagedPdf(step);
+        else if (kind == "M")
+            problem = pdfsLeft ? "The posting report archives are left until every PDF is in place." : removePostingMember(step);
         if (!problem.empty()) {
             problems.push_back(problem);
+            left.push_back(step);
+            pdfsLeft = pdfsLeft || kind == "P";
             continue;
         }
         // The work is done and can be done again: the row goes in a transaction of its own.
         if (session.logout(5, {&data::PURGEFILE::def()}) != 0) {
             problems.push_back("PurgeFile: " + session.errorText());
+            left.push_back(step);
             continue;
         }
         steps.clear();
@@ -280,9 +295,11 @@ std::vector<std::string> finishPurgeFileSteps(data::Session& session)
         if (steps.tryFetch(data::PURGEFILE::KeyRecordID) == 0 && steps.tryRemove() == 0 && session.commit() == 0)
             continue;
         problems.push_back("PurgeFile: " + session.errorText());
+        left.push_back(step);
         if (session.transactionActive())
             session.rollback();
     }
+    clearPurgeStaging(purgeDataFolder(session), left);
     return problems;
 }
 

@@ -97,8 +97,10 @@ std::int64_t PurgeRun::startCounters(std::int64_t records)
     return records;
 }
 
-PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
-                            UtilityProgress& progress, PurgeCounters& counters)
+namespace {
+
+PurgeOutcome runPurgeTransaction(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
+                                 UtilityProgress& progress, PurgeCounters& counters)
 {
     const std::vector<const data::TableDef*> tables = purgeFrameTables(module);
     if (!openUtilityTables(session, tables))
@@ -124,6 +126,16 @@ PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& setting
     data::faultAtStep("PurgeCommitted");
     finishPurgeFileSteps(session);
     return PurgeOutcome::Committed;
+}
+
+} // namespace
+
+PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
+                            UtilityProgress& progress, PurgeCounters& counters)
+{
+    const PurgeOutcome outcome = runPurgeTransaction(session, settings, module, progress, counters);
+    module.ended(session, outcome);
+    return outcome;
 }
 
 } // namespace corlane::cormisc

@@ -62,6 +62,8 @@ public:
     PurgeCounters& counters;
 };
 
+enum class PurgeOutcome { Refused, Failed, Undone, Committed };
+
 class PurgeModule {
 public:
     virtual ~PurgeModule() = default;
@@ -83,9 +85,9 @@ public:
     virtual bool recordFileWork(PurgeRun&) { return true; }
     // True for the modules whose lock message is "File Access Denied".
     virtual bool asksExclusiveAccess() const { return false; }
+    // After the transaction, however it ended (a committed purge's file work done).
+    virtual void ended(data::Session&, PurgeOutcome) {}
 };
-
-enum class PurgeOutcome { Refused, Failed, Undone, Committed };
 
 // Runs the module in the frame; the listener hears the counters as they change.
 PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,

@@ -6,15 +6,21 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/PRLIMITS.h"
 #include "cormisc/utilities/purge/PurgeAccountsPayable.h"
+#include "cormisc/utilities/purge/PurgeAccountsReceivable.h"
 #include "cormisc/utilities/purge/PurgeActivityLog.h"
 #include "cormisc/utilities/purge/PurgeEquipmentLogs.h"
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 #include "cormisc/utilities/purge/PurgeJobCosts.h"
+#include "cormisc/utilities/purge/PurgePostingLog.h"
+#include "cormisc/utilities/purge/PurgePurchaseOrders.h"
 #include "cormisc/utilities/purge/PurgeSalesDocuments.h"
+#include "framework/DesktopOpener.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace corlane::cormisc {
 
@@ -103,12 +109,46 @@ std::uint32_t ensurePurgeEmployeeList(data::Session& session)
     return limits.rec().LimitID;
 }
 
-std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::string& module)
+std::vector<std::uint32_t> purgeEmployeeList(data::Session& session)
+{
+    std::vector<std::uint32_t> employees;
+    data::Table<data::PRLIMITS>& limits = session.access<data::PRLIMITS>();
+    data::Table<data::LIMLIST>& list = session.access<data::LIMLIST>();
+    if (limits.tryOpen() != 0 || list.tryOpen() != 0)
+        return employees;
+    std::uint32_t limit = 0;
+    limits.setStored();
+    while (limit == 0 && limits.tryNext() == 0)
+        if (clip(limits.rec().Report.str()) == "Purge")
+            limit = limits.rec().LimitID;
+    if (limit == 0)
+        return employees;
+    list.clear();
+    list.rec().LimitFile = "PRLimits";
+    list.rec().LimitID = limit;
+    list.rec().LimitType = "EmployeeID";
+    list.setPrefix(data::LIMLIST::KEYNUMERIC, 3);
+    while (list.tryNext() == 0)
+        employees.push_back(list.rec().NUMERICVALUE);
+    std::sort(employees.begin(), employees.end());
+    return employees;
+}
+
+std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::string& module,
+                                             EmployeeDeleteQuestion askToDelete)
 {
     if (module == "General Ledger")
         return std::make_unique<PurgeGeneralLedger>();
     if (module == "Accounts Payable")
         return std::make_unique<PurgeAccountsPayable>();
+    if (module == "Accounts Receivable")
+        return std::make_unique<PurgeAccountsReceivable>();
+    if (module == "Payroll")
+        return std::make_unique<PurgePayroll>(purgeEmployeeList(session), std::move(askToDelete));
+    if (module == "Purchase Orders")
+        return std::make_unique<PurgePurchaseOrders>();
+    if (module == "Posting Log")
+        return std::make_unique<PurgePostingLog>();
     if (module == "Job Costs")
         return std::make_unique<PurgeJobCosts>(purgeJobList(session));
     if (module == "Activity Log")
@@ -120,6 +160,61 @@ std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::
     if (module == "Sales Orders")
         return std::make_unique<PurgeSalesOrders>();
     return nullptr;
+}
+
+void PurgeHistoryRun::tellExtractedPdfs(const PurgePostingLog& purge)
+{
+    // Told only for PDFs a committed purge put in place; the folder is handed to the desktop as
+    // an argument.
+    if (purge.placed() == 0)
+        return;
+    Message message;
+    message.caption = "PDF Files Extracted";
+    message.text = extractedPdfsText(purge.placed(), purge.folder());
+    message.icon = MessageIcon::Information;
+    session_.context().messages().ask(message);
+    if (desktop_ != nullptr)
+        desktop_->open(clip(purge.folder()));
+}
+
+void PurgeHistoryRun::endPayrollPurge(PurgeOutcome outcome)
+{
+    // The payroll purge tells its outcome itself and closes the window, kept or undone.
+    if (outcome == PurgeOutcome::Refused)
+        return;
+    closesWindow_ = true;
+    const std::string text = payrollPurgeOutcomeText(outcome);
+    if (text.empty())
+        return;
+    Message message;
+    message.caption = "Process Complete";
+    message.text = text;
+    message.icon = MessageIcon::Information;
+    session_.context().messages().ask(message);
+}
+
+bool PurgeHistoryRun::postingFolderReady(const std::string& folder)
+{
+    const std::filesystem::path path(clip(folder));
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return true;
+    Message question;
+    question.caption = "Confirm Folder Creation";
+    question.text = "The selected folder for extraction of PDF Posting Reports|does not exist. Do you wish to create "
+                    "the following folder?|" + path.string();
+    question.icon = MessageIcon::Question;
+    question.buttons = "&Yes|&No";
+    question.defaultButton = 1;
+    if (session_.context().messages().ask(question) != 1)
+        return false;
+    // Every missing level of the path is made.
+    if (std::filesystem::create_directories(path, error) || std::filesystem::is_directory(path, error))
+        return true;
+    Message refused;
+    refused.text = "Unable to create directory.  (Error #-1)";
+    session_.context().messages().ask(refused);
+    return false;
 }
 
 bool PurgeHistoryRun::confirmed(const PurgeSettings& settings)
@@ -143,7 +238,9 @@ std::optional<PurgeOutcome> PurgeHistoryRun::proceed(PurgeSettings& settings)
         focus_ = problem->focus;
         return std::nullopt;
     }
-    std::unique_ptr<PurgeModule> routine = makePurgeModule(session_, module);
+    if (module == "Posting Log" && !postingFolderReady(settings.pdfFolder))
+        return std::nullopt;
+    std::unique_ptr<PurgeModule> routine = makePurgeModule(session_, module, askToDelete_);
     if (!routine) {
         tellPurgeProblem(session_, {"History File Purge", "The " + module + " purge is not available in this version.",
                                     "", true});
@@ -156,6 +253,10 @@ std::optional<PurgeOutcome> PurgeHistoryRun::proceed(PurgeSettings& settings)
     counters_.processDescription.clear();
     settings.fileToPurge.clear();
     resetPurgeSettings(settings);
+    if (module == "Payroll")
+        endPayrollPurge(outcome);
+    if (const auto* postingLog = dynamic_cast<const PurgePostingLog*>(routine.get()))
+        tellExtractedPdfs(*postingLog);
     return outcome;
 }
 

@@ -7,28 +7,40 @@
 
 #include "cormisc/utilities/UtilityProgress.h"
 #include "cormisc/utilities/purge/PurgeFrame.h"
+#include "cormisc/utilities/purge/PurgePayroll.h"
 #include "cormisc/utilities/purge/PurgeSettings.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
 class Session;
 }
+namespace corlane::fw {
+class DesktopOpener;
+}
 
 namespace corlane::cormisc {
 
-// The module's routine, or none for a module this program cannot purge yet.
-std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::string& module);
+class PurgePostingLog;
+
+// The module's routine, or none for a module this program cannot purge yet. The payroll purge
+// asks `askToDelete` about the employees it left without checks.
+std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::string& module,
+                                             EmployeeDeleteQuestion askToDelete = {});
 
 // The jobs of the saved job list, sorted; none when the list row does not exist.
 std::vector<std::string> purgeJobList(data::Session& session);
 
 // The employee list's row (PRLIMITS "Purge"), made when missing; its id, 0 when it cannot be.
 std::uint32_t ensurePurgeEmployeeList(data::Session& session);
+
+// The employees of the saved employee list, sorted; none when the list row does not exist.
+std::vector<std::uint32_t> purgeEmployeeList(data::Session& session);
 
 class PurgeHistoryRun {
 public:
@@ -39,15 +51,29 @@ public:
     // with the module choice blanked and the settings reset.
     std::optional<PurgeOutcome> proceed(PurgeSettings& settings);
 
+    // The question the payroll purge asks before it deletes employees left without checks.
+    void setEmployeeDeleteQuestion(EmployeeDeleteQuestion ask) { askToDelete_ = std::move(ask); }
+    // The desktop that opens the folder of the posting reports a posting log purge extracted.
+    void setDesktop(fw::DesktopOpener* desktop) { desktop_ = desktop; }
+    // True once a purge that closes the window when it ends (payroll) has ended.
+    bool closesWindow() const { return closesWindow_; }
+
     const std::string& focus() const { return focus_; }
     UtilityProgress& progress() { return progress_; }
     PurgeCounters& counters() { return counters_; }
 
 private:
     bool confirmed(const PurgeSettings& settings);
+    // The folder of the posting reports exists, or the user let it be made; false: told, stop.
+    bool postingFolderReady(const std::string& folder);
+    void endPayrollPurge(PurgeOutcome outcome);
+    void tellExtractedPdfs(const PurgePostingLog& purge);
 
     data::Session& session_;
     std::string focus_;
+    EmployeeDeleteQuestion askToDelete_;
+    bool closesWindow_ = false;
+    fw::DesktopOpener* desktop_ = nullptr;
     UtilityProgress progress_;
     PurgeCounters counters_;
 };

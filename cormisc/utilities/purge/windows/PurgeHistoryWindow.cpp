@@ -1,12 +1,19 @@
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 
+#include "cormisc/utilities/purge/windows/APPurgeLimitsWindow.h"
+#include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
+#include "cormisc/utilities/purge/windows/ManualPurgeAPWindow.h"
+#include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
+
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgeHistory.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
+#include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -86,6 +93,8 @@ struct PurgeControls {
     QCheckBox* purgeOpenInvoices = nullptr;
     QCheckBox* purgeOpenJobs = nullptr;
     QPushButton* manualPurge = nullptr;
+    QPushButton* folderLookup = nullptr;
+    QPushButton* popCalendar = nullptr;
     QGroupBox* progressGroup = nullptr;
     QLabel* processDescription = nullptr;
     QLabel* oldRecordTotal = nullptr;
@@ -151,7 +160,11 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     pdf->addWidget(pdfText);
     c.pdfFolder = purgeEntry(*c.pdfGroup, "?PDFFOLDER", 250);
     c.pdfFolder->setMaximumWidth(QWIDGETSIZE_MAX);
-    pdf->addWidget(c.pdfFolder);
+    c.folderLookup = purgeControl<QPushButton>(*c.pdfGroup, "...", "?FOLDERLOOKUP");
+    auto* pdfRow = new QHBoxLayout;
+    pdfRow->addWidget(c.pdfFolder, 1);
+    pdfRow->addWidget(c.folderLookup);
+    pdf->addLayout(pdfRow);
     extras.addWidget(c.pdfGroup);
 
     c.poGroup = purgeGroup(frame, "Miscellaneous Purchase Order Purge Limits", "?POGROUPLOCAL");
@@ -178,7 +191,12 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     date->addWidget(
         new QLabel(QStringLiteral("Purge all transactions up to and including the following date:"), c.dateGroup));
     c.dateTo = purgeEntry(*c.dateGroup, "?DATETO", 10);
-    date->addWidget(c.dateTo);
+    c.popCalendar = purgeControl<QPushButton>(*c.dateGroup, "...", "?POPCALENDAR:2");
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(c.dateTo);
+    dateRow->addWidget(c.popCalendar);
+    dateRow->addStretch(1);
+    date->addLayout(dateRow);
     extras.addWidget(c.dateGroup);
 
     c.jobGroup = purgeGroup(frame, "Job Setting", "?JOBCOSTGROUP");
@@ -454,9 +472,13 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
             showResetSettings(controls, settings);
         else if (QWidget* focus = run.focus().empty() ? nullptr : shown->control(run.focus()))
             focus->setFocus();
-        return false; // the window stays open for the next purge
+        return run.closesWindow(); // open for the next purge, but for payroll
     });
     shown = &window;
+    run.setDesktop(&environment.desktop());
+    run.setEmployeeDeleteQuestion([&](const std::vector<EmployeeToDelete>& employees) {
+        return ConfirmEmployeeDelete(session, environment, employees);
+    });
     if (!openUtilityTables(session, {&data::GLFISCAL::def()}))
         return data::RequestCancelled;
     ensurePurgeEmployeeList(session);
@@ -475,6 +497,25 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
              controls.employeesAll, controls.employeesRange, controls.employeesList})
         QObject::connect(box, &QAbstractButton::toggled, [&] { enableRanges(controls); });
     QObject::connect(controls.fpTo, &QLineEdit::editingFinished, [&] { describeCutoffPeriod(session, controls); });
+    QObject::connect(controls.folderLookup, &QPushButton::clicked, [&] {
+        std::string folder = controls.pdfFolder->text().toStdString();
+        if (environment.dialogs().chooseFolder("Select a Folder", folder))
+            controls.pdfFolder->setText(QString::fromStdString(folder));
+    });
+    QObject::connect(controls.popCalendar, &QPushButton::clicked, [&] {
+        Date date = purgeDate(*controls.dateTo);
+        if (environment.dialogs().chooseDate("Select a Date", date))
+            controls.dateTo->setText(QStringLiteral("%1/%2/%3")
+                                         .arg(monthOf(date), 2, 10, QLatin1Char('0'))
+                                         .arg(dayOf(date), 2, 10, QLatin1Char('0'))
+                                         .arg(yearOf(date), 4, 10, QLatin1Char('0')));
+    });
+    QObject::connect(controls.manualPurge, &QPushButton::clicked, [&] {
+        if (controls.module->currentText() == QStringLiteral("Accounts Receivable"))
+            ManualPurgeAR(session, environment);
+        else if (controls.module->currentText() == QStringLiteral("Accounts Payable"))
+            ManualPurgeAP(session, environment);
+    });
     return window.run();
 }
 
@@ -482,6 +523,12 @@ void registerPurgeProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("PurgeHistory", "History File Purge",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PurgeHistory(session, environment); });
+    registry.add("APPurgeLimits", "Accounts Payable Invoice Removal Program",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { APPurgeLimits(session, environment); });
+    registry.add("ManualPurgeAP", "Purge Individual Accounts Payable Invoices",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAP(session, environment); });
+    registry.add("ManualPurgeAR", "Purge Individual Accounts Receivable Invoices & Receipts",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAR(session, environment); });
 }
 
 } // namespace corlane::cormisc

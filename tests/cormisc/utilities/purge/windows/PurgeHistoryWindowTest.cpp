@@ -153,5 +153,20 @@ TEST(PurgeHistoryWindowTest, AFailedCheckKeepsTheWindowAndAPurgeLeavesItOpenWith
     EXPECT_EQ(program.session().access<data::POSTLOG>().records(), 1);
 }
 
+TEST(PurgeHistoryWindowTest, TheFolderAndCalendarButtonsFillTheirEntries)
+{
+    PurgeWindowProgram program;
+    program.dialogs.folder("/srv/reports/2027").date(makeDate(6, 30, 2027));
+    program.script.on("PurgeHistory", [&](fw::WindowBase& window) {
+        choose(window, "Posting Log");
+        window.press("?FOLDERLOOKUP");
+        EXPECT_EQ(window.control<QLineEdit>("?PDFFOLDER")->text(), "/srv/reports/2027");
+        window.press("?POPCALENDAR:2");
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "06/30/2027");
+        window.press("?CLOSE");
+    });
+    PurgeHistory(program.session(), program.environment);
+}
+
 } // namespace purge_history_window_test
 } // namespace corlane::cormisc::testing
