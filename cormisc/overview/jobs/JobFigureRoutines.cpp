@@ -8,6 +8,7 @@
 #include "cormisc/overview/jobs/JobLedgerSums.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -112,7 +113,15 @@ int walkJobLines(data::Session& session, const std::string& jobId, const JobCalc
         return code;
     lines.clear();
     lines.rec().JobID = jobId;
+    // The fields the sums and the graph rows read: the walk reads no other column of the wide line.
+    using F = data::JCCOST::F;
+    static constexpr std::array<int, 10> Fields = {F::RecordID,   F::CostType,          F::OriginalBudget,
+                                                   F::CurrentBudget, F::CostToDate,     F::CurrentUnitBudget,
+                                                   F::UnitsToDate, F::EntryMask,        F::Description,
+                                                   F::UnitName};
     if (const int code = lines.setPrefix(data::JCCOST::KeyJobID, 1))
+        return code;
+    if (const int code = lines.narrowWalk(Fields))
         return code;
     const data::JobCostCalcEntry none{};
     int code = 0;

@@ -22,6 +22,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace corlane::cormisc {
@@ -398,11 +399,19 @@ std::string jobListsInvoicePrefix(data::Session& session, const data::GLTRANS::R
 
 int loadCostLineTransactions(data::Session& session, std::string_view costLineId, std::vector<JobTransactionRow>& rows)
 {
+    // The fields a row of the list is made of: the walk reads no other column of the wide line.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 15> Fields = {
+        F::RecordID,   F::JournalID,  F::JournalNo,   F::LineNo,      F::TransDate,
+        F::Description, F::EmployeeID, F::VendorID,   F::CustomerID,  F::APInvoiceID,
+        F::ARInvoiceID, F::CreditDebit, F::Amount,    F::SubsidiaryQuantity, F::SubsidiaryUnit};
     data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
     lines.clear();
     lines.rec().SubsidiaryCode = std::string(costLineId);
     std::vector<data::GLTRANS::Record> found;
     int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
+    if (code == 0)
+        code = lines.narrowWalk(Fields);
     while (code == 0 && (code = lines.tryNext()) == 0)
         found.push_back(lines.rec());
     if ((code = jobListsEnd(code)) != 0)

@@ -1,6 +1,7 @@
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
@@ -12,6 +13,7 @@
 #include "cormisc/overview/payroll/PayrollYearRows.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace corlane::cormisc {
@@ -93,11 +95,14 @@ void addYearRow(PayrollOverviewFigures& figures, const data::PRPRIOR::Record& ro
 
 int addStateRows(data::Session& session, std::uint32_t employee, int year, PayrollOverviewFigures& figures)
 {
+    static constexpr std::array<int, 1> StateFields = {data::PREMPS::F::STATEID};
     data::Table<data::PREMPS>& states = readyTable<data::PREMPS>(session);
     states.clear();
     states.rec().EmployeeID = static_cast<std::int32_t>(employee);
     std::vector<std::string> ids;
     int code = states.setPrefix(data::PREMPS::KeyEmployeeID, 1);
+    if (code == 0)
+        code = states.narrowWalk(StateFields);
     while (code == 0 && (code = states.tryNext()) == 0)
         ids.push_back(states.rec().STATEID.str());
     if ((code = endOfWalk(code)) != 0)
@@ -123,14 +128,26 @@ using CheckFringes = std::unordered_map<std::uint32_t, Decimal>;
 
 int readEmployerFringes(data::Session& session, CheckFringes& fringes)
 {
+    using F = data::PRUNTRAN::F;
+    static constexpr std::array<int, 3> FringeFields = {F::TransID, F::Amount, F::PaidBy};
     fringes.clear();
     data::Table<data::PRUNTRAN>& lines = readyTable<data::PRUNTRAN>(session);
     int code = lines.setStored();
+    if (code == 0)
+        code = lines.narrowWalk(FringeFields);
     while (code == 0 && (code = lines.tryNext()) == 0)
         if (clip(lines.rec().PaidBy.str()) == "Employer")
             fringes[static_cast<std::uint32_t>(lines.rec().TransID)] += lines.rec().Amount;
     return endOfWalk(code);
 }
+
+// The fields of a check that addChecks reads: the walk reads no other column of the wide row.
+constexpr std::array<int, 15> CheckFields = {
+    data::PRTRANS::F::TransID,      data::PRTRANS::F::FPPaid,        data::PRTRANS::F::RegularPay,
+    data::PRTRANS::F::OvertimePay,  data::PRTRANS::F::PremiumPay,    data::PRTRANS::F::SSEmployer,
+    data::PRTRANS::F::MCEmployer,   data::PRTRANS::F::FUTA,          data::PRTRANS::F::SUTAEmployer,
+    data::PRTRANS::F::WorkComp,     data::PRTRANS::F::Liability,     data::PRTRANS::F::SSWages,
+    data::PRTRANS::F::MedicareWages, data::PRTRANS::F::FUTAWages,    data::PRTRANS::F::EmployeeID};
 
 void addCheck(const data::PRTRANS::Record& check, int column, PayrollOverviewFigures& figures)
 {
@@ -157,6 +174,8 @@ int addChecks(data::Session& session, std::uint32_t employee, const FiscalYearSp
     checks.clear();
     checks.rec().EmployeeID = employee;
     int code = checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+    if (code == 0)
+        code = checks.narrowWalk(CheckFields);
     while (code == 0 && (code = checks.tryNext()) == 0) {
         const int quarter = quarterOfPeriod(periods, checks.rec().FPPaid);
         if (!year.holds(checks.rec().FPPaid) || quarter < 1 || quarter > 4)
@@ -249,6 +268,8 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
 {
     using namespace payroll_overview_figures_detail;
     figures = PayrollOverviewFigures();
+    // Every read of the pass sees the company as of one moment.
+    const data::ReadRun reads(session);
     const int year = yearOf(today);
     FiscalYearSpan span;
     PayrollPeriods periods;
@@ -260,9 +281,12 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
         code = readEmployerFringes(session, fringes);
     if (code != 0)
         return code;
+    static constexpr std::array<int, 1> EmployeeFields = {data::PREMP::F::EmployeeID};
     data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
     std::vector<std::uint32_t> ids;
     code = employees.setStored();
+    if (code == 0)
+        code = employees.narrowWalk(EmployeeFields);
     while (code == 0 && (code = employees.tryNext()) == 0)
         ids.push_back(employees.rec().EmployeeID);
     if ((code = endOfWalk(code)) != 0)

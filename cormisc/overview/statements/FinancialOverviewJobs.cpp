@@ -88,9 +88,11 @@ int addCostLines(data::Session& session, const CostLineCalculation& calculate,
     int code = table.manager().isOpen() ? 0 : table.tryOpen();
     const data::JCCOST::Record& line = table.rec();
     std::vector<OverviewCostLine> lines;
+    // In stored order: the sums do not depend on the order, and the table is read straight
+    // through rather than looked up line by line from the job key.
     if (code == 0) {
         table.clear();
-        code = table.set(data::JCCOST::KeyJobID);
+        code = table.setStored();
     }
     if (code == 0)
         code = table.narrowWalk(Fields);
