@@ -1,6 +1,7 @@
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -288,6 +289,8 @@ int LoadJobCalculation(data::Session& session, const data::JCHEADER::Record& job
 int ComputeJobFigures(data::Session& session, const data::JCHEADER::Record& job, const JobCalculation& calculation,
                       JobFigures& figures)
 {
+    // Every read of the figures sees the company as of one moment.
+    const data::ReadRun reads(session);
     clearJobSums(figures);
     if (const int code = walkJobLines(session, clip(job.JobID.str()), calculation, figures))
         return code;

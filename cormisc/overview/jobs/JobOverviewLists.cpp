@@ -1,6 +1,7 @@
 #include "cormisc/overview/jobs/JobOverviewLists.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Predicate.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
@@ -405,6 +406,8 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
         F::RecordID,   F::JournalID,  F::JournalNo,   F::LineNo,      F::TransDate,
         F::Description, F::EmployeeID, F::VendorID,   F::CustomerID,  F::APInvoiceID,
         F::ARInvoiceID, F::CreditDebit, F::Amount,    F::SubsidiaryQuantity, F::SubsidiaryUnit};
+    // The lines and the names they show are read as of one moment.
+    const data::ReadRun reads(session);
     data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
     lines.clear();
     lines.rec().SubsidiaryCode = std::string(costLineId);

@@ -1,6 +1,7 @@
 #include "cormisc/overview/payables/PayablesOverviewList.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
@@ -80,6 +81,8 @@ int countPayablesOverviewList(data::Session& session, bool hideVoided, std::int6
 {
     using F = data::APINV::F;
     static constexpr std::array<int, 2> Fields = {F::PayStatusFlag, F::Voided};
+    // The pages of the pass are read under one snapshot, not each under a read of its own.
+    const data::ReadRun reads(session);
     data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
     invoices.clear();
     int code = invoices.setStored();
