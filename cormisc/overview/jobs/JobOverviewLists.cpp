@@ -411,16 +411,14 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
     data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
     lines.clear();
     lines.rec().SubsidiaryCode = std::string(costLineId);
-    std::vector<data::GLTRANS::Record> found;
     int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
     if (code == 0)
         code = lines.narrowWalk(Fields);
-    while (code == 0 && (code = lines.tryNext()) == 0)
-        found.push_back(lines.rec());
-    if ((code = jobListsEnd(code)) != 0)
-        return code;
+    // Each row is made as the walk reads its line: the names it shows come from other tables,
+    // which the walk does not meet.
+    const data::GLTRANS::Record& line = lines.rec();
     std::vector<JobTransactionRow> read;
-    for (const data::GLTRANS::Record& line : found) {
+    while (code == 0 && (code = lines.tryNext()) == 0) {
         JobTransactionRow row;
         row.recordId = line.RecordID;
         row.journal = jobJournalString(line.JournalID.str(), Decimal(line.JournalNo), Decimal(line.LineNo));
@@ -433,6 +431,8 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
         row.quantity = debit ? quantity : -quantity;
         read.push_back(std::move(row));
     }
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
     rows = std::move(read);
     return 0;
 }
