@@ -15,6 +15,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace corlane::cormisc {
 
@@ -167,16 +168,20 @@ void addCheck(const data::PRTRANS::Record& check, int column, PayrollOverviewFig
     figures.at(M::GL, column) += check.Liability;
 }
 
-int addChecks(data::Session& session, std::uint32_t employee, const FiscalYearSpan& year,
+// The checks of the employees counted, in one pass over the checks in stored order (the sums do
+// not depend on the order) rather than a walk of the employee key, with a table lookup per
+// check, for each employee.
+int addChecks(data::Session& session, const std::unordered_set<std::uint32_t>& counted, const FiscalYearSpan& year,
               const PayrollPeriods& periods, const CheckFringes& fringes, PayrollOverviewFigures& figures)
 {
     data::Table<data::PRTRANS>& checks = readyTable<data::PRTRANS>(session);
     checks.clear();
-    checks.rec().EmployeeID = employee;
-    int code = checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+    int code = checks.setStored();
     if (code == 0)
         code = checks.narrowWalk(CheckFields);
     while (code == 0 && (code = checks.tryNext()) == 0) {
+        if (counted.count(checks.rec().EmployeeID) == 0)
+            continue; // an employee without the year's row adds nothing, not even burden
         const int quarter = quarterOfPeriod(periods, checks.rec().FPPaid);
         if (!year.holds(checks.rec().FPPaid) || quarter < 1 || quarter > 4)
             continue; // neither the check nor its fringe lines count
@@ -291,14 +296,17 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
         ids.push_back(employees.rec().EmployeeID);
     if ((code = endOfWalk(code)) != 0)
         return code;
+    std::unordered_set<std::uint32_t> counted;
     for (std::uint32_t employee : ids) {
         if (!fetchYearRow(session, employee, year))
             continue; // an employee without the year's row adds nothing, not even burden
         addYearRow(figures, session.rec<data::PRPRIOR>());
-        if ((code = addStateRows(session, employee, year, figures)) != 0 ||
-            (code = addChecks(session, employee, span, periods, fringes, figures)) != 0)
+        if ((code = addStateRows(session, employee, year, figures)) != 0)
             return code;
+        counted.insert(employee);
     }
+    if ((code = addChecks(session, counted, span, periods, fringes, figures)) != 0)
+        return code;
     deriveFigures(figures);
     return 0;
 }
