@@ -2,6 +2,7 @@
 
 
 #include "cordata/CellChange.h"
+#include "cordata/ClearedColumns.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/FaultInjector.h"
@@ -192,12 +193,21 @@ int TableManager::deliver(const Cell* cells, std::int64_t rowid)
     return unread < 0 ? ErrorCode::Ok : unreadable(unread, rowid, cells);
 }
 
-// A row of a narrowed walk: the columns it read over a cleared buffer.
+// A row of a narrowed walk: the columns it read over a cleared buffer. A buffer whose other
+// columns are still cleared (the caller only read the rows before) is not cleared again: for a
+// wide record, clearing it whole for each row cost more than reading the few columns.
 int TableManager::deliverColumns(const Cell* cells, const std::vector<int>& columns, std::int64_t rowid)
 {
-    clear();
+    if (!otherColumnsCleared(layout_, columns, record_))
+        clear();
     const int unread = storeColumns(cells, layout_.columns, columns, record_);
-    return unread < 0 ? ErrorCode::Ok : unreadable(unread, rowid, cells);
+    if (unread < 0)
+        return ErrorCode::Ok;
+    // The columns after the unreadable one are left as clear() leaves them, not as the row
+    // before held them.
+    clear();
+    storeColumns(cells, layout_.columns, columns, record_);
+    return unreadable(unread, rowid, cells);
 }
 
 // A stored value that the field cannot hold is named by table, field and row, and kept by the

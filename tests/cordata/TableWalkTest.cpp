@@ -591,6 +591,49 @@ TEST_F(NarrowWalk, ARowHoldsTheFieldsAskedForAndTheKeysAndTheOthersCleared)
     }
 }
 
+// A field the walk leaves out that the caller changed after a row, or that a fetch of a whole
+// row filled, is cleared again by the next row, for every kind of field; rows the caller only
+// read need no clear, and the rows stay right either way.
+TEST_F(NarrowWalk, AFieldLeftOutThatChangedBetweenRowsIsClearedByTheNextRow)
+{
+    const struct {
+        const char* name;
+        void (*change)(Table<PEOPLE>&);
+    } changes[] = {
+        {"nothing", [](Table<PEOPLE>&) {}},
+        {"a text", [](Table<PEOPLE>& people) { people.rec().Name = "x"; }},
+        {"a date", [](Table<PEOPLE>& people) { people.rec().Born = makeDate(2, 3, 2004); }},
+        {"a real", [](Table<PEOPLE>& people) { people.rec().Score = 1.5; }},
+        {"a real of minus zero", [](Table<PEOPLE>& people) { people.rec().Score = -0.0; }},
+        {"an array element", [](Table<PEOPLE>& people) { people.rec().Figures[2] = Decimal::fromScaled(7, 2); }},
+        {"a zero of two places", [](Table<PEOPLE>& people) { people.rec().Figures[0] = Decimal::fromScaled(0, 2); }},
+        {"a blob", [](Table<PEOPLE>& people) { people.rec().Photo = Blob(3, 'p'); }},
+        {"a wide decimal", [](Table<PEOPLE>& people) { people.rec().Wide = Decimal::fromScaled(-12345, 4); }},
+        {"a whole row fetched", [](Table<PEOPLE>& people) {
+             people.clear();
+             people.rec().RecordID = 77;
+             ASSERT_EQ(people.tryFetch(PEOPLE::KeyRecordID), 0);
+         }},
+    };
+    const std::vector<PEOPLE::Record> whole = wholeRows(PEOPLE::KeyRecordID, true);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyRecordID), 0);
+    const int fields[] = {2}; // Amount; RecordID as the key's
+    ASSERT_EQ(people().narrowWalk(fields), 0);
+    std::size_t given = 0;
+    while (people().tryNext() == 0) {
+        ASSERT_LT(given, whole.size());
+        PEOPLE::Record expected;
+        expected.RecordID = whole[given].RecordID;
+        expected.Amount = whole[given].Amount;
+        const auto& before = changes[(given + std::size(changes) - 1) % std::size(changes)];
+        EXPECT_EQ(fieldTexts(person()), fieldTexts(expected)) << "row " << given << " after " << before.name;
+        EXPECT_FALSE(std::signbit(person().Score)) << "row " << given << " after " << before.name;
+        changes[given % std::size(changes)].change(people());
+        ++given;
+    }
+    EXPECT_EQ(given, whole.size());
+}
+
 // A row read in part is never written: an update or a delete is refused and the row stays as
 // stored, until a row is read whole again (a fetch, a walk set afresh) or added.
 TEST_F(NarrowWalk, AWriteOfARowReadInPartIsRefusedUntilARowIsReadWhole)

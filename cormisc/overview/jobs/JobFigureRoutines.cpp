@@ -1,6 +1,7 @@
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -8,7 +9,9 @@
 #include "cormisc/overview/jobs/JobLedgerSums.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace corlane::cormisc {
@@ -35,12 +38,13 @@ bool countsUnspentSubcontracts(data::Session& session)
     return ReadSystemsRecord(session) == 0 && session.rec<data::SYSTEMS>().UnspentSubcontractCommitted == 1;
 }
 
-// The calculation entries by cost line, for the walk of the job's lines.
-std::unordered_map<std::string, const data::JobCostCalcEntry*> jobCalculationByLine(const JobCalculation& calculation)
+// The calculation entries by cost line, for the walk of the job's lines. The keys are the
+// entries' own clipped ids: the calculation stays unchanged while the walk looks them up.
+std::unordered_map<std::string_view, const data::JobCostCalcEntry*> jobCalculationByLine(const JobCalculation& calculation)
 {
-    std::unordered_map<std::string, const data::JobCostCalcEntry*> byLine;
+    std::unordered_map<std::string_view, const data::JobCostCalcEntry*> byLine;
     for (const data::JobCostCalcEntry& entry : calculation.entries())
-        byLine.emplace(clip(entry.costLineId.str()), &entry);
+        byLine.emplace(entry.costLineId.clip(), &entry);
     return byLine;
 }
 
@@ -85,14 +89,14 @@ private:
     {
         JobCostCodeGraphRow row;
         row.number = static_cast<int>(f_.costCodeGraph.size()) + 1;
-        row.costCode = clip(line.EntryMask.str());
-        row.description = clip(line.Description.str());
+        row.costCode = line.EntryMask.clip();
+        row.description = line.Description.clip();
         row.budget = line.CurrentBudget;
         row.costToDate = line.CostToDate;
         row.projected = calc.projectedCost;
         row.budgetUnits = jobFiguresMoney(line.CurrentUnitBudget);
         row.unitsToDate = jobFiguresMoney(line.UnitsToDate);
-        row.unit = clip(line.UnitName.str());
+        row.unit = line.UnitName.clip();
         row.costPercent = jobFiguresMoney(row.costToDate / row.budget * 100);
         row.projectedPercent = jobFiguresMoney(row.projected / row.budget * 100);
         f_.costCodeGraph.push_back(row);
@@ -112,12 +116,20 @@ int walkJobLines(data::Session& session, const std::string& jobId, const JobCalc
         return code;
     lines.clear();
     lines.rec().JobID = jobId;
+    // The fields the sums and the graph rows read: the walk reads no other column of the wide line.
+    using F = data::JCCOST::F;
+    static constexpr std::array<int, 10> Fields = {F::RecordID,   F::CostType,          F::OriginalBudget,
+                                                   F::CurrentBudget, F::CostToDate,     F::CurrentUnitBudget,
+                                                   F::UnitsToDate, F::EntryMask,        F::Description,
+                                                   F::UnitName};
     if (const int code = lines.setPrefix(data::JCCOST::KeyJobID, 1))
+        return code;
+    if (const int code = lines.narrowWalk(Fields))
         return code;
     const data::JobCostCalcEntry none{};
     int code = 0;
     while ((code = lines.tryNext()) == 0) {
-        const auto found = byLine.find(clip(lines.rec().RecordID.str()));
+        const auto found = byLine.find(lines.rec().RecordID.clip());
         sums.add(lines.rec(), found == byLine.end() ? none : *found->second);
     }
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
@@ -279,6 +291,8 @@ int LoadJobCalculation(data::Session& session, const data::JCHEADER::Record& job
 int ComputeJobFigures(data::Session& session, const data::JCHEADER::Record& job, const JobCalculation& calculation,
                       JobFigures& figures)
 {
+    // Every read of the figures sees the company as of one moment.
+    const data::ReadRun reads(session);
     clearJobSums(figures);
     if (const int code = walkJobLines(session, clip(job.JobID.str()), calculation, figures))
         return code;

@@ -1,6 +1,7 @@
 #include "cormisc/overview/jobs/JobOverviewLists.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Predicate.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
@@ -22,6 +23,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace corlane::cormisc {
@@ -398,17 +400,25 @@ std::string jobListsInvoicePrefix(data::Session& session, const data::GLTRANS::R
 
 int loadCostLineTransactions(data::Session& session, std::string_view costLineId, std::vector<JobTransactionRow>& rows)
 {
+    // The fields a row of the list is made of: the walk reads no other column of the wide line.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 15> Fields = {
+        F::RecordID,   F::JournalID,  F::JournalNo,   F::LineNo,      F::TransDate,
+        F::Description, F::EmployeeID, F::VendorID,   F::CustomerID,  F::APInvoiceID,
+        F::ARInvoiceID, F::CreditDebit, F::Amount,    F::SubsidiaryQuantity, F::SubsidiaryUnit};
+    // The lines and the names they show are read as of one moment.
+    const data::ReadRun reads(session);
     data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
     lines.clear();
     lines.rec().SubsidiaryCode = std::string(costLineId);
-    std::vector<data::GLTRANS::Record> found;
     int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
-    while (code == 0 && (code = lines.tryNext()) == 0)
-        found.push_back(lines.rec());
-    if ((code = jobListsEnd(code)) != 0)
-        return code;
+    if (code == 0)
+        code = lines.narrowWalk(Fields);
+    // Each row is made as the walk reads its line: the names it shows come from other tables,
+    // which the walk does not meet.
+    const data::GLTRANS::Record& line = lines.rec();
     std::vector<JobTransactionRow> read;
-    for (const data::GLTRANS::Record& line : found) {
+    while (code == 0 && (code = lines.tryNext()) == 0) {
         JobTransactionRow row;
         row.recordId = line.RecordID;
         row.journal = jobJournalString(line.JournalID.str(), Decimal(line.JournalNo), Decimal(line.LineNo));
@@ -421,6 +431,8 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
         row.quantity = debit ? quantity : -quantity;
         read.push_back(std::move(row));
     }
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
     rows = std::move(read);
     return 0;
 }

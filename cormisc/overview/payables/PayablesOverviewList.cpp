@@ -1,7 +1,9 @@
 #include "cormisc/overview/payables/PayablesOverviewList.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/Predicate.h"
 #include "cordata/Session.h"
+#include "cordata/View.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/OVDATA.h"
@@ -9,7 +11,6 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -78,25 +79,19 @@ int loadPayablesOverviewList(data::Session& session, bool hideVoided, Date today
 
 int countPayablesOverviewList(data::Session& session, bool hideVoided, std::int64_t& count)
 {
-    using F = data::APINV::F;
-    static constexpr std::array<int, 2> Fields = {F::PayStatusFlag, F::Voided};
-    data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
-    invoices.clear();
-    int code = invoices.setStored();
-    if (code == 0)
-        code = invoices.narrowWalk(Fields);
-    std::int64_t listed = 0;
-    const data::APINV::Record& invoice = invoices.rec();
-    while (code == 0 && (code = invoices.tryNext()) == 0) {
-        // The one-letter status read in place, without building a text for each invoice.
-        const std::string_view status = invoice.PayStatusFlag.clip();
-        const char letter = status.size() == 1 ? status[0] : 0;
-        if ((letter == 'O' || letter == 'o' || letter == 'R' || letter == 'r') && (!hideVoided || invoice.Voided == 0))
-            ++listed;
-    }
-    if (code != data::ErrorCode::RecordNotAvailable)
+    // The invoices payablesOverviewListed takes, counted by the store without reading a row.
+    using namespace data::filter;
+    const data::TableDef& APINV = data::APINV::def();
+    data::Predicate listed =
+        upper(field(APINV, "PayStatusFlag")) == "O" || upper(field(APINV, "PayStatusFlag")) == "R";
+    if (hideVoided)
+        listed = listed && field(APINV, "Voided") == 0LL;
+    data::View view(session, APINV);
+    view.setFilter(listed);
+    const std::int64_t counted = view.records();
+    if (const int code = session.errorCode())
         return code;
-    count = listed;
+    count = counted;
     return 0;
 }
 

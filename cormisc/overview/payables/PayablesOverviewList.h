@@ -44,8 +44,8 @@ bool payablesOverviewListed(const data::APINV::Record& invoice, bool hideVoided)
 int loadPayablesOverviewList(data::Session& session, bool hideVoided, Date today,
                              std::vector<PayablesOverviewRow>& rows);
 
-// The list's record count: one pass over the invoices reading only the pay status and void
-// fields, holding no row. The read's error code; `count` left as it was on a failure.
+// The list's record count, counted by the store without reading the invoices. The read's error
+// code; `count` left as it was on a failure.
 int countPayablesOverviewList(data::Session& session, bool hideVoided, std::int64_t& count);
 
 // The AP total and the open-retention total of the company overview's stored figures for the

@@ -1,6 +1,7 @@
 #include "cormisc/overview/payables/PurchaseOrderTotals.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cormisc/overview/company/OverviewTables.h"
@@ -26,6 +27,8 @@ int purchaseOrderTotals(data::Session& session, bool showReconciled, PurchaseOrd
 {
     using F = data::POMASTER::F;
     static constexpr std::array<int, 3> Fields = {F::Reconciled, F::POAmount, F::AmountReconciled};
+    // The pages of the pass are read under one snapshot, not each under a read of its own.
+    const data::ReadRun reads(session);
     data::Table<data::POMASTER>& orders = readyTable<data::POMASTER>(session);
     orders.clear();
     int code = orders.setStored();

@@ -1,6 +1,7 @@
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
@@ -12,7 +13,9 @@
 #include "cormisc/overview/payroll/PayrollYearRows.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace corlane::cormisc {
 
@@ -93,11 +96,14 @@ void addYearRow(PayrollOverviewFigures& figures, const data::PRPRIOR::Record& ro
 
 int addStateRows(data::Session& session, std::uint32_t employee, int year, PayrollOverviewFigures& figures)
 {
+    static constexpr std::array<int, 1> StateFields = {data::PREMPS::F::STATEID};
     data::Table<data::PREMPS>& states = readyTable<data::PREMPS>(session);
     states.clear();
     states.rec().EmployeeID = static_cast<std::int32_t>(employee);
     std::vector<std::string> ids;
     int code = states.setPrefix(data::PREMPS::KeyEmployeeID, 1);
+    if (code == 0)
+        code = states.narrowWalk(StateFields);
     while (code == 0 && (code = states.tryNext()) == 0)
         ids.push_back(states.rec().STATEID.str());
     if ((code = endOfWalk(code)) != 0)
@@ -123,14 +129,26 @@ using CheckFringes = std::unordered_map<std::uint32_t, Decimal>;
 
 int readEmployerFringes(data::Session& session, CheckFringes& fringes)
 {
+    using F = data::PRUNTRAN::F;
+    static constexpr std::array<int, 3> FringeFields = {F::TransID, F::Amount, F::PaidBy};
     fringes.clear();
     data::Table<data::PRUNTRAN>& lines = readyTable<data::PRUNTRAN>(session);
     int code = lines.setStored();
+    if (code == 0)
+        code = lines.narrowWalk(FringeFields);
     while (code == 0 && (code = lines.tryNext()) == 0)
         if (clip(lines.rec().PaidBy.str()) == "Employer")
             fringes[static_cast<std::uint32_t>(lines.rec().TransID)] += lines.rec().Amount;
     return endOfWalk(code);
 }
+
+// The fields of a check that addChecks reads: the walk reads no other column of the wide row.
+constexpr std::array<int, 15> CheckFields = {
+    data::PRTRANS::F::TransID,      data::PRTRANS::F::FPPaid,        data::PRTRANS::F::RegularPay,
+    data::PRTRANS::F::OvertimePay,  data::PRTRANS::F::PremiumPay,    data::PRTRANS::F::SSEmployer,
+    data::PRTRANS::F::MCEmployer,   data::PRTRANS::F::FUTA,          data::PRTRANS::F::SUTAEmployer,
+    data::PRTRANS::F::WorkComp,     data::PRTRANS::F::Liability,     data::PRTRANS::F::SSWages,
+    data::PRTRANS::F::MedicareWages, data::PRTRANS::F::FUTAWages,    data::PRTRANS::F::EmployeeID};
 
 void addCheck(const data::PRTRANS::Record& check, int column, PayrollOverviewFigures& figures)
 {
@@ -150,14 +168,20 @@ void addCheck(const data::PRTRANS::Record& check, int column, PayrollOverviewFig
     figures.at(M::GL, column) += check.Liability;
 }
 
-int addChecks(data::Session& session, std::uint32_t employee, const FiscalYearSpan& year,
+// The checks of the employees counted, in one pass over the checks in stored order (the sums do
+// not depend on the order) rather than a walk of the employee key, with a table lookup per
+// check, for each employee.
+int addChecks(data::Session& session, const std::unordered_set<std::uint32_t>& counted, const FiscalYearSpan& year,
               const PayrollPeriods& periods, const CheckFringes& fringes, PayrollOverviewFigures& figures)
 {
     data::Table<data::PRTRANS>& checks = readyTable<data::PRTRANS>(session);
     checks.clear();
-    checks.rec().EmployeeID = employee;
-    int code = checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+    int code = checks.setStored();
+    if (code == 0)
+        code = checks.narrowWalk(CheckFields);
     while (code == 0 && (code = checks.tryNext()) == 0) {
+        if (counted.count(checks.rec().EmployeeID) == 0)
+            continue; // an employee without the year's row adds nothing, not even burden
         const int quarter = quarterOfPeriod(periods, checks.rec().FPPaid);
         if (!year.holds(checks.rec().FPPaid) || quarter < 1 || quarter > 4)
             continue; // neither the check nor its fringe lines count
@@ -249,6 +273,8 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
 {
     using namespace payroll_overview_figures_detail;
     figures = PayrollOverviewFigures();
+    // Every read of the pass sees the company as of one moment.
+    const data::ReadRun reads(session);
     const int year = yearOf(today);
     FiscalYearSpan span;
     PayrollPeriods periods;
@@ -260,21 +286,27 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
         code = readEmployerFringes(session, fringes);
     if (code != 0)
         return code;
+    static constexpr std::array<int, 1> EmployeeFields = {data::PREMP::F::EmployeeID};
     data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
     std::vector<std::uint32_t> ids;
     code = employees.setStored();
+    if (code == 0)
+        code = employees.narrowWalk(EmployeeFields);
     while (code == 0 && (code = employees.tryNext()) == 0)
         ids.push_back(employees.rec().EmployeeID);
     if ((code = endOfWalk(code)) != 0)
         return code;
+    std::unordered_set<std::uint32_t> counted;
     for (std::uint32_t employee : ids) {
         if (!fetchYearRow(session, employee, year))
             continue; // an employee without the year's row adds nothing, not even burden
         addYearRow(figures, session.rec<data::PRPRIOR>());
-        if ((code = addStateRows(session, employee, year, figures)) != 0 ||
-            (code = addChecks(session, employee, span, periods, fringes, figures)) != 0)
+        if ((code = addStateRows(session, employee, year, figures)) != 0)
             return code;
+        counted.insert(employee);
     }
+    if ((code = addChecks(session, counted, span, periods, fringes, figures)) != 0)
+        return code;
     deriveFigures(figures);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cormisc/overview/statements/FinancialOverview.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/GLSTMT.h"
@@ -321,6 +322,8 @@ FinancialOverviewResult ComputeFinancialOverview(data::Session& session, std::ui
     if ((result.code = chooseSlots(session, statementId, setup, result)) != 0)
         return result;
 
+    // The statement's sources and the jobs are read as of one moment, under one snapshot.
+    const data::ReadRun reads(session);
     StatementSources sources;
     result.code = readStatementSources(session, statementId, session.globals().CURRENTFISCALPERIOD, sources);
     if (result.code != 0)

@@ -39,18 +39,24 @@ private:
     std::string saved_;
 };
 
-// The active, open jobs: their header amounts are added here, once each.
+// The active, open jobs: their header amounts are added here, once each. The walk reads only
+// the fields it tests and adds, not the whole of each wide job row.
 int addJobHeaders(data::Session& session, FinancialOverviewFigures& f, std::unordered_set<std::string>& jobs)
 {
-    using namespace data::filter;
-    const data::TableDef& JCHEADER = data::JCHEADER::def();
-    data::View view(session, JCHEADER);
-    view.setOrder(data::JCHEADER::KeyJobID);
-    view.setFilter(field(JCHEADER, "Active") == 1LL && field(JCHEADER, "Closed") == 0LL);
-    const data::JCHEADER::Record& job = session.rec<data::JCHEADER>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        if (!jobs.insert(job.JobID.str()).second)
+    using F = data::JCHEADER::F;
+    static constexpr std::array<int, 8> Fields = {F::JobID,  F::Active,   F::Closed,  F::OriginalContract,
+                                                  F::CurrentContract, F::Billed, F::Received, F::Retained};
+    data::Table<data::JCHEADER>& table = session.access<data::JCHEADER>();
+    int code = table.manager().isOpen() ? 0 : table.tryOpen();
+    const data::JCHEADER::Record& job = table.rec();
+    if (code == 0) {
+        table.clear();
+        code = table.setFirst(data::JCHEADER::KeyJobID);
+    }
+    if (code == 0)
+        code = table.narrowWalk(Fields);
+    while (code == 0 && (code = table.tryNext()) == 0) {
+        if (job.Active != 1 || job.Closed != 0 || !jobs.insert(job.JobID.str()).second)
             continue;
         f.TOTALJOBORIGINALCONTRACTS += job.OriginalContract;
         f.TOTALJOBCONTRACTS += job.CurrentContract;
@@ -58,7 +64,6 @@ int addJobHeaders(data::Session& session, FinancialOverviewFigures& f, std::unor
         f.TOTALRECEIVED += job.Received;
         f.TOTALRETAINED += job.Retained;
     }
-    view.close();
     return endOfJobsRead(code);
 }
 
@@ -88,9 +93,11 @@ int addCostLines(data::Session& session, const CostLineCalculation& calculate,
     int code = table.manager().isOpen() ? 0 : table.tryOpen();
     const data::JCCOST::Record& line = table.rec();
     std::vector<OverviewCostLine> lines;
+    // In stored order: the sums do not depend on the order, and the table is read straight
+    // through rather than looked up line by line from the job key.
     if (code == 0) {
         table.clear();
-        code = table.set(data::JCCOST::KeyJobID);
+        code = table.setStored();
     }
     if (code == 0)
         code = table.narrowWalk(Fields);

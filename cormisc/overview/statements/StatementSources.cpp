@@ -14,6 +14,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <unordered_set>
 
 namespace corlane::cormisc {
@@ -95,15 +96,18 @@ int readMembers(data::Session& session, StatementSources& sources)
     return endOfStatementRead(code);
 }
 
+// Each account's description, read with only the two fields it needs.
 int readAccounts(data::Session& session, StatementSources& sources)
 {
-    data::View view(session, data::GLMASTER::def());
-    view.setOrder(data::GLMASTER::KeyAccount);
-    const data::GLMASTER::Record& account = session.rec<data::GLMASTER>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
+    static constexpr std::array<int, 2> Fields = {data::GLMASTER::F::AccountNumber, data::GLMASTER::F::Description};
+    data::Table<data::GLMASTER>& accounts = openedStatementTable<data::GLMASTER>(session);
+    const data::GLMASTER::Record& account = accounts.rec();
+    accounts.clear();
+    int code = accounts.setFirst(data::GLMASTER::KeyAccount);
+    if (code == 0)
+        code = accounts.narrowWalk(Fields);
+    while (code == 0 && (code = accounts.tryNext()) == 0)
         sources.accountDescriptions[clip(account.AccountNumber.str())] = clip(account.Description.str());
-    view.close();
     return endOfStatementRead(code);
 }
 

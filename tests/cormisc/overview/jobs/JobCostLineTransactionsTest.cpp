@@ -12,6 +12,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/USERFILE.h"
+#include "runtime/Dates.h"
 #include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ TEST_P(JobCostLineTransactions, NameWhoTheLineIsAboutAndShowCreditsNegated)
         l.Amount = amount("250");
         l.SubsidiaryQuantity = amount("8.125");
         l.SubsidiaryUnit = "Hours";
+        l.TransDate = makeDate(3, 14, 2027);
     });
     company.add<data::GLTRANS>([](data::GLTRANS::Record& l) {
         l.RecordID = 5002;
@@ -96,6 +98,9 @@ TEST_P(JobCostLineTransactions, NameWhoTheLineIsAboutAndShowCreditsNegated)
     std::vector<JobTransactionRow> rows;
     ASSERT_EQ(loadCostLineTransactions(company.session(), CostLine, rows), 0);
     ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].recordId, 5001);
+    EXPECT_EQ(rows[0].date, makeDate(3, 14, 2027));
+    EXPECT_EQ(rows[0].unit, "Hours");
     EXPECT_EQ(rows[0].journal, "A/P 1052-3");
     EXPECT_EQ(rows[0].description, c.description);
     EXPECT_EQ(rows[0].amount, amount(c.amountShown));

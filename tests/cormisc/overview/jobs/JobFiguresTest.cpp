@@ -135,6 +135,43 @@ TEST(JobFigures, SumByCostTypeAndCountAnUnknownTypeOnlyInTheJobTotals)
     EXPECT_EQ(f.costCodeGraph[3].number, 4);
 }
 
+TEST(JobFigures, TheLabourHoursAndEachLinesGraphRowComeFromItsOwnFields)
+{
+    JobOverviewCompany company;
+    const data::JCHEADER::Record job = company.job("200000");
+    company.costLine("02-200", 'M', "20000", "5000", "20000");
+    company.add<data::JCCOST>([](data::JCCOST::Record& line) {
+        line.PrimaryRecordID = 90;
+        line.JobID = "2701";
+        line.CostCode = "01-100";
+        line.CostType = "L";
+        line.EntryMask = "01-100L";
+        line.RecordID = "2701      01-100L";
+        line.Description = "Framing crew";
+        line.CurrentBudget = amount("8000");
+        line.OriginalBudget = amount("7000");
+        line.CostToDate = amount("2000");
+        line.CurrentUnitBudget = amount("400.456");
+        line.UnitsToDate = amount("120.25");
+        line.UnitName = "Hours";
+    });
+    const JobFigures f = computeFigures(company, job);
+    EXPECT_EQ(f.budgetHours, amount("400.456"));
+    EXPECT_EQ(f.hoursToDate, amount("120.25"));
+    EXPECT_EQ(f.types[0].originalBudget, amount("7000"));
+    EXPECT_EQ(f.totalOrigBudget, amount("27000"));
+    ASSERT_EQ(f.costCodeGraph.size(), 2u);
+    const JobCostCodeGraphRow& labour = f.costCodeGraph[1];
+    EXPECT_EQ(labour.costCode, "01-100L");
+    EXPECT_EQ(labour.description, "Framing crew");
+    EXPECT_EQ(labour.budget, amount("8000"));
+    EXPECT_EQ(labour.costToDate, amount("2000"));
+    EXPECT_EQ(labour.budgetUnits, amount("400.46"));
+    EXPECT_EQ(labour.unitsToDate, amount("120.25"));
+    EXPECT_EQ(labour.unit, "Hours");
+    EXPECT_EQ(f.costCodeGraph[0].description, "Line 02-200M");
+}
+
 TEST(JobFigures, TheListsAreStripedOnTheirOddRows)
 {
     JobOverviewCompany company;

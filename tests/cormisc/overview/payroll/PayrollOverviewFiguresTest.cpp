@@ -133,6 +133,52 @@ TEST_F(PayrollOverviewFiguresTest, OnlyEmployeesWithTheYearsRowCountAndTheYearCo
     EXPECT_EQ(figures.at(M::REGHR, 4), money("340.00"));
 }
 
+TEST_F(PayrollOverviewFiguresTest, EveryAmountOfACheckCountsInItsOwnFigure)
+{
+    // Each amount of the checks is a different figure, so that an amount the pass does not read
+    // (left zero) or reads into another figure shows. Two checks of one employee in two quarters,
+    // their fringe lines, and a second employee's check in the first quarter.
+    company.addEmployee(1, "John", "Smith");
+    company.addEmployee(2, "Rosa", "Marquez");
+    company.addYearRow(1, 2027, {.federalGross = "100.00"});
+    company.addYearRow(2, 2027, {.federalGross = "100.00"});
+    company.addCheck({.id = 1, .employee = 1, .periodPaid = 2, .regularPay = "1001.00", .overtimePay = "102.00",
+                      .premiumPay = "13.00", .ssEmployer = "64.00", .medicareEmployer = "15.00", .futa = "6.00",
+                      .suta = "7.00", .workersComp = "8.00", .liability = "9.00", .ssWages = "1010.00",
+                      .medicareWages = "1011.00", .futaWages = "1012.00"});
+    company.addCheck({.id = 2, .employee = 1, .periodPaid = 5, .regularPay = "2001.00", .overtimePay = "202.00",
+                      .premiumPay = "23.00", .ssEmployer = "124.00", .medicareEmployer = "25.00", .futa = "16.00",
+                      .suta = "17.00", .workersComp = "18.00", .liability = "19.00", .ssWages = "2010.00",
+                      .medicareWages = "2011.00", .futaWages = "2012.00"});
+    company.addCheck({.id = 3, .employee = 2, .periodPaid = 1, .regularPay = "0.50", .suta = "0.01",
+                      .ssWages = "0.25", .medicareWages = "0.75", .futaWages = "0.05"});
+    company.addFringe(1, "Employer", "31.00");
+    company.addFringe(2, "Employer", "32.00");
+    company.addFringe(2, "Employee", "99.00");
+    company.addFringe(3, "Employer", "0.02");
+    const PayrollOverviewFigures figures = compute();
+    const struct {
+        M measure;
+        const char* first;  // the first quarter
+        const char* second; // the second quarter
+    } expected[] = {
+        {M::REGWAGE, "1001.50", "2001.00"}, {M::OVTWAGE, "102.00", "202.00"},   {M::PREMWAGE, "13.00", "23.00"},
+        {M::SSWAGE, "1010.25", "2010.00"},  {M::MCWAGE, "1011.75", "2011.00"},  {M::FUTAWAGE, "1012.05", "2012.00"},
+        {M::FUTATAX, "6.00", "16.00"},      {M::SUTA, "7.01", "17.00"},         {M::WC, "8.00", "18.00"},
+        {M::GL, "9.00", "19.00"},           {M::FRINGE, "31.02", "32.00"},
+        {M::BURDEN, "109.01", "219.00"}, // 64 + 15 + 6 + 7.01 + 8 + 9; 124 + 25 + 16 + 17 + 18 + 19
+    };
+    for (const auto& row : expected) {
+        EXPECT_EQ(figures.at(row.measure, 0), money(row.first)) << payrollMeasureInfo(row.measure).stem;
+        EXPECT_EQ(figures.at(row.measure, 1), money(row.second)) << payrollMeasureInfo(row.measure).stem;
+        EXPECT_EQ(figures.at(row.measure, 4), money(row.first) + money(row.second))
+            << payrollMeasureInfo(row.measure).stem;
+    }
+    // The employer's social security and Medicare amounts add to the rows' taxes (none here).
+    EXPECT_EQ(figures.at(M::SSTAX, 0), money("64.00"));
+    EXPECT_EQ(figures.at(M::MCTAX, 1), money("25.00"));
+}
+
 TEST_F(PayrollOverviewFiguresTest, TheListTotalRefreshPutsBackTheListedEmployeesYearRowFigures)
 {
     firstQuarterCase();

@@ -1,0 +1,113 @@
+#include "cordata/ClearedColumns.h"
+
+#include "cordata/ColumnAccess.h"
+#include "cordata/Dictionary.h"
+#include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace corlane::data {
+
+namespace cleared_columns_detail {
+namespace {
+
+// The most columns whose choice fits the set kept on the stack; a table with more is checked
+// column by column.
+constexpr std::size_t SetWords = 64;
+using ChosenSet = std::array<std::uint64_t, SetWords>;
+
+template <Codec C>
+bool clearedAs(const Column& column, void* record)
+{
+    using namespace column_access;
+    if constexpr (C == Codec::Byte)
+        return at<std::uint8_t>(column, record) == 0;
+    else if constexpr (C == Codec::Short)
+        return at<std::int16_t>(column, record) == 0;
+    else if constexpr (C == Codec::UShort)
+        return at<std::uint16_t>(column, record) == 0;
+    else if constexpr (C == Codec::Long)
+        return at<std::int32_t>(column, record) == 0;
+    else if constexpr (C == Codec::ULong)
+        return at<std::uint32_t>(column, record) == 0;
+    else if constexpr (C == Codec::Real)
+        return std::bit_cast<std::uint64_t>(at<double>(column, record)) == 0; // minus zero is not cleared
+    else if constexpr (C == Codec::ScaledDecimal || C == Codec::TextDecimal)
+        return at<Decimal>(column, record).mantissa() == 0 && at<Decimal>(column, record).places() == 0;
+    else if constexpr (C == Codec::Text)
+        return at<FixedText>(column, record).empty();
+    else
+        return at<Blob>(column, record).empty();
+}
+
+bool columnCleared(const Column& column, void* record)
+{
+    switch (column.codec) {
+    case Codec::Byte: return clearedAs<Codec::Byte>(column, record);
+    case Codec::Short: return clearedAs<Codec::Short>(column, record);
+    case Codec::UShort: return clearedAs<Codec::UShort>(column, record);
+    case Codec::Long: return clearedAs<Codec::Long>(column, record);
+    case Codec::ULong: return clearedAs<Codec::ULong>(column, record);
+    case Codec::Real: return clearedAs<Codec::Real>(column, record);
+    case Codec::ScaledDecimal: return clearedAs<Codec::ScaledDecimal>(column, record);
+    case Codec::TextDecimal: return clearedAs<Codec::TextDecimal>(column, record);
+    case Codec::Text: return clearedAs<Codec::Text>(column, record);
+    case Codec::Bytes: return clearedAs<Codec::Bytes>(column, record);
+    }
+    return false;
+}
+
+// The columns of codec C (layout.byCodec), those of the set passed over.
+template <Codec C>
+bool groupCleared(const ColumnLayout& layout, const ChosenSet& chosen, void* record)
+{
+    const int begin = layout.codecStart[static_cast<std::size_t>(C)];
+    const int end = layout.codecStart[static_cast<std::size_t>(C) + 1];
+    for (int i = begin; i < end; ++i) {
+        const auto column = static_cast<std::size_t>(layout.byCodec[static_cast<std::size_t>(i)]);
+        if ((chosen[column / 64] >> (column % 64) & 1U) == 0 && !clearedAs<C>(layout.columns[column], record))
+            return false;
+    }
+    return true;
+}
+
+// Column by column in layout order, for a table of more columns than the set holds.
+bool eachOtherCleared(const std::vector<Column>& columns, const std::vector<int>& chosen, void* record)
+{
+    std::size_t next = 0; // the first chosen column not yet passed
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (next < chosen.size() && static_cast<std::size_t>(chosen[next]) == column) {
+            ++next;
+            continue;
+        }
+        if (!columnCleared(columns[column], record))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+} // namespace cleared_columns_detail
+
+// Called for every row of a narrowed walk: its checks are made part of the loops (flatten), so
+// that the check costs far less than the clear it spares.
+[[gnu::flatten]] bool otherColumnsCleared(const ColumnLayout& layout, const std::vector<int>& chosen, void* record)
+{
+    using namespace cleared_columns_detail;
+    if (layout.columns.size() > SetWords * 64)
+        return eachOtherCleared(layout.columns, chosen, record);
+    ChosenSet set{};
+    for (const int column : chosen)
+        set[static_cast<std::size_t>(column) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(column) % 64);
+    return groupCleared<Codec::Text>(layout, set, record) && groupCleared<Codec::ScaledDecimal>(layout, set, record) &&
+           groupCleared<Codec::Long>(layout, set, record) && groupCleared<Codec::ULong>(layout, set, record) &&
+           groupCleared<Codec::Short>(layout, set, record) && groupCleared<Codec::UShort>(layout, set, record) &&
+           groupCleared<Codec::Byte>(layout, set, record) && groupCleared<Codec::Real>(layout, set, record) &&
+           groupCleared<Codec::TextDecimal>(layout, set, record) && groupCleared<Codec::Bytes>(layout, set, record);
+}
+
+} // namespace corlane::data
