@@ -13,6 +13,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "cordata/FaultInjector.h"
 
+#include <QDialog>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>

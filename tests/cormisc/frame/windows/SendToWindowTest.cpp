@@ -12,6 +12,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "support/TempFolder.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -18,6 +18,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
 
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -23,6 +23,7 @@
 #include "support/MailTestServer.h"
 #include "support/TempFolder.h"
 
+#include <QDialog>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>

@@ -15,6 +15,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "tests/cormisc/overview/accounting/AccountingCompany.h"
 
+#include <QDialog>
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>

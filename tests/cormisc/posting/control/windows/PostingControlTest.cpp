@@ -8,6 +8,7 @@
 #include "cordata/tables/ARINVB.h"
 #include "runtime/Picture.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

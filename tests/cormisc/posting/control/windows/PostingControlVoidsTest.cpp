@@ -10,6 +10,7 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>

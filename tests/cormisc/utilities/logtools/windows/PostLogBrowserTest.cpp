@@ -15,6 +15,7 @@
 #include "framework/WindowBase.h"
 #include "PostLogListView.h"
 
+#include <QDialog>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>

@@ -10,6 +10,7 @@
 #include "cormisc/utilities/purge/windows/APPurgeLimitsWindow.h"
 #include "framework/WindowBase.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

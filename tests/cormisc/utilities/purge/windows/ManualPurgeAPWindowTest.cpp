@@ -9,6 +9,7 @@
 #include "cormisc/utilities/purge/windows/ManualPurgeAPWindow.h"
 #include "framework/WindowBase.h"
 
+#include <QDialog>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>

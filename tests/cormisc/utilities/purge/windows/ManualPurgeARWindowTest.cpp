@@ -11,6 +11,7 @@
 #include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
 #include "framework/WindowBase.h"
 
+#include <QDialog>
 #include <QTabWidget>
 #include <QTableWidget>
 
