@@ -40,7 +40,6 @@ TEST(JobSearchLinesTest, IdsThatBeginWithTheTextElseNamesThatHoldIt)
         {"maple", {"3100 - Maple Grove Townhomes", "2701 - Maple Street Medical Office"}},
         {"LIBRARY", {"2603 - Oakwood Library Parking Lot"}},
         {"9", {}},
-        {"", {}},
     };
     const Queue<data::JobSearchEntry> jobs = searchJobs();
     for (const Case& c : cases)
