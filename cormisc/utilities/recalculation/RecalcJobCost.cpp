@@ -15,6 +15,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace corlane::cormisc {
@@ -205,27 +206,41 @@ void RecalcJobCostRun::prepareJournal(UtilityTransaction& transaction, const std
     data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
     std::vector<data::GLTRANS::Record> changed;
     std::vector<data::GLTRANS::Record> recover;
-    lines.setStored();
-    while (lines.next() == 0) {
-        progress_.step();
-        if (lines.rec().SubsidiaryID.clip() != "J")
-            continue;
-        data::GLTRANS::Record line = lines.rec();
-        const bool tidied = tidyJobJournalLine(line);
-        if (options_.recoverBudgets && line.CostCode.clip() != JobCostZeroCode &&
-            std::binary_search(jobs.begin(), jobs.end(), std::string(line.JobID.clip())))
-            recover.push_back(line);
-        if (tidied)
-            changed.push_back(std::move(line));
-    }
+    // The walk reads only what tidying a job line and recovering its cost line use: the journal
+    // holds far more columns than these, on every line of the company.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 9> Fields = {F::RecordID,  F::SubsidiaryID, F::SubsidiaryCode,
+                                                  F::JobID,     F::CodeTypeGroup, F::CostCode,
+                                                  F::CostType,  F::GroupCode,    F::JournalID};
+    lines.clear();
+    if (lines.setStored() == 0 && lines.narrowWalk(Fields) == 0)
+        while (lines.tryNext() == 0) {
+            progress_.step();
+            if (lines.rec().SubsidiaryID.clip() != "J")
+                continue;
+            data::GLTRANS::Record line = lines.rec();
+            const bool tidied = tidyJobJournalLine(line);
+            if (options_.recoverBudgets && line.CostCode.clip() != JobCostZeroCode &&
+                std::binary_search(jobs.begin(), jobs.end(), std::string(line.JobID.clip())))
+                recover.push_back(line);
+            if (tidied)
+                changed.push_back(std::move(line));
+        }
     for (const data::GLTRANS::Record& line : recover)
         recoverCostLine(transaction, line);
+    // A tidied line is read whole again and takes only the fields tidying sets.
     for (const data::GLTRANS::Record& line : changed) {
         lines.clear();
         lines.rec().RecordID = line.RecordID;
         if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
             continue;
-        lines.rec() = line;
+        data::GLTRANS::Record& stored = lines.rec();
+        stored.JobID = line.JobID;
+        stored.CostCode = line.CostCode;
+        stored.CostType = line.CostType;
+        stored.GroupCode = line.GroupCode;
+        stored.CodeTypeGroup = line.CodeTypeGroup;
+        stored.SubsidiaryCode = line.SubsidiaryCode;
         if (lines.tryUpdate() != 0)
             transaction.reportFailure(" Saving GLTrans");
     }
