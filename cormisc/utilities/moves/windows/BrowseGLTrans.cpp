@@ -7,6 +7,7 @@
 #include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/DateFieldKeys.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/overview/jobs/JobSearch.h"
 #include "cormisc/utilities/moves/StoredRecalcRequests.h"
 #include "cormisc/utilities/moves/TransactionForm.h"
@@ -15,6 +16,7 @@
 #include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "framework/BrowseModel.h"
 #include "framework/BrowseRecordCount.h"
 #include "framework/KeyCodes.h"
 #include "runtime/Decimal.h"
@@ -86,8 +88,12 @@ public:
         setCancelControl("CLOSE");
         build();
         fill();
+        locatorHistory_ = std::make_unique<AutoEntryField>(*this, *locator_, "BrowseGLTrans");
         onAccepted("?LookerUpper", [this] { locate(); });
         onAccepted("?Change:2", [this] { change(); });
+        // Odd rows carry the green bar wherever a sort puts the rows.
+        QObject::connect(list_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, list_,
+                         [this] { stripe(); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -183,7 +189,19 @@ private:
                 ++count;
             }
         list_->setSortingEnabled(true);
+        stripe();
         count_->setText(glText(fw::recordCountText(count)));
+    }
+
+    // The first, third, fifth ... row on the green bar of the user's list colours.
+    void stripe()
+    {
+        const std::int32_t greenBar = session().globals().GLO_LISTBOXGREENBAR;
+        const QBrush bar = greenBar < 0 ? QBrush() : QBrush(fw::runtimeColour(greenBar));
+        for (int row = 0; row < list_->rowCount(); ++row)
+            for (int column = 0; column < list_->columnCount(); ++column)
+                if (QTableWidgetItem* cell = list_->item(row, column))
+                    cell->setBackground(row % 2 == 0 ? bar : QBrush());
     }
 
     std::int32_t recordOf(int row) const
@@ -230,6 +248,7 @@ private:
     QLabel* count_ = nullptr;
     QTableWidget* list_ = nullptr;
     ColumnAutoSizeClass columns_;
+    std::unique_ptr<AutoEntryField> locatorHistory_;
 };
 
 // ---- the form --------------------------------------------------------------------------------
@@ -311,6 +330,9 @@ public:
         dateKeys_ = std::make_unique<DateFieldKeys>(*entries_[TransDate], dates);
         alert(RecallKeyCode);
         onAlertKey(RecallKeyCode, [this] { recall(); });
+        // The fields that offer what was typed in them before.
+        for (const FormField field : {Account, CheckNo, Code, Category, Unit, Job, Journal})
+            history_.push_back(std::make_unique<AutoEntryField>(*this, *entries_[field], "UpdateGLTransUT"));
     }
 
 private:
@@ -565,6 +587,7 @@ private:
     QGroupBox* equipmentGroup_ = nullptr;
     JournalLineLookups lookups_;
     std::unique_ptr<DateFieldKeys> dateKeys_;
+    std::vector<std::unique_ptr<AutoEntryField>> history_;
 };
 
 } // namespace

@@ -181,11 +181,12 @@ TEST(BrowseGLTransTest, TheFormFindsJobsByIdOrNameAndLooksUpPeriodsAndDates)
     EXPECT_EQ(program.dialogs.remaining(), 0u);
 }
 
-// A press on a column's header sorts the list by it (numbers by value, dates by day); "&Change"
-// opens the row shown, whatever the order.
+// A press on a column's header sorts the list by it (numbers by value, dates by day), the green
+// bar kept on the odd rows; "&Change" opens the row shown, whatever the order.
 TEST(BrowseGLTransTest, AHeaderPressSortsTheListAndChangeOpensTheRowShown)
 {
     ListProgram program;
+    program.globals().GLO_LISTBOXGREENBAR = 0xC08040; // red 0x40, green 0x80, blue 0xC0
     RecalculationRequests requests;
     std::int32_t opened = 0;
     program.script.on("BrowseGLTrans", [&](fw::WindowBase& window) {
@@ -207,8 +208,14 @@ TEST(BrowseGLTransTest, AHeaderPressSortsTheListAndChangeOpensTheRowShown)
         QApplication::sendEvent(header->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(header->viewport(), &release);
+        QApplication::processEvents();
         std::vector<std::string> accounts = column(1);
         EXPECT_TRUE(std::is_sorted(accounts.begin(), accounts.end()));
+        // The green bar stays on the first, third ... row after the sort.
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(list->item(row, 1)->background().color(),
+                      row % 2 == 0 ? QColor(0x40, 0x80, 0xC0) : QBrush().color())
+                << row;
         EXPECT_NE(column(0), ids) << "the rows moved";
         list->selectRow(0);
         opened = std::stoi(list->item(0, 0)->text().toStdString());
