@@ -1,4 +1,5 @@
 #include "cormisc/support/windows/ChangeOverviewDates.h"
+#include "cormisc/support/windows/PriorStateEditors.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
 
@@ -18,6 +19,7 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment& environment) { FixINTkDet(session, environment); });
     registerOverviewDateShift(registry);
     registerRemoteSupport(registry);
+    registerPriorStateEditors(registry);
 }
 
 } // namespace corlane::cormisc
