@@ -1,5 +1,6 @@
 #include "cormisc/support/windows/ChangeOverviewDates.h"
 #include "cormisc/support/windows/PriorStateEditors.h"
+#include "cormisc/support/windows/RemoveARIShipTo.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
 
@@ -20,6 +21,8 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registerOverviewDateShift(registry);
     registerRemoteSupport(registry);
     registerPriorStateEditors(registry);
+    registry.add(RemoveARIShipToName, "Ship To Information Removal Utility",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RemoveARIShipTo(session, environment); });
 }
 
 } // namespace corlane::cormisc
