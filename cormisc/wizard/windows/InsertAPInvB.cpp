@@ -10,6 +10,7 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
@@ -17,11 +18,9 @@
 
 #include <QDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <cstdint>
 #include <optional>
@@ -177,18 +176,7 @@ private:
         auto* total = new QLabel(&frame);
         setEquate(*total, "?INVOICETOTAL");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Total"), total);
-        auto* lines = new QListWidget(&frame);
-        setEquate(*lines, "?BROWSE:2");
-        lines->setFont(QFont(QStringLiteral("Monospace")));
-        layout->insertRow(layout->rowCount() - 1, QStringLiteral("&Line Item Detail"), lines);
-        auto* buttons = new QHBoxLayout;
-        for (const auto& [equate, text] : {std::pair{"?INSERT", "&Add"}, std::pair{"?CHANGE", "&Change"},
-                                           std::pair{"?DELETE", "&Delete"}}) {
-            auto* button = new QPushButton(QString::fromUtf8(text), &frame);
-            setEquate(*button, equate);
-            buttons->addWidget(button);
-        }
-        layout->insertRow(layout->rowCount() - 1, QString(), buttons);
+        addInvoiceLineList(frame, *layout);
     }
 
     // The new invoice is stored at once, so that its lines refer to an id no other station
@@ -214,28 +202,10 @@ private:
     void removeNewInvoice()
     {
         const std::uint32_t id = session().rec<data::APINVB>().RecordID;
-        UtilityTransaction transaction(session(), "Trade Invoice Entry");
-        if (!transaction.begin({&data::APINVB::def(), &data::APDETB::def()}))
-            return;
-        data::Table<data::APDETB>& lines = session().access<data::APDETB>();
-        for (;;) {
-            lines.clear();
-            lines.rec().InvoiceID = id;
-            if (lines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0 || lines.tryNext() != 0)
-                break;
-            if (lines.tryRemove() != 0) {
-                transaction.reportFailure(" Deleting APDetB");
-                return;
-            }
-        }
-        data::Table<data::APINVB>& invoices = session().access<data::APINVB>();
-        invoices.clear();
-        invoices.rec().RecordID = id;
-        if (invoices.tryFetch(data::APINVB::KeyRecordID) == 0 && invoices.tryRemove() != 0) {
-            transaction.reportFailure(" Deleting APInvB");
-            return;
-        }
-        transaction.commit();
+        removeInvoiceWithLines<data::APINVB, data::APDETB>(
+            session(), "Trade Invoice Entry",
+            &data::APINVB::Record::RecordID, data::APINVB::KeyRecordID, id,
+            {" Deleting APInvB", " Deleting APDetB"});
     }
 
     // ---- vendor --------------------------------------------------------------------------------

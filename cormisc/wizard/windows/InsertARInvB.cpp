@@ -10,18 +10,16 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
 #include <QDialog>
-#include <QFont>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <cstdint>
 #include <optional>
@@ -178,18 +176,7 @@ private:
         auto* subtotal = new QLabel(&frame);
         setEquate(*subtotal, "?SUBTOTAL");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Subtotal"), subtotal);
-        auto* lines = new QListWidget(&frame);
-        setEquate(*lines, "?BROWSE:2");
-        lines->setFont(QFont(QStringLiteral("Monospace")));
-        layout->insertRow(layout->rowCount() - 1, QStringLiteral("&Line Item Detail"), lines);
-        auto* buttons = new QHBoxLayout;
-        for (const auto& [equate, text] : {std::pair{"?INSERT", "&Add"}, std::pair{"?CHANGE", "&Change"},
-                                           std::pair{"?DELETE", "&Delete"}}) {
-            auto* button = new QPushButton(QString::fromUtf8(text), &frame);
-            setEquate(*button, equate);
-            buttons->addWidget(button);
-        }
-        layout->insertRow(layout->rowCount() - 1, QString(), buttons);
+        addInvoiceLineList(frame, *layout);
     }
 
     // The new invoice is stored at once, so that its lines refer to an id no other station
@@ -218,28 +205,10 @@ private:
     void removeNewInvoice()
     {
         const std::uint32_t id = session().rec<data::ARINVB>().InvoiceID;
-        UtilityTransaction transaction(session(), "Update the ARInvoice File");
-        if (!transaction.begin({&data::ARINVB::def(), &data::ARDETB::def()}))
-            return;
-        data::Table<data::ARDETB>& lines = session().access<data::ARDETB>();
-        for (;;) {
-            lines.clear();
-            lines.rec().InvoiceID = id;
-            if (lines.setPrefix(data::ARDETB::KeyInvoiceID, 1) != 0 || lines.tryNext() != 0)
-                break;
-            if (lines.tryRemove() != 0) {
-                transaction.reportFailure(" Deleting ARDetB");
-                return;
-            }
-        }
-        data::Table<data::ARINVB>& invoices = session().access<data::ARINVB>();
-        invoices.clear();
-        invoices.rec().InvoiceID = id;
-        if (invoices.tryFetch(data::ARINVB::KeyInvoiceID) == 0 && invoices.tryRemove() != 0) {
-            transaction.reportFailure(" Deleting ARInvB");
-            return;
-        }
-        transaction.commit();
+        removeInvoiceWithLines<data::ARINVB, data::ARDETB>(
+            session(), "Update the ARInvoice File",
+            &data::ARINVB::Record::InvoiceID, data::ARINVB::KeyInvoiceID, id,
+            {" Deleting ARInvB", " Deleting ARDetB"});
     }
 
     // ---- customer ------------------------------------------------------------------------------
