@@ -121,8 +121,8 @@ QVariant BrowseModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const BrowseColumnFormat& format = columns_[static_cast<std::size_t>(section)].format;
-    if (role == Qt::DisplayRole)
-        return QString::fromStdString(format.header);
+    if (role == Qt::DisplayRole) // a "|" in a header starts its second line
+        return QString::fromStdString(format.header).replace(QLatin1Char('|'), QLatin1Char('\n'));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(qtAlignment(format.headerAlignment));
     return {};

@@ -54,9 +54,14 @@ ColumnOffsets columnOffsets(QAbstractItemView& list, QHeaderView& header, int co
     return offsets;
 }
 
+// The width of the widest line (a header can stand on two lines).
 int textWidth(const QFont& font, const QString& text)
 {
-    return QFontMetrics(font).horizontalAdvance(text);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 } // namespace

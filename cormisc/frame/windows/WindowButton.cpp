@@ -2,6 +2,7 @@
 
 #include "framework/WindowBase.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QString>
 
@@ -15,6 +16,15 @@ QPushButton* makeButton(QWidget& frame, const char* equate, const char* text, co
     button->setToolTip(QString::fromUtf8(tip));
     button->setStatusTip(QString::fromUtf8(status));
     return button;
+}
+
+QPushButton* makeTrainingButton(QWidget& frame)
+{
+    QPushButton* training = makeButton(frame, "?TRAINING", "", "Play training video", "");
+    training->setIcon(QIcon(QStringLiteral(":/icons/training.ico")));
+    if (training->icon().isNull())
+        training->setText(QStringLiteral("Training"));
+    return training;
 }
 
 } // namespace corlane::cormisc

@@ -18,7 +18,9 @@ kits::SendToList listContents(const QAbstractItemModel& model, const std::vector
     kits::SendToList rows;
     rows.title = title;
     for (const int column : columns)
-        rows.headers.push_back(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+        // A header on two lines goes out on one.
+        rows.headers.push_back(
+            model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed().toStdString());
     for (int row = 0; row < model.rowCount(); ++row) {
         std::vector<std::string>& cells = rows.rows.emplace_back();
         for (const int column : columns)

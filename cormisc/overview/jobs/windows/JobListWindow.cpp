@@ -12,6 +12,7 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/CurrentUser.h"
+#include "cormisc/organiser/TrainingVideos.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
@@ -28,12 +29,14 @@
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 #include "runtime/RuntimeContext.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +93,46 @@ void colourJobListRow(fw::BrowseRow& row)
         row.cells[0].icon = data::toWhole(row.values[0]) == 1 ? "~attach.ico" : "~checkoff.ico";
 }
 
+// Every column but the first of the four summary lists keeps its share of the list's width: when
+// the General Information list has become wider or narrower since the last time, each of those
+// columns is multiplied by the new width over the old one.
+class JobListWidthKeeper : public QObject {
+public:
+    JobListWidthKeeper(QTableView& measured, std::vector<QTableView*> scaled)
+        : QObject(&measured), measured_(measured), scaled_(std::move(scaled)), width_(measured.width())
+    {
+        measured.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &measured_ && event->type() == QEvent::Resize)
+            rescale();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void rescale()
+    {
+        const int width = measured_.width();
+        if (width == width_ || width <= 0)
+            return;
+        if (width_ > 0)
+            for (QTableView* view : scaled_) {
+                QHeaderView* header = view->horizontalHeader();
+                for (int column = 1; column < header->count(); ++column)
+                    header->resizeSection(column, static_cast<int>(std::lround(static_cast<double>(
+                                                      header->sectionSize(column)) * width / width_)));
+            }
+        width_ = width;
+    }
+
+    QTableView& measured_;
+    std::vector<QTableView*> scaled_;
+    int width_;
+};
+
 class JobListWindow : public CormiscWindow {
 public:
     JobListWindow(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
@@ -110,6 +154,12 @@ public:
                    [this] { printJobListReport(this->session(), registry_, this->environment(), JobListReport::Bonding); });
         onAccepted("?PRINTSUMMARYBUTTON", [this] { printSummary(); });
         onAccepted("?HELP", [this] { openHelp(); });
+        onAccepted("?TRAINING", [this] {
+            PLAYTRAINING("JOv", this->session().globals(), this->session().context().messages(),
+                         this->environment().desktop());
+            if (QWidget* next = control("?TRAINING")->nextInFocusChain())
+                next->setFocus();
+        });
         onAccepted(CloseAllButton, [this] {
             if (root_ && isOverviewRoot(*this))
                 requestClose();
@@ -138,6 +188,7 @@ protected:
             list->open();
         for (const auto& place : totalPlacers_)
             place();
+        keepColumnShares();
         setTitleAndRights();
         if (root_)
             registerOverviewRoot(*this);
@@ -204,6 +255,7 @@ private:
             buttons->addWidget(print);
         }
         buttons->addStretch(1);
+        buttons->addWidget(makeTrainingButton(frame));
         buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
         buttons->addWidget(makeButton(frame, CloseAllButton, "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?CLOSE", "Close", "", "");
@@ -277,6 +329,15 @@ private:
         layout->addLayout(actions);
         sheet_->addTab(page, QString::fromStdString(tab.caption));
         lists_.push_back(std::move(list));
+    }
+
+    // From here on the columns of the four summary lists follow the width of the first.
+    void keepColumnShares()
+    {
+        std::vector<QTableView*> scaled;
+        for (const char* equate : {"?LIST1GENERAL", "?LIST2COST", "?LIST3INCOME", "?LIST4INCOMECOST"})
+            scaled.push_back(control<QTableView>(equate));
+        new JobListWidthKeeper(*scaled.front(), scaled);
     }
 
     // Opened for one project manager: a list-type row gives way to a fresh default row.

@@ -12,6 +12,7 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/organiser/TrainingVideos.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
@@ -24,6 +25,7 @@
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -66,6 +68,12 @@ public:
         });
         onAccepted(CloseAllButton, [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
+        onAccepted("?TRAINING", [this] {
+            PLAYTRAINING("CNSOv", this->session().globals(), this->session().context().messages(),
+                         this->environment().desktop());
+            if (QWidget* next = control("?TRAINING")->nextInFocusChain())
+                next->setFocus();
+        });
         onAccepted("?CLOSE", [this] { close(data::RequestCompleted); });
         onAccepted("?SENDTO", [this] {
             sendListTo(*this, *view_,
@@ -158,6 +166,7 @@ private:
         QPushButton* print = makeButton(frame, "?PRINTSUMMARY", "&Print Summary Reports", "", "");
         installPrintChoiceMenu(*this, *print);
         buttons->addWidget(print);
+        buttons->addWidget(makeTrainingButton(frame));
         buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
         buttons->addWidget(makeButton(frame, CloseAllButton, "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?CLOSE", "Close", "", "");

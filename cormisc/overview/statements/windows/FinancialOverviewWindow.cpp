@@ -196,11 +196,7 @@ private:
         QPushButton* printButton = makeButton(frame, "?PRINT", "&Print", "", "");
         installPrintChoiceMenu(*this, *printButton);
         buttons->addWidget(printButton);
-        QPushButton* training = makeButton(frame, "?TRAINING", "", "Play training video", "");
-        training->setIcon(QIcon(QStringLiteral(":/icons/training.ico")));
-        if (training->icon().isNull())
-            training->setText(QStringLiteral("Training"));
-        buttons->addWidget(training);
+        buttons->addWidget(makeTrainingButton(frame));
         buttons->addStretch();
         buttons->addWidget(makeButton(frame, "?HELP", "&Help", "", ""));
         buttons->addWidget(makeButton(frame, "?CLOSE", "&Close", "", ""));

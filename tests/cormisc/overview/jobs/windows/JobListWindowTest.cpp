@@ -8,6 +8,7 @@
 #include "cormisc/overview/jobs/JobListFilter.h"
 #include "cormisc/overview/jobs/windows/JobListWindows.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
+#include "cormisc/organiser/windows/SendListContents.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
@@ -18,6 +19,8 @@
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -435,6 +439,51 @@ TEST_F(JobListWindowTest, TheJobIdHeaderSortsDescendingThenAscendingOnEveryList)
     });
     run();
     EXPECT_EQ(viewed, (std::vector<std::string>{"1002"}));
+}
+
+TEST_F(JobListWindowTest, TheBondingHeadersStandOnTwoLinesAndGoOutOnOne)
+{
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        const QAbstractItemModel& bonding = *window.control<QTableView>("?LIST5BONDING")->model();
+        auto shown = [&](int column) { return bonding.headerData(column, Qt::Horizontal).toString().toStdString(); };
+        EXPECT_EQ(shown(3), "Contract\nAmount");
+        EXPECT_EQ(shown(4), "\nCost To Date"); // no upper line
+        EXPECT_EQ(shown(23), "Percent\nGross Margin");
+        const kits::SendToList sent = listContents(bonding, {3, 4, 23}, "Job Overview Bonding Summary");
+        EXPECT_EQ(sent.headers, (std::vector<std::string>{"Contract Amount", "Cost To Date", "Percent Gross Margin"}));
+        window.press("?CLOSE");
+    });
+    run();
+}
+
+// Widening the window widens every column but the icon of the four summary lists by the share
+// the General Information list grew; the training button plays the job list's own video.
+TEST_F(JobListWindowTest, TheSummaryColumnsKeepTheirShareOfAWiderWindowAndTrainingPlaysItsVideo)
+{
+    program.globals().TRAININGQUEUE.buffer = {};
+    program.globals().TRAININGQUEUE.buffer.videoName = "JOv"; // no other video: another name is not found
+    program.globals().TRAININGQUEUE.add();
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        auto* general = window.control<QTableView>("?LIST1GENERAL");
+        auto* cost = window.control<QTableView>("?LIST2COST");
+        QApplication::processEvents();
+        const int before = general->width();
+        const int icon = general->horizontalHeader()->sectionSize(0);
+        const int contract = general->horizontalHeader()->sectionSize(3);
+        const int labor = cost->horizontalHeader()->sectionSize(3);
+        window.window().resize(window.window().width() + 400, window.window().height());
+        QApplication::processEvents();
+        const int after = general->width();
+        ASSERT_GT(after, before);
+        const double share = static_cast<double>(after) / before;
+        EXPECT_EQ(general->horizontalHeader()->sectionSize(0), icon);
+        EXPECT_NEAR(general->horizontalHeader()->sectionSize(3), contract * share, 2.0);
+        EXPECT_NEAR(cost->horizontalHeader()->sectionSize(3), labor * share, 2.0);
+        window.press("?TRAINING");
+        EXPECT_EQ(program.desktop.opened.size(), 1u);
+        window.press("?CLOSE");
+    });
+    run();
 }
 
 } // namespace

@@ -148,6 +148,9 @@ TEST_F(ManagerSignInTest, PasswordsCompareUpperCasedAndAnEmptyOneNeverMatches)
 TEST_F(ManagerSignInTest, AWrongPasswordIsToldThenTheSuperintendentSeesHisOpenJobs)
 {
     program.messages().expect("You must first enter a valid password", 1);
+    program.globals().TRAININGQUEUE.buffer = {};
+    program.globals().TRAININGQUEUE.buffer.videoName = "CNSOv"; // no other video: another name is not found
+    program.globals().TRAININGQUEUE.add();
     program.script.on(SuperBrowseJCHeaderName, [&](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "Superintendent Job Overview (Dale Whitcomb)");
         EXPECT_EQ(jobIds(window, "?BROWSE1"), (std::vector<std::string>{"1001", "1002"}));
@@ -158,6 +161,8 @@ TEST_F(ManagerSignInTest, AWrongPasswordIsToldThenTheSuperintendentSeesHisOpenJo
         EXPECT_EQ(jobIds(window, "?BROWSE1"), (std::vector<std::string>{"1001", "1002"}));
         window.press("?SHOWINACTIVE"); // unchecked: only the active assigned job
         EXPECT_EQ(jobIds(window, "?BROWSE1"), (std::vector<std::string>{"1001"}));
+        window.press("?TRAINING");
+        EXPECT_EQ(program.desktop.opened.size(), 1u); // the superintendent overview's own video
         window.press("?CLOSE");
     });
     program.script.on(SuperNameName, [&](fw::WindowBase& window) {
