@@ -10,6 +10,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/FrozenColumns.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/CurrentUser.h"
 #include "cormisc/organiser/TrainingVideos.h"
@@ -186,6 +187,8 @@ protected:
         rebuild(false);
         for (auto& list : lists_)
             list->open();
+        // The bonding list's icon, Job ID and Job Name stay while its many figures scroll.
+        new FrozenColumns(*control<QTableView>("?LIST5BONDING"), 3);
         for (const auto& place : totalPlacers_)
             place();
         keepColumnShares();

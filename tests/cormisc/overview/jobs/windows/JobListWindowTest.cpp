@@ -21,6 +21,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -454,6 +455,35 @@ TEST_F(JobListWindowTest, TheBondingHeadersStandOnTwoLinesAndGoOutOnOne)
         window.press("?CLOSE");
     });
     run();
+}
+
+// The bonding list's first three columns stay in place while its figures scroll: the view laid
+// over them shows only those, and its header clicks and double clicks act on the list.
+TEST_F(JobListWindowTest, TheBondingListKeepsItsJobColumnsInPlaceWhileItsFiguresScroll)
+{
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?CURRENTTAB")->setCurrentIndex(4);
+        QApplication::processEvents();
+        auto* bonding = window.control<QTableView>("?LIST5BONDING");
+        auto* frozen = bonding->findChild<QTableView*>();
+        ASSERT_NE(frozen, nullptr);
+        for (int column = 0; column < bonding->model()->columnCount(); ++column)
+            EXPECT_EQ(frozen->isColumnHidden(column), column >= 3) << column;
+        const int left = frozen->geometry().left();
+        EXPECT_EQ(frozen->width(), bonding->columnWidth(0) + bonding->columnWidth(1) + bonding->columnWidth(2));
+        bonding->horizontalScrollBar()->setValue(bonding->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        EXPECT_GT(bonding->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(frozen->geometry().left(), left);
+        testing::keepScreenshot(window.window(), "OVBrowseJCHeader-BondingScrolled");
+        emit frozen->horizontalHeader()->sectionClicked(1); // Job ID [+] -> descending
+        EXPECT_EQ(cell(window, "?LIST5BONDING", 0, 1), "1002");
+        frozen->selectRow(0); // the rows share one selection
+        emit frozen->activated(frozen->model()->index(0, 2)); // a double click on its row
+        window.press("?CLOSE");
+    });
+    run();
+    EXPECT_EQ(viewed, (std::vector<std::string>{"1002"}));
 }
 
 // Widening the window widens every column but the icon of the four summary lists by the share
