@@ -155,6 +155,10 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
     // equipment overview's three limit browsers.
     addReport<data::JCLIMITS>(registry, "JCANALYSISSERVER");
     addReport<data::JCLIMITS>(registry, "PRINTJCBONDING");
+    // The cost code overview's detail listing and its saved limits.
+    addReport<data::JCLIMITS>(registry, "PRINTJCDETAILBUILD");
+    registry.add("BROWSEJCDETAILLIMITS", "BROWSEJCDETAILLIMITS",
+                 [](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, "BROWSEJCDETAILLIMITS"); });
     for (const char* name : {"BROWSEJCANALYSISLIMITS", "BROWSEJCSUMMARYLIMITS", "BROWSEJCBONDINGLIMITS",
                              "BROWSEEQLISTINGLIMITS", "BROWSEEQANALYSISLIMITS", "BROWSEEQDETAILLIMITS"})
         registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });

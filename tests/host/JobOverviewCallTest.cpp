@@ -42,5 +42,29 @@ TEST(JobOverviewCall, OpensTheJobOfTheRowAndWalksItsTabs)
     EXPECT_TRUE(fs::exists(breakdown));
 }
 
+// The cost code overview of Maple Street's concrete, run by name with its cost line's row: its
+// projection (no percent complete: the current budget) and its two journal lines, the reclass in
+// and out, which leave nothing.
+TEST(JobOverviewCall, TheCostCodeOverviewShowsTheLinesJournalLinesAndTheirTotal)
+{
+    HostTestProgram company;
+    const fs::path script = company.dataFolder() / "costcode.txt";
+    const fs::path picture = company.dataFolder() / "costcode.png";
+    std::ofstream(script) << "expect UTDPROMPT CY to Date\n"
+                             "expect PROJECTEDCOST 92,800.00\n"
+                             "expect TOTALAMOUNT 0.00\n"
+                             "shot " + picture.string() + "\n"
+                             "press CANCEL\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewJCCost",
+         "--row", "JCCOST:4", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewJCCost \"Cost Code Overview  (Job 2701, Cost Code 03-300M - Concrete - "
+                          "ready-mix and rebar)\""),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(fs::exists(picture));
+}
+
 } // namespace
 } // namespace corlane::host

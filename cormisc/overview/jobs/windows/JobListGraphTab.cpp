@@ -14,6 +14,7 @@
 #include "runtime/MessagePort.h"
 #include "runtime/RuntimeContext.h"
 
+#include <QPushButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>

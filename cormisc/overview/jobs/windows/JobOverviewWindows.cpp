@@ -14,6 +14,10 @@ void registerJobOverviewWindows(fw::ProcedureRegistry& registry)
                      OVViewChangeOrders(session, environment, registry);
                  });
     registry.add(OVReportSelectorName, "Select a Printing Procedure", OVReportSelector);
+    registry.add(OVViewJCCostName, "Cost Code Overview",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewJCCost(session, environment, registry);
+                 });
     registry.add(OVViewJCHeaderName, "Active Job Cost Overview",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVViewJCHeader(session, environment, registry);

@@ -20,6 +20,7 @@ inline constexpr const char* OVBrowseJCCOHName = "OVBrowseJCCOH";
 inline constexpr const char* OVViewChangeOrdersName = "OVViewChangeOrders";
 inline constexpr const char* OVReportSelectorName = "OVReportSelector";
 inline constexpr const char* OVViewJCHeaderName = "OVViewJCHeader";
+inline constexpr const char* OVViewJCCostName = "OVViewJCCost";
 
 // The change orders of the job whose id is in JOBFIELD when the list opens.
 void OVBrowseJCCOH(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
@@ -35,6 +36,9 @@ void OVReportSelector(data::Session& session, fw::WindowEnvironment& environment
 // The Active Job Cost Overview of one job: the job whose id is in JOBFIELD, else the job in the
 // JCHEADER buffer, else one the user picks. GLOBALRESPONSE is 2 after it.
 void OVViewJCHeader(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
+
+// The cost code overview of the cost line in the JCCOST buffer (its job in the JCHEADER buffer).
+void OVViewJCCost(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
 
 // The overview of the job `jobId`, for the windows that list jobs.
 void openJobOverview(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
