@@ -1,6 +1,7 @@
 #include "areas/corap/CorapProcedures.h"
 
 #include "cordata/tables/APINVB.h"
+#include "cordata/tables/JCCOST.h"
 #include "framework/GenericForm.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -35,6 +36,21 @@ void registerCorapProcedures(fw::ProcedureRegistry& registry)
     addBatchInvoiceForm(registry, "UPDATEAPINV", "Changing an AP Invoice");
     addBatchInvoiceForm(registry, "UPDATEAPSUBINVOICE", "Changing a Subcontract Invoice");
     addBatchInvoiceForm(registry, "UPDATEAPRETINVOICE", "Changing a Retention Invoice");
+    // The on-screen review of the subcontract in the JCCOST buffer, shown read only.
+    registry.add("UPDATEAPSUBREV", "Subcontract Review", [](data::Session& session, fw::WindowEnvironment& environment) {
+        session.thread().GLOBALREQUEST = data::ViewRecord;
+        fw::runGenericForm(session, environment,
+                           {"UPDATEAPSUBREV",
+                            &data::JCCOST::def(),
+                            {{"JCC:JobID", "Job:"},
+                             {"JCC:EntryMask", "Cost Code:"},
+                             {"JCC:Description", "Description:"},
+                             {"JCC:VendorNo", "Subcontractor:"},
+                             {"JCC:OriginalContract", "Original Contract:"},
+                             {"JCC:CurrentBudget", "Current Contract:"}},
+                            {.view = "Subcontract Review"},
+                            true});
+    });
 }
 
 } // namespace corlane::areas

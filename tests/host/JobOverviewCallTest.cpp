@@ -66,5 +66,25 @@ TEST(JobOverviewCall, TheCostCodeOverviewShowsTheLinesJournalLinesAndTheirTotal)
     EXPECT_TRUE(fs::exists(picture));
 }
 
+// Where Maple Street's framing subcontract stands, run by name with its cost line's row: its
+// subcontractor and the internal change order CO-003 of its cost code.
+TEST(JobOverviewCall, TheSubcontractStatusShowsTheSubcontractorAndTheChangeOrderLine)
+{
+    HostTestProgram company;
+    const fs::path script = company.dataFolder() / "substatus.txt";
+    const fs::path picture = company.dataFolder() / "substatus.png";
+    std::ofstream(script) << "expect APVA:VENDORNAME Lincoln Framing Contractors\n"
+                             "expect VCITYSTATEZIP Springfield, IL  62702\n"
+                             "expect JCC:CURRENTBUDGET 145,000.00\n"
+                             "shot " + picture.string() + "\n"
+                             "press CANCEL\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVSubStatus",
+         "--row", "JCCOST:5", "--set", "GLOBALREQUEST=2", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVSubStatus \"Viewing a Subcontract\""), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(picture));
+}
+
 } // namespace
 } // namespace corlane::host

@@ -17,6 +17,7 @@
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
+#include "cormisc/overview/common/windows/ColumnTotals.h"
 #include "cormisc/overview/common/windows/OverviewRowList.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
@@ -295,30 +296,13 @@ private:
         const std::string folder = tab.sendToFolder;
         onAccepted(tab.sendToEquate, [this, view, title, folder] { sendListTo(*this, *view, title, folder); });
 
-        // The totals stand under their columns, placed again whenever a column or the list changes
-        // its size; the last one reaches the list's right edge.
-        auto* totals = new QWidget(page);
-        std::vector<std::pair<QLabel*, int>> placed;
-        for (const JobListTotalField& total : tab.totals) {
-            auto* label = new QLabel(totals);
-            setEquate(*label, total.equate);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            placed.emplace_back(label, total.column);
-        }
-        totals->setFixedHeight(tab.totals.empty() ? 0 : totals->fontMetrics().height() + 6);
-        auto place = [view, totals, placed] {
-            const QHeaderView* header = view->horizontalHeader();
-            const int offset = view->viewport()->mapTo(totals->parentWidget(), QPoint(0, 0)).x() - totals->x();
-            for (std::size_t at = 0; at < placed.size(); ++at) {
-                const int column = placed[at].second;
-                const int left = offset + header->sectionViewportPosition(column);
-                const int width = at + 1 == placed.size() ? totals->width() - left : header->sectionSize(column);
-                placed[at].first->setGeometry(left, 0, std::max(width, 0), totals->height());
-            }
-        };
-        QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, totals, place);
-        QObject::connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, totals, place);
-        totalPlacers_.push_back(place);
+        // The totals stand under their columns; the last one reaches the list's right edge.
+        auto* totals = new ColumnTotals(*view, *page, true);
+        for (const JobListTotalField& total : tab.totals)
+            setEquate(*totals->addTotal(total.column), total.equate);
+        if (tab.totals.empty())
+            totals->setFixedHeight(0);
+        totalPlacers_.push_back([totals] { totals->place(); });
         auto* actions = new QHBoxLayout;
         actions->addWidget(makeSendToButton(*page, tab.sendToEquate));
         if (number <= 4) {

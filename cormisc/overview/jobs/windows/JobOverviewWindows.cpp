@@ -18,6 +18,10 @@ void registerJobOverviewWindows(fw::ProcedureRegistry& registry)
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVViewJCCost(session, environment, registry);
                  });
+    registry.add(OVSubStatusName, "Viewing a Subcontract",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVSubStatus(session, environment, registry);
+                 });
     registry.add(OVViewJCHeaderName, "Active Job Cost Overview",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVViewJCHeader(session, environment, registry);

@@ -21,6 +21,7 @@ inline constexpr const char* OVViewChangeOrdersName = "OVViewChangeOrders";
 inline constexpr const char* OVReportSelectorName = "OVReportSelector";
 inline constexpr const char* OVViewJCHeaderName = "OVViewJCHeader";
 inline constexpr const char* OVViewJCCostName = "OVViewJCCost";
+inline constexpr const char* OVSubStatusName = "OVSubStatus";
 
 // The change orders of the job whose id is in JOBFIELD when the list opens.
 void OVBrowseJCCOH(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
@@ -39,6 +40,9 @@ void OVViewJCHeader(data::Session& session, fw::WindowEnvironment& environment, 
 
 // The cost code overview of the cost line in the JCCOST buffer (its job in the JCHEADER buffer).
 void OVViewJCCost(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
+
+// Where the subcontract in the JCCOST buffer (a cost line of type S) stands.
+void OVSubStatus(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
 
 // The overview of the job `jobId`, for the windows that list jobs.
 void openJobOverview(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
