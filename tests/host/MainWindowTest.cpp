@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Receipts Posting Detail", "PRINTARSTATEMENTSERVER", "Formatted Statement Spreadsheet",
                                         "Print Balance Back Overview", "PRINTCASHRECEIPT", "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
                                         "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLFINANCIALS", "PRINTGLSUBSIDIARY", "PRINTGLTRANS", "PRINTGLTRIALBALANCE",
-                                        "PRINTJCBONDING", "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
+                                        "PRINTJCBONDING", "PRINTJCDETAILBUILD", "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
                                         "Notes Report", "Print Company Overview", "Print Financial Overview", "Print Payroll Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting",
                                         "PRINTPURCHASEORDERSERVER", "Program Information Report", "Print Suspect Transactions"}));
