@@ -189,33 +189,4 @@ std::string costCodeDetailQuestion(const data::JCCOST::Record& line)
            "Job Cost Detail Listing limits.";
 }
 
-void fillCostCodeDetailListingRow(data::JCLIMITS::Record& row, const data::JCCOST::Record& line)
-{
-    row.Report = "Job Detail Listing";
-    row.ReportTitle = "Job Cost Overview";
-    row.TYPEL = row.TYPEM = row.TYPES = row.TYPEE = row.TYPEG = row.TYPEB = 0;
-    row.Option488 = 1;   // the listing's report option
-    row.PRINTAMOUNTS = 1;
-    row.Option388 = "D";
-    row.ReportAPJournal = 1;
-    row.ReportOptionJ = row.ReportOptionK = row.ReportOptionL = row.ReportOptionM = row.ReportOptionN = 1;
-    row.Option486 = "T";
-    row.SELECTEDJOBS = 1;
-    row.JobFrom = line.JobID.str();
-    row.JobTo = line.JobID.str();
-    row.SELECTEDCOSTCODES = 1;
-    row.CodeFrom = line.CostCode.str();
-    row.CodeTo = line.CostCode.str();
-    const std::string type = clip(line.CostType.str());
-    std::uint8_t* flag = type == "L"   ? &row.TYPEL
-                         : type == "M" ? &row.TYPEM
-                         : type == "S" ? &row.TYPES
-                         : type == "E" ? &row.TYPEE
-                         : type == "G" ? &row.TYPEG
-                         : type == "B" ? &row.TYPEB
-                                       : nullptr;
-    if (flag != nullptr)
-        *flag = 1;
-}
-
 } // namespace corlane::cormisc

@@ -2,11 +2,10 @@
 // The cost code overview of one cost line: its unit figures and labels, the projected cost, the
 // journal lines posted to it (described by the line's cost type: the employee, the vendor and
 // invoice, the equipment unit) with their totals, the subcontractor's address text, and the
-// limits row of its detail listing.
+// question of its detail listing.
 
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/JCCOST.h"
-#include "cordata/tables/JCLIMITS.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 
@@ -64,8 +63,8 @@ int loadCostCodeTransactions(data::Session& session, const data::JCCOST::Record&
 // The "Subcontractor Info." message: name, address lines, city, phone, fax and contact.
 std::string subcontractorInfoText(const data::APVENDOR::Record& vendor);
 
-// The detail listing's question for the line, and its temporary limits row.
+// The detail listing's question for the line (its row is the one-job overview's listing of the
+// highlighted line).
 std::string costCodeDetailQuestion(const data::JCCOST::Record& line);
-void fillCostCodeDetailListingRow(data::JCLIMITS::Record& row, const data::JCCOST::Record& line);
 
 } // namespace corlane::cormisc

@@ -25,6 +25,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "cormisc/overview/jobs/CostCodeOverview.h"
+#include "cormisc/overview/jobs/JobOverviewPrints.h"
 #include "cormisc/overview/jobs/JobSourceDocument.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -443,7 +444,11 @@ private:
         if (answer == 1 && registry_.find("PRINTJCDETAILBUILD") != nullptr)
             printThroughTemporaryLimitsRow<data::JCLIMITS>(
                 session(), registry_, environment(), {"PRINTJCDETAILBUILD"},
-                [&line](data::JCLIMITS::Record& row) { fillCostCodeDetailListingRow(row, line); });
+                [&line](data::JCLIMITS::Record& row) {
+                    JobOverviewPrintChoice choice;
+                    choice.highlighted = &line;
+                    fillJobOverviewPrintRow(row, JobOverviewReport::DetailListing, line.JobID.str(), choice);
+                });
         else if (answer == 2 && registry_.find("BROWSEJCDETAILLIMITS") != nullptr)
             registry_.call("BROWSEJCDETAILLIMITS", session(), environment());
         restorePrintPreview(session());

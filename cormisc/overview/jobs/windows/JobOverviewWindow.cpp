@@ -76,6 +76,8 @@ public:
             onAccepted(region, [this] { openForJob("OVBrowseARRcptByJob"); });
         onAccepted("?PRINTSUMMARY", [this] { print(JobOverviewReport::Summary); });
         onAccepted("?PRINTBONDING", [this] { print(JobOverviewReport::Bonding); });
+        onAccepted("?PRINTANALYSIS", [this] { print(JobOverviewReport::Analysis); });
+        onAccepted("?PRINTDETAIL", [this] { print(JobOverviewReport::DetailListing); });
         onAccepted("?CHANGE", [this] { viewCostLine(); });
         onNewSelection("?COSTSONLYBROWSE", [this] { listTabs_.showCostLineDetail(); });
         onAccepted("?CHANGE:5", [this] { viewSubcontract(); });
@@ -249,7 +251,17 @@ private:
 
     void print(JobOverviewReport report)
     {
-        printJobOverviewReport(session(), registry_, environment(), report, jobId_);
+        if (report == JobOverviewReport::DetailListing) {
+            const JobCostLineRow* line = listTabs_.highlightedCostLine();
+            if (line == nullptr || !fetchCostLine(line->recordId))
+                return;
+            const data::JCCOST::Record highlighted = session().rec<data::JCCOST>();
+            printJobOverviewDetailListing(session(), registry_, environment(), jobId_, highlighted);
+        } else if (report == JobOverviewReport::Analysis) {
+            printJobOverviewAnalysis(session(), registry_, environment(), jobId_);
+        } else {
+            printJobOverviewReport(session(), registry_, environment(), report, jobId_);
+        }
         // The report reads the job into the buffer; this window's job is the one it shows.
         data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session());
         jobs.clear();

@@ -240,35 +240,11 @@ TEST(CostCodeOverviewTexts, TheSubcontractorsAddressLinesLeaveOutWhatIsBlank)
               "Lee Park|");
 }
 
-TEST(CostCodeOverviewTexts, TheDetailListingRowLimitsTheJobTheCodeAndTheLinesCostType)
+TEST(CostCodeOverviewTexts, TheDetailListingQuestionNamesTheJobAndTheCode)
 {
     data::JCCOST::Record line;
     line.JobID = "2701";
-    line.CostCode = "01-100";
     line.EntryMask = "01-100";
-    line.CostType = "S";
-    data::JCLIMITS::Record row;
-    fillCostCodeDetailListingRow(row, line);
-    EXPECT_EQ(row.Report.str(), "Job Detail Listing");
-    EXPECT_EQ(row.ReportTitle.str(), "Job Cost Overview");
-    EXPECT_EQ(row.SELECTEDJOBS, 1);
-    EXPECT_EQ(row.JobFrom.str(), "2701");
-    EXPECT_EQ(row.JobTo.str(), "2701");
-    EXPECT_EQ(row.SELECTEDCOSTCODES, 1);
-    EXPECT_EQ(row.CodeFrom.str(), "01-100");
-    EXPECT_EQ(row.CodeTo.str(), "01-100");
-    EXPECT_EQ((std::vector<int>{row.TYPEL, row.TYPEM, row.TYPES, row.TYPEE, row.TYPEG, row.TYPEB}),
-              (std::vector<int>{0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(row.Option388.str(), "D");
-    EXPECT_EQ(row.Option486.str(), "T");
-    EXPECT_EQ((std::vector<int>{row.Option488, row.PRINTAMOUNTS, row.ReportAPJournal, row.ReportOptionJ,
-                                row.ReportOptionK, row.ReportOptionL, row.ReportOptionM, row.ReportOptionN}),
-              (std::vector<int>(8, 1)));
-    line.CostType = "X"; // no type of the six
-    data::JCLIMITS::Record other;
-    fillCostCodeDetailListingRow(other, line);
-    EXPECT_EQ((std::vector<int>{other.TYPEL, other.TYPEM, other.TYPES, other.TYPEE, other.TYPEG, other.TYPEB}),
-              (std::vector<int>(6, 0)));
     EXPECT_EQ(costCodeDetailQuestion(line), "Please indicate whether you wish to print a Job Cost Detail |Listing for Job "
                                             "2701, Cost Code 01-100 or select from a list of |Job Cost Detail Listing "
                                             "limits.");

@@ -421,6 +421,102 @@ TEST_P(JobOverviewPrint, HandsTheReportARowOfTheJobAndLeavesNone)
     EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
 }
 
+// "Print &Detail Listing" of the highlighted subcontract line, then of all codes; "Print Analysis"
+// in the format the selector answers, and its "X" opening the saved limits. Every row goes again.
+TEST_F(JobOverviewWindowTest, TheDetailListingAndTheAnalysisPrintTheirRowsAndLeaveNone)
+{
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCPrintDetail = 1;
+    users.rec().JCPrintAnalysis = 1;
+    ASSERT_EQ(users.update(), 0);
+    std::vector<data::JCLIMITS::Record> handed;
+    std::vector<std::int32_t> analysisIds;
+    auto take = [&](data::Session& session, fw::WindowEnvironment&) {
+        data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+        limits.clear();
+        limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
+        ASSERT_EQ(limits.tryFetch(data::JCLIMITS::KeyLimitID), 0);
+        handed.push_back(limits.rec());
+    };
+    registry.add("PRINTJCDETAILBUILD", "PRINTJCDETAILBUILD", take);
+    registry.add("JCANALYSISSERVER", "JCANALYSISSERVER", [&](data::Session& session, fw::WindowEnvironment& e) {
+        analysisIds.push_back(session.globals().JCLIMITID);
+        take(session, e);
+    });
+    std::vector<const char*> presses{"?BUTTON7", "?LIMITBUTTON"}; // "d", then "X"
+    std::vector<bool> limitsOffered;
+    int browsed = 0;
+    registry.add("BROWSEJCANALYSISLIMITS", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        EXPECT_EQ(session.globals().SelectorChoice.str(), ""); // blank when the limits open
+        ++browsed;
+    });
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        window.control<QTableView>("?COSTSONLYBROWSE")->selectRow(1); // the subcontract line 03-300S
+        program.messages().expect("the highlighted cost code (03-300S), all budgeted cost codes on Job|2701",
+                                  "&Highlighted");
+        window.press("?PRINTDETAIL");
+        program.messages().expect("Job Cost Detail Listing for|the highlighted cost code", "&All Codes");
+        window.press("?PRINTDETAIL");
+        for (int run = 0; run < 2; ++run) {
+            program.script.on(OVReportSelectorName, [&](fw::WindowBase& selector) {
+                limitsOffered.push_back(!selector.control("?LIMITBUTTON")->isHidden());
+                selector.press(presses.front());
+                presses.erase(presses.begin());
+            });
+            window.press("?PRINTANALYSIS");
+        }
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    ASSERT_EQ(handed.size(), 3U);
+    EXPECT_EQ(handed[0].Report.str(), "Job Detail Listing");
+    EXPECT_EQ(handed[0].CodeFrom.str(), "03-300");
+    EXPECT_EQ(handed[0].TYPES, 1);
+    EXPECT_EQ(handed[0].TYPEL, 0);
+    EXPECT_EQ(handed[1].SELECTEDCOSTCODES, 0);
+    EXPECT_EQ(handed[1].TYPEL + handed[1].TYPEM + handed[1].TYPES + handed[1].TYPEE + handed[1].TYPEG + handed[1].TYPEB,
+              6);
+    EXPECT_EQ(handed[2].Report.str(), "Analysis Report");
+    EXPECT_EQ(handed[2].Option385.str(), "d");
+    EXPECT_EQ(analysisIds, (std::vector<std::int32_t>{static_cast<std::int32_t>(handed[2].LimitID)}));
+    EXPECT_EQ(limitsOffered, (std::vector<bool>{true, true})); // not signed in: the saved limits are offered
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(program.session().access<data::JCLIMITS>().records(), 0);
+}
+
+// Seen from the superintendent view the summary prints without its question and the detail
+// listing's question offers no saved limits.
+TEST_F(JobOverviewWindowTest, SignedInTheSummaryPrintsAtOnceAndNoSavedLimitsAreOffered)
+{
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCPrintDetail = 1;
+    ASSERT_EQ(users.update(), 0);
+    int summaries = 0;
+    registry.add("PRINTJOBSUMMARYSERVER", "PRINTJOBSUMMARYSERVER", [&](data::Session&, fw::WindowEnvironment&) { ++summaries; });
+    program.globals().JOBFIELD = "2701";
+    program.globals().SelectedSuperintendentName = "Dale Whitcomb";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        window.press("?PRINTSUMMARY");
+        program.messages().expect("or all budgeted cost codes on|Job 2701.", "&Cancel");
+        window.press("?PRINTDETAIL");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(program.messages().shown().back().buttons, "&Highlighted|&All Codes|&Cancel");
+    EXPECT_EQ(program.session().access<data::JCLIMITS>().records(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobOverviewPrint,
     ::testing::Values(PrintCase{"Summary", "?PRINTSUMMARY", "PRINTJOBSUMMARYSERVER",
