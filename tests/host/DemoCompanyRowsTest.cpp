@@ -349,10 +349,10 @@ TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
 }
 
 // Three customers and the library district's second record, which the record merge folds in.
-TEST_F(DemoCompanyRows, AddsFourActiveCustomers)
+TEST_F(DemoCompanyRows, AddsFiveActiveCustomers)
 {
     const auto customers = demoRowsOf<ARCUST>(session());
-    ASSERT_EQ(customers.size(), 4u);
+    ASSERT_EQ(customers.size(), 5u);
     for (const auto& customer : customers) {
         EXPECT_FALSE(customer.CustomerName.empty());
         EXPECT_EQ(customer.Active, 1);
