@@ -811,7 +811,8 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     jobs.rec().JobID = "2702";
     ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
     EXPECT_EQ(Decimal(jobs.rec().Received), money("5400.00"));
-    EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("-150.00"));
+    // The job's 9,000.00 of ready-mix less the miscellaneous receipt's 150.00.
+    EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("8850.00"));
 
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
     EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
