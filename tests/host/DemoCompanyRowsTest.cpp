@@ -271,7 +271,8 @@ TEST_F(DemoCompanyRows, JobsAndCostLinesCarryWhatTheJobFormsShow)
     ASSERT_FALSE(jobs.empty());
     for (const auto& job : jobs) {
         SCOPED_TRACE(job.JobID.str());
-        EXPECT_EQ(job.Active, 1);
+        // Every job is active but the restroom put on hold.
+        EXPECT_EQ(job.Active, job.JobID.clip() == "2611" ? 0 : 1);
         EXPECT_GT(job.OriginalContract, 0);
         EXPECT_GE(job.CurrentContract, job.OriginalContract);
         EXPECT_GE(job.CurrentContract, job.Billed);
