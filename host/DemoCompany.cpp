@@ -22,6 +22,7 @@
 #include "host/DemoReminders.h"
 #include "host/DemoPayablesOverview.h"
 #include "host/DemoImportFiles.h"
+#include "host/DemoReceivableDates.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,8 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoPayablesOverview(session))
         return code;
     if (int code = fillDemoImportFiles(session))
+        return code;
+    if (int code = fillDemoReceivableDates(session))
         return code;
     // The folder the demonstration's backup definitions and setup record name.
     if (const std::filesystem::path backups = session.company().folders().data / "Backups";

@@ -271,7 +271,8 @@ TEST_F(DemoCompanyRows, JobsAndCostLinesCarryWhatTheJobFormsShow)
     ASSERT_FALSE(jobs.empty());
     for (const auto& job : jobs) {
         SCOPED_TRACE(job.JobID.str());
-        EXPECT_EQ(job.Active, 1);
+        // Every job is active but the restroom put on hold.
+        EXPECT_EQ(job.Active, job.JobID.clip() == "2611" ? 0 : 1);
         EXPECT_GT(job.OriginalContract, 0);
         EXPECT_GE(job.CurrentContract, job.OriginalContract);
         EXPECT_GE(job.CurrentContract, job.Billed);
@@ -349,10 +350,10 @@ TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
 }
 
 // Three customers and the library district's second record, which the record merge folds in.
-TEST_F(DemoCompanyRows, AddsFourActiveCustomers)
+TEST_F(DemoCompanyRows, AddsFiveActiveCustomers)
 {
     const auto customers = demoRowsOf<ARCUST>(session());
-    ASSERT_EQ(customers.size(), 4u);
+    ASSERT_EQ(customers.size(), 5u);
     for (const auto& customer : customers) {
         EXPECT_FALSE(customer.CustomerName.empty());
         EXPECT_EQ(customer.Active, 1);

@@ -54,10 +54,12 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
     const fs::path script = company.dataFolder() / "joblist.txt";
     const fs::path general = company.dataFolder() / "joblist-general.png";
     const fs::path graph = company.dataFolder() / "joblist-graph.png";
-    // The five open jobs of the demonstration (the closed 9001 is not listed) and their totals.
-    std::ofstream(script) << "expect LOC:RECORDCOUNTDISPLAY \"5 Records\"\n"
-                             "expect TOTALJOBCONTRACTS \"         666,700.00\"\n"
-                             "expect TOTALJOBCOSTS \"          97,670.50\"\n"
+    // The seven open jobs of the demonstration (the closed 9001 and 2480 are not listed) and their
+    // totals: the contracts with the park shelter's and the restroom's (42,000.00 and 28,500.00),
+    // the costs of 2603, 2701 (57,500.00) and 2702 (9,000.00).
+    std::ofstream(script) << "expect LOC:RECORDCOUNTDISPLAY \"7 Records\"\n"
+                             "expect TOTALJOBCONTRACTS \"         737,200.00\"\n"
+                             "expect TOTALJOBCOSTS \"         164,170.50\"\n"
                              "shot " + general.string() + "\n"
                              "tab \"Graph View\"\n"
                              "shot " + graph.string() + "\n"

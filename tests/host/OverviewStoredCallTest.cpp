@@ -79,8 +79,9 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     ASSERT_FALSE(storedRow(period).has_value()) << "a fresh company has no snapshot of the period";
     const fs::path script = company.dataFolder() / "overview.txt";
     const fs::path shot = company.dataFolder() / "overview.png";
-    // The figures that no day changes: the open jobs' contracts and the open orders.
-    std::ofstream(script) << "expect TOTALJOBCONTRACTS 666,700.00\n"
+    // The figures that no day changes: the open jobs' contracts (the active ones, the park
+    // shelter's 42,000.00 among them) and the open orders.
+    std::ofstream(script) << "expect TOTALJOBCONTRACTS 708,700.00\n"
                              "expect OPENPOS 11,535.00\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
@@ -91,7 +92,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     EXPECT_TRUE(fs::exists(shot));
     const std::optional<data::OVDATA::Record> row = storedRow(period);
     ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
-    EXPECT_EQ(row->TotalJobContracts.toString(2), "666700.00");
+    EXPECT_EQ(row->TotalJobContracts.toString(2), "708700.00");
     EXPECT_EQ(row->OpenPOs.toString(2), "11535.00");
 }
 

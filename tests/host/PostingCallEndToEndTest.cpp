@@ -109,12 +109,12 @@ constexpr int DemoVoidableInvoice = 1;
 // fee, a job's miscellaneous receipt without a customer, a refund; and the invoice whose prepaid
 // amount the posting turns into a generated invoice (the next invoice id).
 constexpr int DemoReceiptBatch = 1;
-constexpr int DemoGeneratedInvoice = 5;
+constexpr int DemoGeneratedInvoice = 19;
 // The demonstration company's AR invoice batches: trade, prepaid and T&M invoices; progress and
 // retention billings. Once both are posted, the posted T&M invoice (its new id) can be voided.
 constexpr int DemoTradeInvoiceBatch = 1;
 constexpr int DemoProgressBillingBatch = 2;
-constexpr int DemoPostedTimeAndMaterialsInvoice = 7;
+constexpr int DemoPostedTimeAndMaterialsInvoice = 21;
 // The demonstration company's cash registers: register 1 holds a cash sale and a card sale of
 // PVC pipe, a gift card sold and one redeemed, and a held sale; register 2 more pipe and a funds
 // transfer to the bank.
@@ -753,13 +753,13 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     EXPECT_EQ(januaryBalance("1000") - cashBefore, money("6268.03"));
     EXPECT_EQ(januaryBalance("1100") - receivableBefore, money("-6341.00"));
 
-    // Receipts 101 to 105 of the batch are receipts 2 to 6, after the demonstration's posted
-    // receipt 1.
+    // Receipts 101 to 105 of the batch are receipts 4 to 8, after the demonstration's posted
+    // receipts 1 to 3.
     data::Table<data::ARRCPT>& receipts = test.program.session().access<data::ARRCPT>();
     ASSERT_EQ(receipts.tryOpen(), 0);
-    EXPECT_EQ(receipts.records(), 6);
+    EXPECT_EQ(receipts.records(), 8);
     receipts.clear();
-    receipts.rec().ReceiptNumber = 5;
+    receipts.rec().ReceiptNumber = 7;
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().PayerName.clip(), "Midstate Scrap Recycling");
     EXPECT_EQ(receipts.rec().Posted, 1); // posted, and printed on the receipt report
@@ -796,7 +796,7 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     bool refundFound = false;
     ASSERT_EQ(groups.setStored(), 0);
     while (groups.tryNext() == 0) {
-        if (groups.rec().ReceiptNumber != 6)
+        if (groups.rec().ReceiptNumber != 8)
             continue;
         refundFound = true;
         EXPECT_EQ(groups.rec().BatchID.clip(), "1");
@@ -811,7 +811,8 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     jobs.rec().JobID = "2702";
     ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
     EXPECT_EQ(Decimal(jobs.rec().Received), money("5400.00"));
-    EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("-150.00"));
+    // The job's 9,000.00 of ready-mix less the miscellaneous receipt's 150.00.
+    EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("8850.00"));
 
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
     EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
@@ -858,11 +859,12 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
                                             QString::number(DemoReceiptBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput << runLog();
 
-    // Receipt 3 paid invoice 3, receipt 4 invoice 4 of job 2702, receipt 5 is the job's
-    // miscellaneous receipt (receipt 1 is the demonstration's unapplied receipt).
+    // Receipt 5 paid invoice 3, receipt 6 invoice 4 of job 2702, receipt 7 is the job's
+    // miscellaneous receipt (receipt 1 is the demonstration's unapplied receipt, 2 and 3 the park
+    // district's).
     const auto [voided, voidOutput] =
         call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=1", "--set",
-              "GLTRANSDESC=Returned by the bank", "--tag", "3", "--tag", "4", "--tag", "5", "--answer", "1"});
+              "GLTRANSDESC=Returned by the bank", "--tag", "5", "--tag", "6", "--tag", "7", "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
     EXPECT_NE(voidOutput.find("Receipts voiding process is completed"), std::string::npos) << voidOutput;
     const std::vector<data::POSTLOG::Record> log = postingLog();
@@ -881,10 +883,10 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     ASSERT_EQ(batchReceipts.tryOpen(), 0);
     EXPECT_EQ(batchReceipts.records(), 3);
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
-    EXPECT_NE(report.find("Voids Receipt#: 5"), std::string::npos) << report;
+    EXPECT_NE(report.find("Voids Receipt#: 7"), std::string::npos) << report;
 
     const std::size_t runsBefore = postingLog().size();
-    for (const char* number : {"6", "3"}) {
+    for (const char* number : {"8", "5"}) {
         const auto [again, againOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set",
                                                 "DECIMALVARIABLE=0", "--tag", number, "--answer", "1"});
         EXPECT_NE(again, ExitDone) << againOutput;
@@ -894,8 +896,8 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     EXPECT_EQ(batchReceipts.records(), 3);
 }
 
-// The first receipt of the demonstration's batch (receipt 2) paid invoice 1002, whose prepaid
-// 300.00 its posting turned into the generated invoice 5. Voiding the receipt voids the generated
+// The first receipt of the demonstration's batch (receipt 4) paid invoice 1002, whose prepaid
+// 300.00 its posting turned into the generated invoice 19. Voiding the receipt voids the generated
 // invoice too: the prepaid amount waits on invoice 1002 again, and the customer, the receivable,
 // the cash and the income account are back where the receipt's posting found them.
 TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmountBack)
@@ -926,7 +928,7 @@ TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmou
     const Decimal cashPosted = januaryBalance("1000");
 
     const auto [voided, voidOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=0",
-                                            "--set", "GLTRANSDESC=Check returned", "--tag", "2", "--answer", "1"});
+                                            "--set", "GLTRANSDESC=Check returned", "--tag", "4", "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
     Decimal debits;
     Decimal credits;
@@ -940,7 +942,7 @@ TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmou
     const data::ARINV::Record generated = invoice(DemoGeneratedInvoice);
     EXPECT_NE(generated.VoidLinkID, 0);
     EXPECT_EQ(generated.PayStatusFlag.clip(), "P");
-    // Only receipt 3 (211.68 and its 4.32 discount) stays applied for the customer.
+    // Only receipt 5 (211.68 and its 4.32 discount) stays applied for the customer.
     EXPECT_EQ(balanceOf(2), customerBefore - money("216.00"));
     EXPECT_EQ(januaryBalance("1000"), cashPosted - money("500.00"));
     EXPECT_EQ(januaryBalance("4200"), incomeBefore);
