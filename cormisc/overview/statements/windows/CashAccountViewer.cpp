@@ -56,7 +56,7 @@ std::unique_ptr<OverviewRowList<CashTransactionRow>> makeCashLineList(fw::Window
     lines->add("GLT:FiscalPeriodLabel", [](const Row& r) { return data::FieldValue(r.periodLabel); },
                "25L(2)|M~FP~@s5@");
     lines->add("GLT:JournalID", [](const Row& r) { return data::FieldValue(r.journalId); },
-               "25L(2)|M~Journal ID~@s3@");
+               "35L(2)|M~Journal ID~@s3@");
     lines->add("GLT:JournalNo", [](const Row& r) { return data::FieldValue(r.journalNo); }, "35R(2)|M~#~C(0)@n_7@");
     lines->add("GLT:LineNo", [](const Row& r) { return data::FieldValue(r.lineNo); }, "22R(2)|M~Line~C(0)@n_4@");
     lines->add("GLTransDesc", [](const Row& r) { return data::FieldValue(r.description); },
