@@ -318,10 +318,12 @@ private:
         noteList_ = std::make_unique<fw::BrowseQueue<Row>>(window_, *noteView_, notes_);
         if (layout_.noteTags) {
             const Queue<data::TagEntry>& tags = window_.session().globals().TAGQUE2;
+            // The tag column shows the tag mark alone; TagStr ("*" for a tagged note) rides along.
+            noteList_->addField("LOC:TagMark", [](const Row&) { return data::FieldValue(std::string()); });
+            noteList_->addColumn("LOC:TagMark", "12L(2)I@s1@");
             noteList_->addField("TagStr", [&tags](const Row& r) {
                 return data::FieldValue(ownerTabsNoteTagged(tags, r.recordId) ? "*" : "");
             });
-            noteList_->addColumn("TagStr", "12L(2)~~@s1@");
             noteList_->addField("NOTE:RecordID", [](const Row& r) { return data::FieldValue(std::int64_t(r.recordId)); });
             noteList_->setTags(window_.session().globals().TAGQUE2, "NOTE:RecordID", 0);
         }

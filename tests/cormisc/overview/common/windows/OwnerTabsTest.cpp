@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -135,6 +136,12 @@ protected:
         const QAbstractItemModel* model = window.control<QTableView>(list)->model();
         return model->index(row, column).data().toString().trimmed().toStdString();
     }
+    // The picture of a note's tag mark, to tell a tagged row from an untagged one.
+    static qint64 mark(fw::WindowBase& window, int row)
+    {
+        const QAbstractItemModel* model = window.control<QTableView>("?NOTELIST")->model();
+        return model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+    }
     static void highlight(fw::WindowBase& window, const char* list, int row)
     {
         auto* view = window.control<QTableView>(list);
@@ -255,11 +262,13 @@ TEST_F(OwnerTabsTest, TagsLiveInTheSharedQueueWhileTheViewerIsOpen)
         EXPECT_TRUE(tagged().empty());
         window.press("?DASTAGALL");
         EXPECT_EQ(tagged(), (std::vector<std::int32_t>{11, 12, 13}));
-        EXPECT_EQ(cell(window, "?NOTELIST", 1, 0), "*");
+        const qint64 taggedMark = mark(window, 1);
+        EXPECT_EQ(mark(window, 0), taggedMark);
         highlight(window, "?NOTELIST", 1);
         window.press("?DASTAG"); // untags the one highlighted
         EXPECT_EQ(tagged(), (std::vector<std::int32_t>{11, 13}));
-        EXPECT_EQ(cell(window, "?NOTELIST", 1, 0), "");
+        EXPECT_NE(mark(window, 1), taggedMark);
+        EXPECT_EQ(mark(window, 0), taggedMark);
         EXPECT_EQ(window.control<QTableView>("?NOTELIST")->currentIndex().row(), 1);
         window.press("?DASUNTAGALL");
         EXPECT_TRUE(tagged().empty());
