@@ -60,5 +60,21 @@ TEST_F(PayablesViewersCallTest, TheRebarOrderShowsItsVendorAndLines)
     EXPECT_TRUE(fs::exists(shot)) << output;
 }
 
+// The hauling invoice's notes on the fresh demonstration company: listed on the Notes tab, all
+// tagged, one highlighted.
+TEST_F(PayablesViewersCallTest, TheHaulingInvoicesNotesAreListedAndTagged)
+{
+    const fs::path shot = company.dataFolder() / "ap-invoice-notes.png";
+    const auto [status, output] = call({"OVViewAPInv", "--row", "APINV:1", "--set", "GLOBALREQUEST=2"},
+                                       "tab Notes\n"
+                                       "press DASTAGALL\n"
+                                       "select NOTELIST 2\n"
+                                       "shot " + shot.string() + "\n"
+                                       "press OK\n");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewAPInv"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot)) << output;
+}
+
 } // namespace payables_viewers_call_test
 } // namespace corlane::host

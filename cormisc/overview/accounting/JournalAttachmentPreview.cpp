@@ -33,13 +33,19 @@ bool journalPreviewFileExists(const std::string& path)
 
 } // namespace journal_attachment_preview_detail
 
+std::string attachmentDocumentSymbol(std::string_view kind)
+{
+    for (const auto& [documentKind, symbol] : journal_attachment_preview_detail::DocumentSymbols)
+        if (kind == documentKind)
+            return symbol;
+    return {};
+}
+
 JournalAttachmentPreview journalAttachmentPreview(data::Session& session, const data::IMAGES::Record& row)
 {
     using namespace journal_attachment_preview_detail;
-    const std::string kind = clip(row.ImageType.str());
-    for (const auto& [documentKind, symbol] : DocumentSymbols)
-        if (kind == documentKind)
-            return {symbol, {}};
+    if (std::string symbol = attachmentDocumentSymbol(clip(row.ImageType.str())); !symbol.empty())
+        return {std::move(symbol), {}};
     const std::string own = clip(row.Filename.str());
     if (journalPreviewFileExists(own))
         return {{}, own};

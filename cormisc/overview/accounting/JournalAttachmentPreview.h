@@ -6,6 +6,7 @@
 #include "cordata/tables/IMAGES.h"
 
 #include <string>
+#include <string_view>
 
 namespace corlane::data {
 class Session;
@@ -17,6 +18,10 @@ struct JournalAttachmentPreview {
     std::string icon;        // the symbol shown; blank when the picture is shown
     std::string pictureFile; // the picture's file, when it is shown
 };
+
+// The symbol of a document kind ("PDF" "~pdf.png" ... "Other" "~OtherFile.png"); blank for a
+// picture ("Bitmap" or any kind not named), which shows itself.
+std::string attachmentDocumentSymbol(std::string_view kind);
 
 // A document kind shows its symbol ("PDF" "~pdf.png" ... "Other" "~OtherFile.png"); any other
 // kind is a picture: its own file while that exists, else the copy the attachments store gives

@@ -6,6 +6,7 @@
 #include "cordata/tables/APINVALIAS.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/overview/payables/PaymentCheckColumns.h"
 #include "cormisc/overview/payables/PaymentCleared.h"
 #include "runtime/Strings.h"
 
@@ -29,11 +30,17 @@ int loadInvoiceLines(data::Session& session, std::uint32_t invoiceId, std::vecto
     return 0;
 }
 
-int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::vector<InvoicePaymentRow>& rows,
-                        PaymentTotals& totals)
+int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::int32_t vendorId,
+                        std::vector<InvoicePaymentRow>& rows, PaymentTotals& totals)
 {
     data::Table<data::APINVPMT>& payments = readyTable<data::APINVPMT>(session);
     std::vector<InvoicePaymentRow> read;
+    struct Check {
+        std::string checkNo;
+        std::int32_t journalNo;
+        std::int32_t coPayee;
+    };
+    std::vector<Check> checks;
     PaymentTotals summed;
     payments.clear();
     payments.rec().InvoiceID = invoiceId;
@@ -43,11 +50,18 @@ int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::ve
         const PaymentRowAmounts amounts = paymentRowAmounts(payment);
         read.push_back({payment.RecordID, payment.PAIDDATE, clip(amounts.checkNo), clip(payment.FPPaidLabel.str()),
                         clip(payment.CheckingAccount.str()), paymentClearedText(session, payment.GLTID),
-                        amounts.selected, amounts.paid});
+                        amounts.selected, amounts.paid, {}, {}});
+        checks.push_back({clip(payment.CheckNo.str()), payment.PaidJournalNo, payment.CoPayee});
         addPaymentToTotals(summed, payment);
     }
     if (code != data::ErrorCode::RecordNotAvailable)
         return code;
+    // The checks are looked at once the invoice's own rows are read: their reads move the
+    // payment table.
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        read[i].fullCheck = fullCheckAmount(session, checks[i].checkNo, checks[i].journalNo, vendorId);
+        read[i].coPayee = coPayeeText(session, checks[i].coPayee);
+    }
     rows = std::move(read);
     totals = summed;
     return 0;

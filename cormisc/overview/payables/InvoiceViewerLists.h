@@ -37,6 +37,8 @@ struct InvoicePaymentRow {
     std::string cleared; // "No", "Yes" or the day the check cleared (paymentClearedText)
     Decimal selected;
     Decimal paid;
+    Decimal fullCheck;   // the whole check the payment went out on (fullCheckAmount)
+    std::string coPayee; // the check's co-payee (coPayeeText)
 };
 
 // A line of another invoice that reconciled this invoice's retention, with that invoice.
@@ -54,9 +56,10 @@ struct RetentionInvoiceRow {
 
 // The invoice's lines in key order; the read's error code, `rows` left as they were.
 int loadInvoiceLines(data::Session& session, std::uint32_t invoiceId, std::vector<InvoiceLineRow>& rows);
-// The invoice's payment rows and their totals; the read's error code, both left as they were.
-int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::vector<InvoicePaymentRow>& rows,
-                        PaymentTotals& totals);
+// The payment rows of the invoice of the vendor `vendorId` and their totals; the read's error
+// code, both left as they were.
+int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::int32_t vendorId,
+                        std::vector<InvoicePaymentRow>& rows, PaymentTotals& totals);
 
 // The lines that reconciled the invoice's retention and their total; the read's error code, both
 // left as they were on a failure.

@@ -184,6 +184,12 @@ std::string invoiceNotesTitle(const data::ARINV::Record& invoice, const data::AR
            std::to_string(customer.CUSTOMERID) + ") " + clip(customer.CustomerName.str());
 }
 
+std::string receiptNotesTitle(const data::ARRCPT::Record& receipt, const data::ARCUST::Record& customer)
+{
+    return "Notes for Receipt " + std::to_string(receipt.ReceiptNumber) + " from Customer (" +
+           std::to_string(customer.CUSTOMERID) + ") " + clip(customer.CustomerName.str());
+}
+
 std::string customerNotesFilter(const data::ARCUST::Record& customer)
 {
     const std::string id = std::to_string(customer.CUSTOMERID);

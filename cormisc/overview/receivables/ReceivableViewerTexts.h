@@ -63,6 +63,8 @@ AttachmentOwner receiptAttachmentOwner(const data::ARRCPT::Record& receipt, cons
 
 // The send-to titles of the notes lists.
 std::string invoiceNotesTitle(const data::ARINV::Record& invoice, const data::ARCUST::Record& customer);
+// "Notes for Receipt 5001 from Customer (7) Acme".
+std::string receiptNotesTitle(const data::ARRCPT::Record& receipt, const data::ARCUST::Record& customer);
 // REPORTFILTER for BrowseNote: the id in its first 15 characters, then "Notes for Customer (7) Acme".
 std::string customerNotesFilter(const data::ARCUST::Record& customer);
 

@@ -50,7 +50,7 @@ void updateSendToButton(fw::WindowBase& window, const char* equate, const QTable
 }
 
 void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder,
-                const std::string& sortOrder)
+                const std::string& sortOrder, const std::vector<std::string>& totalLine)
 {
     const QAbstractItemModel* model = list.model();
     if (model == nullptr || model->rowCount() == 0)
@@ -70,6 +70,8 @@ void sendListTo(fw::WindowBase& window, const QTableView& list, const std::strin
             cells.push_back(model->index(row, column).data().toString().trimmed().toStdString());
         parameters.list.rows.push_back(std::move(cells));
     }
+    if (!totalLine.empty())
+        parameters.list.rows.push_back(totalLine);
     data::Globals& globals = window.session().globals();
     if (clip(globals.APPDATAFOLDER.str()).empty())
         globals.APPDATAFOLDER = userAppDataFolder().string();

@@ -4,6 +4,7 @@
 // The button is enabled only while the list has rows.
 
 #include <string>
+#include <vector>
 
 class QPushButton;
 class QTableView;
@@ -25,8 +26,9 @@ void addSendToMenuItem(fw::WindowBase& window, QTableView& list, const char* equ
 void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list);
 
 // `folder` is the folder under APPDATAFOLDER/Darnmoor ("GL Transactions"); `sortOrder` the list's
-// header order, when it has one.
+// header order, when it has one; `totalLine`, when given, a last row under the list's rows (its
+// cells by the list's shown columns).
 void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder,
-                const std::string& sortOrder = {});
+                const std::string& sortOrder = {}, const std::vector<std::string>& totalLine = {});
 
 } // namespace corlane::cormisc

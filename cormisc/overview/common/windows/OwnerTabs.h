@@ -1,7 +1,11 @@
 #pragma once
 // The "Attachments" and "Notes" tabs of an overview viewer, for any owner: the owner's kind and
 // id, how a new attachment is captioned and what the drop question calls the owner come with
-// the AttachmentOwner; the viewer says whether its update buttons act (change mode). The AP
+// the AttachmentOwner; the viewer says whether its update buttons act (change mode). The
+// attachment list previews the highlighted attachment beside it (a click on the picture opens
+// it); both lists sort by a pressed header, fit a column on a double-click and jump to the row
+// whose first column begins with a typed character. The notes can be tagged (for the notes'
+// print, which finds them in TAGQUE2), printed and sent to the send-to kit where the layout asks. The AP
 // invoice and vendor viewers use them; the AR, payroll and job viewers can take them the same way.
 
 #include "cormisc/overview/common/OwnerAttachments.h"
@@ -19,10 +23,19 @@ class WindowBase;
 
 namespace corlane::cormisc {
 
+// The notes' "Send List Contents to ..." button: the list's rows under `title`, for files in
+// `folder` under APPDATAFOLDER/Darnmoor ("AP Invoice Notes"). A blank title: no button.
+struct OwnerNotesSendTo {
+    std::string title;
+    std::string folder;
+};
+
 // How a viewer lays the two tabs out where viewers differ.
 struct OwnerTabsLayout {
     bool notesFirst = false;    // "Notes" before "Attachments"
     std::string notesPrintKind; // the JOBFIELD of the notes' Print button ("Employee"); blank: no button
+    bool noteTags = false;      // "&Tag", "Tag &all", "&Untag all" and the tag column, kept in TAGQUE2
+    OwnerNotesSendTo notesSendTo;
 };
 
 class OwnerTabs {

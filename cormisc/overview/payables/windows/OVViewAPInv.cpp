@@ -225,7 +225,11 @@ private:
                                     "Invoice" + (number.empty() ? std::string() : " #" + number) + " from Vendor (" +
                                         std::to_string(i.VendorID) + ") " + clip(vendor_.VendorName.str()),
                                     "to this invoice?"};
-        ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *tabs, owner);
+        const std::string notesTitle = "Notes for Invoice " + number + " from Vendor (" + std::to_string(i.VendorID) +
+                                       ") " + clip(vendor_.VendorName.str());
+        ownerTabs_ = std::make_unique<OwnerTabs>(
+            *this, registry_, *tabs, owner,
+            OwnerTabsLayout{.notesPrintKind = "APInv", .noteTags = true, .notesSendTo = {notesTitle, "AP Invoice Notes"}});
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?DUPLICATE", "&Duplicate This Invoice", "", ""));
@@ -278,11 +282,14 @@ private:
         payment("APIP:PAIDDATE", [](const Payment& r) { return data::FieldValue(std::int64_t(r.paidDate)); },
                 "40R(2)|M~Date~C(0)@d1b@");
         payment("LOC:CheckNo", [](const Payment& r) { return data::FieldValue(r.checkNo); }, "60L(2)|M~Check #~@s20@");
+        payment("LOC:FullCheckAmount", [](const Payment& r) { return data::FieldValue(r.fullCheck); },
+                "55R(2)|M~Full Check Amt.~C(0)@n-15.2b@");
         payment("APIP:FPPAIDLABEL", [](const Payment& r) { return data::FieldValue(r.fiscalLabel); }, "25L(2)|M~FP~@s5@");
         payment("APIP:CHECKINGACCOUNT", [](const Payment& r) { return data::FieldValue(r.checkingAccount); },
                 "50L(2)|M~Checking Acct.~@s12@");
         payment("LOC:CheckCleared", [](const Payment& r) { return data::FieldValue(r.cleared); },
                 "35L(2)|M~Cleared~@s10@");
+        payment("LOC:CoPayee", [](const Payment& r) { return data::FieldValue(r.coPayee); }, "120L(2)|M~CoPayee~@s40@");
         payment("LOC:Selected", [](const Payment& r) { return data::FieldValue(r.selected); },
                 "55R(2)|M~Amount Selected~C(0)@n-15.2b@");
         payment("LOC:AmountPaid", [](const Payment& r) { return data::FieldValue(r.paid); },
@@ -322,7 +329,7 @@ private:
         }
         std::vector<InvoicePaymentRow> payments;
         PaymentTotals totals;
-        if (loadInvoicePayments(session(), loaded_.InvoiceID, payments, totals) == 0) {
+        if (loadInvoicePayments(session(), loaded_.InvoiceID, static_cast<std::int32_t>(loaded_.VendorID), payments, totals) == 0) {
             payments_.free();
             for (const InvoicePaymentRow& row : payments) {
                 payments_.buffer = row;

@@ -132,7 +132,8 @@ private:
             *this, registry_, *sheet,
             AttachmentOwner{"APVendor", vendor_.VendorID,
                             clip(sub("Vendor (" + std::to_string(vendor_.VendorID) + ") " + clip(vendor_.VendorName.str()), 1, 50)),
-                            "to this vendor?"});
+                            "to this vendor?"},
+            OwnerTabsLayout{.notesPrintKind = "Vendor", .noteTags = true});
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(count);

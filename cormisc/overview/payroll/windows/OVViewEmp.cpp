@@ -183,7 +183,7 @@ private:
                                         {"Average Rate", "COSTTRATE"}}));
         sheet->addTab(cost, QStringLiteral("Total Employee Cost"));
         files_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, employeeFilesOwner(employee_),
-                                             OwnerTabsLayout{.notesPrintKind = "Employee"});
+                                             OwnerTabsLayout{.notesPrintKind = "Employee", .noteTags = true});
         layout->addWidget(sheet, 1);
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(new QLabel(QStringLiteral("Earnings Year"), &frame));

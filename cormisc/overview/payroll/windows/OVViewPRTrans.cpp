@@ -172,7 +172,7 @@ private:
                       QStringLiteral("Deductions && Accruals"));
         files_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet,
                                              checkFilesOwner(check_, session().rec<data::PREMP>()),
-                                             OwnerTabsLayout{.notesFirst = true, .notesPrintKind = "PRTrans"});
+                                             OwnerTabsLayout{.notesFirst = true, .notesPrintKind = "PRTrans", .noteTags = true});
         layout->addWidget(sheet, 1);
         auto* bottom = new QHBoxLayout;
         bottom->addStretch();

@@ -163,7 +163,8 @@ private:
         invoicesLayout->addWidget(view_, 1);
         invoicesLayout->addLayout(invoicesButtons);
         sheet->addTab(invoices, QStringLiteral("Open Invoices"));
-        ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, customerAttachmentOwner(customer_));
+        ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, customerAttachmentOwner(customer_),
+                                                 OwnerTabsLayout{.notesPrintKind = "Customer", .noteTags = true});
 
         auto* buttons = new QHBoxLayout;
         QPushButton* statement = makeButton(frame, "?STATEMENT", "Print &Statement", "", "");

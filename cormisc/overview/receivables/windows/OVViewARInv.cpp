@@ -368,7 +368,11 @@ private:
         sheet->addTab(receiptsTab(*sheet), QStringLiteral("Receipts"));
         sheet->addTab(commissionsTab(*sheet), QStringLiteral("Commissions"));
         buildLists();
-        ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, invoiceAttachmentOwner(loaded_, customer_));
+        ownerTabs_ = std::make_unique<OwnerTabs>(
+            *this, registry_, *sheet, invoiceAttachmentOwner(loaded_, customer_),
+            OwnerTabsLayout{.notesPrintKind = "ARInv",
+                            .noteTags = true,
+                            .notesSendTo = {invoiceNotesTitle(loaded_, customer_), "AR Invoice Notes"}});
 
         auto* buttons = new QHBoxLayout;
         QPushButton* reprint = makeButton(frame, "?PRINTINVOICEBUTTON", "&Reprint Invoice", "", "");

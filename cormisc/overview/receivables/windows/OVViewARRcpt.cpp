@@ -239,7 +239,11 @@ private:
         else
             reconciliation->setVisible(false);
         buildList();
-        ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, receiptAttachmentOwner(receipt_, customer_));
+        ownerTabs_ = std::make_unique<OwnerTabs>(
+            *this, registry_, *sheet, receiptAttachmentOwner(receipt_, customer_),
+            OwnerTabsLayout{.notesPrintKind = "ARRcpt",
+                            .noteTags = true,
+                            .notesSendTo = {receiptNotesTitle(receipt_, customer_), "Receipt Notes"}});
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?PRINTRECEIPT", "&Reprint Receipt", "", ""));

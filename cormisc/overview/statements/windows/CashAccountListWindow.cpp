@@ -168,7 +168,7 @@ private:
     // The highlighted account into the GLMASTER buffer; false with an empty list.
     bool highlightedAccount()
     {
-        const int row = control<QTableWidget>("?LIST")->currentRow();
+        const int row = cashListHighlighted(*control<QTableWidget>("?LIST"));
         if (row < 0 || row >= static_cast<int>(list_.rows.size()))
             return false;
         data::Table<data::GLMASTER>& accounts = session().access<data::GLMASTER>();
@@ -201,8 +201,12 @@ private:
 
     void sendTo()
     {
+        // The cash list goes with one total line of its balances; the cards with none.
+        std::vector<std::string> total;
+        if (!cards_)
+            total = {"Total", "", cashAmount(list_.total, false)};
         sendListTo(*this, *control<QTableWidget>("?LIST"), window().windowTitle().toStdString(),
-                   cards_ ? "Credit Cards" : "Cash Accounts");
+                   cards_ ? "Credit Cards" : "Cash Accounts", {}, total);
     }
 
     CashAccountsModule& module_;

@@ -1,21 +1,26 @@
 // OVViewCash: one cash or credit-card account (the GLMASTER buffer): its lines for one fiscal
 // period or all, with their debit and credit totals, and its balance in every period. A line
 // opens in the transaction viewer, its journal in the G/L summary and, for a cash account, its
-// check in VIEWCHECKINFO.
+// check in VIEWCHECKINFO. The line list keeps the user's column layout ("OVViewCash" in LBFMT),
+// sorts by a pressed header and fits a column on a double-click.
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/AccountingOverviewTrialBalance.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
+#include "cormisc/overview/common/windows/OverviewListIcons.h"
+#include "cormisc/overview/common/windows/OverviewRowList.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/statements/CashAccountTransactions.h"
 #include "cormisc/overview/statements/windows/CashListTable.h"
 #include "cormisc/overview/statements/windows/CashTransactionLine.h"
 #include "cormisc/overview/statements/windows/FinancialOverviewWindows.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -29,7 +34,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace corlane::cormisc {
 
@@ -37,16 +45,36 @@ namespace cash_account_viewer_detail {
 
 constexpr const char* ViewCheckInfoName = "VIEWCHECKINFO";
 
-std::string shortDate(Date date)
+// The line list: its columns, the void icon of a voided line.
+std::unique_ptr<OverviewRowList<CashTransactionRow>> makeCashLineList(fw::WindowBase& window, QTableView& view)
 {
-    return date == 0 ? std::string() : clip(corlane::format(Decimal(date), "@d2"));
-}
-
-std::string plainNumber(const Decimal& value)
-{
-    std::string text = clip(corlane::format(value, "@n_10"));
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
+    using Row = CashTransactionRow;
+    auto lines = std::make_unique<OverviewRowList<Row>>(window, view, "OVViewCash");
+    lines->add("LOC:VoidIcon", [](const Row&) { return data::FieldValue(std::string()); }, "12L(2)|MI@s1@");
+    lines->add("GLT:TransDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.date)); },
+               "45R(2)|M~Date~C(0)@d2b@");
+    lines->add("GLT:FiscalPeriodLabel", [](const Row& r) { return data::FieldValue(r.periodLabel); },
+               "25L(2)|M~FP~@s5@");
+    lines->add("GLT:JournalID", [](const Row& r) { return data::FieldValue(r.journalId); },
+               "35L(2)|M~Journal ID~@s3@");
+    lines->add("GLT:JournalNo", [](const Row& r) { return data::FieldValue(r.journalNo); }, "35R(2)|M~#~C(0)@n_7@");
+    lines->add("GLT:LineNo", [](const Row& r) { return data::FieldValue(r.lineNo); }, "22R(2)|M~Line~C(0)@n_4@");
+    lines->add("GLTransDesc", [](const Row& r) { return data::FieldValue(r.description); },
+               "140L(2)|M~Description~@s60@");
+    lines->add("GLT:CheckNo", [](const Row& r) { return data::FieldValue(r.checkNo); }, "45L(2)|M~Check No~@s15@");
+    lines->add("DebitAmount", [](const Row& r) { return data::FieldValue(r.debit); }, "55R(2)|M~Debit~C(0)@n-15.2b@");
+    lines->add("CreditAmount", [](const Row& r) { return data::FieldValue(r.credit); },
+               "55R(2)|M~Credit~C(0)@n-15.2b@");
+    lines->add("GLT:RecordID", [](const Row& r) { return data::FieldValue(std::int64_t(r.recordId)); },
+               "40R(2)|M~Rec ID~C(0)@n_10@");
+    const int voided = lines->carry("GLT:Voided", [](const Row& r) { return data::FieldValue(std::int64_t(r.voided)); });
+    loadOverviewListIcons(lines->browse().model());
+    lines->browse().setQueueRecord([voided](fw::BrowseRow& row) {
+        if (!row.cells.empty() && static_cast<std::size_t>(voided) < row.values.size())
+            row.cells[0].icon = data::toWhole(row.values[static_cast<std::size_t>(voided)]) != 0 ? "~void.ico"
+                                                                                                 : "~checkoff.ico";
+    });
+    return lines;
 }
 
 class CashAccountViewer : public CormiscWindow {
@@ -98,6 +126,31 @@ protected:
         return fw::Level::Benign;
     }
 
+    void open() override
+    {
+        CormiscWindow::open();
+        lines_->open();
+        sortHeader_.init(lines_->browse());
+        sortHeader_.setShowIndicator(false);
+        // A header order sorts the lines held; clearing it reads them again in their own order.
+        sortHeader_.onApplyOrder([this](const std::string& order) {
+            order_ = order;
+            if (order_.empty())
+                rebuildTransactions();
+        });
+        columns_.init();
+        columns_.addList(*control<QTableView>("?LIST"));
+        columns_.addList(*control<QTableWidget>("?LIST:2"));
+    }
+
+    void kill() override
+    {
+        columns_.kill();
+        sortHeader_.kill();
+        lines_->store();
+        CormiscWindow::kill();
+    }
+
 private:
     void buildWindow()
     {
@@ -111,16 +164,16 @@ private:
         auto* count = new QLabel(detail);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
         detailLayout->addWidget(count);
-        QTableWidget* list = makeCashList(*detail, {"", "Date", "FP", "Journal ID", "#", "Line", "Description",
-                                                    "Check No", "Debit", "Credit", "Rec ID"});
+        auto* list = new QTableView(detail);
         setEquate(*list, "?LIST");
-        const int widths[] = {36, 80, 45, 45, 60, 40, 240, 80, 90, 90, 70};
-        for (int column = 0; column < list->columnCount(); ++column)
-            list->setColumnWidth(column, widths[column]);
-        QObject::connect(list, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { viewTransaction(); });
+        lines_ = makeCashLineList(*this, *list);
+        lines_->setRowButtons({"?VIEWTRANSACTION", "?SUMMARY", "?VIEWCHECK"}, "?SENDTO");
+        lines_->browse().onActivated([this] { viewTransaction(); });
+        addSendToMenuItem(*this, *list, "?SENDTO");
         detailLayout->addWidget(list, 1);
         auto* under = new QHBoxLayout;
         under->addWidget(makeSendToButton(*detail, "?SENDTO"));
+        under->addWidget(lines_->layout().makeResetButton(*detail));
         under->addWidget(new QLabel(QStringLiteral("Transaction has been voided"), detail));
         under->addWidget(new QLabel(QStringLiteral("Fiscal Period:"), detail));
         auto* periods = new QComboBox(detail);
@@ -196,33 +249,14 @@ private:
             session().context().messages().ask({session().errorText(), {}, MessageIcon::Exclamation});
             return; // the totals and count keep what they showed
         }
-        lines_ = std::move(read);
-        std::vector<CashListRow> rows;
-        for (const CashTransactionRow& line : lines_.rows) {
-            CashListRow row;
-            row.cells = {{line.voided ? "void" : ""},
-                         {shortDate(line.date)},
-                         {line.periodLabel},
-                         {line.journalId},
-                         {plainNumber(line.journalNo), true},
-                         {plainNumber(line.lineNo), true},
-                         {line.description},
-                         {line.checkNo},
-                         {cashAmount(line.debit, true), true},
-                         {cashAmount(line.credit, true), true},
-                         {plainNumber(Decimal(line.recordId)), true}};
-            rows.push_back(std::move(row));
-        }
-        auto* list = control<QTableWidget>("?LIST");
-        fillCashList(*list, rows, session().globals().GLO_LISTBOXGREENBAR);
-        control<QLabel>("?TOTALDEBITS")->setText(QString::fromStdString(cashAmount(lines_.debits, true)));
-        control<QLabel>("?TOTALCREDITS")->setText(QString::fromStdString(cashAmount(lines_.credits, true)));
+        read_ = std::move(read);
+        lines_->show(read_.rows, true);
+        if (!order_.empty())
+            lines_->browse().sortRows(order_);
+        control<QLabel>("?TOTALDEBITS")->setText(QString::fromStdString(cashAmount(read_.debits, true)));
+        control<QLabel>("?TOTALCREDITS")->setText(QString::fromStdString(cashAmount(read_.credits, true)));
         control<QLabel>("?LOC:RECORDCOUNTDISPLAY")
-            ->setText(QString::fromStdString(recordCountText(static_cast<std::int64_t>(lines_.rows.size()))));
-        const bool any = !lines_.rows.empty();
-        updateSendToButton(*this, "?SENDTO", *list);
-        for (const char* button : {"?VIEWTRANSACTION", "?SUMMARY", "?VIEWCHECK"})
-            control(button)->setEnabled(any);
+            ->setText(QString::fromStdString(recordCountText(static_cast<std::int64_t>(read_.rows.size()))));
     }
 
     void fillBalances()
@@ -244,7 +278,11 @@ private:
         updateSendToButton(*this, "?SENDTO:2", *list);
     }
 
-    bool highlightedLine() { return fetchHighlightedCashLine(session(), *control<QTableWidget>("?LIST"), lines_); }
+    bool highlightedLine()
+    {
+        const CashTransactionRow* line = lines_->highlighted();
+        return line != nullptr && fetchCashLine(session(), line->recordId);
+    }
 
     void viewTransaction()
     {
@@ -271,7 +309,8 @@ private:
 
     void sendTransactions()
     {
-        sendListTo(*this, *control<QTableWidget>("?LIST"), window().windowTitle().toStdString(), "Cash Transactions");
+        sendListTo(*this, *control<QTableView>("?LIST"), window().windowTitle().toStdString(), "Cash Transactions",
+                   sortHeader_.getSortOrder());
     }
 
     void sendBalances()
@@ -285,7 +324,11 @@ private:
     bool card_ = false;
     int selectedPeriod_ = 0;
     std::vector<FiscalPeriodChoice> periods_;
-    CashTransactionList lines_;
+    CashTransactionList read_;
+    std::unique_ptr<OverviewRowList<CashTransactionRow>> lines_;
+    fw::SortHeaderClass sortHeader_;
+    std::string order_;
+    ColumnAutoSizeClass columns_;
 };
 
 } // namespace cash_account_viewer_detail

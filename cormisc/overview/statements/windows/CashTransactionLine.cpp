@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
+#include "cormisc/overview/statements/windows/CashListTable.h"
 
 #include <QTableWidget>
 
@@ -12,14 +13,19 @@ namespace corlane::cormisc {
 
 bool fetchHighlightedCashLine(data::Session& session, const QTableWidget& list, const CashTransactionList& lines)
 {
-    const int row = list.currentRow();
+    const int row = cashListHighlighted(list);
     if (row < 0 || row >= static_cast<int>(lines.rows.size()))
         return false;
+    return fetchCashLine(session, lines.rows[static_cast<std::size_t>(row)].recordId);
+}
+
+bool fetchCashLine(data::Session& session, std::int32_t recordId)
+{
     data::Table<data::GLTRANS>& ledger = session.access<data::GLTRANS>();
     if (!ledger.manager().isOpen() && ledger.tryOpen() != 0)
         return false;
     ledger.clear();
-    ledger.rec().RecordID = lines.rows[static_cast<std::size_t>(row)].recordId;
+    ledger.rec().RecordID = recordId;
     return ledger.tryFetch(data::GLTRANS::KeyRecordID) == 0;
 }
 

@@ -165,7 +165,7 @@ private:
         if (group_ == RecentGroup::Adjustments) {
             code = listGeneralJournalLines(session(), read);
         } else if (group_ != RecentGroup::None) {
-            const int row = control<QTableWidget>("?ACCOUNTLIST")->currentRow();
+            const int row = cashListHighlighted(*control<QTableWidget>("?ACCOUNTLIST"));
             if (row >= 0 && row < static_cast<int>(accounts_.rows.size()))
                 code = listAccountTransactions(session(), accounts_.rows[static_cast<std::size_t>(row)].account, 0, read);
         }
@@ -174,7 +174,8 @@ private:
         lines_ = std::move(read);
         std::vector<CashListRow> rows;
         for (const CashTransactionRow& line : lines_.rows)
-            rows.push_back({{{line.date == 0 ? std::string() : clip(corlane::format(Decimal(line.date), "@d2"))},
+            rows.push_back({{{line.date == 0 ? std::string() : clip(corlane::format(Decimal(line.date), "@d2")), false,
+                              true, static_cast<double>(line.date)},
                              {line.periodLabel},
                              {line.journalId},
                              {recentNumber(line.journalNo), true},

@@ -222,6 +222,9 @@ TEST(ReceivableOwners, TheNotesListsAreTitledByTheirOwner)
     data::ARINV::Record invoice{};
     invoice.InvoiceNo = "1042";
     EXPECT_EQ(invoiceNotesTitle(invoice, customer), "Notes for Invoice 1042 from Customer (7) Acme");
+    data::ARRCPT::Record receipt{};
+    receipt.ReceiptNumber = 5001;
+    EXPECT_EQ(receiptNotesTitle(receipt, customer), "Notes for Receipt 5001 from Customer (7) Acme");
     const std::string filter = customerNotesFilter(customer);
     EXPECT_EQ(filter.substr(0, 15), "7              ");
     EXPECT_EQ(filter.substr(15, 25), "Notes for Customer (7) Ac");

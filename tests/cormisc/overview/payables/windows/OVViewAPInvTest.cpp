@@ -6,6 +6,7 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/USERFILE.h"
@@ -245,6 +246,54 @@ TEST_F(OVViewAPInvTest, ASubcontractInvoiceListsItsRetentionInvoicesAndDeletesOn
     lines.rec().DetailID = 11;
     EXPECT_EQ(lines.tryFetch(data::APDETAIL::KeyDetailID), 0);
     EXPECT_EQ(program.messages().remaining(), 0U);
+}
+
+// Each payment shows the whole check it went out on and the check's co-payee.
+TEST_F(OVViewAPInvTest, ThePaymentListShowsTheFullCheckAndItsCoPayee)
+{
+    add<data::APVENDOR>([](auto& r) {
+        r.VendorID = 20;
+        r.VendorName = "Lincoln Framing Contractors";
+    });
+    add<data::APINV>([](auto& r) {
+        r.InvoiceID = 78;
+        r.VendorID = 10;
+        r.InvoiceNo = "A2";
+    });
+    add<data::APINVPMT>([](auto& r) { // another invoice of the vendor on the same check
+        r.RecordID = 3;
+        r.InvoiceID = 78;
+        r.POSTED = 1;
+        r.CheckNo = "1201";
+        r.AMOUNTPAID = money("60.00");
+        r.RETENTIONPAID = money("5.00");
+    });
+    add<data::APINVPMT>([](auto& r) {
+        r.RecordID = 4;
+        r.InvoiceID = 77;
+        r.POSTED = 1;
+        r.CheckNo = "1305";
+        r.CoPayee = 20;
+        r.AMOUNTPAID = money("80.00");
+    });
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        const QAbstractItemModel* payments = window.control<QTableView>("?PAYMENTLIST")->model();
+        ASSERT_EQ(payments->rowCount(), 3);
+        const auto at = [&](int row, int column) {
+            return payments->index(row, column).data().toString().trimmed().toStdString();
+        };
+        EXPECT_EQ(payments->headerData(2, Qt::Horizontal).toString().toStdString(), "Full Check Amt.");
+        EXPECT_EQ(payments->headerData(6, Qt::Horizontal).toString().toStdString(), "CoPayee");
+        EXPECT_EQ(at(0, 2), "165.00"); // 100.00 here, 60.00 + 5.00 on invoice A2
+        EXPECT_EQ(at(0, 6), "");
+        EXPECT_EQ(at(1, 1), "Selected");
+        EXPECT_EQ(at(1, 2), ""); // not on a check yet
+        EXPECT_EQ(at(2, 2), "80.00");
+        EXPECT_EQ(at(2, 6), "(20) Lincoln Framing Contractors");
+        EXPECT_EQ(text(window, "?APVA:VendorName"), "Harbor Steel Supply");
+        window.press("?OK");
+    });
+    open(data::ViewRecord);
 }
 
 TEST_F(OVViewAPInvTest, APaymentWithoutACheckImageSaysSo)

@@ -13,15 +13,21 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "tests/cormisc/overview/statements/StatementCompany.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 namespace {
@@ -90,6 +96,17 @@ protected:
     }
 
     void call(const char* name) { ASSERT_TRUE(registry.call(name, program.session(), program.environment)); }
+    // The viewer of account 1000, opened by the current user.
+    void callViewer()
+    {
+        program.globals().USERID = "DEM";
+        data::Table<data::GLMASTER>& accounts = program.session().access<data::GLMASTER>();
+        accounts.clear();
+        accounts.rec().AccountNumber = "1000";
+        ASSERT_EQ(accounts.tryFetch(data::GLMASTER::KeyAccount), 0);
+        program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+        call(OVViewCashName);
+    }
 
     testing::WindowTestProgram program{data::allTables()};
     StatementCompany rows{program.company, {}};
@@ -156,19 +173,113 @@ TEST_F(CashAccountWindowsTest, TheAccountViewerTitlesItsAccountAndTotalsThePerio
         EXPECT_EQ(periods->itemText(0).toStdString(), "All Fiscal Periods");
         EXPECT_EQ(periods->itemText(1).toStdString(), "(37) JAN24");
         EXPECT_EQ(periods->currentText().toStdString(), "(6) P6");
-        EXPECT_EQ(window.control<QTableWidget>("?LIST")->rowCount(), 2);
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 2);
         EXPECT_EQ(label(window, "?TOTALCREDITS"), "250.00") << "the voided line counts";
         EXPECT_EQ(label(window, "?TOTALDEBITS"), "");
-        EXPECT_EQ(cell(window, "?LIST", 0, 0), "void");
+        const QAbstractItemModel* lines = window.control<QTableView>("?LIST")->model();
+        EXPECT_EQ(lines->index(0, 10).data().toString().trimmed().toStdString(), "3");
+        EXPECT_FALSE(lines->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull()) << "the void icon";
+        EXPECT_TRUE(lines->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
         testing::keepScreenshot(window.window(), "OVViewCash");
         periods->setCurrentIndex(0);
         emit periods->activated(0);
-        EXPECT_EQ(window.control<QTableWidget>("?LIST")->rowCount(), 3);
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 3);
         EXPECT_EQ(label(window, "?TOTALDEBITS"), "500.00");
         EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "3 Records");
         window.press("?CLOSE");
     });
     call(OVBrowseCashName);
+}
+
+// The viewer's line list keeps the user's widths under "OVViewCash"; "Reset column widths" and a
+// close bring the designed widths back. A pressed header sorts the lines; the totals stay.
+TEST_F(CashAccountWindowsTest, TheAccountViewersLineListKeepsItsLayoutAndSortsByItsHeaders)
+{
+    program.globals().PRESERVEWINDOWLOCATIONS = 1;
+    program.globals().CURRENTFISCALPERIOD = 6;
+    line(1, "1000", 6, "CR", "D", "500.00");
+    line(2, "1000", 6, "CD", "C", "200.00");
+    line(3, "1000", 6, "CD", "C", "50.00");
+    const auto width = [](fw::WindowBase& window) {
+        return window.control<QTableView>("?LIST")->horizontalHeader()->sectionSize(6);
+    };
+    const auto recordAt = [](fw::WindowBase& window, int row) {
+        return window.control<QTableView>("?LIST")->model()->index(row, 10).data().toString().trimmed().toStdString();
+    };
+    int designed = 0;
+    program.script.on(OVViewCashName, [&](fw::WindowBase& window) {
+        designed = width(window);
+        EXPECT_TRUE(window.control("?RESETLIST")->isVisibleTo(&window.window()));
+        window.control<QTableView>("?LIST")->horizontalHeader()->resizeSection(6, designed + 90);
+        // The Credit header: the smallest credit first; then reversed.
+        Q_EMIT window.control<QTableView>("?LIST")->horizontalHeader()->sectionClicked(9);
+        EXPECT_EQ(recordAt(window, 0), "1"); // no credit: blank sorts first
+        EXPECT_EQ(recordAt(window, 1), "3");
+        EXPECT_EQ(recordAt(window, 2), "2");
+        EXPECT_EQ(label(window, "?TOTALCREDITS"), "250.00");
+        window.press("?CLOSE");
+    });
+    callViewer();
+    program.script.on(OVViewCashName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(width(window), designed + 90);
+        EXPECT_EQ(recordAt(window, 0), "3"); // the order lasts only while the window is open
+        window.press("?RESETLIST");
+        EXPECT_EQ(width(window), designed);
+        window.press("?CLOSE");
+    });
+    callViewer();
+    program.script.on(OVViewCashName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(width(window), designed);
+        window.press("?CLOSE");
+    });
+    callViewer();
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The cash list sorts by a pressed header (amounts by their value), a typed character finds the
+// first account beginning with it, the account opened is the one highlighted in the order shown,
+// and the list goes to the send-to kit with one total line of its balances.
+TEST_F(CashAccountWindowsTest, TheCashListSortsFindsATypedAccountAndSendsItsTotalLine)
+{
+    account("1010", "Payroll Cash", "C", 1);
+    account("5100", "Petty Cash", "C", 1);
+    rows.addBalance("1010", "0", "300.00", 12);
+    rows.addBalance("5100", "0", "25.00", 12);
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    std::string opened;
+    program.script.on(OVBrowseCashName, [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?LIST");
+        EXPECT_EQ(cell(window, "?LIST", 0, 0), "1000");
+        Q_EMIT list->horizontalHeader()->sectionClicked(2);
+        EXPECT_EQ(cell(window, "?LIST", 0, 0), "5100"); // 25.00 before 300.00 before 1,500.00
+        EXPECT_EQ(cell(window, "?LIST", 1, 0), "1010");
+        EXPECT_EQ(cell(window, "?LIST", 2, 0), "1000");
+        Q_EMIT list->horizontalHeader()->sectionClicked(2);
+        EXPECT_EQ(cell(window, "?LIST", 0, 0), "1000"); // pressed again: the other way round
+        list->setFocus();
+        window.select("?LIST");
+        window.pressKey(Qt::Key_5);
+        EXPECT_EQ(list->currentRow(), 2);
+        window.press("?VIEW");
+        window.press("?SENDTO");
+        window.press("?CLOSE");
+    });
+    program.script.on(OVViewCashName, [&](fw::WindowBase& window) {
+        opened = window.window().windowTitle().toStdString();
+        window.press("?CLOSE");
+    });
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) { window.press("?OK"); });
+    call(OVBrowseCashName);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(opened, "Cash Account Overview  (5100 - Petty Cash)");
+    std::ifstream sent(program.company.folders().furniture / "Darnmoor" / "Cash Accounts" / "Cash Account Overview.csv");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(sent, line);)
+        lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Account,Description,Current Balance");
+    EXPECT_EQ(lines[1], "1000,Operating Cash,\"1,500.00\"");
+    EXPECT_EQ(lines[4], "Total,,\"1,825.00\"");
 }
 
 TEST_F(CashAccountWindowsTest, ACardsViewerHasItsOwnTitleAndNoCheckButton)
