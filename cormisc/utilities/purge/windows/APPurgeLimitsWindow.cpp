@@ -7,8 +7,14 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgePaidPayables.h"
+#include "cormisc/utilities/purge/windows/APPurgeProcedureWindow.h"
+#include "cormisc/utilities/purge/windows/PurgeLookupEntry.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/Decimal.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -19,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <string>
@@ -32,6 +39,8 @@ struct LimitsRange {
     QGroupBox* group = nullptr;
     QLineEdit* from = nullptr;
     QLineEdit* to = nullptr;
+    QPushButton* fromButton = nullptr; // the calendar or lookup button beside the entry
+    QPushButton* toButton = nullptr;
     QLabel* fromName = nullptr;
     QLabel* toName = nullptr;
 };
@@ -52,7 +61,7 @@ QLineEdit* limitsEntry(QWidget& parent, const char* equate, int width)
 
 LimitsRange limitsRange(QWidget& frame, QVBoxLayout& layout, const char* caption, const char* select,
                         const char* group, const char* from, const char* to, const char* fromName, const char* toName,
-                        int width)
+                        const char* fromButton, const char* toButton, int width)
 {
     LimitsRange range;
     range.select = new QCheckBox(QString::fromUtf8(caption), &frame);
@@ -64,8 +73,14 @@ LimitsRange limitsRange(QWidget& frame, QVBoxLayout& layout, const char* caption
     range.to = limitsEntry(*range.group, to, width);
     auto* fromRow = new QHBoxLayout;
     auto* toRow = new QHBoxLayout;
+    range.fromButton = new QPushButton(QStringLiteral("..."), range.group);
+    range.toButton = new QPushButton(QStringLiteral("..."), range.group);
+    fw::WindowBase::setEquate(*range.fromButton, fromButton);
+    fw::WindowBase::setEquate(*range.toButton, toButton);
     fromRow->addWidget(range.from);
+    fromRow->addWidget(range.fromButton);
     toRow->addWidget(range.to);
+    toRow->addWidget(range.toButton);
     if (fromName != nullptr) {
         range.fromName = new QLabel(range.group);
         range.toName = new QLabel(range.group);
@@ -112,7 +127,15 @@ std::string limitsPeriodDescription(data::Session& session, const QLineEdit& ent
 Date limitsDate(const QLineEdit& entry)
 {
     const std::string text = entry.text().trimmed().toStdString();
-    return text.empty() ? 0 : static_cast<Date>(deformat(text, "@D2").toInt());
+    return text.empty() ? 0 : static_cast<Date>(deformat(text, "@d01").toInt());
+}
+
+// The calendar on the entry's date; a chosen date replaces it.
+void limitsCalendar(fw::WindowEnvironment& environment, QLineEdit& entry)
+{
+    Date date = limitsDate(entry);
+    if (environment.dialogs().chooseDate("Select a Date", date))
+        entry.setText(QString::fromStdString(clip(format(Decimal(date), "@d01"))));
 }
 
 PaidPayablesLimits enteredLimits(const LimitsControls& c)
@@ -132,7 +155,7 @@ PaidPayablesLimits enteredLimits(const LimitsControls& c)
 
 } // namespace
 
-int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment)
+int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
     UtilitySetup setup;
     setup.procedure = "APPurgeLimits";
@@ -142,28 +165,29 @@ int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment)
                    "files before proceeding!";
     setup.keepsPlacement = true;
     LimitsControls controls;
+    UtilityWindow* shown = nullptr;
     UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
-        PurgePaidPayables removal(enteredLimits(controls));
-        UtilityProgress progress;
-        progress.setListener(listener);
-        PurgeCounters counters;
-        PurgeSettings settings;
-        runPurgeModule(session, settings, removal, progress, counters);
+        static_cast<void>(listener); // the removal shows its progress in a window of its own
+        APPurgeProcedure(session, environment, enteredLimits(controls));
+        if (QWidget* bar = shown->control("?PERCENTCOMPLETE"))
+            bar->hide();
         return false; // the window stays open for other limits
     });
+    shown = &window;
     if (!openUtilityTables(session, {&data::APINV::def(), &data::APVENDOR::def(), &data::GLFISCAL::def()}))
         return data::RequestCancelled;
     QWidget& frame = window.window();
     QVBoxLayout& extras = window.extras();
     controls.dates = limitsRange(frame, extras, "Select Transaction Dates", "?SELECTDATES", "?DATEGROUP", "?DATEFROM",
-                                 "?DATETO", nullptr, nullptr, 10);
+                                 "?DATETO", nullptr, nullptr, "?POPCALENDAR", "?POPCALENDAR:2", 10);
     controls.dates.select->setToolTip(QStringLiteral("Select Transaction Date Range"));
     controls.dates.from->setToolTip(QStringLiteral("First Transaction Date Range"));
     controls.dates.to->setToolTip(QStringLiteral("Last Transaction Date Range"));
     controls.vendors = limitsRange(frame, extras, "Select Vendors", "?SELECTVENDORS", "?VENDORGROUP", "?VENDORFROM",
-                                   "?VENDORTO", "?VENDORFROMNAME", "?VENDORTONAME", 6);
+                                   "?VENDORTO", "?VENDORFROMNAME", "?VENDORTONAME", "?CALLLOOKUP", "?CALLLOOKUP:2",
+                                   6);
     controls.periods = limitsRange(frame, extras, "Select Fiscal Periods", "?SELECTFP", "?FPGROUP", "?FPFROM", "?FPTO",
-                                   "?FPFROMDESC", "?FPTODESC", 6);
+                                   "?FPFROMDESC", "?FPTODESC", "?CALLLOOKUP:3", "?CALLLOOKUP:4", 6);
     controls.periods.select->setToolTip(QStringLiteral("Select a Fiscal Period Range"));
     if (auto* proceed = window.control<QAbstractButton>("?PROCEED"))
         proceed->setText(QStringLiteral("Proceed"));
@@ -172,16 +196,24 @@ int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment)
     enableLimits(controls);
     for (LimitsRange* range : {&controls.dates, &controls.vendors, &controls.periods})
         QObject::connect(range->select, &QCheckBox::toggled, [&] { enableLimits(controls); });
-    for (auto [entry, name] : {std::pair{controls.vendors.from, controls.vendors.fromName},
-                               std::pair{controls.vendors.to, controls.vendors.toName}})
-        QObject::connect(entry, &QLineEdit::editingFinished, [&session, entry = entry, name = name] {
-            name->setText(QString::fromStdString(limitsVendorName(session, *entry)));
-        });
-    for (auto [entry, name] : {std::pair{controls.periods.from, controls.periods.fromName},
-                               std::pair{controls.periods.to, controls.periods.toName}})
-        QObject::connect(entry, &QLineEdit::editingFinished, [&session, entry = entry, name = name] {
-            name->setText(QString::fromStdString(limitsPeriodDescription(session, *entry)));
-        });
+    for (QLineEdit* date : {controls.dates.from, controls.dates.to}) {
+        QPushButton* button = date == controls.dates.from ? controls.dates.fromButton : controls.dates.toButton;
+        attachPurgeButtonKey(*date, *button);
+        QObject::connect(button, &QPushButton::clicked, [&environment, date] { limitsCalendar(environment, *date); });
+    }
+    for (LimitsRange* range : {&controls.vendors, &controls.periods}) {
+        const bool vendors = range == &controls.vendors;
+        for (int side = 0; side < 2; ++side) {
+            QLineEdit* entry = side == 0 ? range->from : range->to;
+            QLabel* name = side == 0 ? range->fromName : range->toName;
+            attachPurgeLookup(window, registry, *entry, side == 0 ? *range->fromButton : *range->toButton,
+                              vendors ? purgeVendorLookup() : purgeFiscalPeriodLookup(),
+                              [&session, entry, name, vendors] {
+                                  name->setText(QString::fromStdString(vendors ? limitsVendorName(session, *entry)
+                                                                               : limitsPeriodDescription(session, *entry)));
+                              });
+        }
+    }
     return window.run();
 }
 
