@@ -411,6 +411,21 @@ int toolExitCode(const std::vector<std::string>& arguments)
     return testsupport::runProgram(arguments, testsupport::harmlessEnvironment()).exitCode;
 }
 
+// The lines of the work file IMPORT in the data folder, sorted (a line written twice shows twice).
+std::vector<std::string> importLines(const HostTestProgram& company)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(company.dataFolder() / "Import.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Every posting log row of the demo dated up to the cut-off of 01/14/2027, the instant check 5
+// that stays included, as the purge writes them to the work file.
+const std::vector<std::string> importedLogRows = {"1", "10", "2", "3", "4", "5", "8", "9"};
+
 const std::set<std::string> extractedReports = {"AP Invoice Posting 1AP7K2Q41.pdf", "AP Invoice Posting 1AP7K2Q42.pdf",
                                                 "Accounts Payable Check Posting 1CK9D4E44.pdf"};
 
@@ -442,6 +457,7 @@ TEST(PurgeCallTest, ThePostingLogPurgeExtractsEachPostingsPdfUnderItsNameAndKeep
         EXPECT_EQ(std::count(kept.begin(), kept.end(), gone), 0) << gone;
     EXPECT_EQ(std::count(kept.begin(), kept.end(), 7), 1);
     EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / "PurgeStaging"));
+    EXPECT_EQ(importLines(company), importedLogRows);
 }
 
 struct KilledPurge {
@@ -572,11 +588,13 @@ TEST_P(PostingLogKilledCallTest, TheNextOpeningShowsTheLogAndTheReportsAsTheyWer
         EXPECT_EQ(differencesText(outcome.changed), "");
         EXPECT_TRUE(folderNames(reports).empty());
         EXPECT_EQ(archiveMembers(archive), members);
+        EXPECT_TRUE(importLines(company).empty());
         return;
     }
     EXPECT_NE(outcome.changed.count("POSTLOG"), 0u);
     EXPECT_EQ(folderNames(reports), extractedReports);
     EXPECT_EQ(archiveMembers(archive), (std::vector<std::string>{"1AB2C3D47.pdf"}));
+    EXPECT_EQ(importLines(company), importedLogRows); // each line once, also when written before the kill
     data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
     ASSERT_EQ(owed.open(), 0);
     EXPECT_EQ(owed.records(), 0);
@@ -587,7 +605,8 @@ INSTANTIATE_TEST_SUITE_P(Points, PostingLogKilledCallTest,
                                            KilledPurge{"RecordingThePdfs", "insert:PURGEFILE:2", false},
                                            KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
                                            KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
-                                           KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true}),
+                                           KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true},
+                                           KilledPurge{"ImportLinesWritten", "step:PurgeImportWritten:1", true}),
                          [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace purge_call_test
