@@ -202,6 +202,17 @@ TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArc
     ASSERT_EQ(archived.open(), 0);
     EXPECT_GT(archived.records(), 0);
     EXPECT_EQ(archivedLines(written.front()), archived.records());
+    // The archive as the sqlite3 tool reads it: sound, every archived line, the journal's types.
+    const auto sqlite = [&](const std::string& statement) {
+        const testsupport::ProgramRun read = testsupport::runProgram(
+            {"/usr/bin/sqlite3", written.front().string(), statement}, testsupport::harmlessEnvironment());
+        EXPECT_EQ(read.exitCode, 0) << read.output;
+        return read.output;
+    };
+    EXPECT_EQ(sqlite("PRAGMA integrity_check;"), "ok\n");
+    EXPECT_EQ(sqlite("SELECT count(*) FROM GLTRANS;"), std::to_string(archived.records()) + "\n");
+    EXPECT_EQ(sqlite("SELECT type FROM pragma_table_info('GLTRANS') WHERE name = 'Amount';"), "DECIMAL(15,2)\n");
+    EXPECT_EQ(sqlite("SELECT type FROM pragma_table_info('GLTRANS') WHERE name = 'TransDate';"), "DATE\n");
 }
 
 // The values of one column of a table of the company, in stored order.
@@ -356,9 +367,11 @@ TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutC
     addPayrollHistory(company);
     const std::size_t before = auditTexts(company).size();
     const std::filesystem::path script = company.folder.path() / "payroll.txt";
-    // The purge window closes by itself once the payroll purge has told its outcome.
+    // The purge window closes by itself once the payroll purge has told its outcome. No employee
+    // has the number 900 or 999: each bound opens the employee picker, which the user closes.
     std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 1\nset ?SELECTEMPLOYEES:RADIO2 on\n"
                              "set EMPLOYEEFROM 900\nset EMPLOYEETO 999\nset DELETEEMPLOYEES on\npress PROCEED\n"
+                             "window BROWSEPREMP\nclose\nwindow BROWSEPREMP\nclose\n"
                              "window ConfirmEmployeeDelete\npress YES\n";
     const testsupport::ProgramRun run = runPurgeCall(
         {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
