@@ -180,6 +180,40 @@ TEST(PurgeCallTest, ThePayablesPurgeRemovesThePaidInvoicesOfTheFirstPeriods)
             << invoices.rec().InvoiceID;
 }
 
+TEST(PurgeCallTest, ThePaidInvoiceRemovalRemovesThePaidInvoicesWithinItsPeriodsInItsOwnWindow)
+{
+    HostTestProgram company;
+    std::vector<std::uint32_t> paidEarly;
+    std::int64_t total = 0;
+    {
+        data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
+        ASSERT_EQ(invoices.open(), 0);
+        total = invoices.records();
+        invoices.setStored();
+        while (invoices.tryNext() == 0)
+            if (invoices.rec().PayStatusFlag.clip() == "P" && invoices.rec().FPPosted >= 1 && invoices.rec().FPPosted <= 2)
+                paidEarly.push_back(invoices.rec().InvoiceID);
+    }
+    ASSERT_FALSE(paidEarly.empty());
+    const std::filesystem::path script = company.folder.path() / "removal.txt";
+    // The limits window stays open after the removal; the removal's window waits to be closed.
+    std::ofstream(script) << "set SELECTFP on\nset FPFROM 1\nset FPTO 2\nexpect FPTODESC \"JAN 2027\"\n"
+                             "press PROCEED\nclose\nwindow APPurgeProcedure\nexpect PERCENTCOMPLETE:2 100%\nclose\n";
+    const testsupport::ProgramRun run =
+        runPurgeCall({"--data", company.dataFolder().string(), "--user", "DEM", "call", "APPURGELIMITS", "--answer",
+                      "1", "--window-script", script.string()});
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("Accounts Payable Invoice Removal has been completed."), std::string::npos) << run.output;
+    data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.open(), 0);
+    EXPECT_EQ(invoices.records(), total - static_cast<std::int64_t>(paidEarly.size()));
+    for (const std::uint32_t id : paidEarly) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        EXPECT_NE(invoices.tryFetch(data::APINV::KeyInvoiceID), 0) << id;
+    }
+}
+
 TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArchive)
 {
     HostTestProgram company;

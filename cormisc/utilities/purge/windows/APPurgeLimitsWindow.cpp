@@ -165,15 +165,10 @@ int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment, co
                    "files before proceeding!";
     setup.keepsPlacement = true;
     LimitsControls controls;
-    UtilityWindow* shown = nullptr;
-    UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
-        static_cast<void>(listener); // the removal shows its progress in a window of its own
-        APPurgeProcedure(session, environment, enteredLimits(controls));
-        if (QWidget* bar = shown->control("?PERCENTCOMPLETE"))
-            bar->hide();
-        return false; // the window stays open for other limits
-    });
-    shown = &window;
+    // "Proceed" opens the removal's own window; the limits window takes no run of its own, so the
+    // removal window's close box closes it.
+    UtilityWindow window(session, environment, setup, [](const UtilityProgress::Listener&) { return false; });
+    window.onAccepted("?PROCEED", [&] { APPurgeProcedure(session, environment, enteredLimits(controls)); });
     if (!openUtilityTables(session, {&data::APINV::def(), &data::APVENDOR::def(), &data::GLFISCAL::def()}))
         return data::RequestCancelled;
     QWidget& frame = window.window();

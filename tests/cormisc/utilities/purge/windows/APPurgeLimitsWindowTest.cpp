@@ -191,7 +191,11 @@ TEST(APPurgeLimitsWindowTest, TheCalendarAndPickerButtonsFillTheirEntriesAndAnUn
         window.press("?PROCEED");
         window.press("?CLOSE");
     });
-    program.script.on("APPurgeProcedure", [](fw::WindowBase& window) { window.press("?CLOSE"); });
+    // Its close box closes the removal window.
+    program.script.on("APPurgeProcedure", [](fw::WindowBase& window) {
+        window.requestClose();
+        EXPECT_TRUE(window.closing());
+    });
     program.messages().expect("Accounts Payable Invoice Removal has been completed.", "&OK");
     APPurgeLimits(program.session(), program.environment, registry);
     EXPECT_EQ(program.messages().remaining(), 0u);
