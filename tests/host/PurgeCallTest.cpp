@@ -180,6 +180,16 @@ TEST(PurgeCallTest, ThePayablesPurgeRemovesThePaidInvoicesOfTheFirstPeriods)
             << invoices.rec().InvoiceID;
 }
 
+std::vector<std::string> removalCall(const HostTestProgram& company)
+{
+    const std::filesystem::path script = company.folder.path() / "removal.txt";
+    // The limits window stays open after the removal; the removal's window waits to be closed.
+    std::ofstream(script) << "set SELECTFP on\nset FPFROM 1\nset FPTO 2\nexpect FPTODESC \"JAN 2027\"\n"
+                             "press PROCEED\nclose\nwindow APPurgeProcedure\nexpect PERCENTCOMPLETE:2 100%\nclose\n";
+    return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "APPURGELIMITS", "--answer", "1",
+            "--window-script", script.string()};
+}
+
 TEST(PurgeCallTest, ThePaidInvoiceRemovalRemovesThePaidInvoicesWithinItsPeriodsInItsOwnWindow)
 {
     HostTestProgram company;
@@ -195,13 +205,7 @@ TEST(PurgeCallTest, ThePaidInvoiceRemovalRemovesThePaidInvoicesWithinItsPeriodsI
                 paidEarly.push_back(invoices.rec().InvoiceID);
     }
     ASSERT_FALSE(paidEarly.empty());
-    const std::filesystem::path script = company.folder.path() / "removal.txt";
-    // The limits window stays open after the removal; the removal's window waits to be closed.
-    std::ofstream(script) << "set SELECTFP on\nset FPFROM 1\nset FPTO 2\nexpect FPTODESC \"JAN 2027\"\n"
-                             "press PROCEED\nclose\nwindow APPurgeProcedure\nexpect PERCENTCOMPLETE:2 100%\nclose\n";
-    const testsupport::ProgramRun run =
-        runPurgeCall({"--data", company.dataFolder().string(), "--user", "DEM", "call", "APPURGELIMITS", "--answer",
-                      "1", "--window-script", script.string()});
+    const testsupport::ProgramRun run = runPurgeCall(removalCall(company));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
     EXPECT_NE(run.output.find("Accounts Payable Invoice Removal has been completed."), std::string::npos) << run.output;
     data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
@@ -395,11 +399,8 @@ void addPayrollHistory(HostTestProgram& company)
     }
 }
 
-TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutChecks)
+std::vector<std::string> payrollCall(const HostTestProgram& company)
 {
-    HostTestProgram company;
-    addPayrollHistory(company);
-    const std::size_t before = auditTexts(company).size();
     const std::filesystem::path script = company.folder.path() / "payroll.txt";
     // The purge window closes by itself once the payroll purge has told its outcome. No employee
     // has the number 900 or 999: each bound opens the employee picker, which the user closes.
@@ -407,9 +408,16 @@ TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutC
                              "set EMPLOYEEFROM 900\nset EMPLOYEETO 999\nset DELETEEMPLOYEES on\npress PROCEED\n"
                              "window BROWSEPREMP\nclose\nwindow BROWSEPREMP\nclose\n"
                              "window ConfirmEmployeeDelete\npress YES\n";
-    const testsupport::ProgramRun run = runPurgeCall(
-        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
-         "--answer", "1", "--answer", "1", "--window-script", script.string()});
+    return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
+            "--answer", "1", "--answer", "1", "--window-script", script.string()};
+}
+
+TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutChecks)
+{
+    HostTestProgram company;
+    addPayrollHistory(company);
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(payrollCall(company));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
     EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
     EXPECT_EQ(newAuditTexts(company, before),
@@ -655,6 +663,77 @@ INSTANTIATE_TEST_SUITE_P(Points, PostingLogKilledCallTest,
                                            KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true},
                                            KilledPurge{"ImportLinesWritten", "step:PurgeImportWritten:1", true}),
                          [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A module purge (or the removal under limits) killed by SIGKILL: before its commit the next
+// opening shows the company as it was; after it, wholly purged with no file work left owed.
+struct KilledModule {
+    const char* name;
+    const char* module; // "Payables", "PurchaseOrders", "Payroll", "Removal"
+    const char* point;
+    bool committed;
+    const char* purgedTable; // a table a committed purge changed
+};
+
+class ModuleKilledCallTest : public ::testing::TestWithParam<KilledModule> {
+protected:
+    std::vector<std::string> call()
+    {
+        const std::string module = GetParam().module;
+        if (module == "Payables")
+            return purgeCall(company, "set FILETOPURGE \"Accounts Payable\"\nset FPTO 2\n");
+        if (module == "PurchaseOrders")
+            return purgeCall(company, "set FILETOPURGE \"Purchase Orders\"\nset DATETO 12/31/2026\n");
+        if (module == "Payroll") {
+            addPayrollHistory(company);
+            return payrollCall(company);
+        }
+        return removalCall(company);
+    }
+
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(ModuleKilledCallTest, TheNextOpeningShowsTheCompanyAsItWasOrWhollyPurged)
+{
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     call(),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        return;
+    }
+    EXPECT_NE(outcome.changed.count(GetParam().purgedTable), 0u) << GetParam().purgedTable;
+    EXPECT_NE(outcome.changed.count("POSTLOG"), 0u); // the audit row
+    data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
+    ASSERT_EQ(owed.open(), 0);
+    EXPECT_EQ(owed.records(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ModuleKilledCallTest,
+    ::testing::Values(KilledModule{"PayablesRemovingAnInvoice", "Payables", "delete:APINV:1", false, ""},
+                      KilledModule{"PayablesWritingTheAuditRow", "Payables", "insert:POSTLOG:1", false, ""},
+                      KilledModule{"PayablesJustCommitted", "Payables", "step:PurgeCommitted:1", true, "APINV"},
+                      KilledModule{"OrdersRemovingALine", "PurchaseOrders", "delete:PODETAIL:1", false, ""},
+                      KilledModule{"OrdersRemovingTheOrder", "PurchaseOrders", "delete:POMASTER:1", false, ""},
+                      KilledModule{"OrdersJustCommitted", "PurchaseOrders", "step:PurgeCommitted:1", true, "POMASTER"},
+                      KilledModule{"PayrollRemovingACheck", "Payroll", "delete:PRTRANS:1", false, ""},
+                      KilledModule{"PayrollRemovingTheEmployee", "Payroll", "delete:PREMP:1", false, ""},
+                      KilledModule{"PayrollJustCommitted", "Payroll", "step:PurgeCommitted:1", true, "PRTRANS"},
+                      KilledModule{"RemovalRemovingAnInvoice", "Removal", "delete:APINV:1", false, ""},
+                      KilledModule{"RemovalJustCommitted", "Removal", "step:PurgeCommitted:1", true, "APINV"}),
+    [](const ::testing::TestParamInfo<KilledModule>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace purge_call_test
 } // namespace corlane::host
