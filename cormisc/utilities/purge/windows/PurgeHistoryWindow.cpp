@@ -15,6 +15,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgeHistory.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -36,8 +37,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -601,6 +604,11 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment, con
              controls.employeesAll, controls.employeesRange, controls.employeesList})
         QObject::connect(box, &QAbstractButton::toggled, [&] { enableRanges(controls); });
     attachPurgeLookups(session, window, registry, controls);
+    // The entries that offer what was typed into them before.
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead;
+    for (QLineEdit* entry : {controls.accountFrom, controls.accountTo, controls.equipmentFrom, controls.equipmentTo,
+                             controls.pdfFolder, controls.jobFrom, controls.jobTo})
+        typeAhead.push_back(std::make_unique<AutoEntryField>(window, *entry, "PurgeHistory"));
     attachPurgeButtonKey(*controls.pdfFolder, *controls.folderLookup);
     attachPurgeButtonKey(*controls.dateTo, *controls.popCalendar);
     QObject::connect(controls.editJobList, &QPushButton::clicked, [&] {

@@ -3,6 +3,7 @@
 // entry to mend, and a purge run from it leaves the window open with the module choice blank.
 
 #include "cormisc/windows/WindowTestProgram.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
@@ -20,6 +21,7 @@
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -403,6 +405,37 @@ TEST(PurgeHistoryWindowTest, EditJobListAndEditListOpenTheListEditorOnThePurgesO
     EXPECT_EQ(edited, (std::vector<std::string>{"JCLimits JobID Purge/Job List/2", "JCLimits JobID Purge/Job List/2",
                                                 "PRLimits EmployeeID Purge/Purge"}));
     EXPECT_EQ(program.session().access<data::JCLIMITS>().records(), 1);
+}
+
+void typeIntoPurgeEntry(QLineEdit& entry, const std::string& text)
+{
+    for (const QChar character : QString::fromStdString(text)) {
+        const int key = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &release);
+    }
+}
+
+TEST(PurgeHistoryWindowTest, TheFolderEntryOffersTheFoldersTypedBeforeAndRemembersTheNewOne)
+{
+    PurgeWindowProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
+    addHistoryRow(program.session(), "PurgeHistory", "?PDFFOLDER", "/srv/reports/2026");
+    program.script.on("PurgeHistory", [&](fw::WindowBase& window) {
+        choose(window, "Posting Log");
+        auto* folder = window.control<QLineEdit>("?PDFFOLDER");
+        window.select("?PDFFOLDER");
+        typeIntoPurgeEntry(*folder, "/srv/r");
+        EXPECT_EQ(folder->text(), "/srv/reports/2026");
+        folder->setText("/srv/archive");
+        window.select("?DATETO"); // leaving the entry remembers it
+        window.press("?CLOSE");
+    });
+    PurgeHistory(program.session(), program.environment, fw::ProcedureRegistry{});
+    EXPECT_EQ(historyRows(program.session()),
+              (std::vector<std::string>{"PurgeHistory|?PDFFOLDER||/srv/archive", "PurgeHistory|?PDFFOLDER||/srv/reports/2026"}));
 }
 
 } // namespace purge_history_window_test
