@@ -5,6 +5,7 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgePaidPayables.h"
 #include "cormisc/utilities/purge/windows/APPurgeProcedureWindow.h"
@@ -28,7 +29,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -130,12 +133,17 @@ Date limitsDate(const QLineEdit& entry)
     return text.empty() ? 0 : static_cast<Date>(deformat(text, "@d01").toInt());
 }
 
+void showLimitsDate(QLineEdit& entry, Date date)
+{
+    entry.setText(date == 0 ? QString() : QString::fromStdString(clip(format(Decimal(date), "@d01"))));
+}
+
 // The calendar on the entry's date; a chosen date replaces it.
 void limitsCalendar(fw::WindowEnvironment& environment, QLineEdit& entry)
 {
     Date date = limitsDate(entry);
     if (environment.dialogs().chooseDate("Select a Date", date))
-        entry.setText(QString::fromStdString(clip(format(Decimal(date), "@d01"))));
+        showLimitsDate(entry, date);
 }
 
 PaidPayablesLimits enteredLimits(const LimitsControls& c)
@@ -191,10 +199,17 @@ int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment, co
     enableLimits(controls);
     for (LimitsRange* range : {&controls.dates, &controls.vendors, &controls.periods})
         QObject::connect(range->select, &QCheckBox::toggled, [&] { enableLimits(controls); });
+    // F2 in a date entry opens its calendar; the date keys move the date.
+    std::vector<std::unique_ptr<DateFieldKeys>> dateKeys;
     for (QLineEdit* date : {controls.dates.from, controls.dates.to}) {
         QPushButton* button = date == controls.dates.from ? controls.dates.fromButton : controls.dates.toButton;
-        attachPurgeButtonKey(*date, *button);
         QObject::connect(button, &QPushButton::clicked, [&environment, date] { limitsCalendar(environment, *date); });
+        DateFieldActions actions;
+        actions.read = [date] { return limitsDate(*date); };
+        actions.write = [date](Date day) { showLimitsDate(*date, day); };
+        actions.openCalendar = [button] { button->click(); };
+        actions.today = [&session] { return session.context().today(); };
+        dateKeys.push_back(std::make_unique<DateFieldKeys>(*date, actions));
     }
     for (LimitsRange* range : {&controls.vendors, &controls.periods}) {
         const bool vendors = range == &controls.vendors;

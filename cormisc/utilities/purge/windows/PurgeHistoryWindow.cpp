@@ -15,6 +15,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgeHistory.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/DialogPort.h"
@@ -422,6 +423,15 @@ Date purgeDate(const QLineEdit& entry)
     return text.empty() ? 0 : static_cast<Date>(deformat(text, "@D2").toInt());
 }
 
+void showPurgeDate(QLineEdit& entry, Date date)
+{
+    entry.setText(date == 0 ? QString()
+                            : QStringLiteral("%1/%2/%3")
+                                  .arg(monthOf(date), 2, 10, QLatin1Char('0'))
+                                  .arg(dayOf(date), 2, 10, QLatin1Char('0'))
+                                  .arg(yearOf(date), 4, 10, QLatin1Char('0')));
+}
+
 PurgeSettings enteredPurgeSettings(const PurgeControls& c, PurgeSettings settings)
 {
     settings.fileToPurge = c.module->currentText().toStdString();
@@ -610,7 +620,13 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment, con
                              controls.pdfFolder, controls.jobFrom, controls.jobTo})
         typeAhead.push_back(std::make_unique<AutoEntryField>(window, *entry, "PurgeHistory"));
     attachPurgeButtonKey(*controls.pdfFolder, *controls.folderLookup);
-    attachPurgeButtonKey(*controls.dateTo, *controls.popCalendar);
+    // F2 in the cut-off date opens the calendar; the date keys move the date.
+    DateFieldActions dateActions;
+    dateActions.read = [&] { return purgeDate(*controls.dateTo); };
+    dateActions.write = [&](Date date) { showPurgeDate(*controls.dateTo, date); };
+    dateActions.openCalendar = [&] { controls.popCalendar->click(); };
+    dateActions.today = [&] { return session.context().today(); };
+    const DateFieldKeys dateKeys(*controls.dateTo, dateActions);
     QObject::connect(controls.editJobList, &QPushButton::clicked, [&] {
         if (ensurePurgeJobList(session) != 0)
             editPurgeList(session, environment, registry, "JCLimits", "JobID");
@@ -627,10 +643,7 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment, con
     QObject::connect(controls.popCalendar, &QPushButton::clicked, [&] {
         Date date = purgeDate(*controls.dateTo);
         if (environment.dialogs().chooseDate("Select a Date", date))
-            controls.dateTo->setText(QStringLiteral("%1/%2/%3")
-                                         .arg(monthOf(date), 2, 10, QLatin1Char('0'))
-                                         .arg(dayOf(date), 2, 10, QLatin1Char('0'))
-                                         .arg(yearOf(date), 4, 10, QLatin1Char('0')));
+            showPurgeDate(*controls.dateTo, date);
     });
     QObject::connect(controls.manualPurge, &QPushButton::clicked, [&] {
         if (controls.module->currentText() == QStringLiteral("Accounts Receivable"))

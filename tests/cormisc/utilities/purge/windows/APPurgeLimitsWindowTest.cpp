@@ -160,6 +160,11 @@ TEST(APPurgeLimitsWindowTest, TheCalendarAndPickerButtonsFillTheirEntriesAndAnUn
         window.select("?DATETO");
         window.pressKey(Qt::Key_F2);
         EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "03/09/27");
+        // The date keys move the date: the keypad's + a day on, - a day back.
+        window.pressKey(Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "03/10/27");
+        window.pressKey(Qt::Key_Minus, Qt::KeypadModifier);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "03/09/27");
         // The vendor picker button opens on the entry's id and fills it and the name.
         auto* vendorFrom = window.control<QLineEdit>("?VENDORFROM");
         vendorFrom->setText("8");

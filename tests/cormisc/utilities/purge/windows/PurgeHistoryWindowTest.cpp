@@ -360,6 +360,11 @@ TEST(PurgeHistoryWindowTest, AnIdThatNamesNoRecordOpensThePickerAndF2PressesTheB
         window.select("?DATETO");
         window.pressKey(Qt::Key_F2);
         EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "06/30/2027");
+        // The date keys: a day on, and T for the day the clock shows.
+        window.pressKey(Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "07/01/2027");
+        window.pressKey(Qt::Key_T);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "12/20/2027");
         choose(window, "Posting Log");
         window.select("?PDFFOLDER");
         window.pressKey(Qt::Key_F2);
