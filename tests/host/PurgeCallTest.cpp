@@ -16,7 +16,9 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRNOLD.h"
+#include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTARC.h"
 #include "cordata/tables/ORHEADER.h"
 #include "cordata/tables/ORQHEAD.h"
@@ -316,6 +318,80 @@ void addSettledReceivables(HostTestProgram& company)
 std::vector<std::string> receivablesCall(const HostTestProgram& company)
 {
     return purgeCall(company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 1\n");
+}
+
+TEST(PurgeCallTest, TheEquipmentLogPurgeRemovesThePostedUseUpToItsDateAndKeepsTheUnpostedUse)
+{
+    HostTestProgram company;
+    // Three rows of the excavator added to the demonstration company (which has none): posted in
+    // November, posted in February, and November's use still waiting for its posting.
+    data::Table<data::EQLOG>& log = company.program.session().access<data::EQLOG>();
+    ASSERT_EQ(log.open(), 0);
+    std::vector<std::int64_t> ids;
+    for (const auto& [date, posted] : {std::pair<Date, std::uint8_t>{makeDate(11, 12, 2026), 1},
+                                       {makeDate(2, 3, 2027), 1},
+                                       {makeDate(11, 20, 2026), 0}}) {
+        log.clear();
+        ASSERT_EQ(log.primeAutoInc(), 0);
+        log.rec().EquipmentID = "EX-220";
+        log.rec().DATE = date;
+        log.rec().Posted = posted;
+        ASSERT_EQ(log.insert(), 0);
+        ids.push_back(log.rec().LOGID);
+    }
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Equipment Logs\"\nset DATETO 12/31/2026\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Equipment Usage Detail for all equipment, dates through 12/31/26."}));
+    EXPECT_EQ(purgedColumn<data::EQLOG>(company, [](const data::EQLOG::Record& row) { return row.LOGID; }),
+              (std::vector<std::int64_t>{ids[1], ids[2]}));
+}
+
+// The job-tied journal lines of a job posted up to a period, as "job line" counts.
+std::int64_t jobLines(HostTestProgram& company, const std::string& job, int lastPeriod)
+{
+    std::int64_t count = 0;
+    data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+    EXPECT_EQ(journal.open(), 0);
+    journal.setStored();
+    while (journal.tryNext() == 0)
+        if (std::string(journal.rec().JobID.clip()) == job && journal.rec().SubsidiaryID.clip() == "J"
+            && journal.rec().FiscalPeriod.toInt() <= lastPeriod)
+            ++count;
+    return count;
+}
+
+TEST(PurgeCallTest, TheJobCostRemovalUntiesTheJobsLinesOfTheFirstPeriodsFromTheJob)
+{
+    HostTestProgram company;
+    // The first job of the demonstration company with job lines in the first two periods.
+    std::string job;
+    {
+        data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+        ASSERT_EQ(journal.open(), 0);
+        journal.setStored();
+        while (job.empty() && journal.tryNext() == 0)
+            if (journal.rec().SubsidiaryID.clip() == "J" && journal.rec().FiscalPeriod.toInt() <= 2)
+                job = std::string(journal.rec().JobID.clip());
+    }
+    ASSERT_FALSE(job.empty());
+    ASSERT_GT(jobLines(company, job, 2), 0);
+    const std::int64_t later = jobLines(company, job, 99) - jobLines(company, job, 2);
+    const std::int64_t lines = company.program.session().access<data::GLTRANS>().records();
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(
+        purgeCall(company, "set FILETOPURGE \"Job Costs\"\nset FPTO 2\nset PURGEJOBID " + job + "\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    const std::vector<std::string> audit = newAuditTexts(company, before);
+    ASSERT_EQ(audit.size(), 1u);
+    EXPECT_TRUE(audit.front().starts_with("Purged Job Cost Detail for job (" + job + ")")) << audit.front();
+    EXPECT_TRUE(audit.front().ends_with(", through fiscal period (2)JAN27,")) << audit.front();
+    // The lines stay in the journal, no longer the job's; the job's later lines are untouched.
+    EXPECT_EQ(company.program.session().access<data::GLTRANS>().records(), lines);
+    EXPECT_EQ(jobLines(company, job, 2), 0);
+    EXPECT_EQ(jobLines(company, job, 99), later);
 }
 
 TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAndKeepsTheOpenOnes)
