@@ -58,6 +58,7 @@ QLineEdit* limitsEntry(QWidget& parent, const char* equate, int width)
 {
     auto* entry = new QLineEdit(&parent);
     entry->setMaxLength(width);
+    entry->setMaximumWidth(entry->fontMetrics().averageCharWidth() * (width + 6));
     fw::WindowBase::setEquate(*entry, equate);
     return entry;
 }
@@ -80,6 +81,8 @@ LimitsRange limitsRange(QWidget& frame, QVBoxLayout& layout, const char* caption
     range.toButton = new QPushButton(QStringLiteral("..."), range.group);
     fw::WindowBase::setEquate(*range.fromButton, fromButton);
     fw::WindowBase::setEquate(*range.toButton, toButton);
+    for (QPushButton* button : {range.fromButton, range.toButton})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 18);
     fromRow->addWidget(range.from);
     fromRow->addWidget(range.fromButton);
     toRow->addWidget(range.to);
@@ -89,6 +92,8 @@ LimitsRange limitsRange(QWidget& frame, QVBoxLayout& layout, const char* caption
         range.toName = new QLabel(range.group);
         fw::WindowBase::setEquate(*range.fromName, fromName);
         fw::WindowBase::setEquate(*range.toName, toName);
+        for (QLabel* name : {range.fromName, range.toName})
+            name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 35); // the name's 35 characters
         fromRow->addWidget(range.fromName, 1);
         toRow->addWidget(range.toName, 1);
     }

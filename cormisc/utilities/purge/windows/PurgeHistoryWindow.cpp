@@ -148,10 +148,18 @@ Control* purgeControl(QWidget& parent, const char* text, const char* equate)
     return control;
 }
 
+// A small "..." button beside an entry: a picker, the calendar, the folder dialog.
+QPushButton* purgeLookupButton(QWidget& parent, const char* equate)
+{
+    QPushButton* button = purgeControl<QPushButton>(parent, "...", equate);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 18);
+    return button;
+}
+
 // An entry with the picker button beside it, as one row of a form.
 QHBoxLayout* lookupRow(QWidget& parent, QLineEdit* entry, QPushButton*& button, const char* buttonEquate)
 {
-    button = purgeControl<QPushButton>(parent, "...", buttonEquate);
+    button = purgeLookupButton(parent, buttonEquate);
     auto* row = new QHBoxLayout;
     row->addWidget(entry);
     row->addWidget(button);
@@ -199,7 +207,7 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     pdf->addWidget(pdfText);
     c.pdfFolder = purgeEntry(*c.pdfGroup, "?PDFFOLDER", 250);
     c.pdfFolder->setMaximumWidth(QWIDGETSIZE_MAX);
-    c.folderLookup = purgeControl<QPushButton>(*c.pdfGroup, "...", "?FOLDERLOOKUP");
+    c.folderLookup = purgeLookupButton(*c.pdfGroup, "?FOLDERLOOKUP");
     auto* pdfRow = new QHBoxLayout;
     pdfRow->addWidget(c.pdfFolder, 1);
     pdfRow->addWidget(c.folderLookup);
@@ -230,7 +238,7 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     date->addWidget(
         new QLabel(QStringLiteral("Purge all transactions up to and including the following date:"), c.dateGroup));
     c.dateTo = purgeEntry(*c.dateGroup, "?DATETO", 10);
-    c.popCalendar = purgeControl<QPushButton>(*c.dateGroup, "...", "?POPCALENDAR:2");
+    c.popCalendar = purgeLookupButton(*c.dateGroup, "?POPCALENDAR:2");
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(c.dateTo);
     dateRow->addWidget(c.popCalendar);
