@@ -16,7 +16,9 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRNOLD.h"
+#include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTARC.h"
 #include "cordata/tables/ORHEADER.h"
 #include "cordata/tables/ORQHEAD.h"
@@ -180,6 +182,44 @@ TEST(PurgeCallTest, ThePayablesPurgeRemovesThePaidInvoicesOfTheFirstPeriods)
             << invoices.rec().InvoiceID;
 }
 
+std::vector<std::string> removalCall(const HostTestProgram& company)
+{
+    const std::filesystem::path script = company.folder.path() / "removal.txt";
+    // The limits window stays open after the removal; the removal's window waits to be closed.
+    std::ofstream(script) << "set SELECTFP on\nset FPFROM 1\nset FPTO 2\nexpect FPTODESC \"JAN 2027\"\n"
+                             "press PROCEED\nclose\nwindow APPurgeProcedure\nexpect PERCENTCOMPLETE:2 100%\nclose\n";
+    return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "APPURGELIMITS", "--answer", "1",
+            "--window-script", script.string()};
+}
+
+TEST(PurgeCallTest, ThePaidInvoiceRemovalRemovesThePaidInvoicesWithinItsPeriodsInItsOwnWindow)
+{
+    HostTestProgram company;
+    std::vector<std::uint32_t> paidEarly;
+    std::int64_t total = 0;
+    {
+        data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
+        ASSERT_EQ(invoices.open(), 0);
+        total = invoices.records();
+        invoices.setStored();
+        while (invoices.tryNext() == 0)
+            if (invoices.rec().PayStatusFlag.clip() == "P" && invoices.rec().FPPosted >= 1 && invoices.rec().FPPosted <= 2)
+                paidEarly.push_back(invoices.rec().InvoiceID);
+    }
+    ASSERT_FALSE(paidEarly.empty());
+    const testsupport::ProgramRun run = runPurgeCall(removalCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("Accounts Payable Invoice Removal has been completed."), std::string::npos) << run.output;
+    data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.open(), 0);
+    EXPECT_EQ(invoices.records(), total - static_cast<std::int64_t>(paidEarly.size()));
+    for (const std::uint32_t id : paidEarly) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        EXPECT_NE(invoices.tryFetch(data::APINV::KeyInvoiceID), 0) << id;
+    }
+}
+
 TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArchive)
 {
     HostTestProgram company;
@@ -202,6 +242,17 @@ TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArc
     ASSERT_EQ(archived.open(), 0);
     EXPECT_GT(archived.records(), 0);
     EXPECT_EQ(archivedLines(written.front()), archived.records());
+    // The archive as the sqlite3 tool reads it: sound, every archived line, the journal's types.
+    const auto sqlite = [&](const std::string& statement) {
+        const testsupport::ProgramRun read = testsupport::runProgram(
+            {"/usr/bin/sqlite3", written.front().string(), statement}, testsupport::harmlessEnvironment());
+        EXPECT_EQ(read.exitCode, 0) << read.output;
+        return read.output;
+    };
+    EXPECT_EQ(sqlite("PRAGMA integrity_check;"), "ok\n");
+    EXPECT_EQ(sqlite("SELECT count(*) FROM GLTRANS;"), std::to_string(archived.records()) + "\n");
+    EXPECT_EQ(sqlite("SELECT type FROM pragma_table_info('GLTRANS') WHERE name = 'Amount';"), "DECIMAL(15,2)\n");
+    EXPECT_EQ(sqlite("SELECT type FROM pragma_table_info('GLTRANS') WHERE name = 'TransDate';"), "DATE\n");
 }
 
 // The values of one column of a table of the company, in stored order.
@@ -267,6 +318,80 @@ void addSettledReceivables(HostTestProgram& company)
 std::vector<std::string> receivablesCall(const HostTestProgram& company)
 {
     return purgeCall(company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 1\n");
+}
+
+TEST(PurgeCallTest, TheEquipmentLogPurgeRemovesThePostedUseUpToItsDateAndKeepsTheUnpostedUse)
+{
+    HostTestProgram company;
+    // Three rows of the excavator added to the demonstration company (which has none): posted in
+    // November, posted in February, and November's use still waiting for its posting.
+    data::Table<data::EQLOG>& log = company.program.session().access<data::EQLOG>();
+    ASSERT_EQ(log.open(), 0);
+    std::vector<std::int64_t> ids;
+    for (const auto& [date, posted] : {std::pair<Date, std::uint8_t>{makeDate(11, 12, 2026), 1},
+                                       {makeDate(2, 3, 2027), 1},
+                                       {makeDate(11, 20, 2026), 0}}) {
+        log.clear();
+        ASSERT_EQ(log.primeAutoInc(), 0);
+        log.rec().EquipmentID = "EX-220";
+        log.rec().DATE = date;
+        log.rec().Posted = posted;
+        ASSERT_EQ(log.insert(), 0);
+        ids.push_back(log.rec().LOGID);
+    }
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Equipment Logs\"\nset DATETO 12/31/2026\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Equipment Usage Detail for all equipment, dates through 12/31/26."}));
+    EXPECT_EQ(purgedColumn<data::EQLOG>(company, [](const data::EQLOG::Record& row) { return row.LOGID; }),
+              (std::vector<std::int64_t>{ids[1], ids[2]}));
+}
+
+// The job-tied journal lines of a job posted up to a period, as "job line" counts.
+std::int64_t jobLines(HostTestProgram& company, const std::string& job, int lastPeriod)
+{
+    std::int64_t count = 0;
+    data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+    EXPECT_EQ(journal.open(), 0);
+    journal.setStored();
+    while (journal.tryNext() == 0)
+        if (std::string(journal.rec().JobID.clip()) == job && journal.rec().SubsidiaryID.clip() == "J"
+            && journal.rec().FiscalPeriod.toInt() <= lastPeriod)
+            ++count;
+    return count;
+}
+
+TEST(PurgeCallTest, TheJobCostRemovalUntiesTheJobsLinesOfTheFirstPeriodsFromTheJob)
+{
+    HostTestProgram company;
+    // The first job of the demonstration company with job lines in the first two periods.
+    std::string job;
+    {
+        data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+        ASSERT_EQ(journal.open(), 0);
+        journal.setStored();
+        while (job.empty() && journal.tryNext() == 0)
+            if (journal.rec().SubsidiaryID.clip() == "J" && journal.rec().FiscalPeriod.toInt() <= 2)
+                job = std::string(journal.rec().JobID.clip());
+    }
+    ASSERT_FALSE(job.empty());
+    ASSERT_GT(jobLines(company, job, 2), 0);
+    const std::int64_t later = jobLines(company, job, 99) - jobLines(company, job, 2);
+    const std::int64_t lines = company.program.session().access<data::GLTRANS>().records();
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(
+        purgeCall(company, "set FILETOPURGE \"Job Costs\"\nset FPTO 2\nset PURGEJOBID " + job + "\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    const std::vector<std::string> audit = newAuditTexts(company, before);
+    ASSERT_EQ(audit.size(), 1u);
+    EXPECT_TRUE(audit.front().starts_with("Purged Job Cost Detail for job (" + job + ")")) << audit.front();
+    EXPECT_TRUE(audit.front().ends_with(", through fiscal period (2)JAN27,")) << audit.front();
+    // The lines stay in the journal, no longer the job's; the job's later lines are untouched.
+    EXPECT_EQ(company.program.session().access<data::GLTRANS>().records(), lines);
+    EXPECT_EQ(jobLines(company, job, 2), 0);
+    EXPECT_EQ(jobLines(company, job, 99), later);
 }
 
 TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAndKeepsTheOpenOnes)
@@ -352,19 +477,25 @@ void addPayrollHistory(HostTestProgram& company)
     }
 }
 
+std::vector<std::string> payrollCall(const HostTestProgram& company)
+{
+    const std::filesystem::path script = company.folder.path() / "payroll.txt";
+    // The purge window closes by itself once the payroll purge has told its outcome. No employee
+    // has the number 900 or 999: each bound opens the employee picker, which the user closes.
+    std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 1\nset ?SELECTEMPLOYEES:RADIO2 on\n"
+                             "set EMPLOYEEFROM 900\nset EMPLOYEETO 999\nset DELETEEMPLOYEES on\npress PROCEED\n"
+                             "window BROWSEPREMP\nclose\nwindow BROWSEPREMP\nclose\n"
+                             "window ConfirmEmployeeDelete\npress YES\n";
+    return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
+            "--answer", "1", "--answer", "1", "--window-script", script.string()};
+}
+
 TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutChecks)
 {
     HostTestProgram company;
     addPayrollHistory(company);
     const std::size_t before = auditTexts(company).size();
-    const std::filesystem::path script = company.folder.path() / "payroll.txt";
-    // The purge window closes by itself once the payroll purge has told its outcome.
-    std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 1\nset ?SELECTEMPLOYEES:RADIO2 on\n"
-                             "set EMPLOYEEFROM 900\nset EMPLOYEETO 999\nset DELETEEMPLOYEES on\npress PROCEED\n"
-                             "window ConfirmEmployeeDelete\npress YES\n";
-    const testsupport::ProgramRun run = runPurgeCall(
-        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1",
-         "--answer", "1", "--answer", "1", "--window-script", script.string()});
+    const testsupport::ProgramRun run = runPurgeCall(payrollCall(company));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
     EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
     EXPECT_EQ(newAuditTexts(company, before),
@@ -413,6 +544,21 @@ int toolExitCode(const std::vector<std::string>& arguments)
     return testsupport::runProgram(arguments, testsupport::harmlessEnvironment()).exitCode;
 }
 
+// The lines of the work file IMPORT in the data folder, sorted (a line written twice shows twice).
+std::vector<std::string> importLines(const HostTestProgram& company)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(company.dataFolder() / "Import.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Every posting log row of the demo dated up to the cut-off of 01/14/2027, the instant check 5
+// that stays included, as the purge writes them to the work file.
+const std::vector<std::string> importedLogRows = {"1", "10", "2", "3", "4", "5", "8", "9"};
+
 const std::set<std::string> extractedReports = {"AP Invoice Posting 1AP7K2Q41.pdf", "AP Invoice Posting 1AP7K2Q42.pdf",
                                                 "Accounts Payable Check Posting 1CK9D4E44.pdf"};
 
@@ -444,6 +590,7 @@ TEST(PurgeCallTest, ThePostingLogPurgeExtractsEachPostingsPdfUnderItsNameAndKeep
         EXPECT_EQ(std::count(kept.begin(), kept.end(), gone), 0) << gone;
     EXPECT_EQ(std::count(kept.begin(), kept.end(), 7), 1);
     EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / "PurgeStaging"));
+    EXPECT_EQ(importLines(company), importedLogRows);
 }
 
 struct KilledPurge {
@@ -575,11 +722,13 @@ TEST_P(PostingLogKilledCallTest, TheNextOpeningShowsTheLogAndTheReportsAsTheyWer
         EXPECT_EQ(differencesText(outcome.changed), "");
         EXPECT_TRUE(folderNames(reports).empty());
         EXPECT_EQ(archiveMembers(archive), members);
+        EXPECT_TRUE(importLines(company).empty());
         return;
     }
     EXPECT_NE(outcome.changed.count("POSTLOG"), 0u);
     EXPECT_EQ(folderNames(reports), extractedReports);
     EXPECT_EQ(archiveMembers(archive), (std::vector<std::string>{"1AB2C3D47.pdf"}));
+    EXPECT_EQ(importLines(company), importedLogRows); // each line once, also when written before the kill
     data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
     ASSERT_EQ(owed.open(), 0);
     EXPECT_EQ(owed.records(), 0);
@@ -590,8 +739,80 @@ INSTANTIATE_TEST_SUITE_P(Points, PostingLogKilledCallTest,
                                            KilledPurge{"RecordingThePdfs", "insert:PURGEFILE:2", false},
                                            KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
                                            KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
-                                           KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true}),
+                                           KilledPurge{"OnePdfPlaced", "step:PurgePdfPlaced:1", true},
+                                           KilledPurge{"ImportLinesWritten", "step:PurgeImportWritten:1", true}),
                          [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A module purge (or the removal under limits) killed by SIGKILL: before its commit the next
+// opening shows the company as it was; after it, wholly purged with no file work left owed.
+struct KilledModule {
+    const char* name;
+    const char* module; // "Payables", "PurchaseOrders", "Payroll", "Removal"
+    const char* point;
+    bool committed;
+    const char* purgedTable; // a table a committed purge changed
+};
+
+class ModuleKilledCallTest : public ::testing::TestWithParam<KilledModule> {
+protected:
+    std::vector<std::string> call()
+    {
+        const std::string module = GetParam().module;
+        if (module == "Payables")
+            return purgeCall(company, "set FILETOPURGE \"Accounts Payable\"\nset FPTO 2\n");
+        if (module == "PurchaseOrders")
+            return purgeCall(company, "set FILETOPURGE \"Purchase Orders\"\nset DATETO 12/31/2026\n");
+        if (module == "Payroll") {
+            addPayrollHistory(company);
+            return payrollCall(company);
+        }
+        return removalCall(company);
+    }
+
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(ModuleKilledCallTest, TheNextOpeningShowsTheCompanyAsItWasOrWhollyPurged)
+{
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     call(),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        return;
+    }
+    EXPECT_NE(outcome.changed.count(GetParam().purgedTable), 0u) << GetParam().purgedTable;
+    EXPECT_NE(outcome.changed.count("POSTLOG"), 0u); // the audit row
+    data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
+    ASSERT_EQ(owed.open(), 0);
+    EXPECT_EQ(owed.records(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ModuleKilledCallTest,
+    ::testing::Values(KilledModule{"PayablesRemovingAnInvoice", "Payables", "delete:APINV:1", false, ""},
+                      KilledModule{"PayablesWritingTheAuditRow", "Payables", "insert:POSTLOG:1", false, ""},
+                      KilledModule{"PayablesJustCommitted", "Payables", "step:PurgeCommitted:1", true, "APINV"},
+                      KilledModule{"OrdersRemovingALine", "PurchaseOrders", "delete:PODETAIL:1", false, ""},
+                      KilledModule{"OrdersRemovingTheOrder", "PurchaseOrders", "delete:POMASTER:1", false, ""},
+                      KilledModule{"OrdersJustCommitted", "PurchaseOrders", "step:PurgeCommitted:1", true, "POMASTER"},
+                      KilledModule{"PayrollRemovingACheck", "Payroll", "delete:PRTRANS:1", false, ""},
+                      KilledModule{"PayrollRemovingTheEmployee", "Payroll", "delete:PREMP:1", false, ""},
+                      KilledModule{"PayrollJustCommitted", "Payroll", "step:PurgeCommitted:1", true, "PRTRANS"},
+                      KilledModule{"RemovalRemovingAnInvoice", "Removal", "delete:APINV:1", false, ""},
+                      KilledModule{"RemovalJustCommitted", "Removal", "step:PurgeCommitted:1", true, "APINV"}),
+    [](const ::testing::TestParamInfo<KilledModule>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace purge_call_test
 } // namespace corlane::host

@@ -10,6 +10,7 @@
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cormisc/frame/attachments/ImageStore.h"
+#include "cormisc/utilities/purge/PurgeImportLines.h"
 #include "cormisc/utilities/purge/PurgePostingFiles.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
@@ -269,6 +270,8 @@ std::vector<std::string> finishPurgeFileSteps(data::Session& session)
     bool pdfsLeft = false;
     for (const data::PURGEFILE::Record& step : owed) {
         const std::string kind = clip(step.Kind.str());
+        if (kind == "L")
+            continue; // the work file's lines go together, below
         std::string problem;
         if (kind == "A")
             problem = writeJournalArchive(session, purgeDataFolder(session), clip(step.ArchiveName.str()));
@@ -300,6 +303,8 @@ std::vector<std::string> finishPurgeFileSteps(data::Session& session)
             session.rollback();
     }
     clearPurgeStaging(purgeDataFolder(session), left);
+    for (std::string& problem : finishImportLines(session))
+        problems.push_back(std::move(problem));
     return problems;
 }
 

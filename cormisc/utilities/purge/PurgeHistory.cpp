@@ -81,6 +81,30 @@ std::vector<std::string> purgeJobList(data::Session& session)
     return jobs;
 }
 
+std::uint32_t ensurePurgeJobList(data::Session& session)
+{
+    if (fetchPurgeJobListRow(session))
+        return session.access<data::JCLIMITS>().rec().LimitID;
+    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    if (limits.tryOpen() != 0 || session.logout(5, {&data::JCLIMITS::def()}) != 0)
+        return 0;
+    limits.clear();
+    int rc = limits.tryPrimeAutoInc();
+    limits.rec().Report = "Purge";
+    limits.rec().ReportTitle = "Job List";
+    limits.rec().SELECTEDJOBS = 2; // the jobs come from the list
+    if (rc == 0)
+        rc = limits.tryInsert();
+    if (rc == 0)
+        rc = session.commit();
+    if (rc != 0) {
+        if (session.transactionActive())
+            session.rollback();
+        return 0;
+    }
+    return limits.rec().LimitID;
+}
+
 std::uint32_t ensurePurgeEmployeeList(data::Session& session)
 {
     data::Table<data::PRLIMITS>& limits = session.access<data::PRLIMITS>();

@@ -36,6 +36,10 @@ std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::
 // The jobs of the saved job list, sorted; none when the list row does not exist.
 std::vector<std::string> purgeJobList(data::Session& session);
 
+// The job list's row (JCLIMITS "Purge" / "Job List", a list of jobs), made when missing and left
+// in the JCLIMITS buffer for the limit list editor; its id, 0 when it cannot be.
+std::uint32_t ensurePurgeJobList(data::Session& session);
+
 // The employee list's row (PRLIMITS "Purge"), made when missing; its id, 0 when it cannot be.
 std::uint32_t ensurePurgeEmployeeList(data::Session& session);
 

@@ -6,6 +6,7 @@
 #include "cordata/tables/PURGEFILE.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
+#include "cormisc/utilities/purge/PurgeImportLines.h"
 #include "cormisc/utilities/purge/PurgePhrases.h"
 #include "framework/kits/ZipArchive.h"
 #include "runtime/Strings.h"
@@ -62,6 +63,7 @@ std::int64_t PurgePostingLog::total(PurgeRun& run)
 {
     settings_ = run.settings;
     extracted_.clear();
+    readRows_.clear();
     placed_ = 0;
     return run.startCounters(run.session.access<data::POSTLOG>().records());
 }
@@ -108,6 +110,7 @@ bool PurgePostingLog::work(PurgeRun& run)
             break; // the rows come in date order
         rows.push_back(log.rec().RecordID);
     }
+    readRows_ = rows; // every row read up to the cut-off, the instant checks too, goes to IMPORT
     for (const std::int32_t row : rows) {
         log.clear();
         log.rec().RecordID = row;
@@ -134,7 +137,7 @@ bool PurgePostingLog::recordFileWork(PurgeRun& run)
     for (const ExtractedPdf& pdf : extracted_)
         if (!addPostingFileStep(run, "M", pdf.archive.string(), "", pdf.member, 0, 0))
             return false;
-    return true;
+    return recordImportLines(run, readRows_);
 }
 
 void PurgePostingLog::ended(data::Session& session, PurgeOutcome outcome)

@@ -3,7 +3,8 @@
 // instant-check rows ("C"). A posting that kept its merged PDF (its closing line "... Completed",
 // or "Abandoned Posting") has the PDF taken out of its report archive: staged while the purge
 // runs, put in place in the chosen folder under a readable name and dated like the row once the
-// purge has committed, and only then removed from the archive; an archive left empty goes.
+// purge has committed, and only then removed from the archive; an archive left empty goes. The
+// record id of every row read up to the cut-off becomes a line of the work file IMPORT.
 
 #include "cormisc/utilities/purge/PurgeFrame.h"
 #include "cormisc/utilities/purge/PurgePostingFiles.h"
@@ -46,6 +47,7 @@ private:
     PurgeSettings settings_;
     std::unique_ptr<PurgeStagingRun> staging_;
     std::vector<ExtractedPdf> extracted_;
+    std::vector<std::int32_t> readRows_;
     std::size_t placed_ = 0;
 };
 

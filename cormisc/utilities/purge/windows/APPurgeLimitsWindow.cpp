@@ -5,10 +5,17 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgePaidPayables.h"
+#include "cormisc/utilities/purge/windows/APPurgeProcedureWindow.h"
+#include "cormisc/utilities/purge/windows/PurgeLookupEntry.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/Decimal.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -19,9 +26,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -32,6 +42,8 @@ struct LimitsRange {
     QGroupBox* group = nullptr;
     QLineEdit* from = nullptr;
     QLineEdit* to = nullptr;
+    QPushButton* fromButton = nullptr; // the calendar or lookup button beside the entry
+    QPushButton* toButton = nullptr;
     QLabel* fromName = nullptr;
     QLabel* toName = nullptr;
 };
@@ -46,13 +58,14 @@ QLineEdit* limitsEntry(QWidget& parent, const char* equate, int width)
 {
     auto* entry = new QLineEdit(&parent);
     entry->setMaxLength(width);
+    entry->setMaximumWidth(entry->fontMetrics().averageCharWidth() * (width + 6));
     fw::WindowBase::setEquate(*entry, equate);
     return entry;
 }
 
 LimitsRange limitsRange(QWidget& frame, QVBoxLayout& layout, const char* caption, const char* select,
                         const char* group, const char* from, const char* to, const char* fromName, const char* toName,
-                        int width)
+                        const char* fromButton, const char* toButton, int width)
 {
     LimitsRange range;
     range.select = new QCheckBox(QString::fromUtf8(caption), &frame);
@@ -64,13 +77,23 @@ LimitsRange limitsRange(QWidget& frame, QVBoxLayout& layout, const char* caption
     range.to = limitsEntry(*range.group, to, width);
     auto* fromRow = new QHBoxLayout;
     auto* toRow = new QHBoxLayout;
+    range.fromButton = new QPushButton(QStringLiteral("..."), range.group);
+    range.toButton = new QPushButton(QStringLiteral("..."), range.group);
+    fw::WindowBase::setEquate(*range.fromButton, fromButton);
+    fw::WindowBase::setEquate(*range.toButton, toButton);
+    for (QPushButton* button : {range.fromButton, range.toButton})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 18);
     fromRow->addWidget(range.from);
+    fromRow->addWidget(range.fromButton);
     toRow->addWidget(range.to);
+    toRow->addWidget(range.toButton);
     if (fromName != nullptr) {
         range.fromName = new QLabel(range.group);
         range.toName = new QLabel(range.group);
         fw::WindowBase::setEquate(*range.fromName, fromName);
         fw::WindowBase::setEquate(*range.toName, toName);
+        for (QLabel* name : {range.fromName, range.toName})
+            name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 35); // the name's 35 characters
         fromRow->addWidget(range.fromName, 1);
         toRow->addWidget(range.toName, 1);
     }
@@ -112,7 +135,20 @@ std::string limitsPeriodDescription(data::Session& session, const QLineEdit& ent
 Date limitsDate(const QLineEdit& entry)
 {
     const std::string text = entry.text().trimmed().toStdString();
-    return text.empty() ? 0 : static_cast<Date>(deformat(text, "@D2").toInt());
+    return text.empty() ? 0 : static_cast<Date>(deformat(text, "@d01").toInt());
+}
+
+void showLimitsDate(QLineEdit& entry, Date date)
+{
+    entry.setText(date == 0 ? QString() : QString::fromStdString(clip(format(Decimal(date), "@d01"))));
+}
+
+// The calendar on the entry's date; a chosen date replaces it.
+void limitsCalendar(fw::WindowEnvironment& environment, QLineEdit& entry)
+{
+    Date date = limitsDate(entry);
+    if (environment.dialogs().chooseDate("Select a Date", date))
+        showLimitsDate(entry, date);
 }
 
 PaidPayablesLimits enteredLimits(const LimitsControls& c)
@@ -132,7 +168,7 @@ PaidPayablesLimits enteredLimits(const LimitsControls& c)
 
 } // namespace
 
-int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment)
+int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
     UtilitySetup setup;
     setup.procedure = "APPurgeLimits";
@@ -142,28 +178,24 @@ int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment)
                    "files before proceeding!";
     setup.keepsPlacement = true;
     LimitsControls controls;
-    UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
-        PurgePaidPayables removal(enteredLimits(controls));
-        UtilityProgress progress;
-        progress.setListener(listener);
-        PurgeCounters counters;
-        PurgeSettings settings;
-        runPurgeModule(session, settings, removal, progress, counters);
-        return false; // the window stays open for other limits
-    });
+    // "Proceed" opens the removal's own window; the limits window takes no run of its own, so the
+    // removal window's close box closes it.
+    UtilityWindow window(session, environment, setup, [](const UtilityProgress::Listener&) { return false; });
+    window.onAccepted("?PROCEED", [&] { APPurgeProcedure(session, environment, enteredLimits(controls)); });
     if (!openUtilityTables(session, {&data::APINV::def(), &data::APVENDOR::def(), &data::GLFISCAL::def()}))
         return data::RequestCancelled;
     QWidget& frame = window.window();
     QVBoxLayout& extras = window.extras();
     controls.dates = limitsRange(frame, extras, "Select Transaction Dates", "?SELECTDATES", "?DATEGROUP", "?DATEFROM",
-                                 "?DATETO", nullptr, nullptr, 10);
+                                 "?DATETO", nullptr, nullptr, "?POPCALENDAR", "?POPCALENDAR:2", 10);
     controls.dates.select->setToolTip(QStringLiteral("Select Transaction Date Range"));
     controls.dates.from->setToolTip(QStringLiteral("First Transaction Date Range"));
     controls.dates.to->setToolTip(QStringLiteral("Last Transaction Date Range"));
     controls.vendors = limitsRange(frame, extras, "Select Vendors", "?SELECTVENDORS", "?VENDORGROUP", "?VENDORFROM",
-                                   "?VENDORTO", "?VENDORFROMNAME", "?VENDORTONAME", 6);
+                                   "?VENDORTO", "?VENDORFROMNAME", "?VENDORTONAME", "?CALLLOOKUP", "?CALLLOOKUP:2",
+                                   6);
     controls.periods = limitsRange(frame, extras, "Select Fiscal Periods", "?SELECTFP", "?FPGROUP", "?FPFROM", "?FPTO",
-                                   "?FPFROMDESC", "?FPTODESC", 6);
+                                   "?FPFROMDESC", "?FPTODESC", "?CALLLOOKUP:3", "?CALLLOOKUP:4", 6);
     controls.periods.select->setToolTip(QStringLiteral("Select a Fiscal Period Range"));
     if (auto* proceed = window.control<QAbstractButton>("?PROCEED"))
         proceed->setText(QStringLiteral("Proceed"));
@@ -172,16 +204,31 @@ int APPurgeLimits(data::Session& session, fw::WindowEnvironment& environment)
     enableLimits(controls);
     for (LimitsRange* range : {&controls.dates, &controls.vendors, &controls.periods})
         QObject::connect(range->select, &QCheckBox::toggled, [&] { enableLimits(controls); });
-    for (auto [entry, name] : {std::pair{controls.vendors.from, controls.vendors.fromName},
-                               std::pair{controls.vendors.to, controls.vendors.toName}})
-        QObject::connect(entry, &QLineEdit::editingFinished, [&session, entry = entry, name = name] {
-            name->setText(QString::fromStdString(limitsVendorName(session, *entry)));
-        });
-    for (auto [entry, name] : {std::pair{controls.periods.from, controls.periods.fromName},
-                               std::pair{controls.periods.to, controls.periods.toName}})
-        QObject::connect(entry, &QLineEdit::editingFinished, [&session, entry = entry, name = name] {
-            name->setText(QString::fromStdString(limitsPeriodDescription(session, *entry)));
-        });
+    // F2 in a date entry opens its calendar; the date keys move the date.
+    std::vector<std::unique_ptr<DateFieldKeys>> dateKeys;
+    for (QLineEdit* date : {controls.dates.from, controls.dates.to}) {
+        QPushButton* button = date == controls.dates.from ? controls.dates.fromButton : controls.dates.toButton;
+        QObject::connect(button, &QPushButton::clicked, [&environment, date] { limitsCalendar(environment, *date); });
+        DateFieldActions actions;
+        actions.read = [date] { return limitsDate(*date); };
+        actions.write = [date](Date day) { showLimitsDate(*date, day); };
+        actions.openCalendar = [button] { button->click(); };
+        actions.today = [&session] { return session.context().today(); };
+        dateKeys.push_back(std::make_unique<DateFieldKeys>(*date, actions));
+    }
+    for (LimitsRange* range : {&controls.vendors, &controls.periods}) {
+        const bool vendors = range == &controls.vendors;
+        for (int side = 0; side < 2; ++side) {
+            QLineEdit* entry = side == 0 ? range->from : range->to;
+            QLabel* name = side == 0 ? range->fromName : range->toName;
+            attachPurgeLookup(window, registry, *entry, side == 0 ? *range->fromButton : *range->toButton,
+                              vendors ? purgeVendorLookup() : purgeFiscalPeriodLookup(),
+                              [&session, entry, name, vendors] {
+                                  name->setText(QString::fromStdString(vendors ? limitsVendorName(session, *entry)
+                                                                               : limitsPeriodDescription(session, *entry)));
+                              });
+        }
+    }
     return window.run();
 }
 

@@ -1,51 +1,33 @@
 #include "cormisc/utilities/purge/windows/ManualPurgeAPWindow.h"
 
+#include "cordata/GlobalQueues.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/utilities/purge/ManualPurge.h"
+#include "framework/BrowseClass.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/WindowBase.h"
-#include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
-#include "runtime/Picture.h"
-#include "runtime/Strings.h"
+#include "runtime/Queue.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdint>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace corlane::cormisc {
 
 namespace {
-
-struct ManualPayableRow {
-    std::uint32_t id = 0;
-    std::vector<std::string> cells; // after the tag column
-};
-
-std::string manualPayableText(const std::string& text)
-{
-    return clip(left(text, static_cast<int>(text.size())));
-}
-
-std::string manualPayableVendor(data::Session& session, std::uint32_t vendor)
-{
-    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
-    vendors.clear();
-    vendors.rec().VendorID = static_cast<std::int32_t>(vendor);
-    return vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0 ? clip(vendors.rec().VendorName.str()) : "";
-}
 
 class ManualPurgeAPWindow : public CormiscWindow {
 public:
@@ -55,14 +37,25 @@ public:
         buildControls();
         setOkControl({});
         setCancelControl("?CLOSE");
-        onAccepted("?TAG", [this] { toggleTag(); });
-        onAccepted("?UNTAGALL", [this] {
-            tags_.clear();
-            show();
-        });
+        onAccepted("?TAG", [this] { list_->toggleTag(); });
+        onAccepted("?UNTAGALL", [this] { list_->untagAll(); });
         onAccepted("?DELETEHIGHLIGHTED", [this] { deleteHighlighted(); });
         onAccepted("?DELETETAGGED", [this] { deleteTagged(); });
-        refresh();
+    }
+
+protected:
+    void open() override
+    {
+        CormiscWindow::open();
+        list_->open();
+        sortHeader_.init(*list_, list_.get(), data::APINV::KeyInvoiceID);
+    }
+
+    void kill() override
+    {
+        sortHeader_.kill();
+        tags_.free(); // the tags live only while the window is open
+        CormiscWindow::kill();
     }
 
 private:
@@ -70,17 +63,29 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral("Purge Individual Accounts Payable Invoices"));
-        list_ = new QTableWidget(0, 8, &frame);
-        setEquate(*list_, "?BROWSE:1");
-        list_->setToolTip(QStringLiteral("Browsing the APInv file"));
-        list_->setHorizontalHeaderLabels({"", "Record #", "Vendor ID", "Name", "Invoice No", "Invoice Date", "Amount",
-                                          "Status"});
-        list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list_->setSelectionMode(QAbstractItemView::SingleSelection);
-        list_->verticalHeader()->hide();
-        list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-        list_->setColumnWidth(0, 24); // the tag mark
+        auto* count = new QLabel(&frame);
+        setEquate(*count, "?LOC:RecordCountDisplay");
+        auto* view = new QTableView(&frame);
+        setEquate(*view, "?BROWSE:1");
+        view->setToolTip(QStringLiteral("Browsing the APInv file"));
+        list_ = std::make_unique<fw::BrowseClass>(*this, *view, data::APINV::def());
+        list_->setControls({"", "", "", ""});
+        list_->join(data::APVENDOR::def(), data::APVENDOR::KeyVendorID,
+                    {{&data::APINV::def(), data::APINV::F::VendorID}}, data::JoinKind::Outer);
+        list_->addSortOrder(data::APINV::KeyInvoiceID);
+        list_->addComputedField("TagStr");
+        list_->addColumn("TagStr", "10L(12)|J@s1@");
+        list_->addColumn("API:InvoiceID", "44R(2)|M~Record #~L(1)@n_15@");
+        list_->addColumn("API:VendorID", "40R(2)|M~Vendor ID~L(1)@n_8@");
+        list_->addColumn("APV:VendorName", "180L(2)|M~Name~L(1)@s50@");
+        list_->addColumn("API:InvoiceNo", "80L(2)|~Invoice No~L(1)@s30@");
+        list_->addColumn("API:INVOICEDATE", "58R(2)|~Invoice Date~L(1)@d1b@");
+        list_->addColumn("API:ApprovedAmount", "64R(2)|~Amount~L(1)@n-15.2@");
+        list_->addColumn("API:PayStatusFlag", "30L(2)|~Status~L(1)@s1@");
+        list_->setTags(tags_, "API:InvoiceID", 0);
+        // Typing locates in the order in force: the invoice id, or the column the headers sort by.
+        list_->setLocator(fw::LocatorMode::Incremental, -1);
+        list_->setRecordCountControl(*count);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?TAG", "&Tag / Untag", "", ""));
         buttons->addWidget(makeButton(frame, "?UNTAGALL", "&Untag all", "", ""));
@@ -89,58 +94,18 @@ private:
         buttons->addStretch(1);
         buttons->addWidget(makeButton(frame, "?CLOSE", "&Close", "Close Window", ""));
         auto* layout = new QVBoxLayout(&frame);
-        layout->addWidget(list_, 1);
+        layout->addWidget(count);
+        layout->addWidget(view, 1);
         layout->addLayout(buttons);
         frame.resize(820, 420);
     }
 
-    void refresh()
+    std::vector<std::uint32_t> taggedIds() const
     {
-        data::Session& s = session();
-        std::vector<data::APINV::Record> invoices;
-        data::Table<data::APINV>& table = s.access<data::APINV>();
-        table.clear();
-        table.setFirst(data::APINV::KeyInvoiceID);
-        while (table.tryNext() == 0)
-            invoices.push_back(table.rec());
-        rows_.clear();
-        for (const data::APINV::Record& row : invoices)
-            rows_.push_back({row.InvoiceID,
-                             {std::to_string(row.InvoiceID), std::to_string(row.VendorID),
-                              manualPayableVendor(s, row.VendorID), clip(row.InvoiceNo.str()),
-                              row.INVOICEDATE == 0 ? "" : manualPayableText(format(Decimal(row.INVOICEDATE), "@d1")),
-                              manualPayableText(format(Decimal(row.ApprovedAmount), "@n-15.2")),
-                              clip(row.PayStatusFlag.str())}});
-        show();
-    }
-
-    void show()
-    {
-        const int current = list_->currentRow();
-        list_->setRowCount(static_cast<int>(rows_.size()));
-        for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-            const ManualPayableRow& row = rows_[static_cast<std::size_t>(r)];
-            list_->setItem(r, 0, new QTableWidgetItem(tags_.count(row.id) ? QStringLiteral("*") : QString()));
-            for (std::size_t c = 0; c < row.cells.size(); ++c)
-                list_->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(QString::fromStdString(row.cells[c])));
-        }
-        if (!rows_.empty())
-            list_->setCurrentCell(std::clamp(current, 0, static_cast<int>(rows_.size()) - 1), 1);
-    }
-
-    const ManualPayableRow* highlighted() const
-    {
-        const int row = list_->currentRow();
-        return row < 0 || row >= static_cast<int>(rows_.size()) ? nullptr : &rows_[static_cast<std::size_t>(row)];
-    }
-
-    void toggleTag()
-    {
-        if (const ManualPayableRow* row = highlighted()) {
-            if (!tags_.erase(row->id))
-                tags_.insert(row->id);
-            show();
-        }
+        std::vector<std::uint32_t> ids;
+        for (const data::TagEntry& tag : tags_.entries())
+            ids.push_back(static_cast<std::uint32_t>(tag.id));
+        return ids;
     }
 
     int ask(const std::string& caption, const std::string& text, MessageIcon icon, const std::string& buttons)
@@ -156,40 +121,40 @@ private:
 
     void deleteHighlighted()
     {
-        const ManualPayableRow* row = highlighted();
+        const fw::BrowseRow* row = list_->currentRowValues();
         if (row == nullptr)
             return;
-        const std::uint32_t id = row->id;
+        const auto id = static_cast<std::uint32_t>(
+            data::toWhole(row->values[static_cast<std::size_t>(list_->fieldIndex("API:InvoiceID"))]));
         if (ask("Confirm Delete", "Are you sure you want to permanently delete this |invoice record?",
                 MessageIcon::Question, "&Yes|&No") != 1)
             return;
-        if (deletePayableInvoices(session(), {id}) == ManualPurgeResult::Deleted)
-            tags_.erase(id);
-        refresh();
+        deletePayableInvoices(session(), {id});
+        list_->resetFromView();
     }
 
     void deleteTagged()
     {
-        if (tags_.empty()) {
+        if (tags_.entries().empty()) {
             ask("No Invoices Tagged", "You have not tagged any invoices for deletion.", MessageIcon::Information, "&OK");
             return;
         }
         if (ask("Confirm Delete", "Are you sure you want to permanently delete the tagged |invoice records?",
                 MessageIcon::Question, "&Yes|&No") != 1)
             return;
-        const std::vector<std::uint32_t> ids(tags_.begin(), tags_.end());
-        if (deletePayableInvoices(session(), ids) != ManualPurgeResult::Deleted) {
-            refresh();
+        if (deletePayableInvoices(session(), taggedIds()) != ManualPurgeResult::Deleted) {
+            list_->resetFromView();
             return; // told; nothing was removed and the tags stay
         }
-        tags_.clear();
-        refresh();
+        tags_.free();
+        list_->resetFromView();
         ask("Process Complete", "Tagged invoices have been deleted.", MessageIcon::Information, "&OK");
     }
 
-    QTableWidget* list_ = nullptr;
-    std::vector<ManualPayableRow> rows_;
-    std::set<std::uint32_t> tags_;
+    // The window's own tags: no other procedure shares them.
+    Queue<data::TagEntry> tags_;
+    std::unique_ptr<fw::BrowseClass> list_;
+    fw::SortHeaderClass sortHeader_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
 
+#include "cordata/GlobalQueues.h"
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
@@ -7,23 +8,22 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/utilities/purge/ManualPurge.h"
+#include "framework/BrowseClass.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/WindowBase.h"
-#include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
-#include "runtime/Picture.h"
-#include "runtime/Strings.h"
+#include "runtime/Queue.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdint>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,35 +31,13 @@ namespace corlane::cormisc {
 
 namespace {
 
-struct ManualPurgeRow {
-    std::int64_t id = 0;
-    std::vector<std::string> cells; // after the tag column
-};
-
-std::string manualPurgeCustomer(data::Session& session, std::uint32_t customer)
-{
-    data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
-    customers.clear();
-    customers.rec().CUSTOMERID = customer;
-    return customers.tryFetch(data::ARCUST::KeyCustomerID) == 0 ? clip(customers.rec().CustomerName.str()) : "";
-}
-
-// A formatted value without the blanks around it.
-std::string manualPurgeText(const std::string& text)
-{
-    return clip(left(text, static_cast<int>(text.size())));
-}
-
-std::string manualPurgeDate(Date date)
-{
-    return date == 0 ? "" : manualPurgeText(format(Decimal(date), "@d1"));
-}
-
-// One tab's list, its tags and its four buttons.
+// One tab's list with its own tags, record count and sortable headers.
 struct ManualPurgeList {
-    QTableWidget* table = nullptr;
-    std::set<std::int64_t> tags;
-    std::vector<ManualPurgeRow> rows;
+    Queue<data::TagEntry> tags; // the window's own: no other procedure shares them
+    std::unique_ptr<fw::BrowseClass> browse;
+    fw::SortHeaderClass sortHeader;
+    const char* idField = "";
+    int key = -1;
 };
 
 class ManualPurgeARWindow : public CormiscWindow {
@@ -70,45 +48,98 @@ public:
         buildControls();
         setOkControl({});
         setCancelControl("?CLOSE");
-        onAccepted("?TAGINVOICE", [this] { toggleTag(invoices_); });
-        onAccepted("?TAGRECEIPT", [this] { toggleTag(receipts_); });
-        onAccepted("?UNTAGINVOICES", [this] { untagAll(invoices_); });
-        onAccepted("?UNTAGRECEIPTS", [this] { untagAll(receipts_); });
+        onAccepted("?TAGINVOICE", [this] { invoices_.browse->toggleTag(); });
+        onAccepted("?TAGRECEIPT", [this] { receipts_.browse->toggleTag(); });
+        onAccepted("?UNTAGINVOICES", [this] { invoices_.browse->untagAll(); });
+        onAccepted("?UNTAGRECEIPTS", [this] { receipts_.browse->untagAll(); });
         onAccepted("?DELETEINVOICE", [this] { deleteHighlighted(true); });
         onAccepted("?DELETERECEIPT", [this] { deleteHighlighted(false); });
         onAccepted("?DELETETAGGEDINVOICES", [this] { deleteTagged(true); });
         onAccepted("?DELETETAGGEDRECEIPTS", [this] { deleteTagged(false); });
-        refresh();
+    }
+
+protected:
+    void open() override
+    {
+        CormiscWindow::open();
+        for (ManualPurgeList* list : {&invoices_, &receipts_}) {
+            list->browse->open();
+            list->sortHeader.init(*list->browse, list->browse.get(), list->key);
+        }
+    }
+
+    void kill() override
+    {
+        for (ManualPurgeList* list : {&invoices_, &receipts_}) {
+            list->sortHeader.kill();
+            list->tags.free(); // the tags live only while the window is open
+        }
+        CormiscWindow::kill();
     }
 
 private:
-    QTableWidget* makeList(QWidget& page, const char* equate, const QStringList& headers)
-    {
-        auto* list = new QTableWidget(0, headers.size(), &page);
-        setEquate(*list, equate);
-        list->setHorizontalHeaderLabels(headers);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->verticalHeader()->hide();
-        list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-        list->setColumnWidth(0, 24); // the tag mark
-        return list;
-    }
-
     QWidget* makePage(QTabWidget& sheet, const char* title, ManualPurgeList& list, const char* equate,
-                      const QStringList& headers, const char* const buttons[4][2])
+                      const char* countEquate, const char* tip, const data::TableDef& table,
+                      const char* const buttons[4][2])
     {
         auto* page = new QWidget(&sheet);
-        list.table = makeList(*page, equate, headers);
+        auto* count = new QLabel(page);
+        setEquate(*count, countEquate);
+        auto* view = new QTableView(page);
+        setEquate(*view, equate);
+        view->setToolTip(QString::fromUtf8(tip));
+        list.browse = std::make_unique<fw::BrowseClass>(*this, *view, table);
+        list.browse->setControls({"", "", "", ""});
+        list.browse->setRecordCountControl(*count);
         auto* row = new QHBoxLayout;
         for (int i = 0; i < 4; ++i)
             row->addWidget(makeButton(*page, buttons[i][0], buttons[i][1], "", ""));
         auto* layout = new QVBoxLayout(page);
-        layout->addWidget(list.table, 1);
+        layout->addWidget(count);
+        layout->addWidget(view, 1);
         layout->addLayout(row);
         sheet.addTab(page, QString::fromUtf8(title));
         return page;
+    }
+
+    void buildInvoiceList()
+    {
+        fw::BrowseClass& browse = *invoices_.browse;
+        invoices_.idField = "ARI:InvoiceID";
+        invoices_.key = data::ARINV::KeyInvoiceID;
+        browse.join(data::ARCUST::def(), data::ARCUST::KeyCustomerID,
+                    {{&data::ARINV::def(), data::ARINV::F::CustomerID}}, data::JoinKind::Outer);
+        browse.addSortOrder(data::ARINV::KeyInvoiceID);
+        browse.addComputedField("TagStr1");
+        browse.addColumn("TagStr1", "10L(12)|J@s1@");
+        browse.addColumn("ARI:InvoiceID", "38R(2)|M~Record #~L(1)@n_15@");
+        browse.addColumn("ARI:CustomerID", "28R(2)|M~Cust ID~L(1)@n_8@");
+        browse.addColumn("ARC:CustomerName", "180L(2)|M~Name~L(1)@s50@");
+        browse.addColumn("ARI:InvoiceNo", "52L(2)|~Invoice #~L(1)@s10@");
+        browse.addColumn("ARI:InvoiceDate", "51R(2)|~Invoice Date~L(1)@d1@");
+        browse.addColumn("ARI:Amount", "64R(2)|~Amount~L(1)@n$21.2@");
+        browse.setTags(invoices_.tags, invoices_.idField, 0);
+        browse.setLocator(fw::LocatorMode::Incremental, -1);
+    }
+
+    void buildReceiptList()
+    {
+        fw::BrowseClass& browse = *receipts_.browse;
+        receipts_.idField = "ARR:ReceiptNumber";
+        receipts_.key = data::ARRCPT::KeyReceiptNumber;
+        browse.join(data::ARCUST::def(), data::ARCUST::KeyCustomerID,
+                    {{&data::ARRCPT::def(), data::ARRCPT::F::CUSTOMERID}}, data::JoinKind::Outer);
+        browse.addSortOrder(data::ARRCPT::KeyReceiptNumber);
+        browse.addComputedField("TagStr2");
+        browse.addColumn("TagStr2", "10L(12)|J@s1@");
+        browse.addColumn("ARR:ReceiptNumber", "38R(2)|~Record #~L(1)@n_13@");
+        browse.addColumn("ARR:CUSTOMERID", "28R(2)|M~Cust ID~L(1)@n_8@");
+        browse.addColumn("ARC:CustomerName", "155L(2)|M~Name~L(1)@s50@");
+        browse.addColumn("ARR:DepositRef", "48L(2)|~Deposit Ref~L(1)@s8@");
+        browse.addColumn("ARR:RECEIPTDATE", "49R(2)|~Receipt Date~L(1)@d1b@");
+        browse.addColumn("ARR:Amount", "88R(2)|~Amount~L(1)@n-21.2@");
+        browse.setTags(receipts_.tags, receipts_.idField, 0);
+        browse.setLocator(fw::LocatorMode::Incremental, -1);
     }
 
     void buildControls()
@@ -125,10 +156,12 @@ private:
                                                   {"?TAGRECEIPT", "&Tag / Untag"},
                                                   {"?UNTAGRECEIPTS", "&Untag all"},
                                                   {"?DELETETAGGEDRECEIPTS", "Delete Tagged Receipts"}};
-        makePage(*sheet, "Purge Invoices", invoices_, "?BROWSE:1",
-                 {"", "Record #", "Cust ID", "Name", "Invoice #", "Invoice Date", "Amount"}, invoiceButtons);
-        makePage(*sheet, "Purge Receipts", receipts_, "?LIST",
-                 {"", "Record #", "Cust ID", "Name", "Deposit Ref", "Receipt Date", "Amount"}, receiptButtons);
+        makePage(*sheet, "Purge Invoices", invoices_, "?BROWSE:1", "?LOC:RecordCountDisplay",
+                 "Browsing the ARInv file", data::ARINV::def(), invoiceButtons);
+        makePage(*sheet, "Purge Receipts", receipts_, "?LIST", "?LOC:RecordCountDisplay2", "", data::ARRCPT::def(),
+                 receiptButtons);
+        buildInvoiceList();
+        buildReceiptList();
         QPushButton* close = makeButton(frame, "?CLOSE", "&Close", "Close Window", "");
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
@@ -139,78 +172,10 @@ private:
         frame.resize(760, 420);
     }
 
-    void loadRows()
-    {
-        data::Session& s = session();
-        invoices_.rows.clear();
-        data::Table<data::ARINV>& invoices = s.access<data::ARINV>();
-        std::vector<data::ARINV::Record> invoiceRows;
-        invoices.clear();
-        invoices.setFirst(data::ARINV::KeyInvoiceID);
-        while (invoices.tryNext() == 0)
-            invoiceRows.push_back(invoices.rec());
-        for (const data::ARINV::Record& row : invoiceRows)
-            invoices_.rows.push_back({row.InvoiceID,
-                                      {std::to_string(row.InvoiceID), std::to_string(row.CustomerID),
-                                       manualPurgeCustomer(s, row.CustomerID), clip(row.InvoiceNo.str()),
-                                       manualPurgeDate(row.InvoiceDate), manualPurgeText(format(Decimal(row.Amount), "@n$21.2"))}});
-        receipts_.rows.clear();
-        data::Table<data::ARRCPT>& receipts = s.access<data::ARRCPT>();
-        std::vector<data::ARRCPT::Record> receiptRows;
-        receipts.clear();
-        receipts.setFirst(data::ARRCPT::KeyReceiptNumber);
-        while (receipts.tryNext() == 0)
-            receiptRows.push_back(receipts.rec());
-        for (const data::ARRCPT::Record& row : receiptRows)
-            receipts_.rows.push_back(
-                {row.ReceiptNumber,
-                 {std::to_string(row.ReceiptNumber), std::to_string(row.CUSTOMERID),
-                  manualPurgeCustomer(s, static_cast<std::uint32_t>(row.CUSTOMERID)), clip(row.DepositRef.str()),
-                  manualPurgeDate(row.RECEIPTDATE), manualPurgeText(format(Decimal(row.Amount), "@n-21.2"))}});
-    }
-
-    void show(ManualPurgeList& list)
-    {
-        const int current = list.table->currentRow();
-        list.table->setRowCount(static_cast<int>(list.rows.size()));
-        for (int r = 0; r < static_cast<int>(list.rows.size()); ++r) {
-            const ManualPurgeRow& row = list.rows[static_cast<std::size_t>(r)];
-            list.table->setItem(r, 0, new QTableWidgetItem(list.tags.count(row.id) ? QStringLiteral("*") : QString()));
-            for (std::size_t c = 0; c < row.cells.size(); ++c)
-                list.table->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(QString::fromStdString(row.cells[c])));
-        }
-        if (!list.rows.empty())
-            list.table->setCurrentCell(std::clamp(current, 0, static_cast<int>(list.rows.size()) - 1), 1);
-    }
-
     void refresh()
     {
-        loadRows();
-        show(invoices_);
-        show(receipts_);
-    }
-
-    const ManualPurgeRow* highlighted(ManualPurgeList& list)
-    {
-        const int row = list.table->currentRow();
-        if (row < 0 || row >= static_cast<int>(list.rows.size()))
-            return nullptr;
-        return &list.rows[static_cast<std::size_t>(row)];
-    }
-
-    void toggleTag(ManualPurgeList& list)
-    {
-        if (const ManualPurgeRow* row = highlighted(list)) {
-            if (!list.tags.erase(row->id))
-                list.tags.insert(row->id);
-            show(list);
-        }
-    }
-
-    void untagAll(ManualPurgeList& list)
-    {
-        list.tags.clear();
-        show(list);
+        invoices_.browse->resetFromView();
+        receipts_.browse->resetFromView();
     }
 
     int ask(const std::string& caption, const std::string& text, MessageIcon icon, const std::string& buttons)
@@ -224,34 +189,34 @@ private:
         return session().context().messages().ask(message);
     }
 
-    void remove(bool invoices, const std::vector<std::int64_t>& ids)
+    // Removes the invoices or receipts of `ids`, all or none; answers whether they went.
+    bool remove(bool invoices, const std::vector<std::int64_t>& ids)
     {
         if (invoices) {
             std::vector<std::uint32_t> numbers;
             for (const std::int64_t id : ids)
                 numbers.push_back(static_cast<std::uint32_t>(id));
-            deleteReceivableInvoices(session(), numbers);
-        } else {
-            std::vector<std::int32_t> numbers;
-            for (const std::int64_t id : ids)
-                numbers.push_back(static_cast<std::int32_t>(id));
-            deleteReceivableReceipts(session(), numbers);
+            return deleteReceivableInvoices(session(), numbers) == ManualPurgeResult::Deleted;
         }
+        std::vector<std::int32_t> numbers;
+        for (const std::int64_t id : ids)
+            numbers.push_back(static_cast<std::int32_t>(id));
+        return deleteReceivableReceipts(session(), numbers) == ManualPurgeResult::Deleted;
     }
 
     void deleteHighlighted(bool invoices)
     {
         ManualPurgeList& list = invoices ? invoices_ : receipts_;
-        const ManualPurgeRow* row = highlighted(list);
+        const fw::BrowseRow* row = list.browse->currentRowValues();
         if (row == nullptr)
             return;
-        const std::int64_t id = row->id;
+        const std::int64_t id =
+            data::toWhole(row->values[static_cast<std::size_t>(list.browse->fieldIndex(list.idField))]);
         const std::string what = invoices ? "invoice" : "receipt";
         if (ask("Confirm Delete", "Are you sure you want to permanently delete this |" + what + " record?",
                 MessageIcon::Question, "&Yes|&No") != 1)
             return;
         remove(invoices, {id});
-        list.tags.erase(id);
         refresh();
     }
 
@@ -259,7 +224,7 @@ private:
     {
         ManualPurgeList& list = invoices ? invoices_ : receipts_;
         const std::string what = invoices ? "invoices" : "receipts";
-        if (list.tags.empty()) {
+        if (list.tags.entries().empty()) {
             ask("No Invoices Tagged", "You have not tagged any " + what + " for deletion.", MessageIcon::Information,
                 "&OK");
             return;
@@ -268,20 +233,14 @@ private:
                                       std::string(invoices ? "invoice" : "receipt") + " records?",
                 MessageIcon::Question, "&Yes|&No") != 1)
             return;
-        const std::vector<std::int64_t> ids(list.tags.begin(), list.tags.end());
-        const bool deleted = [&] {
-            if (invoices) {
-                std::vector<std::uint32_t> numbers(ids.begin(), ids.end());
-                return deleteReceivableInvoices(session(), numbers) == ManualPurgeResult::Deleted;
-            }
-            std::vector<std::int32_t> numbers(ids.begin(), ids.end());
-            return deleteReceivableReceipts(session(), numbers) == ManualPurgeResult::Deleted;
-        }();
-        if (!deleted) {
+        std::vector<std::int64_t> ids;
+        for (const data::TagEntry& tag : list.tags.entries())
+            ids.push_back(tag.id);
+        if (!remove(invoices, ids)) {
             refresh();
             return; // told; nothing was removed and the tags stay
         }
-        list.tags.clear();
+        list.tags.free();
         refresh();
         ask("Process Complete", "Tagged " + what + " have been deleted.", MessageIcon::Information, "&OK");
     }

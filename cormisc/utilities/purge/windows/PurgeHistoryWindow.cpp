@@ -4,12 +4,19 @@
 #include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
 #include "cormisc/utilities/purge/windows/ManualPurgeAPWindow.h"
 #include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
+#include "cormisc/utilities/purge/windows/PurgeLookupEntry.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/PREMP.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgeHistory.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -31,8 +38,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -63,6 +72,18 @@ struct PurgeControls {
     QLineEdit* jobTo = nullptr;
     QLabel* jobToPrompt = nullptr;
     QPushButton* editJobList = nullptr;
+    QPushButton* editEmployeeList = nullptr;
+    QPushButton* fpLookup = nullptr;
+    QPushButton* vendorFromLookup = nullptr;
+    QPushButton* vendorToLookup = nullptr;
+    QPushButton* equipmentFromLookup = nullptr;
+    QPushButton* equipmentToLookup = nullptr;
+    QPushButton* employeeFromLookup = nullptr;
+    QPushButton* employeeToLookup = nullptr;
+    QPushButton* customerFromLookup = nullptr;
+    QPushButton* customerToLookup = nullptr;
+    QPushButton* accountFromLookup = nullptr;
+    QPushButton* accountToLookup = nullptr;
     QCheckBox* selectVendors = nullptr;
     QGroupBox* vendorGroup = nullptr;
     QLineEdit* vendorFrom = nullptr;
@@ -127,15 +148,41 @@ Control* purgeControl(QWidget& parent, const char* text, const char* equate)
     return control;
 }
 
+// A small "..." button beside an entry: a picker, the calendar, the folder dialog.
+QPushButton* purgeLookupButton(QWidget& parent, const char* equate)
+{
+    QPushButton* button = purgeControl<QPushButton>(parent, "...", equate);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 18);
+    return button;
+}
+
+// An entry with the picker button beside it, as one row of a form.
+QHBoxLayout* lookupRow(QWidget& parent, QLineEdit* entry, QPushButton*& button, const char* buttonEquate)
+{
+    button = purgeLookupButton(parent, buttonEquate);
+    auto* row = new QHBoxLayout;
+    row->addWidget(entry);
+    row->addWidget(button);
+    row->addStretch(1);
+    return row;
+}
+
+struct PurgeRangeEquates {
+    const char* from;
+    const char* to;
+    const char* fromLookup;
+    const char* toLookup;
+};
+
 QGroupBox* rangeGroup(QWidget& parent, const char* title, const char* equate, QLineEdit*& from, QLineEdit*& to,
-                      const char* fromEquate, const char* toEquate, int width)
+                      QPushButton*& fromLookup, QPushButton*& toLookup, const PurgeRangeEquates& equates, int width)
 {
     QGroupBox* group = purgeGroup(parent, title, equate);
     auto* fields = new QFormLayout(group);
-    from = purgeEntry(*group, fromEquate, width);
-    to = purgeEntry(*group, toEquate, width);
-    fields->addRow(QStringLiteral("From"), from);
-    fields->addRow(QStringLiteral("To"), to);
+    from = purgeEntry(*group, equates.from, width);
+    to = purgeEntry(*group, equates.to, width);
+    fields->addRow(QStringLiteral("From"), lookupRow(*group, from, fromLookup, equates.fromLookup));
+    fields->addRow(QStringLiteral("To"), lookupRow(*group, to, toLookup, equates.toLookup));
     return group;
 }
 
@@ -160,7 +207,7 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     pdf->addWidget(pdfText);
     c.pdfFolder = purgeEntry(*c.pdfGroup, "?PDFFOLDER", 250);
     c.pdfFolder->setMaximumWidth(QWIDGETSIZE_MAX);
-    c.folderLookup = purgeControl<QPushButton>(*c.pdfGroup, "...", "?FOLDERLOOKUP");
+    c.folderLookup = purgeLookupButton(*c.pdfGroup, "?FOLDERLOOKUP");
     auto* pdfRow = new QHBoxLayout;
     pdfRow->addWidget(c.pdfFolder, 1);
     pdfRow->addWidget(c.folderLookup);
@@ -182,7 +229,7 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     c.fpTo = purgeEntry(*c.fpGroup, "?FPTO", 6);
     c.fpToDesc = new QLabel(c.fpGroup);
     fw::WindowBase::setEquate(*c.fpToDesc, "?FPTODESC");
-    fp->addWidget(c.fpTo, 1, 0);
+    fp->addLayout(lookupRow(*c.fpGroup, c.fpTo, c.fpLookup, "?CALLLOOKUP:2"), 1, 0);
     fp->addWidget(c.fpToDesc, 1, 1);
     extras.addWidget(c.fpGroup);
 
@@ -191,7 +238,7 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     date->addWidget(
         new QLabel(QStringLiteral("Purge all transactions up to and including the following date:"), c.dateGroup));
     c.dateTo = purgeEntry(*c.dateGroup, "?DATETO", 10);
-    c.popCalendar = purgeControl<QPushButton>(*c.dateGroup, "...", "?POPCALENDAR:2");
+    c.popCalendar = purgeLookupButton(*c.dateGroup, "?POPCALENDAR:2");
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(c.dateTo);
     dateRow->addWidget(c.popCalendar);
@@ -232,11 +279,12 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
 
     auto* ranges = new QGridLayout;
     c.selectVendors = purgeControl<QCheckBox>(frame, "Select Vendors", "?SELECTVENDORS");
-    c.vendorGroup = rangeGroup(frame, "Vendor Range", "?VENDORGROUP", c.vendorFrom, c.vendorTo, "?VENDORFROM",
-                               "?VENDORTO", 6);
+    c.vendorGroup = rangeGroup(frame, "Vendor Range", "?VENDORGROUP", c.vendorFrom, c.vendorTo, c.vendorFromLookup,
+                               c.vendorToLookup, {"?VENDORFROM", "?VENDORTO", "?CALLLOOKUP:3", "?CALLLOOKUP:4"}, 6);
     c.selectEquipment = purgeControl<QCheckBox>(frame, "Select Equipment", "?SELECTEQUIPMENT");
     c.equipmentGroup = rangeGroup(frame, "Equipment Range", "?EQUIPMENTGROUP", c.equipmentFrom, c.equipmentTo,
-                                  "?EQUIPMENTFROM", "?EQUIPMENTTO", 10);
+                                  c.equipmentFromLookup, c.equipmentToLookup,
+                                  {"?EQUIPMENTFROM", "?EQUIPMENTTO", "?CALLLOOKUP:11", "?CALLLOOKUP:12"}, 10);
     c.employeeOption = purgeGroup(frame, "", "?SELECTEMPLOYEES");
     auto* employees = new QHBoxLayout(c.employeeOption);
     c.employeesAll = purgeControl<QRadioButton>(*c.employeeOption, "All", "?SELECTEMPLOYEES:RADIO1");
@@ -248,15 +296,20 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     employees->addWidget(c.employeesList);
     c.deleteEmployees = purgeControl<QCheckBox>(*c.employeeOption, "Delete Employees with No Detail After Purge",
                                                 "?DELETEEMPLOYEES");
+    c.editEmployeeList = purgeControl<QPushButton>(*c.employeeOption, "Edit List", "?EDITEMPLOYEELIST");
+    employees->addWidget(c.editEmployeeList);
     employees->addWidget(c.deleteEmployees);
     c.employeeGroup = rangeGroup(frame, "Employee Range", "?EMPLOYEEGROUP", c.employeeFrom, c.employeeTo,
-                                 "?EMPLOYEEFROM", "?EMPLOYEETO", 6);
+                                 c.employeeFromLookup, c.employeeToLookup,
+                                 {"?EMPLOYEEFROM", "?EMPLOYEETO", "?CALLLOOKUP:7", "?CALLLOOKUP:8"}, 6);
     c.selectCustomers = purgeControl<QCheckBox>(frame, "Select Customers", "?SELECTCUSTOMERS");
     c.customerGroup = rangeGroup(frame, "Customer Range", "?CUSTOMERGROUP", c.customerFrom, c.customerTo,
-                                 "?CUSTOMERFROM", "?CUSTOMERTO", 6);
+                                 c.customerFromLookup, c.customerToLookup,
+                                 {"?CUSTOMERFROM", "?CUSTOMERTO", "?CALLLOOKUP:5", "?CALLLOOKUP:6"}, 6);
     c.selectAccounts = purgeControl<QCheckBox>(frame, "Select Accounts", "?SELECTACCOUNTS");
     c.accountGroup = rangeGroup(frame, "Account Number Range", "?ACCOUNTGROUP", c.accountFrom, c.accountTo,
-                                "?ACCOUNTFROM", "?ACCOUNTTO", 12);
+                                c.accountFromLookup, c.accountToLookup,
+                                {"?ACCOUNTFROM", "?ACCOUNTTO", "?CALLLOOKUP:9", "?CALLLOOKUP:10"}, 12);
     int row = 0;
     for (QWidget* widget : {static_cast<QWidget*>(c.selectVendors), static_cast<QWidget*>(c.vendorGroup),
                             static_cast<QWidget*>(c.selectEquipment), static_cast<QWidget*>(c.equipmentGroup),
@@ -364,6 +417,7 @@ void enableRanges(PurgeControls& c)
     c.customerGroup->setEnabled(c.selectCustomers->isChecked());
     c.accountGroup->setEnabled(c.selectAccounts->isChecked());
     c.employeeGroup->setEnabled(c.employeesRange->isChecked());
+    c.editEmployeeList->setEnabled(c.employeesList->isChecked());
 }
 
 std::int32_t purgeNumber(const QLineEdit& entry)
@@ -375,6 +429,15 @@ Date purgeDate(const QLineEdit& entry)
 {
     const std::string text = entry.text().trimmed().toStdString();
     return text.empty() ? 0 : static_cast<Date>(deformat(text, "@D2").toInt());
+}
+
+void showPurgeDate(QLineEdit& entry, Date date)
+{
+    entry.setText(date == 0 ? QString()
+                            : QStringLiteral("%1/%2/%3")
+                                  .arg(monthOf(date), 2, 10, QLatin1Char('0'))
+                                  .arg(dayOf(date), 2, 10, QLatin1Char('0'))
+                                  .arg(yearOf(date), 4, 10, QLatin1Char('0')));
 }
 
 PurgeSettings enteredPurgeSettings(const PurgeControls& c, PurgeSettings settings)
@@ -447,9 +510,71 @@ void describeCutoffPeriod(data::Session& session, PurgeControls& c)
     c.fpToDesc->setText(found ? purgeQt(std::string(calendar.rec().Description.clip())) : QString());
 }
 
+// The name of the record a range entry names, as FromDesc / ToDesc show it; blank when none.
+std::string purgeRangeName(data::Session& session, PurgeLookupKind (*kind)(), const QLineEdit& entry)
+{
+    const std::string id = clip(entry.text().trimmed().toStdString());
+    if (id.empty() || !kind().find(session, id))
+        return {};
+    if (kind == purgeVendorLookup)
+        return sub(clip(session.rec<data::APVENDOR>().VendorName.str()), 1, 35);
+    if (kind == purgeEmployeeLookup)
+        return clip(session.rec<data::PREMP>().FullName.str());
+    if (kind == purgeCustomerLookup)
+        return clip(session.rec<data::ARCUST>().CustomerName.str());
+    if (kind == purgeAccountLookup)
+        return clip(session.rec<data::GLMASTER>().Description.str());
+    return {};
+}
+
+struct PurgeRangeLookup {
+    QLineEdit* entry;
+    QPushButton* button;
+    QLabel* description; // null: the range shows no name
+    PurgeLookupKind (*kind)();
+    bool f2Key;
+};
+
+void attachPurgeLookups(data::Session& session, fw::WindowBase& window, const fw::ProcedureRegistry& registry,
+                        PurgeControls& c)
+{
+    attachPurgeLookup(window, registry, *c.fpTo, *c.fpLookup, purgeFiscalPeriodLookup(),
+                      [&session, &c] { describeCutoffPeriod(session, c); });
+    const PurgeRangeLookup lookups[] = {
+        {c.vendorFrom, c.vendorFromLookup, c.fromDesc, purgeVendorLookup, true},
+        {c.vendorTo, c.vendorToLookup, c.toDesc, purgeVendorLookup, true},
+        {c.equipmentFrom, c.equipmentFromLookup, nullptr, purgeEquipmentLookup, true},
+        {c.equipmentTo, c.equipmentToLookup, nullptr, purgeEquipmentLookup, true},
+        {c.employeeFrom, c.employeeFromLookup, c.fromDesc, purgeEmployeeLookup, true},
+        {c.employeeTo, c.employeeToLookup, c.toDesc, purgeEmployeeLookup, true},
+        {c.customerFrom, c.customerFromLookup, c.fromDesc, purgeCustomerLookup, true},
+        {c.customerTo, c.customerToLookup, c.toDesc, purgeCustomerLookup, true},
+        {c.accountFrom, c.accountFromLookup, c.fromDesc, purgeAccountLookup, false},
+        {c.accountTo, c.accountToLookup, c.toDesc, purgeAccountLookup, false},
+    };
+    for (const PurgeRangeLookup& lookup : lookups) {
+        std::function<void()> describe;
+        if (lookup.description != nullptr)
+            describe = [&session, lookup] {
+                lookup.description->setText(
+                    QString::fromStdString(purgeRangeName(session, lookup.kind, *lookup.entry)));
+            };
+        attachPurgeLookup(window, registry, *lookup.entry, *lookup.button, lookup.kind(), describe, lookup.f2Key);
+    }
+}
+
+// The limit list editor on one of the purge's saved lists, its owner row in its buffer.
+void editPurgeList(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
+                   const char* owner, const char* kind)
+{
+    session.globals().JOBFIELD = owner;
+    session.globals().REPORTFILTER = kind;
+    registry.call("UpdateLimList", session, environment);
+}
+
 } // namespace
 
-int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
+int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
     UtilitySetup setup;
     setup.procedure = "PurgeHistory";
@@ -496,7 +621,28 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
              controls.selectVendors, controls.selectEquipment, controls.selectCustomers, controls.selectAccounts,
              controls.employeesAll, controls.employeesRange, controls.employeesList})
         QObject::connect(box, &QAbstractButton::toggled, [&] { enableRanges(controls); });
-    QObject::connect(controls.fpTo, &QLineEdit::editingFinished, [&] { describeCutoffPeriod(session, controls); });
+    attachPurgeLookups(session, window, registry, controls);
+    // The entries that offer what was typed into them before.
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead;
+    for (QLineEdit* entry : {controls.accountFrom, controls.accountTo, controls.equipmentFrom, controls.equipmentTo,
+                             controls.pdfFolder, controls.jobFrom, controls.jobTo})
+        typeAhead.push_back(std::make_unique<AutoEntryField>(window, *entry, "PurgeHistory"));
+    attachPurgeButtonKey(*controls.pdfFolder, *controls.folderLookup);
+    // F2 in the cut-off date opens the calendar; the date keys move the date.
+    DateFieldActions dateActions;
+    dateActions.read = [&] { return purgeDate(*controls.dateTo); };
+    dateActions.write = [&](Date date) { showPurgeDate(*controls.dateTo, date); };
+    dateActions.openCalendar = [&] { controls.popCalendar->click(); };
+    dateActions.today = [&] { return session.context().today(); };
+    const DateFieldKeys dateKeys(*controls.dateTo, dateActions);
+    QObject::connect(controls.editJobList, &QPushButton::clicked, [&] {
+        if (ensurePurgeJobList(session) != 0)
+            editPurgeList(session, environment, registry, "JCLimits", "JobID");
+    });
+    QObject::connect(controls.editEmployeeList, &QPushButton::clicked, [&] {
+        if (ensurePurgeEmployeeList(session) != 0)
+            editPurgeList(session, environment, registry, "PRLimits", "EmployeeID");
+    });
     QObject::connect(controls.folderLookup, &QPushButton::clicked, [&] {
         std::string folder = controls.pdfFolder->text().toStdString();
         if (environment.dialogs().chooseFolder("Select a Folder", folder))
@@ -505,10 +651,7 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
     QObject::connect(controls.popCalendar, &QPushButton::clicked, [&] {
         Date date = purgeDate(*controls.dateTo);
         if (environment.dialogs().chooseDate("Select a Date", date))
-            controls.dateTo->setText(QStringLiteral("%1/%2/%3")
-                                         .arg(monthOf(date), 2, 10, QLatin1Char('0'))
-                                         .arg(dayOf(date), 2, 10, QLatin1Char('0'))
-                                         .arg(yearOf(date), 4, 10, QLatin1Char('0')));
+            showPurgeDate(*controls.dateTo, date);
     });
     QObject::connect(controls.manualPurge, &QPushButton::clicked, [&] {
         if (controls.module->currentText() == QStringLiteral("Accounts Receivable"))
@@ -522,9 +665,13 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment)
 void registerPurgeProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("PurgeHistory", "History File Purge",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { PurgeHistory(session, environment); });
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     PurgeHistory(session, environment, registry);
+                 });
     registry.add("APPurgeLimits", "Accounts Payable Invoice Removal Program",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { APPurgeLimits(session, environment); });
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     APPurgeLimits(session, environment, registry);
+                 });
     registry.add("ManualPurgeAP", "Purge Individual Accounts Payable Invoices",
                  [](data::Session& session, fw::WindowEnvironment& environment) { ManualPurgeAP(session, environment); });
     registry.add("ManualPurgeAR", "Purge Individual Accounts Receivable Invoices & Receipts",

@@ -9,6 +9,7 @@
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "cormisc/utilities/purge/PurgeHistory.h"
+#include "cormisc/utilities/purge/PurgeImportLines.h"
 #include "cormisc/utilities/purge/PurgePostingLog.h"
 #include "framework/ScriptedDesktopOpener.h"
 #include "framework/kits/ZipArchive.h"
@@ -132,6 +133,17 @@ public:
     }
 
     bool stagingLeft() const { return fs::exists(company.folders().data / "PurgeStaging"); }
+
+    fs::path importFile() const { return company.folders().data / "Import.txt"; }
+    // The work file IMPORT as it stands; "(none)" when there is none.
+    std::string importText() const
+    {
+        if (!fs::exists(importFile()))
+            return "(none)";
+        std::ifstream in(importFile(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    void writeImport(const std::string& text) const { std::ofstream(importFile(), std::ios::binary) << text; }
 };
 
 PurgeSettings postingLogSettings(const PostingLogPurgeCompany& company)
@@ -158,6 +170,7 @@ std::string localStamp(const fs::path& file)
 TEST(PurgePostingLogTest, ThePdfsOfThePurgedPostingsArePlacedDatedAndTakenOutOfTheirArchives)
 {
     PostingLogPurgeCompany company;
+    company.writeImport("7\r\n");
     PurgeSettings settings = postingLogSettings(company);
     fw::ScriptedDesktopOpener desktop;
     PurgeHistoryRun run(company.session());
@@ -185,6 +198,10 @@ TEST(PurgePostingLogTest, ThePdfsOfThePurgedPostingsArePlacedDatedAndTakenOutOfT
     EXPECT_EQ(company.members("PLG000000.tps"), (std::vector<std::string>{"333333333.pdf"}));
     EXPECT_FALSE(fs::exists(company.dataFolder() / "PLG000001.tps"));
     EXPECT_FALSE(company.stagingLeft());
+    // Every row read up to the cut-off, in date order and the instant check 2 with them, is a
+    // line of the work file after the lines it held.
+    EXPECT_EQ(company.importText(), "7\r\n5\r\n1\r\n2\r\n3\r\n150\r\n");
+    EXPECT_EQ(company.session().access<data::PURGEFILE>().records(), 0);
     EXPECT_EQ(desktop.opened, (std::vector<std::string>{company.pdfFolder().string()}));
     std::vector<std::string> audit = company.auditTexts();
     ASSERT_FALSE(audit.empty());
@@ -232,7 +249,50 @@ TEST(PurgePostingLogTest, UndoOrAFailureLeavesTheRowsTheArchivesAndTheFolderAsTh
         EXPECT_EQ(company.members("PLG000000.tps"), first) << step;
         EXPECT_EQ(company.members("PLG000001.tps"), (std::vector<std::string>{"444444444.pdf"})) << step;
         EXPECT_FALSE(company.stagingLeft()) << step;
+        EXPECT_EQ(company.importText(), "(none)") << step;
         EXPECT_EQ(module.placed(), 0u);
+    }
+}
+
+// The work file's lines a committed purge owes, in every state a stop can leave them: not yet
+// given their place, given it, written with their rows still there, written in part, and a later
+// purge's lines waiting behind an earlier purge's.
+TEST(PurgePostingLogTest, TheWorkFileGetsEachOwedLineOnceWhereverAStopLeftIt)
+{
+    struct OwedLine {
+        const char* id;
+        std::int32_t base;
+    };
+    const struct {
+        const char* name;
+        const char* file; // null: no file
+        std::vector<OwedLine> owed;
+        const char* after;
+    } cases[] = {
+        {"not yet placed", "9\r\n", {{"12", -1}, {"13", -1}}, "9\r\n12\r\n13\r\n"},
+        {"no file yet", nullptr, {{"12", -1}, {"13", -1}}, "12\r\n13\r\n"},
+        {"placed, not written", "9\r\n", {{"12", 3}, {"13", 3}}, "9\r\n12\r\n13\r\n"},
+        {"written, rows left", "9\r\n12\r\n13\r\n", {{"12", 3}, {"13", 3}}, "9\r\n12\r\n13\r\n"},
+        {"written in part", "9\r\n12\r", {{"12", 3}, {"13", 3}}, "9\r\n12\r\n13\r\n"},
+        {"a later purge behind", "9\r\n12\r\n", {{"12", 3}, {"13", 3}, {"20", -1}},
+         "9\r\n12\r\n13\r\n20\r\n"},
+    };
+    for (const auto& c : cases) {
+        PostingLogPurgeCompany company;
+        if (c.file != nullptr)
+            company.writeImport(c.file);
+        for (const OwedLine& line : c.owed)
+            company.add<data::PURGEFILE>([&](data::PURGEFILE::Record& step) {
+                step.Kind = "L";
+                step.Member = line.id;
+                step.ImportBase = line.base;
+            });
+        EXPECT_TRUE(finishImportLines(company.session()).empty()) << c.name;
+        EXPECT_EQ(company.importText(), c.after) << c.name;
+        EXPECT_EQ(company.session().access<data::PURGEFILE>().records(), 0) << c.name;
+        // Done again, nothing changes.
+        EXPECT_TRUE(finishPurgeFileSteps(company.session()).empty()) << c.name;
+        EXPECT_EQ(company.importText(), c.after) << c.name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "cormisc/utilities/purge/windows/ConfirmEmployeeDeleteWindow.h"
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,7 +110,7 @@ TEST(ConfirmEmployeeDeleteWindowTest, APayrollPurgeAsksAboutTheEmployeesLeftWith
         .expect("Payroll Transaction files", "&Yes")
         .expect("Payroll History Purge has been completed.", "&OK")
         .expect("The payroll records have been purged.", 1);
-    PurgeHistory(program.session(), program.environment);
+    PurgeHistory(program.session(), program.environment, fw::ProcedureRegistry{});
     EXPECT_TRUE(closed);
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(employees.records(), 1);

@@ -11,9 +11,15 @@
 #include "cormisc/utilities/purge/windows/ManualPurgeARWindow.h"
 #include "framework/WindowBase.h"
 
+#include <QAbstractItemModel>
 #include <QDialog>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -60,11 +66,42 @@ public:
 std::vector<std::string> column(fw::WindowBase& window, const char* list, int col)
 {
     std::vector<std::string> cells;
-    auto* table = window.control<QTableWidget>(list);
-    for (int row = 0; row < table->rowCount(); ++row)
-        cells.push_back(table->item(row, col)->text().toStdString());
+    QAbstractItemModel* model = window.control<QTableView>(list)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        cells.push_back(model->index(row, col).data().toString().toStdString());
     return cells;
 }
+
+QImage tagPicture(fw::WindowBase& window, const char* list, int row)
+{
+    const QModelIndex index = window.control<QTableView>(list)->model()->index(row, 0);
+    return index.data(Qt::DecorationRole).value<QIcon>().pixmap(12, 12).toImage();
+}
+
+// The tag marks of a list, "*" for a row shown tagged: a row whose mark differs from the mark
+// every row showed before anything was tagged.
+class TagMarks {
+public:
+    TagMarks(fw::WindowBase& window, const char* list) : window_(window), list_(list)
+    {
+        untagged_ = tagPicture(window, list, 0);
+        EXPECT_FALSE(untagged_.isNull()) << list;
+    }
+
+    std::vector<std::string> operator()() const
+    {
+        std::vector<std::string> marks;
+        const int rows = window_.control<QTableView>(list_)->model()->rowCount();
+        for (int row = 0; row < rows; ++row)
+            marks.push_back(tagPicture(window_, list_, row) == untagged_ ? "" : "*");
+        return marks;
+    }
+
+private:
+    fw::WindowBase& window_;
+    const char* list_;
+    QImage untagged_;
+};
 
 TEST(ManualPurgeARWindowTest, TaggedInvoicesAreDeletedOnYesAndEachListKeepsItsOwnTags)
 {
@@ -80,18 +117,20 @@ TEST(ManualPurgeARWindowTest, TaggedInvoicesAreDeletedOnYesAndEachListKeepsItsOw
         keepScreenshot(window.window(), "ManualPurgeARReceipts");
         window.press("?DELETETAGGEDRECEIPTS"); // nothing tagged
         sheet->setCurrentIndex(0);
-        auto* invoices = window.control<QTableWidget>("?BROWSE:1");
-        invoices->setCurrentCell(0, 1);
+        const TagMarks invoiceMarks(window, "?BROWSE:1");
+        const TagMarks receiptMarks(window, "?LIST");
+        auto* invoices = window.control<QTableView>("?BROWSE:1");
+        invoices->selectRow(0);
         window.press("?TAGINVOICE");
-        invoices->setCurrentCell(2, 1);
+        invoices->selectRow(2);
         window.press("?TAGINVOICE");
-        EXPECT_EQ(column(window, "?BROWSE:1", 0), (std::vector<std::string>{"*", "", "*"}));
-        EXPECT_EQ(column(window, "?LIST", 0), (std::vector<std::string>{""}));
+        EXPECT_EQ(invoiceMarks(), (std::vector<std::string>{"*", "", "*"}));
+        EXPECT_EQ(receiptMarks(), (std::vector<std::string>{""}));
         window.press("?DELETETAGGEDINVOICES"); // answered No
         EXPECT_EQ(column(window, "?BROWSE:1", 1), (std::vector<std::string>{"201", "202", "203"}));
         window.press("?DELETETAGGEDINVOICES");
         EXPECT_EQ(column(window, "?BROWSE:1", 1), (std::vector<std::string>{"202"}));
-        EXPECT_EQ(column(window, "?BROWSE:1", 0), (std::vector<std::string>{""}));
+        EXPECT_EQ(invoiceMarks(), (std::vector<std::string>{""}));
         EXPECT_EQ(column(window, "?LIST", 1), (std::vector<std::string>{"501"}));
         window.press("?CLOSE");
     });
@@ -104,6 +143,63 @@ TEST(ManualPurgeARWindowTest, TaggedInvoicesAreDeletedOnYesAndEachListKeepsItsOw
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(program.session().access<data::ARINV>().records(), 1);
     EXPECT_EQ(program.session().access<data::ARRCPT>().records(), 1);
+}
+
+TEST(ManualPurgeARWindowTest, SpaceAndTheTagColumnTagInTheirOwnListTypingLocatesAndTheHeadersSort)
+{
+    ManualPurgeProgram program;
+    program.company.globals.GLO_RECORDCOUNTS = 1;
+    auto& receipts = program.session().access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 502;
+    receipts.rec().CUSTOMERID = 8;
+    ASSERT_EQ(receipts.insert(), 0);
+    program.script.on(ManualPurgeARName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LOC:RecordCountDisplay")->text(), "3 Records");
+        EXPECT_EQ(window.control<QLabel>("?LOC:RecordCountDisplay2")->text(), "2 Records");
+        const TagMarks invoiceMarks(window, "?BROWSE:1");
+        const TagMarks receiptMarks(window, "?LIST");
+        auto* invoices = window.control<QTableView>("?BROWSE:1");
+        // Space tags the highlighted invoice, and only in the invoice list.
+        window.select("?BROWSE:1");
+        invoices->selectRow(1);
+        window.pressKey(Qt::Key_Space);
+        EXPECT_EQ(invoiceMarks(), (std::vector<std::string>{"", "*", ""}));
+        EXPECT_EQ(receiptMarks(), (std::vector<std::string>{"", ""}));
+        // A click in the tag column toggles the row clicked.
+        emit invoices->clicked(invoices->model()->index(1, 0));
+        EXPECT_EQ(invoiceMarks(), (std::vector<std::string>{"", "", ""}));
+        // Typing locates by the invoice id.
+        window.select("?BROWSE:1");
+        for (const int key : {Qt::Key_2, Qt::Key_0, Qt::Key_3})
+            window.pressKey(key);
+        EXPECT_EQ(invoices->currentIndex().row(), 2);
+        // A press on the "Invoice #" header sorts the list by it; a second press reverses it.
+        emit invoices->horizontalHeader()->sectionClicked(4);
+        emit invoices->horizontalHeader()->sectionClicked(4);
+        EXPECT_EQ(column(window, "?BROWSE:1", 1), (std::vector<std::string>{"203", "202", "201"}));
+        // The receipt list's space bar tags a receipt, and leaves the invoices alone.
+        window.control<QTabWidget>("?SHEET")->setCurrentIndex(1);
+        window.select("?LIST");
+        window.control<QTableView>("?LIST")->selectRow(0);
+        window.pressKey(Qt::Key_Space);
+        EXPECT_EQ(receiptMarks(), (std::vector<std::string>{"*", ""}));
+        EXPECT_EQ(invoiceMarks(), (std::vector<std::string>{"", "", ""}));
+        window.press("?CLOSE");
+    });
+    ManualPurgeAR(program.session(), program.environment);
+}
+
+TEST(ManualPurgeARWindowTest, WithoutRecordCountsTheCountsStayHidden)
+{
+    ManualPurgeProgram program;
+    program.company.globals.GLO_RECORDCOUNTS = 0;
+    program.script.on(ManualPurgeARName, [&](fw::WindowBase& window) {
+        for (const char* count : {"?LOC:RecordCountDisplay", "?LOC:RecordCountDisplay2"})
+            EXPECT_FALSE(window.control(count)->isVisibleTo(&window.window())) << count;
+        window.press("?CLOSE");
+    });
+    ManualPurgeAR(program.session(), program.environment);
 }
 
 } // namespace manual_purge_ar_window_test

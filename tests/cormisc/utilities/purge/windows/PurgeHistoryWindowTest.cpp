@@ -3,19 +3,30 @@
 // entry to mend, and a purge run from it leaves the window open with the module choice blank.
 
 #include "cormisc/windows/WindowTestProgram.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRLIMITS.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERLOG.h"
 #include "cormisc/utilities/purge/PurgeSettings.h"
 #include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -117,7 +128,7 @@ TEST(PurgeHistoryWindowTest, EachModuleShowsOnlyTheSettingsItUses)
         }
         window.press("?CLOSE");
     });
-    PurgeHistory(program.session(), program.environment);
+    PurgeHistory(program.session(), program.environment, fw::ProcedureRegistry{});
 }
 
 TEST(PurgeHistoryWindowTest, AFailedCheckKeepsTheWindowAndAPurgeLeavesItOpenWithNoModule)
@@ -148,7 +159,7 @@ TEST(PurgeHistoryWindowTest, AFailedCheckKeepsTheWindowAndAPurgeLeavesItOpenWith
         .expect("Please provide a valid range of Vendors.", "&OK")
         .expect("remove records from the UserLog", "&Yes")
         .expect("Activity Log Detail Purge has been completed.", "&OK");
-    PurgeHistory(program.session(), program.environment);
+    PurgeHistory(program.session(), program.environment, fw::ProcedureRegistry{});
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(program.session().access<data::POSTLOG>().records(), 1);
 }
@@ -165,7 +176,271 @@ TEST(PurgeHistoryWindowTest, TheFolderAndCalendarButtonsFillTheirEntries)
         EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "06/30/2027");
         window.press("?CLOSE");
     });
-    PurgeHistory(program.session(), program.environment);
+    PurgeHistory(program.session(), program.environment, fw::ProcedureRegistry{});
+}
+
+// The records the pickers can choose, and pickers that note the id they opened on and choose
+// the record named in `choice` (blank: the user cancels).
+class PurgePickerProgram : public PurgeWindowProgram {
+public:
+    PurgePickerProgram()
+    {
+        auto& vendors = session().access<data::APVENDOR>();
+        vendors.clear();
+        vendors.rec().VendorID = 5;
+        vendors.rec().VendorName = "Lakeside Concrete Supply of the Northern Counties Company";
+        EXPECT_EQ(vendors.insert(), 0);
+        auto& employees = session().access<data::PREMP>();
+        employees.clear();
+        employees.rec().EmployeeID = 901;
+        employees.rec().FullName = "Dana Whitfield";
+        EXPECT_EQ(employees.insert(), 0);
+        auto& customers = session().access<data::ARCUST>();
+        customers.clear();
+        customers.rec().CUSTOMERID = 12;
+        customers.rec().CustomerName = "Harbor View Apartments";
+        EXPECT_EQ(customers.insert(), 0);
+        auto& accounts = session().access<data::GLMASTER>();
+        accounts.clear();
+        accounts.rec().AccountNumber = "1000";
+        accounts.rec().Description = "Cash in Bank";
+        EXPECT_EQ(accounts.insert(), 0);
+        auto& units = session().access<data::EQHEADER>();
+        units.clear();
+        units.rec().EQUIPMENTID = "D9";
+        units.rec().DESCRIPTION = "Dozer";
+        EXPECT_EQ(units.insert(), 0);
+        picker<data::APVENDOR>("BROWSEAPVENDOR", data::APVENDOR::KeyVendorID,
+                               [](data::Session& s) { return std::to_string(s.rec<data::APVENDOR>().VendorID); },
+                               [](data::Session& s, const std::string& id) {
+                                   s.rec<data::APVENDOR>().VendorID = std::stoi(id);
+                               });
+        picker<data::PREMP>("BROWSEPREMP", data::PREMP::KeyEmployeeID,
+                            [](data::Session& s) { return std::to_string(s.rec<data::PREMP>().EmployeeID); },
+                            [](data::Session& s, const std::string& id) {
+                                s.rec<data::PREMP>().EmployeeID = static_cast<std::uint32_t>(std::stoul(id));
+                            });
+        picker<data::ARCUST>("BROWSEARCUST", data::ARCUST::KeyCustomerID,
+                             [](data::Session& s) { return std::to_string(s.rec<data::ARCUST>().CUSTOMERID); },
+                             [](data::Session& s, const std::string& id) {
+                                 s.rec<data::ARCUST>().CUSTOMERID = static_cast<std::uint32_t>(std::stoul(id));
+                             });
+        picker<data::GLMASTER>("BROWSEGLMASTER", data::GLMASTER::KeyAccount,
+                               [](data::Session& s) { return std::string(s.rec<data::GLMASTER>().AccountNumber.clip()); },
+                               [](data::Session& s, const std::string& id) {
+                                   s.rec<data::GLMASTER>().AccountNumber = id;
+                               });
+        picker<data::EQHEADER>("BROWSEEQHEADER", data::EQHEADER::KeyEquipmentID,
+                               [](data::Session& s) { return std::string(s.rec<data::EQHEADER>().EQUIPMENTID.clip()); },
+                               [](data::Session& s, const std::string& id) {
+                                   s.rec<data::EQHEADER>().EQUIPMENTID = id;
+                               });
+        picker<data::GLFISCAL>("BROWSEGLFISCAL", data::GLFISCAL::KeyFiscalPeriodDown,
+                               [](data::Session& s) { return std::to_string(s.rec<data::GLFISCAL>().FiscalPeriod); },
+                               [](data::Session& s, const std::string& id) {
+                                   s.rec<data::GLFISCAL>().FiscalPeriod = static_cast<std::uint16_t>(std::stoi(id));
+                               });
+    }
+
+    template <class Def, class Shown, class Prime>
+    void picker(const char* name, int key, Shown shown, Prime prime)
+    {
+        registry.add(name, name, [this, name, key, shown, prime](data::Session& s, fw::WindowEnvironment&) {
+            opened.push_back(std::string(name) + " " + std::string(shown(s)));
+            if (choice.empty()) {
+                s.thread().GLOBALRESPONSE = data::RequestCancelled;
+                return;
+            }
+            s.access<Def>().clear();
+            prime(s, choice);
+            s.thread().GLOBALRESPONSE = s.access<Def>().tryFetch(key) == 0 ? data::RequestCompleted
+                                                                             : data::RequestCancelled;
+        });
+    }
+
+    fw::ProcedureRegistry registry;
+    std::string choice;
+    std::vector<std::string> opened;
+};
+
+struct PurgePickCase {
+    const char* module;
+    const char* check; // the box or radio that enables the range; null: none
+    const char* entry;
+    const char* button;
+    const char* picker;
+    const char* choice;
+    const char* description; // the label that shows the name; null: none
+    const char* name;
+};
+
+const PurgePickCase purgePickCases[] = {
+    {"Accounts Payable", "?SELECTVENDORS", "?VENDORFROM", "?CALLLOOKUP:3", "BROWSEAPVENDOR", "5", "?FROMDESC",
+     "Lakeside Concrete Supply of the Nor"},
+    {"Purchase Orders", "?SELECTVENDORS", "?VENDORTO", "?CALLLOOKUP:4", "BROWSEAPVENDOR", "5", "?TODESC",
+     "Lakeside Concrete Supply of the Nor"},
+    {"Accounts Receivable", "?SELECTCUSTOMERS", "?CUSTOMERFROM", "?CALLLOOKUP:5", "BROWSEARCUST", "12", "?FROMDESC",
+     "Harbor View Apartments"},
+    {"Accounts Receivable", "?SELECTCUSTOMERS", "?CUSTOMERTO", "?CALLLOOKUP:6", "BROWSEARCUST", "12", "?TODESC",
+     "Harbor View Apartments"},
+    {"Payroll", "?SELECTEMPLOYEES:RADIO2", "?EMPLOYEEFROM", "?CALLLOOKUP:7", "BROWSEPREMP", "901", "?FROMDESC",
+     "Dana Whitfield"},
+    {"Payroll", "?SELECTEMPLOYEES:RADIO2", "?EMPLOYEETO", "?CALLLOOKUP:8", "BROWSEPREMP", "901", "?TODESC",
+     "Dana Whitfield"},
+    {"General Ledger", "?SELECTACCOUNTS", "?ACCOUNTFROM", "?CALLLOOKUP:9", "BROWSEGLMASTER", "1000", "?FROMDESC",
+     "Cash in Bank"},
+    {"General Ledger", "?SELECTACCOUNTS", "?ACCOUNTTO", "?CALLLOOKUP:10", "BROWSEGLMASTER", "1000", "?TODESC",
+     "Cash in Bank"},
+    {"Equipment Logs", "?SELECTEQUIPMENT", "?EQUIPMENTFROM", "?CALLLOOKUP:11", "BROWSEEQHEADER", "D9", nullptr, ""},
+    {"Equipment Logs", "?SELECTEQUIPMENT", "?EQUIPMENTTO", "?CALLLOOKUP:12", "BROWSEEQHEADER", "D9", nullptr, ""},
+    {"Job Costs", nullptr, "?FPTO", "?CALLLOOKUP:2", "BROWSEGLFISCAL", "2", "?FPTODESC", "January 2027"},
+};
+
+TEST(PurgeHistoryWindowTest, EachPickerButtonFillsItsEntryAndTheNameBesideIt)
+{
+    PurgePickerProgram program;
+    program.script.on("PurgeHistory", [&](fw::WindowBase& window) {
+        for (const PurgePickCase& pick : purgePickCases) {
+            SCOPED_TRACE(std::string(pick.module) + " " + pick.entry);
+            choose(window, pick.module);
+            if (pick.check != nullptr)
+                window.control<QAbstractButton>(pick.check)->setChecked(true);
+            auto* entry = window.control<QLineEdit>(pick.entry);
+            entry->setText("77");
+            program.opened.clear();
+            program.choice = pick.choice;
+            ASSERT_TRUE(window.press(pick.button));
+            EXPECT_EQ(program.opened, std::vector<std::string>{std::string(pick.picker) + " 77"});
+            EXPECT_EQ(entry->text().toStdString(), pick.choice);
+            if (pick.description != nullptr) {
+                EXPECT_EQ(window.control<QLabel>(pick.description)->text().toStdString(), pick.name);
+            }
+            // A cancelled pick leaves the entry as it was.
+            program.choice.clear();
+            ASSERT_TRUE(window.press(pick.button));
+            EXPECT_EQ(entry->text().toStdString(), pick.choice);
+        }
+        window.press("?CLOSE");
+    });
+    PurgeHistory(program.session(), program.environment, program.registry);
+}
+
+TEST(PurgeHistoryWindowTest, AnIdThatNamesNoRecordOpensThePickerAndF2PressesTheButtonBesideTheEntry)
+{
+    PurgePickerProgram program;
+    program.dialogs.date(makeDate(6, 30, 2027)).folder("/srv/reports/2027");
+    program.script.on("PurgeHistory", [&](fw::WindowBase& window) {
+        choose(window, "Accounts Payable");
+        window.control<QCheckBox>("?SELECTVENDORS")->click();
+        auto* from = window.control<QLineEdit>("?VENDORFROM");
+        // A vendor that exists: its name shows and no picker opens.
+        window.select("?VENDORFROM");
+        from->setText("5");
+        emit from->editingFinished();
+        EXPECT_TRUE(program.opened.empty());
+        EXPECT_EQ(window.control<QLabel>("?FROMDESC")->text(), "Lakeside Concrete Supply of the Nor");
+        // One that does not: the picker opens on it; cancelled, the entry keeps it and the focus.
+        from->setText("44");
+        emit from->editingFinished();
+        EXPECT_EQ(program.opened, std::vector<std::string>{"BROWSEAPVENDOR 44"});
+        EXPECT_EQ(from->text(), "44");
+        EXPECT_EQ(window.control<QLabel>("?FROMDESC")->text(), "");
+        EXPECT_TRUE(from->hasFocus());
+        // Completed, the picked vendor goes into the entry.
+        program.choice = "5";
+        emit from->editingFinished();
+        EXPECT_EQ(from->text(), "5");
+        // F2 in the entry presses its picker button; in the date entry the calendar, in the folder
+        // entry the folder dialog.
+        program.opened.clear();
+        window.select("?VENDORTO");
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(program.opened, std::vector<std::string>{"BROWSEAPVENDOR 0"});
+        EXPECT_EQ(window.control<QLineEdit>("?VENDORTO")->text(), "5");
+        window.select("?DATETO");
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "06/30/2027");
+        // The date keys: a day on, and T for the day the clock shows.
+        window.pressKey(Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "07/01/2027");
+        window.pressKey(Qt::Key_T);
+        EXPECT_EQ(window.control<QLineEdit>("?DATETO")->text(), "12/20/2027");
+        choose(window, "Posting Log");
+        window.select("?PDFFOLDER");
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(window.control<QLineEdit>("?PDFFOLDER")->text(), "/srv/reports/2027");
+        // The account entries have no F2 key.
+        choose(window, "General Ledger");
+        window.control<QCheckBox>("?SELECTACCOUNTS")->click();
+        program.opened.clear();
+        window.select("?ACCOUNTFROM");
+        window.pressKey(Qt::Key_F2);
+        EXPECT_TRUE(program.opened.empty());
+        window.press("?CLOSE");
+    });
+    PurgeHistory(program.session(), program.environment, program.registry);
+}
+
+TEST(PurgeHistoryWindowTest, EditJobListAndEditListOpenTheListEditorOnThePurgesOwnRows)
+{
+    PurgePickerProgram program;
+    std::vector<std::string> edited;
+    program.registry.add("UpdateLimList", "Report Limit List", [&](data::Session& s, fw::WindowEnvironment&) {
+        const std::string owner = std::string(s.globals().JOBFIELD.clip());
+        std::string row = owner == "JCLimits"
+                              ? std::string(s.rec<data::JCLIMITS>().Report.clip()) + "/" + std::string(s.rec<data::JCLIMITS>().ReportTitle.clip())
+                                    + "/" + std::to_string(s.rec<data::JCLIMITS>().SELECTEDJOBS)
+                              : std::string(s.rec<data::PRLIMITS>().Report.clip()) + "/" + std::string(s.rec<data::PRLIMITS>().ReportTitle.clip());
+        edited.push_back(owner + " " + std::string(s.globals().REPORTFILTER.clip()) + " " + row);
+    });
+    program.script.on("PurgeHistory", [&](fw::WindowBase& window) {
+        choose(window, "Job Costs");
+        window.control<QAbstractButton>("?JOBLIMITTYPE:RADIO3")->setChecked(true);
+        ASSERT_TRUE(window.press("?EDITJOBLIST"));
+        ASSERT_TRUE(window.press("?EDITJOBLIST")); // the row made the first time is used again
+        choose(window, "Payroll");
+        EXPECT_FALSE(window.control("?EDITEMPLOYEELIST")->isEnabled());
+        window.control<QAbstractButton>("?SELECTEMPLOYEES:RADIO3")->setChecked(true);
+        EXPECT_TRUE(window.control("?EDITEMPLOYEELIST")->isEnabled());
+        EXPECT_FALSE(window.control("?EMPLOYEEGROUP")->isEnabled());
+        ASSERT_TRUE(window.press("?EDITEMPLOYEELIST"));
+        window.press("?CLOSE");
+    });
+    PurgeHistory(program.session(), program.environment, program.registry);
+    EXPECT_EQ(edited, (std::vector<std::string>{"JCLimits JobID Purge/Job List/2", "JCLimits JobID Purge/Job List/2",
+                                                "PRLimits EmployeeID Purge/Purge"}));
+    EXPECT_EQ(program.session().access<data::JCLIMITS>().records(), 1);
+}
+
+void typeIntoPurgeEntry(QLineEdit& entry, const std::string& text)
+{
+    for (const QChar character : QString::fromStdString(text)) {
+        const int key = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &release);
+    }
+}
+
+TEST(PurgeHistoryWindowTest, TheFolderEntryOffersTheFoldersTypedBeforeAndRemembersTheNewOne)
+{
+    PurgeWindowProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
+    addHistoryRow(program.session(), "PurgeHistory", "?PDFFOLDER", "/srv/reports/2026");
+    program.script.on("PurgeHistory", [&](fw::WindowBase& window) {
+        choose(window, "Posting Log");
+        auto* folder = window.control<QLineEdit>("?PDFFOLDER");
+        window.select("?PDFFOLDER");
+        typeIntoPurgeEntry(*folder, "/srv/r");
+        EXPECT_EQ(folder->text(), "/srv/reports/2026");
+        folder->setText("/srv/archive");
+        window.select("?DATETO"); // leaving the entry remembers it
+        window.press("?CLOSE");
+    });
+    PurgeHistory(program.session(), program.environment, fw::ProcedureRegistry{});
+    EXPECT_EQ(historyRows(program.session()),
+              (std::vector<std::string>{"PurgeHistory|?PDFFOLDER||/srv/archive", "PurgeHistory|?PDFFOLDER||/srv/reports/2026"}));
 }
 
 } // namespace purge_history_window_test
