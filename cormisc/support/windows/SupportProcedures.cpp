@@ -1,5 +1,7 @@
+#include "cormisc/support/windows/BackupRepairs.h"
 #include "cormisc/support/windows/ChangeOverviewDates.h"
 #include "cormisc/support/windows/PriorStateEditors.h"
+#include "cormisc/support/windows/RandomizeData.h"
 #include "cormisc/support/windows/RemoveARIShipTo.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
@@ -23,6 +25,8 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registerPriorStateEditors(registry);
     registry.add(RemoveARIShipToName, "Ship To Information Removal Utility",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RemoveARIShipTo(session, environment); });
+    registerBackupRepairs(registry);
+    registerRandomizeData(registry);
 }
 
 } // namespace corlane::cormisc
