@@ -60,7 +60,7 @@ int removeDemoDeletedNote(data::Session& session)
 
 int fillDemoSupportBackup(data::Session& session)
 {
-    const std::filesystem::path folder = session.company().folders().data / "Backups" / "Archive";
+    const std::filesystem::path folder = session.company().folders().data / "Archive";
     if (int code = data::createDirectory(folder))
         return session.fail(code, "The folder " + folder.string() + " cannot be made");
     // Written under a work name and put in place whole: a generation is listed once it is there.

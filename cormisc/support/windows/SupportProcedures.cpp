@@ -2,6 +2,7 @@
 #include "cormisc/support/windows/ChangeOverviewDates.h"
 #include "cormisc/support/windows/PriorStateEditors.h"
 #include "cormisc/support/windows/RandomizeData.h"
+#include "cormisc/support/windows/RecreateDataFiles.h"
 #include "cormisc/support/windows/RemoveARIShipTo.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
@@ -27,6 +28,7 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment& environment) { RemoveARIShipTo(session, environment); });
     registerBackupRepairs(registry);
     registerRandomizeData(registry);
+    registerRecreateDataFiles(registry);
 }
 
 } // namespace corlane::cormisc
