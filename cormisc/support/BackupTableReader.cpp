@@ -71,6 +71,14 @@ bool stageBackupCompanyStore(const BackupGeneration& generation, RunWorkFolder& 
         why = "No work folder can be made.";
         return false;
     }
+    if (!generation.storeFile.empty()) {
+        std::error_code error;
+        if (!fs::copy_file(generation.storeFile, staged, fs::copy_options::overwrite_existing, error)) {
+            why = generation.storeFile.string() + ": " + (error ? error.message() : "not copied");
+            return false;
+        }
+        return true;
+    }
     if (generation.compressed) {
         kits::ZipArchive zip;
         const fs::path archive = generation.source / backup::archiveName(generation.generation);

@@ -25,6 +25,9 @@ struct BackupGeneration {
     std::string generation; // "001"
     bool compressed = true;
     backup::RestoreQEntry listed; // its date, time, type and description as the lists show them
+    // Set: the company store file of another copy of the company (its "Corlane.sqlite"), read
+    // in place of a generation.
+    std::filesystem::path storeFile;
 };
 
 // The generations the company's backups left: those of the basic utility's folder, of every

@@ -2,6 +2,7 @@
 #include "cormisc/support/windows/ChangeOverviewDates.h"
 #include "cormisc/support/windows/PriorStateEditors.h"
 #include "cormisc/support/windows/RandomizeData.h"
+#include "cormisc/support/windows/RecoverPRDetail.h"
 #include "cormisc/support/windows/RecreateDataFiles.h"
 #include "cormisc/support/windows/RemoveARIShipTo.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
@@ -29,6 +30,7 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registerBackupRepairs(registry);
     registerRandomizeData(registry);
     registerRecreateDataFiles(registry);
+    registerPayrollDetailRecovery(registry);
 }
 
 } // namespace corlane::cormisc
