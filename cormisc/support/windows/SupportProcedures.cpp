@@ -1,5 +1,6 @@
 #include "cormisc/support/windows/BackupRepairs.h"
 #include "cormisc/support/windows/ChangeOverviewDates.h"
+#include "cormisc/support/windows/FixPRTransDDep.h"
 #include "cormisc/support/windows/PriorStateEditors.h"
 #include "cormisc/support/windows/RandomizeData.h"
 #include "cormisc/support/windows/RecoverPRDetail.h"
@@ -31,6 +32,8 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registerRandomizeData(registry);
     registerRecreateDataFiles(registry);
     registerPayrollDetailRecovery(registry);
+    registry.add(FixPRTransDDepName, "Fix Payroll Transactions that Failed to Create an ACH Entry",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { FixPRTransDDep(session, environment); });
 }
 
 } // namespace corlane::cormisc
