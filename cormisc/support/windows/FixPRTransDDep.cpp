@@ -51,6 +51,7 @@ public:
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
         list_->horizontalHeader()->setStretchLastSection(true);
         list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 110);
+        list_->setColumnWidth(0, list_->fontMetrics().averageCharWidth() * 3);
         setEquate(*list_, "?LIST");
         list_->installEventFilter(&spaceBar_);
         layout->addWidget(list_);
