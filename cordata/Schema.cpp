@@ -677,4 +677,13 @@ int applySchema(StoreConnection& store, const std::vector<const TableDef*>& tabl
     return code;
 }
 
+int createDeclaredTable(StoreConnection& store, const TableDef& table, std::string& errorText)
+{
+    using namespace schema_detail;
+    Plan plan;
+    if (const int code = planFor(store, {&table}, plan, errorText))
+        return code;
+    return apply(store, plan, errorText);
+}
+
 } // namespace corlane::data

@@ -31,4 +31,9 @@ int applySchema(StoreConnection& store, const std::vector<const TableDef*>& tabl
 // "TABLE_KeyName"
 std::string indexNameOf(const TableDef& table, int key);
 
+// Inside the caller's transaction, the caller holding the store's mutex: the SQL table of
+// `table` with its folded columns and indexes, created as declared where the store holds no such
+// table (its metadata rows written anew). 0, or the code with `errorText`.
+int createDeclaredTable(StoreConnection& store, const TableDef& table, std::string& errorText);
+
 } // namespace corlane::data

@@ -20,6 +20,7 @@
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
 #include "host/DemoReminders.h"
+#include "host/DemoSupportBackup.h"
 #include "host/DemoPayablesOverview.h"
 #include "host/DemoImportFiles.h"
 #include "host/DemoReceivableDates.h"
@@ -160,6 +161,8 @@ int fillDemoCompany(Session& session)
         int code = createDirectory(backups))
         return session.fail(code, "The folder " + backups.string() + " cannot be made");
     if (int code = fillControl(session))
+        return code;
+    if (int code = fillDemoSupportBackup(session))
         return code;
     if (int code = fillDemonstrationUser(session))
         return code;

@@ -3,51 +3,15 @@
 #include "cordata/Session.h"
 #include "cordata/Table.h"
 #include "cordata/tables/NOTES.h"
+#include "cormisc/support/NoteOwnerRule.h"
 #include "cormisc/support/RepairWalks.h"
 #include "runtime/MessagePort.h"
-#include "runtime/Strings.h"
 
-#include <cstdint>
 #include <string>
 
 namespace corlane::cormisc {
 
 namespace {
-
-constexpr std::int32_t NotesOwnerNone = 999999999;
-
-bool ownerIdHolds(std::int32_t id)
-{
-    return id != 0 && id != NotesOwnerNone;
-}
-
-// The owner the first filled old field names; the old fields are emptied.
-void attachNoteToOwner(data::NOTES::Record& note)
-{
-    const std::string job = clip(note.JobID.str());
-    const std::string equipment = clip(note.EquipmentID.str());
-    if (ownerIdHolds(note.VendorID)) {
-        note.Filename = "APVendor";
-        note.EntityID = std::to_string(note.VendorID);
-    } else if (ownerIdHolds(note.CustomerID)) {
-        note.Filename = "ARCust";
-        note.EntityID = std::to_string(note.CustomerID);
-    } else if (ownerIdHolds(note.EmployeeID)) {
-        note.Filename = "PREmp";
-        note.EntityID = std::to_string(note.EmployeeID);
-    } else if (!job.empty() && job != "NoJob") {
-        note.Filename = "JCHeader";
-        note.EntityID = job;
-    } else if (!equipment.empty() && equipment != "NoEquip") {
-        note.Filename = "EQHeader";
-        note.EntityID = equipment;
-    }
-    note.VendorID = 0;
-    note.CustomerID = 0;
-    note.EmployeeID = 0;
-    note.JobID = "";
-    note.EquipmentID = "";
-}
 
 bool notesToRepair(data::Session& session)
 {

@@ -107,12 +107,12 @@ std::vector<SupportButton> buildSupportButtons()
                             [] { return cashSaleInventoryRepair(); }),
         supportRepairButton(50, "50. Reset AP Account and AR Account in Invoices",
                             [] { return invoiceAccountsRepair(); }),
-        supportOtherButton(51, "51. Repair ARInvRec File", Kind::Inert),
+        supportOtherButton(51, "51. Repair ARInvRec File", Kind::Procedure, "RepairARInvRecFromBackup"),
         supportRepairButton(52, "52. Check Integrity of GL Account Number Length",
                             [] { return accountNumberLengthRepair(); }),
-        supportOtherButton(53, "53. Refresh Attachments", Kind::Inert),
+        supportOtherButton(53, "53. Refresh Attachments", Kind::Procedure, "RefreshAttachments"),
         supportRepairButton(54, "54. Repair Notes File after 25.0 Upgrade", [] { return notesOwnerRepair(); }),
-        supportOtherButton(55, "55. Merge Backed Up Notes File", Kind::Inert),
+        supportOtherButton(55, "55. Merge Backed Up Notes File", Kind::Procedure, "MergeBackedUpNotes"),
     };
     buttons[8].repair = [] { return recoverJobBudgetsRepair(); }; // button 9
     buttons[13].repair = [] { return costCodesUpperCaseRepair(); }; // button 14

@@ -75,8 +75,9 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                                             "&Lists", "&Viewers", "&Editors", "&Wizard Steps", "&Posting", "Rec&alculation",
                                                             "&Capitalization", "&Import", "E&xport", "&Backup",
                                                             "Repair&s", "O&ther", "&Help"}));
-    // The inventory ticket repair stands under Repairs.
-    EXPECT_EQ(entriesOf(window, "Repair&s"), std::vector<std::string>{"Repair Inventory Files"});
+    // The inventory ticket repair and the payroll transactions' repair stand under Repairs.
+    EXPECT_EQ(entriesOf(window, "Repair&s"), (std::vector<std::string>{"Repair Inventory Files",
+                                                                       "Fix Payroll Transactions that Failed to Create an ACH Entry"}));
     EXPECT_EQ(entriesOf(window, "&Import"), (std::vector<std::string>{"Import Data", "IIF Import"}));
     // The capitalization window and its nine processes.
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);

@@ -1,5 +1,10 @@
+#include "cormisc/support/windows/BackupRepairs.h"
 #include "cormisc/support/windows/ChangeOverviewDates.h"
+#include "cormisc/support/windows/FixPRTransDDep.h"
 #include "cormisc/support/windows/PriorStateEditors.h"
+#include "cormisc/support/windows/RandomizeData.h"
+#include "cormisc/support/windows/RecoverPRDetail.h"
+#include "cormisc/support/windows/RecreateDataFiles.h"
 #include "cormisc/support/windows/RemoveARIShipTo.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
@@ -23,6 +28,12 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registerPriorStateEditors(registry);
     registry.add(RemoveARIShipToName, "Ship To Information Removal Utility",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RemoveARIShipTo(session, environment); });
+    registerBackupRepairs(registry);
+    registerRandomizeData(registry);
+    registerRecreateDataFiles(registry);
+    registerPayrollDetailRecovery(registry);
+    registry.add(FixPRTransDDepName, "Fix Payroll Transactions that Failed to Create an ACH Entry",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { FixPRTransDDep(session, environment); });
 }
 
 } // namespace corlane::cormisc
