@@ -35,9 +35,9 @@ std::vector<UnpaidPayrollTransaction> readUnpaidPayrollTransactions(data::Sessio
     return unpaid;
 }
 
-std::vector<FiscalPeriodChoice> fiscalPeriodsLatestFirst(data::Session& session)
+std::vector<PayrollPeriodChoice> fiscalPeriodsLatestFirst(data::Session& session)
 {
-    std::vector<FiscalPeriodChoice> periods;
+    std::vector<PayrollPeriodChoice> periods;
     data::Table<data::GLFISCAL>& fiscal = session.access<data::GLFISCAL>();
     if (fiscal.tryOpen() != 0)
         return periods;

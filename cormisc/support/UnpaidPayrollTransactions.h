@@ -29,10 +29,10 @@ struct UnpaidPayrollTransaction {
 std::vector<UnpaidPayrollTransaction> readUnpaidPayrollTransactions(data::Session& session);
 
 // The fiscal periods, latest first, as "number  description" choices.
-struct FiscalPeriodChoice {
+struct PayrollPeriodChoice {
     int period = 0;
     std::string description;
 };
-std::vector<FiscalPeriodChoice> fiscalPeriodsLatestFirst(data::Session& session);
+std::vector<PayrollPeriodChoice> fiscalPeriodsLatestFirst(data::Session& session);
 
 } // namespace corlane::cormisc

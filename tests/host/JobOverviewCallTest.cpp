@@ -43,8 +43,8 @@ TEST(JobOverviewCall, OpensTheJobOfTheRowAndWalksItsTabs)
 }
 
 // The cost code overview of Maple Street's concrete, run by name with its cost line's row: its
-// projection (no percent complete: the current budget) and its two journal lines, the reclass in
-// and out, which leave nothing.
+// projection (no percent complete: the current budget) and its journal lines: the reclass in and
+// out, which leave nothing, and the cost to date of 31,500.00.
 TEST(JobOverviewCall, TheCostCodeOverviewShowsTheLinesJournalLinesAndTheirTotal)
 {
     HostTestProgram company;
@@ -52,7 +52,7 @@ TEST(JobOverviewCall, TheCostCodeOverviewShowsTheLinesJournalLinesAndTheirTotal)
     const fs::path picture = company.dataFolder() / "costcode.png";
     std::ofstream(script) << "expect UTDPROMPT CY to Date\n"
                              "expect PROJECTEDCOST 92,800.00\n"
-                             "expect TOTALAMOUNT 0.00\n"
+                             "expect TOTALAMOUNT 31,500.00\n"
                              "shot " + picture.string() + "\n"
                              "press CANCEL\n";
     const auto [status, output] = testing::runCorlane(

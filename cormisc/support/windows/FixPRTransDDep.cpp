@@ -73,7 +73,7 @@ public:
         auto* form = new QFormLayout;
         period_ = new QComboBox(&frame);
         setEquate(*period_, "?NEWFP");
-        for (const FiscalPeriodChoice& choice : fiscalPeriodsLatestFirst(session))
+        for (const PayrollPeriodChoice& choice : fiscalPeriodsLatestFirst(session))
             period_->addItem(QString::number(choice.period) + "  " + QString::fromStdString(choice.description),
                              choice.period);
         form->addRow(QStringLiteral("Paid Fiscal Period"), period_);
