@@ -20,13 +20,13 @@ namespace corlane::cormisc {
 report::Report jobCostRepairListLayout()
 {
     report::ReportBuilder builder;
-    builder.jobName(PrintJCCostProblemsName).font({"Arial Narrow", 8}).body({500, 1300, 7500, 8600});
-    builder.pageHeader({500, 500, 7500, 800});
+    builder.jobName(PrintJCCostProblemsName).font({"Arial Narrow", 8}).body({500, 1500, 7500, 8400});
+    builder.pageHeader({500, 500, 7500, 950});
     addTitleBlock(builder, {"Job Cost Repair List"});
     // The two headings stand a second time to the right, with nothing under them.
     for (const int left : {0, 3850}) {
-        builder.caption("Job & Cost Code Should Be", {left, 600, 1700, 170}).bold();
-        builder.caption("Job & Cost Code IS", {left + 1750, 600, 2000, 170}).bold();
+        builder.caption("Job & Cost Code Should Be", {left, 720, 1700, 170}).bold();
+        builder.caption("Job & Cost Code IS", {left + 1750, 720, 2000, 170}).bold();
     }
     builder.detail("DETAIL", 170)
         .string("JCC:RecordID", {0, 0, 1700, 170})

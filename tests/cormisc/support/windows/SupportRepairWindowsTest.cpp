@@ -9,6 +9,9 @@
 #include "cordata/Globals.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/INPURCH.h"
+#include "cordata/tables/INSERIAL.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
@@ -153,6 +156,7 @@ TEST(SupportRepairWindowsTest, ButtonFiveRunsBothRepairListsThroughThePreviewer)
     program.globals().PDFPATH = pdfs.path().string();
     program.globals().INIPATH = program.company.folders().data.string();
     program.globals().COMPANYNAME = "Test Contracting";
+    program.globals().REPORTSHADINGCOLOR = -1; // no shading box behind the title
     program.add<data::SYSTEMS>([](data::SYSTEMS::Record& setup) {
         setup.JOBNUMBERDIGITS = 5;
         setup.COSTCODEDIGITS = 6;
@@ -227,6 +231,59 @@ TEST(SupportRepairWindowsTest, ButtonFiveRunsBothRepairListsThroughThePreviewer)
         .expect("rebuild the JCC:EntryMask", "Yes")
         .expect("There is no problem with the JCCost Jobs and Cost Codes.", "OK");
     SupportDocPrint(program.session(), program.environment, &program.registry);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+// Button 2: the serialized items and their open layers; Change retypes a layer's serial number
+// (a blank one keeps the form open), and the list shows the new number afterwards.
+TEST(SupportRepairWindowsTest, TheSerialNumberFixListsOpenLayersAndChangesASerialNumber)
+{
+    RepairWindowProgram program;
+    program.add<data::INMASTER>([](data::INMASTER::Record& item) {
+        item.ItemID = "COMPACTOR-WP15";
+        item.DESCRIPTION = "Plate compactor, 15 in.";
+        item.Serialized = 1;
+    });
+    program.add<data::INMASTER>([](data::INMASTER::Record& item) { item.ItemID = "REBAR-4"; });
+    program.add<data::INSERIAL>([](data::INSERIAL::Record& serial) { serial.SerialNo = "WP15-240117"; });
+    for (const char* location : {"MAIN", "YARD"})
+        program.add<data::INPURCH>([&](data::INPURCH::Record& layer) {
+            layer.ItemID = "COMPACTOR-WP15";
+            layer.CurrentLocation = location;
+            layer.CurrentBin = "A1";
+            layer.SerialID = std::string(location) == "MAIN" ? 1 : 7;
+        });
+    registerSupportProcedures(program.registry);
+    program.script.on(SupportDocPrintName, [](fw::WindowBase& window) {
+        window.press("?BUTTON2");
+        window.press("?CLOSE");
+    });
+    program.script.on(FixInSerialName, [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Serial Number Fix Program");
+        auto* items = window.control<QTableWidget>("?LIST");
+        ASSERT_EQ(items->rowCount(), 1);
+        EXPECT_EQ(items->item(0, 0)->text(), "COMPACTOR-WP15");
+        auto* layers = window.control<QTableWidget>("?LIST:2");
+        ASSERT_EQ(layers->rowCount(), 2);
+        EXPECT_EQ(layers->item(0, 2)->text(), "WP15-240117");
+        EXPECT_EQ(layers->item(1, 2)->text(), ""); // its serial row is missing
+        keepScreenshot(window.window(), "FixInSerial");
+        layers->selectRow(1);
+        window.press("?CHANGE");
+        EXPECT_EQ(layers->item(1, 2)->text(), "WP15-250001");
+        window.press("?CLOSE");
+    });
+    program.script.on(FixINPurchName, [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Changing a Serial Number");
+        EXPECT_EQ(window.control<QLineEdit>("?LOC:SerialNumber")->text(), "");
+        keepScreenshot(window.window(), "FixINPurch");
+        window.press("?OK"); // blank: stays open
+        EXPECT_FALSE(window.closing());
+        window.control<QLineEdit>("?LOC:SerialNumber")->setText("WP15-250001");
+        window.press("?OK");
+    });
+    SupportDocPrint(program.session(), program.environment, &program.registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
