@@ -79,6 +79,14 @@ protected:
         return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
                 "--answer", "2", "--answer", "1", "--window-script", script.string()};
     }
+    // The data integrity test, which tells what it found in one message: none is answered.
+    void expectIntegrityTestFindsNothing() const
+    {
+        const testsupport::ProgramRun integrity =
+            run({"--data", company.dataFolder().string(), "--user", "DEM", "call", "DATAINTEGRITYPROGRESS"});
+        EXPECT_EQ(integrity.exitCode, ExitDone) << integrity.output;
+        EXPECT_EQ(integrity.output.find("Message:"), std::string::npos) << integrity.output;
+    }
     testsupport::ProgramRun run(std::vector<std::string> arguments) const
     {
         arguments.insert(arguments.begin(), programs().corlane.string());
@@ -101,6 +109,7 @@ TEST_F(SupportToolboxCallTest, TheNotesRepairFixesTheDemonstrationNoteAndASecond
         differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
     EXPECT_EQ(changed.count("NOTES"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
 
     data::Table<data::NOTES>& notes = company.program.session().access<data::NOTES>();
     ASSERT_EQ(notes.open(), 0);
@@ -146,6 +155,7 @@ TEST_F(SupportToolboxCallTest, TheBillingCodeRepairGivesTheDemonstrationCodesThe
         differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
     EXPECT_EQ(changed.count("JCBILLCODE"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
 
     data::Table<data::JCBILLCODE>& codes = company.program.session().access<data::JCBILLCODE>();
     ASSERT_EQ(codes.open(), 0);
@@ -177,6 +187,7 @@ TEST_F(SupportToolboxCallTest, TheAccountResetFillsTheDemonstrationInvoicesAndAS
     EXPECT_EQ(changed.count("ARINV"), 1u) << differencesText(changed);
     for (const auto& [table, difference] : changed)
         EXPECT_TRUE(table == "APINV" || table == "ARINV" || table == "ARRCPT") << table << "\n" << difference;
+    expectIntegrityTestFindsNothing();
 
     const testsupport::ProgramRun second = run(accountResetCall());
     ASSERT_EQ(second.exitCode, ExitDone) << second.output;
@@ -235,6 +246,7 @@ TEST_F(SupportToolboxCallTest, TheCostCodeRepairStripsTheDemonstrationImportRowA
         differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
     EXPECT_EQ(changed.count("PRIMPORT"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
 
     const testsupport::ProgramRun second = run(costCodeStripCall());
     ASSERT_EQ(second.exitCode, ExitDone) << second.output;
@@ -273,6 +285,7 @@ TEST_F(SupportToolboxCallTest, TheJobCostRepairListMendsTheDemonstrationMaskAndA
         differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
     EXPECT_EQ(changed.count("JCCOST"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
 
     const std::filesystem::path script = company.folder.path() / "again.txt";
     std::ofstream(script) << "press BUTTON5\npress Close\n";
