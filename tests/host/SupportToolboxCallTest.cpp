@@ -297,5 +297,23 @@ TEST_F(SupportToolboxCallTest, TheJobCostRepairListMendsTheDemonstrationMaskAndA
         << second.output;
 }
 
+TEST_F(SupportToolboxCallTest, KilledInsideTheJobCostRepairListLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     jobCostListCall(),
+                                     "update:JCCOST:1",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
 } // namespace support_toolbox_call_test
 } // namespace corlane::host
