@@ -145,7 +145,8 @@ protected:
             std::string code = line.SubsidiaryCode.str();
             code.resize(24, ' ');
             const JobCostCodeParts should = splitJobCostCode(code, digits);
-            const bool withoutCostCode = code.substr(10, 10) == NoLedgerCostCode;
+            // A code without a cost-code part is the job's own line as well: its "0000000000" stays.
+            const bool withoutCostCode = code.substr(10, 10) == NoLedgerCostCode || clip(code.substr(10, 10)).empty();
             if (!disagrees(line, should, withoutCostCode))
                 continue;
             const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);

@@ -132,6 +132,7 @@ const std::vector<LedgerLineCase> LedgerLineCases{
     {3, 0, "J", "J-100     123456    LG01", "OLD", "999999", "M", "", "x", false}, // not posted
     {4, 1, "E", "J-100     123456    LG01", "OLD", "999999", "M", "", "x", false}, // equipment
     {5, 1, "J", "J-200     654321    SABC", "OLD", "654321", "S", "ABC", "654321SABC", true},
+    {6, 1, "J", "J-100", "J-100", "0000000000", "", "", "", false}, // no cost-code part: the job's own
 };
 
 TEST_F(JobCostRepairListsTest, PostedJobLinesOfTheLedgerAreRepairedFromTheirSubsidiaryCode)
@@ -185,6 +186,7 @@ TEST_F(JobCostRepairListsTest, PostedJobLinesOfTheLedgerAreRepairedFromTheirSubs
     EXPECT_EQ(std::string(ledgerLine(5).JobID.clip()), "J-200");
     EXPECT_EQ(std::string(ledgerLine(3).JobID.clip()), "OLD");
     EXPECT_EQ(std::string(ledgerLine(4).JobID.clip()), "OLD");
+    EXPECT_EQ(std::string(ledgerLine(6).CostCode.clip()), "0000000000");
 
     company.messages().expect("There is no problem with the GLTrans Jobs and Cost Codes.", "OK");
     EXPECT_FALSE(PrintGLTransProblems(company.session(), &output).failed());
