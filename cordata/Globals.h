@@ -124,6 +124,10 @@ struct Globals {
     String<40> MOD_Response;             // a name, a row id in digits, or "RequestCompleted"
     String<1> MOD_DEFAULTTYPE;    // the attachment dialog's first group: I, P, D, S, A or W
     String<1> MOD_DEFAULTCAPTION; // a new attachment's caption: S the caller's, F the file's name
+    // The support toolbox's cost-code repair: the characters to strip and where (0 before the
+    // cost code, any other after it); kept for the program's run so that the window offers them again.
+    String<10> MOD_StripString;
+    std::uint8_t MOD_StripType = 0;
     Date GLOBALDATE = 0;                 // the date of a check run's check lines
     Date OFFSETDATE = 0;                 // the date of a check run's offsetting lines
     String<12> DDCASHACCOUNT;            // the cash account of direct deposits

@@ -196,6 +196,7 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(text, BADTYPE),
         PROGRAM_GLOBAL(text, MOD_Request),
         PROGRAM_GLOBAL(text, MOD_Response),
+        PROGRAM_GLOBAL(text, MOD_StripString),
         PROGRAM_GLOBAL(text, DDCASHACCOUNT),
         PROGRAM_GLOBAL(text, CONFIRMATIONNO),
         PROGRAM_GLOBAL(text, PDFFILENAME),
@@ -236,6 +237,7 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(whole, AnyFont_FontStyle),
         // Bytes
         PROGRAM_GLOBAL(whole, COSTCODELEN),
+        PROGRAM_GLOBAL(whole, MOD_StripType),
         PROGRAM_GLOBAL(whole, JOBIDLEN),
         PROGRAM_GLOBAL(whole, MULTIUSER),
         PROGRAM_GLOBAL(whole, GLO_CURRENCY),

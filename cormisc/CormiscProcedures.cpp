@@ -105,6 +105,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerStatementProcedures(registry);
     registerWizardProcedures(registry);
     registerSupportProcedures(registry);
+    registerSupportReportProcedures(registry, printer);
 }
 
 } // namespace corlane::cormisc

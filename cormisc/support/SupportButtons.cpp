@@ -97,7 +97,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(40, "40. Repair Overtime Transactions", [] { return overtimeTransactionsRepair(); }),
         supportRepairButton(41, "41. Supply APIP:FPPaid if needed", [] { return supplyPaidPeriodsRepair(); }),
         supportRepairButton(43, "43. Repair Job Closing Postings", [] { return jobClosingPostingsRepair(); }),
-        supportOtherButton(44, "44. Repair Cost Code Fields", Kind::Inert),
+        supportOtherButton(44, "44. Repair Cost Code Fields", Kind::CostCodeStrip),
         supportRepairButton(45, "45. Repair Overtime for JC Detail Daily Report",
                             [] { return dailyReportOvertimeRepair(); }),
         supportRepairButton(46, "46. Repair JCBillCode records", [] { return billingCodePhaseRepair(); }),

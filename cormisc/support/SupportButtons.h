@@ -21,6 +21,7 @@ enum class SupportButtonKind {
     RepairLists,  // offers the two repair lists
     RepairThenJobRecalc, // runs `repair()`, then opens the job-cost recalculation (button 14)
     InvoiceComparison, // compares AR invoices with their lines (button 22), lists what it found
+    CostCodeStrip, // asks for the characters (StripCostCodes), then runs button 44
     Inert,        // does nothing
 };
 

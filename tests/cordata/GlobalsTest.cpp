@@ -53,6 +53,7 @@ TEST(Globals, TextsAreCutToTheirDeclaredWidths) {
         {"BADTYPE", globals.BADTYPE, 1},
         {"MOD_Request", globals.MOD_Request, 20},
         {"MOD_Response", globals.MOD_Response, 40},
+        {"MOD_StripString", globals.MOD_StripString, 10},
         {"SELECTEDFPLABEL", globals.SELECTEDFPLABEL, 5},
         {"REPORTFOOTERMESSAGE", globals.REPORTFOOTERMESSAGE, 100},
         {"GCALCReturnField", thread.GCALCReturnField, 1000},

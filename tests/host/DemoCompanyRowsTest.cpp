@@ -251,7 +251,10 @@ TEST_F(DemoCompanyRows, JobsAndCostLinesCarryWhatTheJobFormsShow)
     std::map<std::string, Decimal> budgetOfJob;
     for (const auto& cost : demoRowsOf<JCCOST>(session())) {
         SCOPED_TRACE(cost.RecordID.str());
-        EXPECT_EQ(cost.EntryMask.str(), cost.CostCode.str() + cost.CostType.str());
+        // The support toolbox's job-cost repair list has one line to mend: its mask lost the type.
+        if (cost.RecordID.str() != "9001      02-710    M") {
+            EXPECT_EQ(cost.EntryMask.str(), cost.CostCode.str() + cost.CostType.str());
+        }
         EXPECT_GT(cost.OriginalUnitBudget, 0);
         EXPECT_EQ(cost.CurrentBudget, cost.OriginalBudget + cost.ChangeOrders);
         EXPECT_EQ(cost.CurrentUnitBudget, cost.OriginalUnitBudget + cost.ChangeOrderUnits);

@@ -75,9 +75,11 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                                             "&Lists", "&Viewers", "&Editors", "&Wizard Steps", "&Posting", "Rec&alculation",
                                                             "&Capitalization", "&Import", "E&xport", "&Backup",
                                                             "Repair&s", "O&ther", "&Help"}));
-    // The inventory ticket repair and the payroll transactions' repair stand under Repairs.
-    EXPECT_EQ(entriesOf(window, "Repair&s"), (std::vector<std::string>{"Repair Inventory Files",
-                                                                       "Fix Payroll Transactions that Failed to Create an ACH Entry"}));
+    // The inventory ticket repair, the serial number fix and the payroll transactions' repair stand
+    // under Repairs.
+    EXPECT_EQ(entriesOf(window, "Repair&s"),
+              (std::vector<std::string>{"Serial Number Fix Program", "Repair Inventory Files",
+                                        "Fix Payroll Transactions that Failed to Create an ACH Entry"}));
     EXPECT_EQ(entriesOf(window, "&Import"), (std::vector<std::string>{"Import Data", "IIF Import"}));
     // The capitalization window and its nine processes.
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);
@@ -94,8 +96,9 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "A/R Receipt Posting Reports", "General Ledger Summary of Receipts Posting",
                                         "Receipts Posting Detail", "PRINTARSTATEMENTSERVER", "Formatted Statement Spreadsheet",
                                         "Print Balance Back Overview", "PRINTCASHRECEIPT", "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLFINANCIALS", "PRINTGLSUBSIDIARY", "PRINTGLTRANS", "PRINTGLTRIALBALANCE",
-                                        "PRINTJCBONDING", "PRINTJCDETAILBUILD", "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
+                                        "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLFINANCIALS", "PRINTGLSUBSIDIARY", "PRINTGLTRANS",
+                                        "General Ledger Job Cost Repair List", "PRINTGLTRIALBALANCE",
+                                        "PRINTJCBONDING", "Job Cost Repair List", "PRINTJCDETAILBUILD", "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
                                         "Notes Report", "Print Company Overview", "Print Financial Overview", "Print Payroll Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting",
                                         "PRINTPURCHASEORDERSERVER", "Program Information Report", "Print Suspect Transactions"}));

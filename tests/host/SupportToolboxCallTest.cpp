@@ -61,6 +61,32 @@ protected:
         return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
                 "--answer", "1", "--answer", "1", "--window-script", script.string()};
     }
+    // Button 44 pressed, "XX" entered in "Repair Cost Code Fields" to be stripped from the end
+    // and "&Proceed" pressed; the completion box closed.
+    std::vector<std::string> costCodeStripCall() const
+    {
+        const std::filesystem::path script = company.folder.path() / "strip.txt";
+        std::ofstream(script) << "press BUTTON44\npress Close\nwindow StripCostCodes\nset MOD:StripString XX\n"
+                                 "press MOD:StripType:RADIO2\npress PROCEED\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
+                "--answer", "1", "--window-script", script.string()};
+    }
+    // Button 5 pressed: the ledger list declined, the job-cost list run (a call shows no preview).
+    std::vector<std::string> jobCostListCall() const
+    {
+        const std::filesystem::path script = company.folder.path() / "jobcost.txt";
+        std::ofstream(script) << "press BUTTON5\npress Close\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
+                "--answer", "2", "--answer", "1", "--window-script", script.string()};
+    }
+    // The data integrity test, which tells what it found in one message: none is answered.
+    void expectIntegrityTestFindsNothing() const
+    {
+        const testsupport::ProgramRun integrity =
+            run({"--data", company.dataFolder().string(), "--user", "DEM", "call", "DATAINTEGRITYPROGRESS"});
+        EXPECT_EQ(integrity.exitCode, ExitDone) << integrity.output;
+        EXPECT_EQ(integrity.output.find("Message:"), std::string::npos) << integrity.output;
+    }
     testsupport::ProgramRun run(std::vector<std::string> arguments) const
     {
         arguments.insert(arguments.begin(), programs().corlane.string());
@@ -83,6 +109,7 @@ TEST_F(SupportToolboxCallTest, TheNotesRepairFixesTheDemonstrationNoteAndASecond
         differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
     EXPECT_EQ(changed.count("NOTES"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
 
     data::Table<data::NOTES>& notes = company.program.session().access<data::NOTES>();
     ASSERT_EQ(notes.open(), 0);
@@ -128,6 +155,7 @@ TEST_F(SupportToolboxCallTest, TheBillingCodeRepairGivesTheDemonstrationCodesThe
         differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
     EXPECT_EQ(changed.count("JCBILLCODE"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
 
     data::Table<data::JCBILLCODE>& codes = company.program.session().access<data::JCBILLCODE>();
     ASSERT_EQ(codes.open(), 0);
@@ -159,6 +187,7 @@ TEST_F(SupportToolboxCallTest, TheAccountResetFillsTheDemonstrationInvoicesAndAS
     EXPECT_EQ(changed.count("ARINV"), 1u) << differencesText(changed);
     for (const auto& [table, difference] : changed)
         EXPECT_TRUE(table == "APINV" || table == "ARINV" || table == "ARRCPT") << table << "\n" << difference;
+    expectIntegrityTestFindsNothing();
 
     const testsupport::ProgramRun second = run(accountResetCall());
     ASSERT_EQ(second.exitCode, ExitDone) << second.output;
@@ -191,6 +220,90 @@ TEST_F(SupportToolboxCallTest, KilledInsideTheBillingCodeRepairLeavesTheCompanyA
                                      work.path(),
                                      billingCodeRepairCall(),
                                      "update:JCBILLCODE:2",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
+// The demonstration's payroll import row carries "XX" after its cost code: button 44 strips it,
+// and a second run changes nothing.
+TEST_F(SupportToolboxCallTest, TheCostCodeRepairStripsTheDemonstrationImportRowAndASecondRunFindsNone)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = run(costCodeStripCall());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    EXPECT_NE(first.output.find("The program repaired Cost Code fields in 1 records."), std::string::npos)
+        << first.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
+    EXPECT_EQ(changed.count("PRIMPORT"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
+
+    const testsupport::ProgramRun second = run(costCodeStripCall());
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    EXPECT_NE(second.output.find("The program repaired Cost Code fields in 0 records."), std::string::npos)
+        << second.output;
+}
+
+TEST_F(SupportToolboxCallTest, KilledInsideTheCostCodeRepairLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     costCodeStripCall(),
+                                     "update:PRIMPORT:1",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
+// The demonstration's striping line of job 9001 lost the cost type of its entry mask: the
+// job-cost repair list prints and mends it, and a second run says there is no problem.
+TEST_F(SupportToolboxCallTest, TheJobCostRepairListMendsTheDemonstrationMaskAndASecondRunFindsNone)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = run(jobCostListCall());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
+    EXPECT_EQ(changed.count("JCCOST"), 1u) << differencesText(changed);
+    expectIntegrityTestFindsNothing();
+
+    const std::filesystem::path script = company.folder.path() / "again.txt";
+    std::ofstream(script) << "press BUTTON5\npress Close\n";
+    const testsupport::ProgramRun second =
+        run({"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT", "--answer", "2",
+             "--answer", "1", "--answer", "1", "--window-script", script.string()});
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    EXPECT_NE(second.output.find("There is no problem with the JCCost Jobs and Cost Codes."), std::string::npos)
+        << second.output;
+}
+
+TEST_F(SupportToolboxCallTest, KilledInsideTheJobCostRepairListLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     jobCostListCall(),
+                                     "update:JCCOST:1",
                                      {"--data", company.dataFolder().string(), "--user", "DEM", "call",
                                       "EDITACCOUNTNUM", "1000"},
                                      testsupport::killedRunLogAndStation()};

@@ -46,8 +46,8 @@ void fillDetailListing(data::JCLIMITS::Record& row, const JobOverviewPrintChoice
         return;
     }
     row.SELECTEDCOSTCODES = 1;
-    row.CodeFrom = choice.highlighted->CostCode.str();
-    row.CodeTo = choice.highlighted->CostCode.str();
+    row.CostCodeFrom = choice.highlighted->CostCode.str();
+    row.CostCodeTo = choice.highlighted->CostCode.str();
     setLineCostType(row, clip(choice.highlighted->CostType.str()));
 }
 

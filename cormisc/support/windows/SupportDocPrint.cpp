@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/support/CostCodeStripRepair.h"
 #include "cormisc/support/InventoryTicketRepair.h"
 #include "cormisc/support/InvoiceLineComparison.h"
 #include "cormisc/support/RepairRun.h"
@@ -124,9 +125,24 @@ private:
         case SupportButtonKind::InvoiceComparison:
             compareInvoicesWithLines();
             break;
+        case SupportButtonKind::CostCodeStrip:
+            stripCostCodes();
+            break;
         case SupportButtonKind::Inert:
             break;
         }
+    }
+
+    // Button 44: the repair runs only when StripCostCodes was left with "&Proceed".
+    void stripCostCodes()
+    {
+        session().thread().MOD_StripProceed = 0;
+        StripCostCodes(session(), environment());
+        if (session().thread().MOD_StripProceed != 1)
+            return;
+        const data::Globals& globals = session().globals();
+        const CostCodeStrip strip{globals.MOD_StripString.str(), globals.MOD_StripType, globals.COSTCODELEN};
+        runRepair(session(), costCodeStripRepair(strip), this);
     }
 
     // Button 22: the invoices found are listed; none found is said so.

@@ -23,6 +23,10 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment& environment) { GetFixDigits(session, environment); });
     registry.add(FixINTkDetName, "Repair Inventory Files",
                  [](data::Session& session, fw::WindowEnvironment& environment) { FixINTkDet(session, environment); });
+    registry.add(StripCostCodesName, "Repair Cost Code Fields",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { StripCostCodes(session, environment); });
+    registry.add(FixInSerialName, "Serial Number Fix Program",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { FixInSerial(session, environment); });
     registerOverviewDateShift(registry);
     registerRemoteSupport(registry);
     registerPriorStateEditors(registry);

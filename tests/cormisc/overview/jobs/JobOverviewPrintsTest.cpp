@@ -40,8 +40,8 @@ TEST(JobOverviewPrintRows, TheDetailListingOfOneLineOrOfEveryCode)
     const data::JCLIMITS::Record highlighted = printRow(JobOverviewReport::DetailListing, one);
     EXPECT_EQ(highlighted.Report.str(), "Job Detail Listing");
     EXPECT_EQ(highlighted.SELECTEDCOSTCODES, 1);
-    EXPECT_EQ(highlighted.CodeFrom.str(), "06-100");
-    EXPECT_EQ(highlighted.CodeTo.str(), "06-100");
+    EXPECT_EQ(highlighted.CostCodeFrom.str(), "06-100");
+    EXPECT_EQ(highlighted.CostCodeTo.str(), "06-100");
     EXPECT_EQ(costTypes(highlighted), (std::vector<int>{0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(highlighted.Option388.str(), "D");
     EXPECT_EQ(highlighted.Option486.str(), "T");
@@ -53,7 +53,7 @@ TEST(JobOverviewPrintRows, TheDetailListingOfOneLineOrOfEveryCode)
     EXPECT_EQ(costTypes(printRow(JobOverviewReport::DetailListing, one)), std::vector<int>(6, 0));
     const data::JCLIMITS::Record all = printRow(JobOverviewReport::DetailListing);
     EXPECT_EQ(all.SELECTEDCOSTCODES, 0);
-    EXPECT_EQ(all.CodeFrom.str(), "");
+    EXPECT_EQ(all.CostCodeFrom.str(), "");
     EXPECT_EQ(costTypes(all), std::vector<int>(6, 1));
 }
 

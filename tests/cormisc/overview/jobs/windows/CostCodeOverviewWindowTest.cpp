@@ -195,7 +195,7 @@ TEST_F(CostCodeOverviewWindowTest, TheLinesFiguresTransactionsAndDrillDowns)
     EXPECT_EQ(notes, (std::vector<std::string>{"JCCost|270103-300M    Notes for Cost Code 03-300M on Job 2701"}));
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].Report.str(), "Job Detail Listing");
-    EXPECT_EQ(printed[0].CodeFrom.str(), "03-300");
+    EXPECT_EQ(printed[0].CostCodeFrom.str(), "03-300");
     EXPECT_EQ(printed[0].TYPEM, 1);
     EXPECT_EQ(program.session().access<data::JCLIMITS>().records(), 0); // the temporary row is gone
 }

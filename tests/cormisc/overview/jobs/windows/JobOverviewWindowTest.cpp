@@ -476,7 +476,7 @@ TEST_F(JobOverviewWindowTest, TheDetailListingAndTheAnalysisPrintTheirRowsAndLea
     EXPECT_EQ(program.messages().remaining(), 0U);
     ASSERT_EQ(handed.size(), 3U);
     EXPECT_EQ(handed[0].Report.str(), "Job Detail Listing");
-    EXPECT_EQ(handed[0].CodeFrom.str(), "03-300");
+    EXPECT_EQ(handed[0].CostCodeFrom.str(), "03-300");
     EXPECT_EQ(handed[0].TYPES, 1);
     EXPECT_EQ(handed[0].TYPEL, 0);
     EXPECT_EQ(handed[1].SELECTEDCOSTCODES, 0);

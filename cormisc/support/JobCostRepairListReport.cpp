@@ -1,0 +1,134 @@
+#include "cormisc/support/JobCostRepairListReport.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/support/JobCostRepairLists.h"
+#include "framework/core/DialogPort.h"
+#include "runtime/Strings.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int RepairListYes = 1;
+
+std::string clippedPart(const std::string& code, std::size_t from, std::size_t count)
+{
+    return from >= code.size() ? std::string() : clip(code.substr(from, count));
+}
+
+bool repairListDigitsUsable(const JobCostCodeDigits& digits)
+{
+    return digits.job >= 1 && digits.job <= 10 && digits.costCode >= 1 && digits.costCode <= 10;
+}
+
+} // namespace
+
+JobCostCodeParts splitJobCostCode(const std::string& fullCode, const JobCostCodeDigits& digits)
+{
+    std::string code = fullCode;
+    code.resize(24, ' ');
+    return {clippedPart(code, 0, static_cast<std::size_t>(digits.job)),
+            clippedPart(code, 10, static_cast<std::size_t>(digits.costCode)), clippedPart(code, 20, 1),
+            clippedPart(code, 21, 3)};
+}
+
+JobCostRepairListReport::JobCostRepairListReport(std::string procedureName, std::string pdfName,
+                                                 std::string noProblemText, const data::TableDef& walked)
+    : procedureName_(std::move(procedureName)), pdfName_(std::move(pdfName)), noProblemText_(std::move(noProblemText)),
+      walked_(walked)
+{
+}
+
+// The setup record paces the report: the walk runs once, on its first row.
+data::TableManager& JobCostRepairListReport::driver(data::Session& session)
+{
+    return session.access<data::SYSTEMS>().manager();
+}
+
+std::optional<int> JobCostRepairListReport::pdfDigit(const data::Globals& globals) const
+{
+    (void)globals;
+    return std::nullopt;
+}
+
+bool JobCostRepairListReport::previews(data::Session& session) const
+{
+    (void)session;
+    return true;
+}
+
+void JobCostRepairListReport::produceContent(PostingReportFrame& frame)
+{
+    data::Globals& globals = frame.globals();
+    globals.PDFFILENAME = (std::filesystem::path(globals.PDFPATH.str()) / pdfName_).string();
+    globals.EMAILME = 0;
+    const data::SYSTEMS::Record& setup = frame.session().rec<data::SYSTEMS>();
+    const JobCostCodeDigits digits{setup.JOBNUMBERDIGITS, setup.COSTCODEDIGITS};
+    if (!repairListDigitsUsable(digits)) {
+        refusal_ = "The company setup gives " + std::to_string(digits.job) + " digits for a job number and " +
+                   std::to_string(digits.costCode) +
+                   " for a cost code; both must be 1 to 10.|Nothing was examined or repaired.";
+        return;
+    }
+    UtilityTransaction transaction(frame.session(), procedureName_);
+    if (!openUtilityTables(frame.session(), {&walked_}) || !transaction.begin({&walked_})) {
+        refusal_ = "Nothing was examined or repaired.";
+        return;
+    }
+    walk(frame, transaction, digits);
+    if (!transaction.commit())
+        refusal_ = "Nothing was repaired.";
+}
+
+std::vector<PostingPreviewButton> JobCostRepairListReport::previewButtons() const
+{
+    return {GeneratePdfFileButton, EmailReportButton};
+}
+
+Message JobCostRepairListReport::emptyReportMessage(PostingReportFrame& frame)
+{
+    Message message;
+    message.caption = "NOTE...";
+    message.text = noProblemText_;
+    if (frame.driverRows() == 0)
+        message.text = "The company setup holds no record, so the digits of job numbers and cost codes are not "
+                       "known.|Nothing was examined or repaired.";
+    else if (!refusal_.empty())
+        message.text = refusal_;
+    return message;
+}
+
+// A PDF only when the user asked for one: the e-mail button writes it under its name, "Generate
+// PDF File" asks where to put it first and whether to view it.
+PostingReportPdfChoice JobCostRepairListReport::choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer)
+{
+    data::Globals& globals = frame.globals();
+    if (globals.EMAILME == 1)
+        return {true, false};
+    if (!answer.pressed(previewButtons(), GeneratePdfFileButton) || frame.output() == nullptr)
+        return {false, false};
+    fw::FileDialogRequest request;
+    request.title = "PDF File Name and Location";
+    request.masks = "PDF Files|*.pdf|All Files|*.*";
+    request.start = globals.PDFFILENAME.str();
+    request.save = true;
+    std::string file;
+    if (!frame.output()->choosePdfFile(request, file))
+        return {false, false};
+    globals.PDFFILENAME = file;
+    Message question;
+    question.text = "Do you wish to view the PDF file when it is created?";
+    question.caption = "View PDF?";
+    question.icon = MessageIcon::Exclamation;
+    question.buttons = "&Yes|&No";
+    question.escapeButton = 2;
+    return {true, frame.session().context().messages().ask(question) == RepairListYes};
+}
+
+} // namespace corlane::cormisc
