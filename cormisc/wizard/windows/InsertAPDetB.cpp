@@ -4,6 +4,7 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCOST.h"
@@ -12,6 +13,7 @@
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "cormisc/wizard/MasterFormRules.h"
+#include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
 #include "runtime/Strings.h"
 
@@ -63,8 +65,9 @@ long apDetBNumericJob(const std::string& jobId)
 
 class InsertAPDetBForm : public fw::GenericForm {
 public:
-    InsertAPDetBForm(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags)
-        : GenericForm(session, environment, insertAPDetBConfig()), flags_(flags)
+    InsertAPDetBForm(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags,
+                     const fw::ProcedureRegistry* pickers)
+        : GenericForm(session, environment, insertAPDetBConfig()), flags_(flags), pickers_(pickers)
     {
         auto* layout = static_cast<QFormLayout*>(window().layout());
         for (const char* equate : {"?DISTRIBUTION1", "?DISTRIBUTION2"}) {
@@ -79,7 +82,8 @@ public:
         onAccepted("?APDB:ControlAccount", [this] { takeAccount(); });
         onAccepted("?APDB:JobID", [this] { takeJob(); });
         onAccepted("?APDB:CostCode", [this] { takeCostCode(); });
-        onAccepted("?APDB:EquipmentID", [this] { showDescriptions(); });
+        onAccepted("?APDB:EquipmentID", [this] { takeEquipment(); });
+        onAccepted("?APDB:CostCategory", [this] { takeCostCategory(); });
         onAccepted("?APDB:Quantity", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:UnitCost", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:Amount", [this] { refreshTotals(); });
@@ -180,7 +184,14 @@ private:
     void takeJob()
     {
         data::APDETB::Record& line = session().rec<data::APDETB>();
-        line.JobID = completedJobId(line.JobID.str(), session().globals().JOBIDLEN);
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?APDB:JobID"), line.JobID.str());
+        if (!job) {
+            display();
+            return;
+        }
+        line.JobID = *job;
+        session().globals().JOBFIELD = line.JobID.str();
         if (!AcceptInvoiceJob(session(), line.JobID.str(), "line item")) {
             line.JobID = "";
             control("?APDB:JobID")->setFocus();
@@ -193,8 +204,69 @@ private:
     {
         data::APDETB::Record& line = session().rec<data::APDETB>();
         line.CostCode = completedCostCode(line.CostCode.str(), session().globals().COSTCODELEN);
+        session().globals().JOBFIELD = line.JobID.str();
+        // A code the job's budget does not hold: the one chosen in the job's cost codes, or the
+        // code as typed with the focus back on it. Without a job there are no codes to choose
+        // from (and the focus on the code would end the line).
+        if (!clip(line.JobID.str()).empty() && !clip(line.CostCode.str()).empty() &&
+            costCodeDescription(line.JobID.str(), line.CostCode.str()) == std::nullopt) {
+            session().access<data::JCCOST>().clear();
+            session().rec<data::JCCOST>().EntryMask = line.CostCode.str();
+            if (pickWizardRecord(*this, pickers_, "BROWSEJCCOST"))
+                line.CostCode = session().rec<data::JCCOST>().EntryMask.str();
+            else
+                control("?APDB:CostCode")->setFocus();
+        }
         display();
         showDescriptions();
+    }
+
+    // An equipment id or cost category that names none: the one chosen in its picker, or the
+    // text as typed with the focus back on it.
+    void takeEquipment()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        session().globals().EQUIPFIELD = line.EquipmentID.str();
+        if (!clip(line.EquipmentID.str()).empty() && equipmentDescription(line.EquipmentID.str()) == std::nullopt) {
+            session().access<data::EQHEADER>().clear();
+            session().rec<data::EQHEADER>().EQUIPMENTID = line.EquipmentID.str();
+            if (pickWizardRecord(*this, pickers_, "BROWSEEQHEADER")) {
+                line.EquipmentID = session().rec<data::EQHEADER>().EQUIPMENTID.str();
+                session().globals().EQUIPFIELD = line.EquipmentID.str();
+            } else {
+                control("?APDB:EquipmentID")->setFocus();
+            }
+        }
+        display();
+        showDescriptions();
+    }
+
+    void takeCostCategory()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        session().globals().EQUIPFIELD = line.EquipmentID.str();
+        if (clip(line.EquipmentID.str()).empty() || clip(line.CostCategory.str()).empty() ||
+            equipmentCostExists(line.EquipmentID.str(), line.CostCategory.str()))
+            return;
+        session().access<data::EQCOST>().clear();
+        session().rec<data::EQCOST>().CostCategory = line.CostCategory.str();
+        if (pickWizardRecord(*this, pickers_, "BROWSEEQCOST"))
+            line.CostCategory = session().rec<data::EQCOST>().CostCategory.str();
+        else
+            control("?APDB:CostCategory")->setFocus();
+        display();
+    }
+
+    bool equipmentCostExists(const std::string& equipmentId, const std::string& category)
+    {
+        data::Table<data::EQCOST>& costs = session().access<data::EQCOST>();
+        if (costs.open() != 0)
+            return false;
+        std::string key = clip(equipmentId);
+        key.resize(10, ' ');
+        costs.clear();
+        costs.rec().RecordID = key + clip(category);
+        return costs.tryFetch(data::EQCOST::KeyRecordID) == 0;
     }
 
     void takeQuantityOrCost()
@@ -232,9 +304,9 @@ private:
             first = accountDescription(line.ControlAccount.str());
         } else if (type == apDetBJob) {
             first = InvoiceJobName(session(), line.JobID.str());
-            second = costCodeDescription(line.JobID.str(), line.CostCode.str());
+            second = costCodeDescription(line.JobID.str(), line.CostCode.str()).value_or("");
         } else if (type == apDetBEquipment) {
-            first = equipmentDescription(line.EquipmentID.str());
+            first = equipmentDescription(line.EquipmentID.str()).value_or("");
         }
         control<QLabel>("?DISTRIBUTION1")->setText(QString::fromStdString(first.substr(0, 30)));
         control<QLabel>("?DISTRIBUTION2")->setText(QString::fromStdString(second.substr(0, 30)));
@@ -250,39 +322,46 @@ private:
         return chart.tryFetch(data::GLMASTER::KeyAccount) == 0 ? clip(chart.rec().Description.str()) : std::string();
     }
 
-    std::string equipmentDescription(const std::string& id)
+    // The unit's description; none when no unit has that id.
+    std::optional<std::string> equipmentDescription(const std::string& id)
     {
         data::Table<data::EQHEADER>& equipment = session().access<data::EQHEADER>();
         if (clip(id).empty() || equipment.open() != 0)
-            return {};
+            return std::nullopt;
         equipment.clear();
         equipment.rec().EQUIPMENTID = id;
-        return equipment.tryFetch(data::EQHEADER::KeyEquipmentID) == 0 ? clip(equipment.rec().DESCRIPTION.str())
-                                                                        : std::string();
+        if (equipment.tryFetch(data::EQHEADER::KeyEquipmentID) != 0)
+            return std::nullopt;
+        return clip(equipment.rec().DESCRIPTION.str());
     }
 
-    // The job's cost line of the code with its type and group, as the budget keys it.
-    std::string costCodeDescription(const std::string& jobId, const std::string& costCode)
+    // The description of the job's cost line of the code with its type and group, as the budget
+    // keys it; none when the budget has no such line.
+    std::optional<std::string> costCodeDescription(const std::string& jobId, const std::string& costCode)
     {
         const std::size_t length = session().globals().COSTCODELEN;
         const std::string code = clip(costCode);
         data::Table<data::JCCOST>& costs = session().access<data::JCCOST>();
         if (code.empty() || code.size() <= length || costs.open() != 0)
-            return {};
+            return std::nullopt;
         costs.clear();
         costs.rec().RecordID = budgetLineKey(jobId, code.substr(0, length), code.substr(length, 1),
                                              code.size() > length + 1 ? code.substr(length + 1) : std::string());
-        return costs.tryFetch(data::JCCOST::KeyRecordID) == 0 ? clip(costs.rec().Description.str()) : std::string();
+        if (costs.tryFetch(data::JCCOST::KeyRecordID) != 0)
+            return std::nullopt;
+        return clip(costs.rec().Description.str());
     }
 
     InvoiceLineFlags& flags_;
+    const fw::ProcedureRegistry* pickers_;
 };
 
 } // namespace
 
-void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags)
+void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags,
+                  const fw::ProcedureRegistry* pickers)
 {
-    InsertAPDetBForm form(session, environment, flags);
+    InsertAPDetBForm form(session, environment, flags, pickers);
     form.run();
 }
 

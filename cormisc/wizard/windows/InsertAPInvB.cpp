@@ -11,6 +11,7 @@
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
+#include "cormisc/wizard/windows/WizardPickers.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
@@ -75,8 +76,8 @@ std::string apInvBLineText(const data::APDETB::Record& line)
 
 class InsertAPInvBForm : public fw::GenericForm {
 public:
-    InsertAPInvBForm(data::Session& session, fw::WindowEnvironment& environment)
-        : GenericForm(session, environment, insertAPInvBConfig())
+    InsertAPInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
+        : GenericForm(session, environment, insertAPInvBConfig()), pickers_(pickers)
     {
         buildControls();
         control("?APIB:ApprovedAmount")->setEnabled(false);
@@ -219,7 +220,12 @@ private:
             found = static_cast<std::int32_t>(typed.number);
         else
             found = VendorByNameStart(session(), typed.name);
-        if (!found || *found == 0 || !readVendor(static_cast<std::uint32_t>(*found))) {
+        // Vendor 0 is no vendor; any other number or name that matches none is looked up.
+        const bool none = typed.byNumber && typed.number == 0;
+        bool known = !none && found && *found != 0 && readVendor(static_cast<std::uint32_t>(*found));
+        if (!known && !none)
+            known = pickVendor(found);
+        if (!known) {
             invoice.VendorID = 0;
             control<QLabel>("?APV:VendorName")->clear();
             control("?ENTEREDVENDOR")->setFocus();
@@ -234,6 +240,15 @@ private:
             invoice.Description = account;
         applyDiscountExpiry();
         discountFromRate();
+    }
+
+    // A vendor number or name that matches no vendor: the vendor chosen in the vendor picker.
+    bool pickVendor(std::optional<std::int32_t>& found)
+    {
+        if (!pickWizardRecord(*this, pickers_, "BROWSEAPVENDOR"))
+            return false;
+        found = session().rec<data::APVENDOR>().VendorID;
+        return readVendor(static_cast<std::uint32_t>(*found));
     }
 
     bool readVendor(std::uint32_t id)
@@ -274,7 +289,13 @@ private:
     void takeJob()
     {
         data::APINVB::Record& invoice = session().rec<data::APINVB>();
-        invoice.JobID = completedJobId(invoice.JobID.str(), session().globals().JOBIDLEN);
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?APIB:JobID"), invoice.JobID.str());
+        if (!job) {
+            display();
+            return;
+        }
+        invoice.JobID = *job;
         if (!AcceptInvoiceJob(session(), invoice.JobID.str(), "invoice")) {
             invoice.JobID = "";
             control("?APIB:JobID")->setFocus();
@@ -333,7 +354,7 @@ private:
             lines.clear();
             lines.rec().InvoiceID = session().rec<data::APINVB>().RecordID;
             session().thread().GLOBALREQUEST = data::InsertRecord;
-            InsertAPDetB(session(), environment(), flags_);
+            InsertAPDetB(session(), environment(), flags_, pickers_);
             const bool stored = session().thread().GLOBALRESPONSE == data::RequestCompleted;
             readLines();
             if (!stored)
@@ -358,7 +379,7 @@ private:
         if (lines.tryFetch(data::APDETB::KeyDetailID) != 0)
             return;
         session().thread().GLOBALREQUEST = request;
-        InsertAPDetB(session(), environment(), flags_);
+        InsertAPDetB(session(), environment(), flags_, pickers_);
         readLines();
     }
 
@@ -437,6 +458,7 @@ private:
     }
 
     InvoiceLineFlags flags_;
+    const fw::ProcedureRegistry* pickers_ = nullptr;
     std::vector<APInvBLine> lines_;
     Decimal rate_;
     bool newInvoice_ = false;
@@ -445,9 +467,9 @@ private:
 
 } // namespace
 
-void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment)
+void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
 {
-    InsertAPInvBForm form(session, environment);
+    InsertAPInvBForm form(session, environment, pickers);
     form.run();
 }
 

@@ -11,6 +11,7 @@
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
+#include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -75,8 +76,8 @@ std::string arInvBLineText(const data::ARDETB::Record& line)
 
 class InsertARInvBForm : public fw::GenericForm {
 public:
-    InsertARInvBForm(data::Session& session, fw::WindowEnvironment& environment)
-        : GenericForm(session, environment, insertARInvBConfig())
+    InsertARInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
+        : GenericForm(session, environment, insertARInvBConfig()), pickers_(pickers)
     {
         buildControls();
         control("?ARIB:Amount")->setEnabled(false);
@@ -222,7 +223,14 @@ private:
             found = typed.number;
         else
             found = customerByNameStart(typed.name);
-        if (!found || *found == 0 || !readCustomer(*found)) {
+        // Customer 0 is no customer; any other number or name that matches none is looked up.
+        const bool none = typed.byNumber && typed.number == 0;
+        bool known = !none && found && *found != 0 && readCustomer(*found);
+        if (!known && !none && pickWizardRecord(*this, pickers_, "BROWSEARCUST")) {
+            found = static_cast<std::uint32_t>(session().rec<data::ARCUST>().CUSTOMERID);
+            known = readCustomer(*found);
+        }
+        if (!known) {
             invoice.CustomerID = 0;
             control("?ENTEREDCUSTOMER")->setFocus();
             return;
@@ -280,7 +288,13 @@ private:
     void takeJob()
     {
         data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        invoice.JobID = completedJobId(invoice.JobID.str(), session().globals().JOBIDLEN);
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?ARIB:JobID"), invoice.JobID.str());
+        if (!job) {
+            display();
+            return;
+        }
+        invoice.JobID = *job;
         data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
         jobs.clear();
         jobs.rec().JobID = invoice.JobID.str();
@@ -383,6 +397,7 @@ private:
     }
 
     InvoiceLineFlags flags_;
+    const fw::ProcedureRegistry* pickers_ = nullptr;
     std::vector<ARInvBLine> lines_;
     Decimal subtotal_;
     Decimal taxable_;
@@ -392,9 +407,9 @@ private:
 
 } // namespace
 
-void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment)
+void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
 {
-    InsertARInvBForm form(session, environment);
+    InsertARInvBForm form(session, environment, pickers);
     form.run();
 }
 
