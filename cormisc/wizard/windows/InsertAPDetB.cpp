@@ -9,6 +9,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/wizard/BudgetLineRules.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
@@ -24,12 +25,17 @@
 #include <QLineEdit>
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the wizard's AP forms: Ctrl+` (704).
+constexpr int InsertAPDetBHistoryKey = 704;
 
 const char* const apDetBGLAccount = "G/L Account";
 const char* const apDetBJob = "Job";
@@ -87,6 +93,7 @@ public:
         onAccepted("?APDB:Quantity", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:UnitCost", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:Amount", [this] { refreshTotals(); });
+        keepHistory();
     }
 
 protected:
@@ -99,6 +106,20 @@ protected:
             return level;
         showGroup();
         return fw::Level::Benign;
+    }
+
+    // The history key recalls the last saved line's fields; the key entries offer again what
+    // was typed in them before.
+    void keepHistory()
+    {
+        setHistoryKey(InsertAPDetBHistoryKey);
+        for (const char* field : {"APDB:DetailType", "APDB:ControlAccount", "APDB:EquipmentID", "APDB:JobID",
+                                  "APDB:CostCode", "APDB:CostCategory", "APDB:Quantity", "APDB:UnitCost", "APDB:Amount",
+                                  "APDB:Taxable", "APDB:TaxAmount", "APDB:TotalAmount"})
+            addHistoryField(field);
+        for (const char* equate :
+             {"?APDB:ControlAccount", "?APDB:CostCategory", "?APDB:CostCode", "?APDB:EquipmentID", "?APDB:JobID"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertAPDetB"));
     }
 
     // A line must name what it is charged to; an incomplete one sends the focus to what is missing.
@@ -125,6 +146,8 @@ protected:
         }
         fillTotals(line);
         flags_.returnToTotals = true;
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -354,6 +377,7 @@ private:
 
     InvoiceLineFlags& flags_;
     const fw::ProcedureRegistry* pickers_;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
 };
 
 } // namespace

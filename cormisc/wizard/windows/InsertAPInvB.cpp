@@ -7,6 +7,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the wizard's AP forms: Ctrl+` (704).
+constexpr int InsertAPInvBHistoryKey = 704;
 
 fw::GenericFormConfig insertAPInvBConfig()
 {
@@ -106,6 +111,7 @@ public:
         onAccepted("?INSERT", [this] { addLines(); });
         onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
+        keepHistory();
     }
 
 protected:
@@ -149,6 +155,8 @@ protected:
         invoice.CheckNo = "";
         invoice.CheckingAccount = "";
         invoice.PayStatusFlag = "O";
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -207,6 +215,20 @@ private:
             session(), "Trade Invoice Entry",
             &data::APINVB::Record::RecordID, data::APINVB::KeyRecordID, id,
             {" Deleting APInvB", " Deleting APDetB"});
+    }
+
+    // The history key recalls the last saved invoice's fields; the typed entries offer again
+    // what was typed in them before.
+    void keepHistory()
+    {
+        setHistoryKey(InsertAPInvBHistoryKey);
+        for (const char* field : {"APIB:PurchaseOrderID", "APIB:InvoiceNo", "APIB:JobID", "APIB:INVOICEDATE",
+                                  "APIB:DueDate", "APIB:Description", "APIB:NonDiscountable", "APIB:DISCOUNT",
+                                  "APIB:DISCOUNTEXPIRES", "APIB:Tax", "APIB:NotApproved"})
+            addHistoryField(field);
+        for (const char* equate :
+             {"?APIB:Description", "?APIB:InvoiceNo", "?APIB:JobID", "?APIB:PurchaseOrderID", "?ENTEREDVENDOR"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertAPInvB"));
     }
 
     // ---- vendor --------------------------------------------------------------------------------
@@ -459,6 +481,7 @@ private:
 
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
     std::vector<APInvBLine> lines_;
     Decimal rate_;
     bool newInvoice_ = false;

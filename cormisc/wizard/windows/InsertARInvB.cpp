@@ -1,18 +1,21 @@
 #include "cormisc/wizard/windows/WizardFormWindows.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARDETB.h"
 #include "cordata/tables/ARINVB.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
+#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -20,9 +23,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +35,9 @@
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the AR invoice form (Ctrl+` is 704; this form's is its own).
+constexpr int InsertARInvBHistoryKey = 734;
 
 fw::GenericFormConfig insertARInvBConfig()
 {
@@ -46,9 +54,22 @@ fw::GenericFormConfig insertARInvBConfig()
              {"ARIB:Tax1", "Tax", "@n-15.2"},
              {"ARIB:FREIGHT", "Freight Charge", "@n-15.2"},
              {"ARIB:MISCCHARGE", "Misc Charges", "@n-15.2"},
+             {"ARIB:DiscTerms", "Discount Terms", "@s20"},
              {"ARIB:DISCOUNTRATE", "Rate", "@n-8.2"},
              {"ARIB:DISCOUNT", "Amount", "@n-15.2"},
              {"ARIB:DISCOUNTEXPIRES", "Expires", "@d2b"},
+             {"ARIB:RETENTIONRATE", "Retention Rate", "@n-8.2"},
+             {"ARIB:Retention", "Retention", "@n-15.2"},
+             {"ARIB:ShipToType", "Ship To", "", fw::FormFieldKind::DropList, {"Job", "Vendor", "Customer", "Other"}},
+             {"ARIB:ShipToJob", "Ship To Job", "@s10"},
+             {"ARIB:ShipToVendor", "Ship To Vendor", "@n_6"},
+             {"ARIB:ShipToCustomer", "Ship To Customer", "@n_5"},
+             {"ARIB:ShipToName", "Name", "@s50"},
+             {"ARIB:SHIPTOADDRESS1", "Address", "@s30"},
+             {"ARIB:SHIPTOADDRESS2", "Address 2", "@s30"},
+             {"ARIB:ShipToCity", "City", "@s20"},
+             {"ARIB:ShipToState", "State", "@s2"},
+             {"ARIB:ShipToZip", "Zip", "@s10"},
              {"ARIB:Amount", "Total", "@n-15.2"}},
             {.insert = "Adding a Trade Invoice", .change = "Changing a Trade Invoice"}};
 }
@@ -113,6 +134,22 @@ public:
         onAccepted("?INSERT", [this] { openLine(data::InsertRecord); });
         onAccepted("?CHANGE", [this] { openLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { openLine(data::DeleteRecord); });
+        onAccepted("?MORE", [this] { showMore(); });
+        onAccepted("?ARIB:RETENTIONRATE", [this] {
+            data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
+            invoice.Retention = amountAtRate(Decimal::fromDouble(invoice.RETENTIONRATE, 2), Decimal(invoice.Amount));
+            display();
+        });
+        onAccepted("?ARIB:Retention", [this] {
+            data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
+            invoice.RETENTIONRATE = rateOf(Decimal(invoice.Retention), Decimal(invoice.Amount)).toDouble();
+            display();
+        });
+        onAccepted("?ARIB:ShipToType", [this] { takeShipToType(); });
+        onAccepted("?ARIB:ShipToJob", [this] { takeShipToJob(); });
+        onAccepted("?ARIB:ShipToVendor", [this] { takeShipToVendor(); });
+        onAccepted("?ARIB:ShipToCustomer", [this] { takeShipToCustomer(); });
+        keepHistory();
     }
 
 protected:
@@ -133,6 +170,9 @@ protected:
             readCustomer(invoice.CustomerID);
         }
         readLines();
+        showShipToEntry();
+        // A stored retention of a job's invoice is shown in place of the discount.
+        showDiscountOrRetention(Decimal(invoice.Retention) > Decimal() && !clip(invoice.JobID.str()).empty());
         if (request() != data::InsertRecord && request() != data::ChangeRecord)
             for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
                 control(equate)->setEnabled(false);
@@ -152,6 +192,8 @@ protected:
             return false;
         }
         invoice.PrintFlag = clip(invoice.JobID.str()).empty() ? 0 : 1;
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -177,7 +219,163 @@ private:
         auto* subtotal = new QLabel(&frame);
         setEquate(*subtotal, "?SUBTOTAL");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Subtotal"), subtotal);
+        auto* more = new QPushButton(QStringLiteral("&More..."), &frame);
+        setEquate(*more, "?MORE");
+        layout->insertRow(2, QString(), more);
         addInvoiceLineList(frame, *layout);
+    }
+
+    // The history key recalls the last saved invoice's fields; the typed entries offer again
+    // what was typed in them before.
+    void keepHistory()
+    {
+        setHistoryKey(InsertARInvBHistoryKey);
+        for (const char* field : {"ARIB:TERMS", "ARIB:WORKORDER", "ARIB:InvoiceNo", "ARIB:PURCHASEORDERID", "ARIB:JobID",
+                                  "ARIB:INVOICEDATE", "ARIB:DueDate", "ARIB:DiscTerms", "ARIB:DISCOUNTRATE",
+                                  "ARIB:RETENTIONRATE", "ARIB:DISCOUNT", "ARIB:DISCOUNTEXPIRES", "ARIB:Retention",
+                                  "ARIB:ShipToType", "ARIB:ShipToJob", "ARIB:ShipToVendor", "ARIB:ShipToCustomer",
+                                  "ARIB:ShipToName", "ARIB:SHIPTOADDRESS1", "ARIB:SHIPTOADDRESS2", "ARIB:ShipToCity",
+                                  "ARIB:ShipToState", "ARIB:ShipToZip", "ARIB:TaxRate1", "ARIB:Tax1", "ARIB:FREIGHT",
+                                  "ARIB:MISCCHARGE"})
+            addHistoryField(field);
+        for (const char* equate :
+             {"?ARIB:DiscTerms", "?ARIB:InvoiceNo", "?ARIB:JobID", "?ARIB:PURCHASEORDERID", "?ARIB:SHIPTOADDRESS1",
+              "?ARIB:SHIPTOADDRESS2", "?ARIB:ShipToCity", "?ARIB:ShipToCustomer", "?ARIB:ShipToJob", "?ARIB:ShipToName",
+              "?ARIB:ShipToState", "?ARIB:ShipToVendor", "?ARIB:ShipToZip", "?ARIB:TERMS", "?ARIB:WORKORDER",
+              "?ENTEREDCUSTOMER"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertARInvB"));
+    }
+
+    // "More...": the customer's address and numbers.
+    void showMore()
+    {
+        if (!haveCustomer_)
+            return;
+        const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
+        std::string text = customer.CustomerName.padded().substr(0, 50) + "|" + customer.Address.padded().substr(0, 50);
+        if (!clip(customer.Address2.str()).empty())
+            text += "|" + clip(customer.Address2.str());
+        text += "|" + clip(customer.City.str()) + ", " + customer.State.str() + "  " + clip(customer.Zip.str()) +
+                "||Phone: " + clip(customer.Phone.str()) + "|Fax: " + clip(customer.Fax.str());
+        Message message;
+        message.caption = "Additional Customer Information";
+        message.text = text;
+        session().context().messages().ask(message);
+    }
+
+    // ---- ship-to -------------------------------------------------------------------------------
+
+    // Only the entry of the chosen kind is shown; a new choice starts an empty address.
+    void takeShipToType()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        invoice.ShipToName = "";
+        invoice.SHIPTOADDRESS1 = "";
+        invoice.SHIPTOADDRESS2 = "";
+        invoice.ShipToCity = "";
+        invoice.ShipToState = "";
+        invoice.ShipToZip = "";
+        showShipToEntry();
+        display();
+    }
+
+    void showShipToEntry()
+    {
+        const std::string type = clip(session().rec<data::ARINVB>().ShipToType.str());
+        showField("?ARIB:ShipToJob", type == "Job");
+        showField("?ARIB:ShipToVendor", type == "Vendor");
+        showField("?ARIB:ShipToCustomer", type == "Customer");
+    }
+
+    void showField(const char* equate, bool shown)
+    {
+        auto* layout = static_cast<QFormLayout*>(window().layout());
+        layout->setRowVisible(control(equate), shown);
+    }
+
+    void takeShipToJob()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?ARIB:ShipToJob"), invoice.ShipToJob.str());
+        if (job)
+            invoice.ShipToJob = *job;
+        if (job && wizardJobExists(session(), *job)) {
+            const data::JCHEADER::Record& site = session().rec<data::JCHEADER>();
+            invoice.ShipToName = site.JobName.str().substr(0, 50);
+            invoice.SHIPTOADDRESS1 = site.Address.str().substr(0, 30);
+            invoice.ShipToCity = site.City.str().substr(0, 20);
+            invoice.ShipToState = site.State.str();
+            invoice.ShipToZip = site.Zip.str();
+        }
+        display();
+    }
+
+    void takeShipToVendor()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        if (invoice.ShipToVendor == 0 || vendors.open() != 0)
+            return;
+        vendors.clear();
+        vendors.rec().VendorID = invoice.ShipToVendor;
+        bool found = vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0;
+        if (!found && pickWizardRecord(*this, pickers_, "BROWSEAPVENDOR")) {
+            invoice.ShipToVendor = vendors.rec().VendorID;
+            found = true;
+        }
+        if (!found) {
+            control("?ARIB:ShipToVendor")->setFocus();
+            return;
+        }
+        const data::APVENDOR::Record& vendor = vendors.rec();
+        fillShipTo(vendor.VendorName.str(), vendor.Address.str(), vendor.Address2.str(), vendor.City.str(),
+                   vendor.State.str(), vendor.Zip.str());
+    }
+
+    void takeShipToCustomer()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        if (invoice.ShipToCustomer == 0)
+            invoice.ShipToCustomer = invoice.CustomerID;
+        if (invoice.ShipToCustomer == 0)
+            return;
+        bool found = readCustomer(invoice.ShipToCustomer);
+        if (!found && pickWizardRecord(*this, pickers_, "BROWSEARCUST")) {
+            invoice.ShipToCustomer = session().rec<data::ARCUST>().CUSTOMERID;
+            found = true;
+        }
+        if (found) {
+            const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
+            fillShipTo(customer.CustomerName.str(), customer.Address.str(), customer.Address2.str(),
+                       customer.City.str(), customer.State.str(), customer.Zip.str());
+        } else {
+            control("?ARIB:ShipToCustomer")->setFocus();
+        }
+        readCustomer(invoice.CustomerID); // the invoice's own customer back in the buffer
+        display();
+    }
+
+    void fillShipTo(const std::string& name, const std::string& address1, const std::string& address2,
+                    const std::string& city, const std::string& state, const std::string& zip)
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        invoice.ShipToName = name.substr(0, 50);
+        invoice.SHIPTOADDRESS1 = address1.substr(0, 30);
+        invoice.SHIPTOADDRESS2 = address2.substr(0, 30);
+        invoice.ShipToCity = city.substr(0, 20);
+        invoice.ShipToState = state.substr(0, 2);
+        invoice.ShipToZip = zip.substr(0, 10);
+        display();
+    }
+
+    // The discount tab shows the discount, or, for a job's invoice with a retention, the retention.
+    void showDiscountOrRetention(bool retention)
+    {
+        for (const char* equate : {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES"})
+            showField(equate, !retention);
+        for (const char* equate : {"?ARIB:RETENTIONRATE", "?ARIB:Retention"})
+            showField(equate, retention);
     }
 
     // The new invoice is stored at once, so that its lines refer to an id no other station
@@ -239,7 +437,13 @@ private:
         control<QLineEdit>("?ENTEREDCUSTOMER")->setText(QString::number(invoice.CustomerID));
         const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
         invoice.TERMS = customer.DueTerms.str();
+        invoice.DiscTerms = customer.DiscountTerms.str();
         invoice.DISCOUNTRATE = Decimal(customer.DiscountRate).toDouble();
+        // The customer's tax rates only where the invoice has none yet.
+        if (invoice.TaxRate1 == 0)
+            invoice.TaxRate1 = customer.TaxRate1;
+        if (invoice.TaxRate2 == 0)
+            invoice.TaxRate2 = customer.TaxRate2;
         applyTerms();
         refreshTotal();
     }
@@ -398,6 +602,7 @@ private:
 
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
     std::vector<ARInvBLine> lines_;
     Decimal subtotal_;
     Decimal taxable_;
