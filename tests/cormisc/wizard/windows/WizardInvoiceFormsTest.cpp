@@ -289,6 +289,35 @@ TEST_F(WizardInvoiceFormsTest, AJobLineCompletesItsJobAndCostCodeAndTheInvoiceTa
     EXPECT_EQ(Decimal(invoices[0].ApprovedAmount), invoiceFormsMoney("400.00"));
 }
 
+// Saved once, the invoice's entries come back by the form's history key (Ctrl+`, not Ctrl+H) in
+// the next new invoice.
+TEST_F(WizardInvoiceFormsTest, TheHistoryKeyRecallsTheLastSavedInvoicesEntries)
+{
+    const std::vector<std::pair<const char*, const char*>> entries{
+        {"?APIB:InvoiceNo", "INV-4471"}, {"?APIB:PurchaseOrderID", "PO-77"}, {"?APIB:Description", "Lumber order"}};
+    program.script.on("InsertAPInvB", [&entries](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        for (const auto& [equate, value] : entries)
+            type(form, equate, value);
+        form.press("?OK");
+    });
+    insertInvoice();
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    program.script.on("InsertAPInvB", [&entries](fw::WindowBase& form) {
+        for (const auto& [equate, value] : entries) {
+            auto* entry = form.control<QLineEdit>(equate);
+            entry->clear();
+            form.select(equate);
+            form.pressKey(Qt::Key_H, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), "") << equate << " by the other key";
+            form.pressKey(Qt::Key_QuoteLeft, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), value) << equate;
+        }
+        form.press("?Cancel");
+    });
+    insertInvoice();
+}
+
 struct IncompleteLineCase {
     const char* detailType;
     const char* filled;  // the one key field typed, blank for none
