@@ -369,5 +369,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, WizardARDiscountTabTest,
                                            DiscountTabCase{"", "150.00", false}, // no job: the discount
                                            DiscountTabCase{"120000", "0.00", false}));
 
+// Saved once, the invoice's entries come back by the form's history key (Ctrl+', not Ctrl+H) in
+// the next new invoice, and so do the line's in the next new line.
+TEST_F(WizardARInvoiceFormsTest, TheHistoryKeysRecallTheLastSavedInvoiceAndLine)
+{
+    const std::vector<std::pair<const char*, const char*>> entries{
+        {"?ARIB:WORKORDER", "WO-12"}, {"?ARIB:PURCHASEORDERID", "PO-77"}, {"?ARIB:ShipToName", "Clinic dock"}};
+    program.script.on("InsertARInvB", [&entries](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        for (const auto& [equate, value] : entries)
+            type(form, equate, value);
+        form.press("?INSERT");
+        form.press("?OK");
+    });
+    scriptItemLine("2", "12.50");
+    insertInvoice();
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    const auto recalled = [](fw::WindowBase& form, const char* equate, const char* value) {
+        auto* entry = form.control<QLineEdit>(equate);
+        entry->clear();
+        form.select(equate);
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(entry->text().toStdString(), "") << equate << " by the other key";
+        form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+        EXPECT_EQ(entry->text().toStdString(), value) << equate;
+    };
+    program.script.on("InsertARInvB", [&entries, &recalled](fw::WindowBase& form) {
+        for (const auto& [equate, value] : entries)
+            recalled(form, equate, value);
+        form.press("?INSERT");
+        form.press("?Cancel");
+    });
+    program.script.on("InsertARDetB", [&recalled](fw::WindowBase& line) {
+        recalled(line, "?ARDB:Description", "Ready-mix concrete");
+        recalled(line, "?ARDB:UnitPrice", "12.5000");
+        line.press("?Cancel");
+    });
+    insertInvoice();
+}
+
 } // namespace
 } // namespace corlane::cormisc
