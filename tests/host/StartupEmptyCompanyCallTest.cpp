@@ -318,6 +318,10 @@ protected:
                   "set ARIB:INVOICEDATE "
                << startup.dayBefore
                << "\n"
+                  // Shipped to the customer itself: 0 takes the invoice's customer.
+                  "set ARIB:ShipToType Customer\n"
+                  "set ARIB:ShipToCustomer 0\n"
+                  "expect ARIB:ShipToName \"Fargo Public Library\"\n"
                   "press INSERT\n"
                   "press OK\n"
                   "window InsertARDetB\n"
@@ -442,7 +446,12 @@ TEST_F(StartupEmptyCompanyCallTest, EveryStepPostsItsOpeningAmountsAndTheLedgerE
     payables.rec().InvoiceNo = "PRM-1001";
     ASSERT_EQ(payables.tryFetch(data::APINV::KeyVendorInvoiceNo), 0);
     EXPECT_EQ(Decimal(payables.rec().ApprovedAmount), startupMoney("700.00"));
-    EXPECT_EQ(rows(data::ARINV::def()), 1);
+    data::Table<data::ARINV>& receivables = opened<data::ARINV>();
+    ASSERT_EQ(receivables.setStored(), 0);
+    ASSERT_EQ(receivables.tryNext(), 0);
+    EXPECT_EQ(Decimal(receivables.rec().Amount), startupMoney("900.00"));
+    EXPECT_EQ(receivables.rec().ShipToName.clip(), "Fargo Public Library"); // the ship-to went along
+    EXPECT_NE(receivables.tryNext(), 0);
     // The job's billed to date came as a credit on the job income account, offset there.
     data::Table<data::GLTRANS>& journal = opened<data::GLTRANS>();
     int jobCredits = 0;
