@@ -19,12 +19,16 @@
 #include "runtime/Strings.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +73,32 @@ long apDetBNumericJob(const std::string& jobId)
     return error == std::errc() && end == id.data() + id.size() ? value : 0;
 }
 
+// The numeric keypad's keys on the detail type list: 9 "Job", 6 "G/L Account", 5 "Inventory"
+// and the decimal point "Equipment", each taken at once.
+class APDetBTypeKeys : public QObject {
+public:
+    explicit APDetBTypeKeys(std::function<void(const char*)> choose) : choose_(std::move(choose)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->modifiers().testFlag(Qt::KeypadModifier))
+            return false;
+        for (const auto& [code, type] : {std::pair{Qt::Key_9, apDetBJob}, std::pair{Qt::Key_6, apDetBGLAccount},
+                                         std::pair{Qt::Key_5, "Inventory"}, std::pair{Qt::Key_Period, apDetBEquipment}})
+            if (key->key() == code) {
+                choose_(type);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    std::function<void(const char*)> choose_;
+};
+
 class InsertAPDetBForm : public fw::GenericForm {
 public:
     InsertAPDetBForm(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags,
@@ -94,6 +124,15 @@ public:
         onAccepted("?APDB:UnitCost", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:Amount", [this] { refreshTotals(); });
         keepHistory();
+        auto* types = control<QComboBox>("?APDB:DetailType");
+        typeKeys_ = std::make_unique<APDetBTypeKeys>([this, types](const char* type) {
+            // "Inventory" and "Equipment" are types the list offers only by these keys.
+            if (types->findText(QString::fromUtf8(type)) < 0)
+                types->addItem(QString::fromUtf8(type));
+            types->setCurrentText(QString::fromUtf8(type));
+            emit types->activated(types->currentIndex());
+        });
+        types->installEventFilter(typeKeys_.get());
     }
 
 protected:
@@ -378,6 +417,7 @@ private:
     InvoiceLineFlags& flags_;
     const fw::ProcedureRegistry* pickers_;
     std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
+    std::unique_ptr<APDetBTypeKeys> typeKeys_;
 };
 
 } // namespace

@@ -318,6 +318,42 @@ TEST_F(WizardInvoiceFormsTest, TheHistoryKeyRecallsTheLastSavedInvoicesEntries)
     insertInvoice();
 }
 
+// The numeric keypad on the detail type list chooses the line's type at once and shows its
+// fields; "Inventory", offered only so, is refused by OK.
+TEST_F(WizardInvoiceFormsTest, TheKeypadKeysOnTheTypeListChooseTheLinesType)
+{
+    program.script.on("InsertAPDetB", [](fw::WindowBase& line) {
+        struct KeypadCase {
+            Qt::Key key;
+            const char* type;
+            const char* shown; // the key field of that type
+        };
+        auto* types = line.control<QComboBox>("?APDB:DetailType");
+        for (const KeypadCase& c : {KeypadCase{Qt::Key_9, "Job", "?APDB:JobID"},
+                                    KeypadCase{Qt::Key_Period, "Equipment", "?APDB:EquipmentID"},
+                                    KeypadCase{Qt::Key_6, "G/L Account", "?APDB:ControlAccount"}}) {
+            line.select("?APDB:DetailType");
+            line.pressKey(c.key, Qt::KeypadModifier);
+            EXPECT_EQ(types->currentText().toStdString(), c.type);
+            EXPECT_TRUE(line.control(c.shown)->isVisibleTo(&line.window())) << c.type;
+        }
+        line.select("?APDB:DetailType");
+        line.pressKey(Qt::Key_6); // the 6 of the keyboard's top row is no type key
+        EXPECT_EQ(types->currentText().toStdString(), "G/L Account");
+        line.pressKey(Qt::Key_5, Qt::KeypadModifier);
+        EXPECT_EQ(types->currentText().toStdString(), "Inventory");
+        line.press("?OK");
+        EXPECT_FALSE(line.closing());
+        EXPECT_EQ(line.window().focusWidget(), line.control("?APDB:DetailType"));
+        line.press("?Cancel");
+    });
+    InvoiceLineFlags flags{.continueLineEntry = true};
+    program.session().access<data::APDETB>().clear();
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    InsertAPDetB(program.session(), program.environment, flags);
+    EXPECT_TRUE(rowsOf<data::APDETB>(data::APDETB::KeyDetailID).empty());
+}
+
 struct IncompleteLineCase {
     const char* detailType;
     const char* filled;  // the one key field typed, blank for none
