@@ -112,6 +112,9 @@ public:
         onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
         keepHistory();
+        addWizardLookupButtons(*this, {{"?ENTEREDVENDOR", "?CALLLOOKUP"}, {"?APIB:JobID", "?CALLLOOKUP:2"}});
+        onAccepted("?CALLLOOKUP", [this] { lookUpVendor(); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
     }
 
 protected:
@@ -262,6 +265,30 @@ private:
             invoice.Description = account;
         applyDiscountExpiry();
         discountFromRate();
+    }
+
+    // The vendor lookup button: the vendor chosen is taken as if typed.
+    void lookUpVendor()
+    {
+        std::optional<std::int32_t> found;
+        if (!pickVendor(found))
+            return;
+        control<QLineEdit>("?ENTEREDVENDOR")->setText(QString::number(*found));
+        takeEnteredVendor();
+    }
+
+    // The job lookup button, on the invoice's job: the job chosen is taken as if typed.
+    void lookUpJob()
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        session().access<data::JCHEADER>().clear();
+        session().rec<data::JCHEADER>().JobID = invoice.JobID.str();
+        if (!pickWizardRecord(*this, pickers_, "BROWSEJCHEADER"))
+            return;
+        invoice.JobID = session().rec<data::JCHEADER>().JobID.str();
+        if (!AcceptInvoiceJob(session(), invoice.JobID.str(), "invoice"))
+            invoice.JobID = "";
+        display();
     }
 
     // A vendor number or name that matches no vendor: the vendor chosen in the vendor picker.

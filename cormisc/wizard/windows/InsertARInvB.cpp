@@ -150,6 +150,16 @@ public:
         onAccepted("?ARIB:ShipToVendor", [this] { takeShipToVendor(); });
         onAccepted("?ARIB:ShipToCustomer", [this] { takeShipToCustomer(); });
         keepHistory();
+        addWizardLookupButtons(*this, {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
+                                       {"?ARIB:JobID", "?CALLLOOKUP:2"},
+                                       {"?ARIB:ShipToJob", "?CALLLOOKUP:3"},
+                                       {"?ARIB:ShipToVendor", "?CALLLOOKUP:4"},
+                                       {"?ARIB:ShipToCustomer", "?CALLLOOKUP:5"}});
+        onAccepted("?CALLLOOKUP", [this] { lookUpCustomer(); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
+        onAccepted("?CALLLOOKUP:3", [this] { lookUpShipTo("BROWSEJCHEADER"); });
+        onAccepted("?CALLLOOKUP:4", [this] { lookUpShipTo("BROWSEAPVENDOR"); });
+        onAccepted("?CALLLOOKUP:5", [this] { lookUpShipTo("BROWSEARCUST"); });
     }
 
 protected:
@@ -263,6 +273,53 @@ private:
         session().context().messages().ask(message);
     }
 
+    // ---- lookup buttons ------------------------------------------------------------------------
+
+    void lookUpCustomer()
+    {
+        if (!pickWizardRecord(*this, pickers_, "BROWSEARCUST"))
+            return;
+        control<QLineEdit>("?ENTEREDCUSTOMER")->setText(QString::number(session().rec<data::ARCUST>().CUSTOMERID));
+        takeEnteredCustomer();
+    }
+
+    // The job lookup button gives the invoice the job and its income account as JobAccount; the
+    // lines keep theirs.
+    void lookUpJob()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        session().access<data::JCHEADER>().clear();
+        session().rec<data::JCHEADER>().JobID = invoice.JobID.str();
+        if (pickWizardRecord(*this, pickers_, "BROWSEJCHEADER"))
+            invoice.JobID = session().rec<data::JCHEADER>().JobID.str();
+        if (wizardJobExists(session(), invoice.JobID.str())) {
+            invoice.JobAccount = session().rec<data::JCHEADER>().IncomeControl.str();
+            invoice.CostCode = std::string(session().globals().COSTCODELEN, '0');
+        }
+        display();
+    }
+
+    // A ship-to lookup button: the job, vendor or customer chosen, with its address.
+    void lookUpShipTo(const char* picker)
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        const std::string which(picker);
+        if (!pickWizardRecord(*this, pickers_, picker))
+            return;
+        if (which == "BROWSEJCHEADER") {
+            control<QLineEdit>("?ARIB:ShipToJob")->setText(QString::fromStdString(clip(session().rec<data::JCHEADER>().JobID.str())));
+            invoice.ShipToJob = session().rec<data::JCHEADER>().JobID.str();
+            takeShipToJob();
+        } else if (which == "BROWSEAPVENDOR") {
+            invoice.ShipToVendor = session().rec<data::APVENDOR>().VendorID;
+            takeShipToVendor();
+        } else {
+            invoice.ShipToCustomer = session().rec<data::ARCUST>().CUSTOMERID;
+            takeShipToCustomer();
+        }
+        display();
+    }
+
     // ---- ship-to -------------------------------------------------------------------------------
 
     // Only the entry of the chosen kind is shown; a new choice starts an empty address.
@@ -290,7 +347,7 @@ private:
     void showField(const char* equate, bool shown)
     {
         auto* layout = static_cast<QFormLayout*>(window().layout());
-        layout->setRowVisible(control(equate), shown);
+        layout->setRowVisible(wizardFieldRow(*this, equate), shown);
     }
 
     void takeShipToJob()

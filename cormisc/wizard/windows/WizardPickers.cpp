@@ -10,9 +10,14 @@
 #include "runtime/Strings.h"
 
 #include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPoint>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -31,7 +36,52 @@ double wizardJobListPoint(fw::WindowBase& form, const QLineEdit& entry)
     return window.x() + field.x() + 5 + (window.y() + field.y() + 30) / 1000.0;
 }
 
+constexpr int WizardLookupKeyCode = 113; // F2
+
 } // namespace
+
+void addWizardLookupButtons(fw::WindowBase& form, const std::vector<std::pair<const char*, const char*>>& lookups)
+{
+    auto* layout = static_cast<QFormLayout*>(form.window().layout());
+    for (const auto& [entryEquate, buttonEquate] : lookups) {
+        QWidget* entry = form.control(entryEquate);
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        layout->getWidgetPosition(entry, &row, &role);
+        if (row < 0)
+            continue;
+        QLayoutItem* label = layout->itemAt(row, QFormLayout::LabelRole);
+        QWidget* prompt = label != nullptr ? label->widget() : nullptr;
+        const QFormLayout::TakeRowResult taken = layout->takeRow(row);
+        delete taken.fieldItem; // the entry itself stays: it moves into the row's box
+        delete taken.labelItem;
+        auto* box = new QWidget(&form.window());
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(entry, 1);
+        auto* button = new QPushButton(QStringLiteral("..."), box);
+        fw::WindowBase::setEquate(*button, buttonEquate);
+        button->setFocusPolicy(Qt::ClickFocus);
+        line->addWidget(button);
+        layout->insertRow(row, prompt, box);
+    }
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [entryEquate, buttonEquate] : lookups)
+        pairs.emplace_back(entryEquate, buttonEquate);
+    form.onAlertKey(WizardLookupKeyCode, [&form, pairs] {
+        for (const auto& [entryEquate, buttonEquate] : pairs)
+            if (QWidget* entry = form.control(entryEquate); entry != nullptr && entry->hasFocus()) {
+                form.press(buttonEquate);
+                return;
+            }
+    });
+}
+
+QWidget* wizardFieldRow(fw::WindowBase& form, const char* equate)
+{
+    QWidget* control = form.control(equate);
+    return control->parentWidget() != &form.window() ? control->parentWidget() : control;
+}
 
 bool pickWizardRecord(fw::WindowBase& form, const fw::ProcedureRegistry* pickers, const char* name)
 {

@@ -5,8 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
+class QWidget;
 
 namespace corlane::data {
 class Session;
@@ -21,6 +24,12 @@ namespace corlane::cormisc {
 
 // Calls the picker `name` for selection; true when a row was chosen.
 bool pickWizardRecord(fw::WindowBase& form, const fw::ProcedureRegistry* pickers, const char* name);
+
+// Puts a lookup button (named by its equate, captioned "...") beside each entry of `lookups`
+// (entry, button); F2 in the entry presses it. The entry and its button then share a row of the
+// form's layout: `wizardFieldRow` answers what to show or hide of it.
+void addWizardLookupButtons(fw::WindowBase& form, const std::vector<std::pair<const char*, const char*>>& lookups);
+QWidget* wizardFieldRow(fw::WindowBase& form, const char* equate);
 
 // Whether a job of that id exists.
 bool wizardJobExists(data::Session& session, const std::string& id);

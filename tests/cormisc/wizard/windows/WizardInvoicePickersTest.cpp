@@ -199,6 +199,47 @@ protected:
     std::vector<std::string> called;
 };
 
+// The lookup buttons beside the entries, and F2 in an entry, open the picker at once.
+TEST_F(WizardInvoicePickersTest, TheLookupButtonsAndF2OpenThePickersAtOnce)
+{
+    choices["BROWSEAPVENDOR"] = "12";
+    choices["BROWSEJCHEADER"] = "300000";
+    program.script.on("InsertAPInvB", [](fw::WindowBase& form) {
+        form.press("?CALLLOOKUP");
+        EXPECT_EQ(text(form, "?ENTEREDVENDOR"), "12");
+        EXPECT_EQ(text(form, "?APV:VendorName"), "Acme Lumber");
+        form.select("?APIB:JobID");
+        form.pressKey(Qt::Key_F2);
+        EXPECT_EQ(text(form, "?APIB:JobID"), "300000");
+        form.press("?Cancel");
+    });
+    insertAPInvoice();
+    EXPECT_EQ(called, (std::vector<std::string>{"BROWSEAPVENDOR 4 ", "BROWSEJCHEADER 4 "}));
+}
+
+TEST_F(WizardInvoicePickersTest, TheShipToLookupButtonsFillTheAddressFromTheChoice)
+{
+    choices["BROWSEARCUST"] = "7";
+    choices["BROWSEAPVENDOR"] = "12";
+    program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+        form.press("?CALLLOOKUP");
+        EXPECT_EQ(text(form, "?ENTEREDCUSTOMER"), "7");
+        auto* kinds = form.control<QComboBox>("?ARIB:ShipToType");
+        kinds->setCurrentText(QStringLiteral("Vendor"));
+        emit kinds->activated(kinds->currentIndex());
+        EXPECT_TRUE(form.control("?CALLLOOKUP:4")->isVisibleTo(&form.window()));
+        EXPECT_FALSE(form.control("?CALLLOOKUP:5")->isVisibleTo(&form.window()));
+        form.press("?CALLLOOKUP:4");
+        EXPECT_EQ(text(form, "?ARIB:ShipToVendor"), "12");
+        EXPECT_EQ(text(form, "?ARIB:ShipToName"), "Acme Lumber");
+        EXPECT_EQ(text(form, "?ARC:CustomerName"), "Lakeview Clinic");
+        testing::keepScreenshot(form.window(), "InsertARInvB-Lookups");
+        form.press("?Cancel");
+    });
+    insertARInvoice();
+    EXPECT_EQ(called, (std::vector<std::string>{"BROWSEARCUST 4 ", "BROWSEAPVENDOR 4 "}));
+}
+
 struct CounterpartyCase {
     const char* typed;
     const char* chosen;  // what the picker answers; "" leaves it without a choice
