@@ -133,6 +133,16 @@ public:
             emit types->activated(types->currentIndex());
         });
         types->installEventFilter(typeKeys_.get());
+        addWizardLookupButtons(*this, {{"?APDB:ControlAccount", "?CALLLOOKUP"},
+                                       {"?APDB:JobID", "?CALLLOOKUP:2"},
+                                       {"?APDB:CostCode", "?CALLLOOKUP:3"},
+                                       {"?APDB:EquipmentID", "?CALLLOOKUP:4"},
+                                       {"?APDB:CostCategory", "?CALLLOOKUP:5"}});
+        onAccepted("?CALLLOOKUP", [this] { lookUp("BROWSEGLMASTER", "?APDB:Quantity"); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUp("BROWSEJCHEADER", "?APDB:CostCode"); });
+        onAccepted("?CALLLOOKUP:3", [this] { lookUp("BROWSEJCCOST", "?APDB:Quantity"); });
+        onAccepted("?CALLLOOKUP:4", [this] { lookUp("BROWSEEQHEADER", "?APDB:CostCategory"); });
+        onAccepted("?CALLLOOKUP:5", [this] { lookUp("BROWSEEQCOST", "?APDB:Quantity"); });
     }
 
 protected:
@@ -219,7 +229,9 @@ private:
     {
         const std::string type = clip(session().rec<data::APDETB>().DetailType.str());
         auto* layout = static_cast<QFormLayout*>(window().layout());
-        const auto show = [&](const char* equate, bool visible) { layout->setRowVisible(control(equate), visible); };
+        const auto show = [&](const char* equate, bool visible) {
+            layout->setRowVisible(wizardFieldRow(*this, equate), visible);
+        };
         show("?APDB:ControlAccount", type == apDetBGLAccount);
         show("?APDB:JobID", type == apDetBJob);
         show("?APDB:CostCode", type == apDetBJob);
@@ -235,12 +247,81 @@ private:
             showDescriptions();
             return;
         }
-        if (const std::optional<std::string> fitted = CheckedAccountNumber(session(), account.str()))
+        if (const std::optional<std::string> fitted = CheckedAccountNumber(session(), account.str())) {
             account = *fitted;
-        else
+            // An account not on the chart: the one chosen in the account picker, or the number
+            // as typed with the focus back on it.
+            if (!accountExists(account.str())) {
+                session().access<data::GLMASTER>().clear();
+                session().rec<data::GLMASTER>().AccountNumber = account.str();
+                if (pickWizardRecord(*this, pickers_, "BROWSEGLMASTER"))
+                    account = session().rec<data::GLMASTER>().AccountNumber.str();
+                else
+                    control("?APDB:ControlAccount")->setFocus();
+            }
+        } else {
             control("?APDB:ControlAccount")->setFocus();
+        }
         display();
         showDescriptions();
+    }
+
+    bool accountExists(const std::string& number)
+    {
+        data::Table<data::GLMASTER>& chart = session().access<data::GLMASTER>();
+        if (chart.open() != 0)
+            return false;
+        chart.clear();
+        chart.rec().AccountNumber = number;
+        return chart.tryFetch(data::GLMASTER::KeyAccount) == 0;
+    }
+
+    // A lookup button: the picker opened on the field's value; a choice is taken into the field
+    // and the focus moves on to `next`.
+    void lookUp(const char* picker, const char* next)
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        data::Globals& globals = session().globals();
+        const std::string which(picker);
+        globals.JOBFIELD = line.JobID.str();
+        globals.EQUIPFIELD = line.EquipmentID.str();
+        if (which == "BROWSEGLMASTER") {
+            session().access<data::GLMASTER>().clear();
+            session().rec<data::GLMASTER>().AccountNumber = line.ControlAccount.str();
+        } else if (which == "BROWSEJCHEADER") {
+            session().access<data::JCHEADER>().clear();
+            session().rec<data::JCHEADER>().JobID = line.JobID.str();
+        } else if (which == "BROWSEJCCOST") {
+            session().access<data::JCCOST>().clear();
+            session().rec<data::JCCOST>().EntryMask = line.CostCode.str();
+        } else if (which == "BROWSEEQHEADER") {
+            session().access<data::EQHEADER>().clear();
+            session().rec<data::EQHEADER>().EQUIPMENTID = line.EquipmentID.str();
+        } else {
+            session().access<data::EQCOST>().clear();
+            session().rec<data::EQCOST>().CostCategory = line.CostCategory.str();
+        }
+        if (!pickWizardRecord(*this, pickers_, picker))
+            return;
+        if (which == "BROWSEGLMASTER") {
+            line.ControlAccount = session().rec<data::GLMASTER>().AccountNumber.str();
+        } else if (which == "BROWSEJCHEADER") {
+            line.JobID = session().rec<data::JCHEADER>().JobID.str();
+            globals.JOBFIELD = line.JobID.str();
+            if (!AcceptInvoiceJob(session(), line.JobID.str(), "line item")) {
+                line.JobID = "";
+                next = "?APDB:JobID";
+            }
+        } else if (which == "BROWSEJCCOST") {
+            line.CostCode = session().rec<data::JCCOST>().EntryMask.str();
+        } else if (which == "BROWSEEQHEADER") {
+            line.EquipmentID = session().rec<data::EQHEADER>().EQUIPMENTID.str();
+        } else {
+            line.CostCategory = session().rec<data::EQCOST>().CostCategory.str();
+        }
+        refreshTotals();
+        showDescriptions();
+        control(next)->setFocus();
     }
 
     void takeJob()

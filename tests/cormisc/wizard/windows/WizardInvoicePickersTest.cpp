@@ -83,6 +83,10 @@ protected:
             line.Description = "Lumber";
             line.RecordID = budgetLineKey("120000", "01100", "M", "");
         });
+        add<data::GLMASTER>([](data::GLMASTER::Record& account) {
+            account.AccountNumber = "5100";
+            account.Description = "Materials Expense";
+        });
         add<data::EQHEADER>([](data::EQHEADER::Record& unit) {
             unit.EQUIPMENTID = "EX-220";
             unit.DESCRIPTION = "Excavator 220";
@@ -154,6 +158,9 @@ protected:
                 return session.globals().JOBFIELD.str() + "/" + session.rec<data::JCCOST>().EntryMask.str();
             },
             [](data::Session& session, const std::string& code) { session.rec<data::JCCOST>().EntryMask = code; });
+        picker(
+            "BROWSEGLMASTER", [](data::Session& session) { return session.rec<data::GLMASTER>().AccountNumber.str(); },
+            [](data::Session& session, const std::string& number) { session.rec<data::GLMASTER>().AccountNumber = number; });
         picker(
             "BROWSEEQHEADER", [](data::Session& session) { return session.rec<data::EQHEADER>().EQUIPMENTID.str(); },
             [](data::Session& session, const std::string& id) { session.rec<data::EQHEADER>().EQUIPMENTID = id; });
@@ -378,11 +385,12 @@ TEST_P(WizardLinePickerTest, AnUnknownCostCodeOrUnitIsChosenInItsPickerOrKeptAsT
     choices[std::string(given.pickerCall).substr(0, std::string(given.pickerCall).find(' '))] = given.chosen;
     program.script.on("InsertAPDetB", [&given](fw::WindowBase& line) {
         const bool job = std::string(given.equate) == "?APDB:CostCode";
+        const bool account = std::string(given.equate) == "?APDB:ControlAccount";
         auto* types = line.control<QComboBox>("?APDB:DetailType");
-        if (!job) {
+        if (!job && !account) {
             types->addItem(QStringLiteral("Equipment")); // set by a key on the type list
         }
-        types->setCurrentText(job ? QStringLiteral("Job") : QStringLiteral("Equipment"));
+        types->setCurrentText(job ? QStringLiteral("Job") : account ? QStringLiteral("G/L Account") : QStringLiteral("Equipment"));
         emit types->activated(types->currentIndex());
         if (job)
             type(line, "?APDB:JobID", "120000");
@@ -408,7 +416,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCodeCase{"?APDB:CostCode", "02200", "", "02200M", "BROWSEJCCOST 4 120000/02200M"},
                       LineCodeCase{"?APDB:EquipmentID", "EX-220", "", "EX-220", ""},
                       LineCodeCase{"?APDB:EquipmentID", "EX-9", "EX-220", "EX-220", "BROWSEEQHEADER 4 EX-9"},
-                      LineCodeCase{"?APDB:EquipmentID", "EX-9", "", "EX-9", "BROWSEEQHEADER 4 EX-9"}));
+                      LineCodeCase{"?APDB:EquipmentID", "EX-9", "", "EX-9", "BROWSEEQHEADER 4 EX-9"},
+                      LineCodeCase{"?APDB:ControlAccount", "5100", "", "5100", ""},
+                      LineCodeCase{"?APDB:ControlAccount", "7777", "5100", "5100", "BROWSEGLMASTER 4 7777"},
+                      LineCodeCase{"?APDB:ControlAccount", "7777", "", "7777", "BROWSEGLMASTER 4 7777"}));
+
+// The line's lookup buttons open their pickers on the field's value and move on.
+TEST_F(WizardInvoicePickersTest, TheLinesLookupButtonsTakeTheChoiceAndMoveOn)
+{
+    choices["BROWSEJCHEADER"] = "120000";
+    choices["BROWSEJCCOST"] = "01100M"; // a line of that job's budget
+    program.script.on("InsertAPDetB", [](fw::WindowBase& line) {
+        auto* types = line.control<QComboBox>("?APDB:DetailType");
+        types->setCurrentText(QStringLiteral("Job"));
+        emit types->activated(types->currentIndex());
+        line.press("?CALLLOOKUP:2");
+        EXPECT_EQ(text(line, "?APDB:JobID"), "120000");
+        EXPECT_EQ(line.window().focusWidget(), line.control("?APDB:CostCode"));
+        line.pressKey(Qt::Key_F2);
+        EXPECT_EQ(text(line, "?APDB:CostCode"), "01100M");
+        EXPECT_EQ(line.window().focusWidget(), line.control("?APDB:Quantity"));
+        line.press("?Cancel");
+    });
+    InvoiceLineFlags flags{.continueLineEntry = true};
+    program.session().access<data::APDETB>().clear();
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    InsertAPDetB(program.session(), program.environment, flags, &pickers);
+    EXPECT_EQ(called, (std::vector<std::string>{"BROWSEJCHEADER 4 ", "BROWSEJCCOST 4 120000/"}));
+}
 
 } // namespace
 } // namespace corlane::cormisc
