@@ -12,6 +12,7 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/windows/ARInvoiceShipTo.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
@@ -36,7 +37,7 @@ namespace corlane::cormisc {
 
 namespace {
 
-// The history key of the AR invoice form (Ctrl+` is 704; this form's is its own).
+// The history key of the AR invoice form: Ctrl+' (734).
 constexpr int InsertARInvBHistoryKey = 734;
 
 fw::GenericFormConfig insertARInvBConfig()
@@ -145,10 +146,6 @@ public:
             invoice.RETENTIONRATE = rateOf(Decimal(invoice.Retention), Decimal(invoice.Amount)).toDouble();
             display();
         });
-        onAccepted("?ARIB:ShipToType", [this] { takeShipToType(); });
-        onAccepted("?ARIB:ShipToJob", [this] { takeShipToJob(); });
-        onAccepted("?ARIB:ShipToVendor", [this] { takeShipToVendor(); });
-        onAccepted("?ARIB:ShipToCustomer", [this] { takeShipToCustomer(); });
         keepHistory();
         addWizardLookupButtons(*this, {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
                                        {"?ARIB:JobID", "?CALLLOOKUP:2"},
@@ -157,9 +154,7 @@ public:
                                        {"?ARIB:ShipToCustomer", "?CALLLOOKUP:5"}});
         onAccepted("?CALLLOOKUP", [this] { lookUpCustomer(); });
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
-        onAccepted("?CALLLOOKUP:3", [this] { lookUpShipTo("BROWSEJCHEADER"); });
-        onAccepted("?CALLLOOKUP:4", [this] { lookUpShipTo("BROWSEAPVENDOR"); });
-        onAccepted("?CALLLOOKUP:5", [this] { lookUpShipTo("BROWSEARCUST"); });
+        shipTo_.connect();
     }
 
 protected:
@@ -180,7 +175,7 @@ protected:
             readCustomer(invoice.CustomerID);
         }
         readLines();
-        showShipToEntry();
+        shipTo_.showEntry();
         // A stored retention of a job's invoice is shown in place of the discount.
         showDiscountOrRetention(Decimal(invoice.Retention) > Decimal() && !clip(invoice.JobID.str()).empty());
         if (request() != data::InsertRecord && request() != data::ChangeRecord)
@@ -299,140 +294,13 @@ private:
         display();
     }
 
-    // A ship-to lookup button: the job, vendor or customer chosen, with its address.
-    void lookUpShipTo(const char* picker)
-    {
-        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        const std::string which(picker);
-        if (!pickWizardRecord(*this, pickers_, picker))
-            return;
-        if (which == "BROWSEJCHEADER") {
-            control<QLineEdit>("?ARIB:ShipToJob")->setText(QString::fromStdString(clip(session().rec<data::JCHEADER>().JobID.str())));
-            invoice.ShipToJob = session().rec<data::JCHEADER>().JobID.str();
-            takeShipToJob();
-        } else if (which == "BROWSEAPVENDOR") {
-            invoice.ShipToVendor = session().rec<data::APVENDOR>().VendorID;
-            takeShipToVendor();
-        } else {
-            invoice.ShipToCustomer = session().rec<data::ARCUST>().CUSTOMERID;
-            takeShipToCustomer();
-        }
-        display();
-    }
-
-    // ---- ship-to -------------------------------------------------------------------------------
-
-    // Only the entry of the chosen kind is shown; a new choice starts an empty address.
-    void takeShipToType()
-    {
-        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        invoice.ShipToName = "";
-        invoice.SHIPTOADDRESS1 = "";
-        invoice.SHIPTOADDRESS2 = "";
-        invoice.ShipToCity = "";
-        invoice.ShipToState = "";
-        invoice.ShipToZip = "";
-        showShipToEntry();
-        display();
-    }
-
-    void showShipToEntry()
-    {
-        const std::string type = clip(session().rec<data::ARINVB>().ShipToType.str());
-        showField("?ARIB:ShipToJob", type == "Job");
-        showField("?ARIB:ShipToVendor", type == "Vendor");
-        showField("?ARIB:ShipToCustomer", type == "Customer");
-    }
-
-    void showField(const char* equate, bool shown)
-    {
-        auto* layout = static_cast<QFormLayout*>(window().layout());
-        layout->setRowVisible(wizardFieldRow(*this, equate), shown);
-    }
-
-    void takeShipToJob()
-    {
-        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        const std::optional<std::string> job =
-            searchWizardJob(*this, pickers_, *control<QLineEdit>("?ARIB:ShipToJob"), invoice.ShipToJob.str());
-        if (job)
-            invoice.ShipToJob = *job;
-        if (job && wizardJobExists(session(), *job)) {
-            const data::JCHEADER::Record& site = session().rec<data::JCHEADER>();
-            invoice.ShipToName = site.JobName.str().substr(0, 50);
-            invoice.SHIPTOADDRESS1 = site.Address.str().substr(0, 30);
-            invoice.ShipToCity = site.City.str().substr(0, 20);
-            invoice.ShipToState = site.State.str();
-            invoice.ShipToZip = site.Zip.str();
-        }
-        display();
-    }
-
-    void takeShipToVendor()
-    {
-        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
-        if (invoice.ShipToVendor == 0 || vendors.open() != 0)
-            return;
-        vendors.clear();
-        vendors.rec().VendorID = invoice.ShipToVendor;
-        bool found = vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0;
-        if (!found && pickWizardRecord(*this, pickers_, "BROWSEAPVENDOR")) {
-            invoice.ShipToVendor = vendors.rec().VendorID;
-            found = true;
-        }
-        if (!found) {
-            control("?ARIB:ShipToVendor")->setFocus();
-            return;
-        }
-        const data::APVENDOR::Record& vendor = vendors.rec();
-        fillShipTo(vendor.VendorName.str(), vendor.Address.str(), vendor.Address2.str(), vendor.City.str(),
-                   vendor.State.str(), vendor.Zip.str());
-    }
-
-    void takeShipToCustomer()
-    {
-        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        if (invoice.ShipToCustomer == 0)
-            invoice.ShipToCustomer = invoice.CustomerID;
-        if (invoice.ShipToCustomer == 0)
-            return;
-        bool found = readCustomer(invoice.ShipToCustomer);
-        if (!found && pickWizardRecord(*this, pickers_, "BROWSEARCUST")) {
-            invoice.ShipToCustomer = session().rec<data::ARCUST>().CUSTOMERID;
-            found = true;
-        }
-        if (found) {
-            const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
-            fillShipTo(customer.CustomerName.str(), customer.Address.str(), customer.Address2.str(),
-                       customer.City.str(), customer.State.str(), customer.Zip.str());
-        } else {
-            control("?ARIB:ShipToCustomer")->setFocus();
-        }
-        readCustomer(invoice.CustomerID); // the invoice's own customer back in the buffer
-        display();
-    }
-
-    void fillShipTo(const std::string& name, const std::string& address1, const std::string& address2,
-                    const std::string& city, const std::string& state, const std::string& zip)
-    {
-        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        invoice.ShipToName = name.substr(0, 50);
-        invoice.SHIPTOADDRESS1 = address1.substr(0, 30);
-        invoice.SHIPTOADDRESS2 = address2.substr(0, 30);
-        invoice.ShipToCity = city.substr(0, 20);
-        invoice.ShipToState = state.substr(0, 2);
-        invoice.ShipToZip = zip.substr(0, 10);
-        display();
-    }
-
     // The discount tab shows the discount, or, for a job's invoice with a retention, the retention.
     void showDiscountOrRetention(bool retention)
     {
         for (const char* equate : {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES"})
-            showField(equate, !retention);
+            shipTo_.showField(equate, !retention);
         for (const char* equate : {"?ARIB:RETENTIONRATE", "?ARIB:Retention"})
-            showField(equate, retention);
+            shipTo_.showField(equate, retention);
     }
 
     // The new invoice is stored at once, so that its lines refer to an id no other station
@@ -660,6 +528,7 @@ private:
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;
     std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
+    ARInvoiceShipTo shipTo_{*this, pickers_, [this] { readCustomer(session().rec<data::ARINVB>().CustomerID); }};
     std::vector<ARInvBLine> lines_;
     Decimal subtotal_;
     Decimal taxable_;
