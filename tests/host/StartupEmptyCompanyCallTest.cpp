@@ -6,21 +6,20 @@
 // ledger then holds the targets, the job and its budget line the posted figures. A run killed
 // inside the posting of the beginning balances leaves the company as it was.
 
-#include "cordata/TestCompany.h"
 #include "cordata/Company.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "cordata/tables/AllTables.h"
-#include "runtime/FixedRuntimeContext.h"
-#include "runtime/ScriptedMessagePort.h"
+#include "cordata/TableManager.h"
+#include "cordata/TestCompany.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVB.h"
+#include "cordata/tables/AllTables.h"
 #include "cordata/tables/CONTROL.h"
 #include "cordata/tables/GLBAL.h"
-#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLBATCH.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
@@ -28,9 +27,10 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cordata/TableManager.h"
 #include "CorlaneProcess.h"
 #include "runtime/Decimal.h"
+#include "runtime/FixedRuntimeContext.h"
+#include "runtime/ScriptedMessagePort.h"
 #include "support/KillHarness.h"
 #include "support/TempFolder.h"
 
@@ -38,14 +38,14 @@
 
 #include <QStringList>
 
-#include <ctime>
 #include <csignal>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
-#include <map>
 #include <string>
 #include <vector>
 
