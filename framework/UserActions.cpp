@@ -201,6 +201,36 @@ bool selectRow(const NamedControl& control, int row, std::string& errorText)
     return true;
 }
 
+bool editCell(const NamedControl& control, int row, std::string_view column, std::string_view value,
+              std::string& errorText)
+{
+    if (!selectRow(control, row, errorText))
+        return false;
+    auto* view = qobject_cast<QAbstractItemView*>(control.widget);
+    QAbstractItemModel* model = view->model();
+    const QString header = fromUtf8Value(column).trimmed();
+    int found = -1;
+    for (int at = 0; at < model->columnCount() && found < 0; ++at)
+        if (model->headerData(at, Qt::Horizontal).toString().trimmed().compare(header, Qt::CaseInsensitive) == 0)
+            found = at;
+    if (found < 0) {
+        errorText = describeControl(control) + " has no column " + quotedValue(column);
+        return false;
+    }
+    const QModelIndex cell = model->index(row - 1, found);
+    if ((model->flags(cell) & Qt::ItemIsEditable) == 0) {
+        errorText = describeControl(control) + ": the column " + quotedValue(column) + " is not edited in place";
+        return false;
+    }
+    view->setCurrentIndex(cell);
+    if (!model->setData(cell, fromUtf8Value(value), Qt::EditRole)) {
+        errorText = describeControl(control) + ": the cell of row " + std::to_string(row) + " under " +
+                    quotedValue(column) + " does not take " + quotedValue(value);
+        return false;
+    }
+    return true;
+}
+
 bool selectTab(const WindowBase& window, std::string_view name, std::string& errorText)
 {
     const QString caption = fromUtf8Value(plainCaption(name));

@@ -24,6 +24,12 @@ bool pressButton(const NamedControl& control, std::string& errorText);
 // Makes row `row` (from 1) the list's current row, as a click on it does.
 bool selectRow(const NamedControl& control, int row, std::string& errorText);
 
+// Enters the text into the cell of row `row` (from 1) under the column headed `column` (in any
+// case) of a list edited in place, as a user's edit of the cell ends; refused for a column whose
+// cells are not edited in place and for a text the cell does not take.
+bool editCell(const NamedControl& control, int row, std::string_view column, std::string_view value,
+              std::string& errorText);
+
 // Brings the tab with that caption (without "&", in any case) or equate to the front of its
 // sheet.
 bool selectTab(const WindowBase& window, std::string_view name, std::string& errorText);

@@ -19,9 +19,10 @@ struct VerbWord {
     ScriptVerb verb;
 };
 
-constexpr std::array<VerbWord, 8> Verbs{{{"set", ScriptVerb::Set},
+constexpr std::array<VerbWord, 9> Verbs{{{"set", ScriptVerb::Set},
                                          {"press", ScriptVerb::Press},
                                          {"select", ScriptVerb::Select},
+                                         {"edit", ScriptVerb::Edit},
                                          {"tab", ScriptVerb::Tab},
                                          {"expect", ScriptVerb::Expect},
                                          {"shot", ScriptVerb::Shot},
@@ -120,6 +121,30 @@ bool readRow(std::string_view rest, ScriptAction& action, std::string& fault)
     return true;
 }
 
+// The list, the row, the column's header and the value of edit.
+bool readCell(std::string_view rest, ScriptAction& action, std::string& fault)
+{
+    constexpr const char* Needs = "edit needs the name of a list, a row number from 1, a column's header and a value";
+    std::string row;
+    if (!takeName(rest, action.target, fault) || !takeName(rest, row, fault))
+        return false;
+    const char* end = row.data() + row.size();
+    const auto [stop, error] = std::from_chars(row.data(), end, action.row);
+    if (action.target.empty() || row.empty() || error != std::errc() || stop != end || action.row < 1) {
+        fault = Needs;
+        if (!row.empty())
+            fault += ", not the row " + inQuotes(row);
+        return false;
+    }
+    if (!takeName(rest, action.column, fault))
+        return false;
+    if (action.column.empty() || withoutBlanks(rest).empty()) {
+        fault = std::string(Needs) + " (\"\" for an empty one)";
+        return false;
+    }
+    return takeText(rest, action.value, fault);
+}
+
 bool readAction(std::string_view rest, ScriptAction& action, std::string& fault)
 {
     switch (action.verb) {
@@ -128,6 +153,8 @@ bool readAction(std::string_view rest, ScriptAction& action, std::string& fault)
         return readNameAndText(rest, action, fault);
     case ScriptVerb::Select:
         return readRow(rest, action, fault);
+    case ScriptVerb::Edit:
+        return readCell(rest, action, fault);
     case ScriptVerb::Press:
     case ScriptVerb::Tab:
         if (!takeText(rest, action.target, fault))
@@ -217,7 +244,7 @@ private:
                 verb = known.verb;
                 return true;
             }
-        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, tab, expect, shot, close or wait";
+        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, edit, tab, expect, shot, close or wait";
         return false;
     }
 

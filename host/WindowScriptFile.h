@@ -10,6 +10,9 @@
 //                          check box on or off
 //   press BUTTON           clicks a button
 //   select LIST ROW        makes row ROW (from 1) of a list its current row
+//   edit LIST ROW COLUMN VALUE
+//                          enters VALUE into the cell of row ROW (from 1) under the header COLUMN
+//                          of a list edited in place, as a user's edit of the cell does
 //   tab NAME               brings the tab NAME of a sheet to the front
 //   expect CONTROL TEXT    stops the call unless the control shows TEXT
 //   shot FILE.png          saves a picture of the window
@@ -31,14 +34,15 @@
 
 namespace corlane::host {
 
-enum class ScriptVerb { Set, Press, Select, Tab, Expect, Shot, Close, Wait };
+enum class ScriptVerb { Set, Press, Select, Edit, Tab, Expect, Shot, Close, Wait };
 
 struct ScriptAction {
     int line = 0;
     ScriptVerb verb = ScriptVerb::Close;
     std::string target; // the control, list, button or tab named; the file of shot
-    std::string value;  // the value of set, the text of expect
-    int row = 0;        // the row of select, from 1
+    std::string value;  // the value of set and edit, the text of expect
+    std::string column; // the column header of edit
+    int row = 0;        // the row of select and edit, from 1
 };
 
 // The actions for one window, in order.

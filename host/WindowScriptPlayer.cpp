@@ -95,7 +95,8 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
     std::string errorText;
     fw::NamedControl control;
     const bool namesControl = action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Press ||
-                              action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Expect;
+                              action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit ||
+                              action.verb == ScriptVerb::Expect;
     if (namesControl && !fw::findNamedControl(window, action.target, control, errorText))
         stop(action.line, errorText);
     std::string shown;
@@ -110,6 +111,10 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
         break;
     case ScriptVerb::Select:
         if (!fw::selectRow(control, action.row, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::Edit:
+        if (!fw::editCell(control, action.row, action.column, action.value, errorText))
             stop(action.line, errorText);
         break;
     case ScriptVerb::Tab:

@@ -1,6 +1,7 @@
 // What a window script does to a window's controls: finding a control by its equate or its
-// caption, entering values, pressing, selecting rows and tabs, and reading the shown text; each
-// refused with a text naming the control and window where a user could not do it.
+// caption, entering values, pressing, selecting rows and tabs, editing a list's cells, and reading
+// the shown text; each refused with a text naming the control and window where a user could not do
+// it.
 
 #include "TestProgram.h"
 
@@ -330,6 +331,32 @@ TEST_F(UserActionsTest, SelectMakesARowCurrentInTheFirstColumnShown)
         EXPECT_FALSE(selectRow(find("Browse:1"), 1, errorText));
         EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateContact is disabled");
         EXPECT_EQ(window.list->currentRow(), 1);
+    });
+}
+
+TEST_F(UserActionsTest, EditEntersACellOfAColumnEditedInPlaceByItsHeader)
+{
+    work([this](ContactForm& window) {
+        auto* model = static_cast<QStandardItemModel*>(window.table->model());
+        model->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Target Balance"), QStringLiteral("Change")});
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column) {
+                auto* item = new QStandardItem(QStringLiteral("0.00"));
+                item->setEditable(column == 1);
+                model->setItem(row, column, item);
+            }
+        EXPECT_TRUE(editCell(find("Browse:2"), 2, "target balance", "1,250.00", errorText)) << errorText;
+        EXPECT_EQ(model->item(1, 1)->text().toStdString(), "1,250.00");
+        EXPECT_EQ(model->item(0, 1)->text().toStdString(), "0.00");
+        EXPECT_EQ(window.table->currentIndex(), model->index(1, 1));
+
+        EXPECT_FALSE(editCell(find("Browse:2"), 1, "Change", "5.00", errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:2\" in window UpdateContact: the column \"Change\" is not edited in place");
+        EXPECT_FALSE(editCell(find("Browse:2"), 1, "Units", "5.00", errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:2\" in window UpdateContact has no column \"Units\"");
+        EXPECT_FALSE(editCell(find("Browse:2"), 3, "Target Balance", "5.00", errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:2\" in window UpdateContact has 2 rows; there is no row 3");
+        EXPECT_EQ(model->item(0, 2)->text().toStdString(), "0.00");
     });
 }
 

@@ -44,13 +44,13 @@ protected:
                                                      << ending
                                                      << "window InsertAPDetB\n"
                                                         "set APDB:DetailType \"G/L Account\"\n"
-                                                        "set APDB:ControlAccount 5000\n"
+                                                        "set APDB:ControlAccount 5010\n"
                                                         "set APDB:Amount 700.00\n"
                                                         "set APDB:Taxable on\n"
                                                         "press OK\n"
                                                         "window InsertAPDetB\n"
                                                         "set APDB:DetailType \"G/L Account\"\n"
-                                                        "set APDB:ControlAccount 5000\n"
+                                                        "set APDB:ControlAccount 5010\n"
                                                         "set APDB:Amount 300.00\n"
                                                         "set APDB:Taxable on\n"
                                                         "press OK\n"
@@ -103,7 +103,7 @@ TEST_F(StartupInvoiceCallTest, AnInvoiceIsStoredInBatch99WithItsLinesAndTheirTax
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(Decimal(lines[0].TaxAmount), *Decimal::parse("7.00"));
     EXPECT_EQ(Decimal(lines[1].TaxAmount), *Decimal::parse("3.00"));
-    EXPECT_EQ(clip(lines[0].AccountDisplay.str()), "5000");
+    EXPECT_EQ(clip(lines[0].AccountDisplay.str()), "5010");
 }
 
 TEST_F(StartupInvoiceCallTest, ANewInvoiceGivenUpLeavesNeitherItNorALine)

@@ -26,8 +26,10 @@ std::vector<std::string> shown(const WindowScriptFile& script)
                 line += " [" + action.target + "]";
             if (action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Expect)
                 line += " [" + action.value + "]";
-            if (action.verb == ScriptVerb::Select)
+            if (action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit)
                 line += " row " + std::to_string(action.row);
+            if (action.verb == ScriptVerb::Edit)
+                line += " [" + action.column + "] [" + action.value + "]";
             lines.push_back(line);
         }
     }
@@ -69,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"tab \"Pay Rates\"\ntab General\nshot pictures/add vendor.png\nshot \" spaced.png\"\npress OK",
                  {"block 1 UpdateLimList", "  1 tab [Pay Rates]", "  2 tab [General]",
                   "  3 shot [pictures/add vendor.png]", "  4 shot [ spaced.png]", "  5 press [OK]"}},
+        // A cell of a list edited in place: the list, the row, the column's header (in quotes
+        // when it has blanks) and the value, which keeps its blanks in quotes.
+        ReadCase{"edit ?LIST:10 2 \"Target Balance\" 1,250.00\nedit LIST:11 1 Units \" 3 \"\nedit L 3 Costs \"\"\nclose",
+                 {"block 1 UpdateLimList", "  1 edit [?LIST:10] row 2 [Target Balance] [1,250.00]",
+                  "  2 edit [LIST:11] row 1 [Units] [ 3 ]", "  3 edit [L] row 3 [Costs] []", "  4 close"}},
         // An upload's answer is waited for before the window closes.
         ReadCase{"press Upload\nwait\nclose", {"block 1 UpdateLimList", "  1 press [Upload]", "  2 wait", "  3 close"}},
         // Blocks of one window follow each other in the order they are written.
@@ -96,13 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongWindowScriptTest,
     ::testing::Values(
         WrongCase{"press OK\n\n# then\nprss ADD",
-                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, tab, expect, shot, close or wait"},
+                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, edit, tab, expect, shot, close or wait"},
         WrongCase{"Press OK",
-                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, tab, expect, shot, close or wait"},
+                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, edit, tab, expect, shot, close or wait"},
         WrongCase{"select PQLIST", "s.txt:1: select needs the name of a list and a row number from 1"},
         WrongCase{"select PQLIST 0", "s.txt:1: select needs the name of a list and a row number from 1, not \"0\""},
         WrongCase{"select PQLIST 2 3", "s.txt:1: select needs the name of a list and a row number from 1, not \"2 3\""},
         WrongCase{"select", "s.txt:1: select needs the name of a list and a row number from 1"},
+        WrongCase{"edit LIST 0 Costs 5", "s.txt:1: edit needs the name of a list, a row number from 1, a column's "
+                                         "header and a value, not the row \"0\""},
+        WrongCase{"edit LIST Costs 5", "s.txt:1: edit needs the name of a list, a row number from 1, a column's "
+                                       "header and a value, not the row \"Costs\""},
+        WrongCase{"edit LIST 2 Costs", "s.txt:1: edit needs the name of a list, a row number from 1, a column's "
+                                       "header and a value (\"\" for an empty one)"},
+        WrongCase{"edit", "s.txt:1: edit needs the name of a list, a row number from 1, a column's header and a value"},
         WrongCase{"set CRH:REPORTTITLE", "s.txt:1: set needs a value after \"CRH:REPORTTITLE\" (\"\" for an empty one)"},
         WrongCase{"set", "s.txt:1: set needs the name of a control and a value"},
         WrongCase{"expect LOC:COUNT", "s.txt:1: expect needs a text after \"LOC:COUNT\" (\"\" for an empty one)"},

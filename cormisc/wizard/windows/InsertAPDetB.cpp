@@ -4,30 +4,42 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/wizard/BudgetLineRules.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "cormisc/wizard/MasterFormRules.h"
+#include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
 #include "runtime/Strings.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <charconv>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the wizard's AP forms: Ctrl+` (704).
+constexpr int InsertAPDetBHistoryKey = 704;
 
 const char* const apDetBGLAccount = "G/L Account";
 const char* const apDetBJob = "Job";
@@ -61,10 +73,37 @@ long apDetBNumericJob(const std::string& jobId)
     return error == std::errc() && end == id.data() + id.size() ? value : 0;
 }
 
+// The numeric keypad's keys on the detail type list: 9 "Job", 6 "G/L Account", 5 "Inventory"
+// and the decimal point "Equipment", each taken at once.
+class APDetBTypeKeys : public QObject {
+public:
+    explicit APDetBTypeKeys(std::function<void(const char*)> choose) : choose_(std::move(choose)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->modifiers().testFlag(Qt::KeypadModifier))
+            return false;
+        for (const auto& [code, type] : {std::pair{Qt::Key_9, apDetBJob}, std::pair{Qt::Key_6, apDetBGLAccount},
+                                         std::pair{Qt::Key_5, "Inventory"}, std::pair{Qt::Key_Period, apDetBEquipment}})
+            if (key->key() == code) {
+                choose_(type);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    std::function<void(const char*)> choose_;
+};
+
 class InsertAPDetBForm : public fw::GenericForm {
 public:
-    InsertAPDetBForm(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags)
-        : GenericForm(session, environment, insertAPDetBConfig()), flags_(flags)
+    InsertAPDetBForm(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags,
+                     const fw::ProcedureRegistry* pickers)
+        : GenericForm(session, environment, insertAPDetBConfig()), flags_(flags), pickers_(pickers)
     {
         auto* layout = static_cast<QFormLayout*>(window().layout());
         for (const char* equate : {"?DISTRIBUTION1", "?DISTRIBUTION2"}) {
@@ -79,10 +118,31 @@ public:
         onAccepted("?APDB:ControlAccount", [this] { takeAccount(); });
         onAccepted("?APDB:JobID", [this] { takeJob(); });
         onAccepted("?APDB:CostCode", [this] { takeCostCode(); });
-        onAccepted("?APDB:EquipmentID", [this] { showDescriptions(); });
+        onAccepted("?APDB:EquipmentID", [this] { takeEquipment(); });
+        onAccepted("?APDB:CostCategory", [this] { takeCostCategory(); });
         onAccepted("?APDB:Quantity", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:UnitCost", [this] { takeQuantityOrCost(); });
         onAccepted("?APDB:Amount", [this] { refreshTotals(); });
+        keepHistory();
+        auto* types = control<QComboBox>("?APDB:DetailType");
+        typeKeys_ = std::make_unique<APDetBTypeKeys>([this, types](const char* type) {
+            // "Inventory" and "Equipment" are types the list offers only by these keys.
+            if (types->findText(QString::fromUtf8(type)) < 0)
+                types->addItem(QString::fromUtf8(type));
+            types->setCurrentText(QString::fromUtf8(type));
+            emit types->activated(types->currentIndex());
+        });
+        types->installEventFilter(typeKeys_.get());
+        addWizardLookupButtons(*this, {{"?APDB:ControlAccount", "?CALLLOOKUP"},
+                                       {"?APDB:JobID", "?CALLLOOKUP:2"},
+                                       {"?APDB:CostCode", "?CALLLOOKUP:3"},
+                                       {"?APDB:EquipmentID", "?CALLLOOKUP:4"},
+                                       {"?APDB:CostCategory", "?CALLLOOKUP:5"}});
+        onAccepted("?CALLLOOKUP", [this] { lookUp("BROWSEGLMASTER", "?APDB:Quantity"); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUp("BROWSEJCHEADER", "?APDB:CostCode"); });
+        onAccepted("?CALLLOOKUP:3", [this] { lookUp("BROWSEJCCOST", "?APDB:Quantity"); });
+        onAccepted("?CALLLOOKUP:4", [this] { lookUp("BROWSEEQHEADER", "?APDB:CostCategory"); });
+        onAccepted("?CALLLOOKUP:5", [this] { lookUp("BROWSEEQCOST", "?APDB:Quantity"); });
     }
 
 protected:
@@ -95,6 +155,20 @@ protected:
             return level;
         showGroup();
         return fw::Level::Benign;
+    }
+
+    // The history key recalls the last saved line's fields; the key entries offer again what
+    // was typed in them before.
+    void keepHistory()
+    {
+        setHistoryKey(InsertAPDetBHistoryKey);
+        for (const char* field : {"APDB:DetailType", "APDB:ControlAccount", "APDB:EquipmentID", "APDB:JobID",
+                                  "APDB:CostCode", "APDB:CostCategory", "APDB:Quantity", "APDB:UnitCost", "APDB:Amount",
+                                  "APDB:Taxable", "APDB:TaxAmount", "APDB:TotalAmount"})
+            addHistoryField(field);
+        for (const char* equate :
+             {"?APDB:ControlAccount", "?APDB:CostCategory", "?APDB:CostCode", "?APDB:EquipmentID", "?APDB:JobID"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertAPDetB"));
     }
 
     // A line must name what it is charged to; an incomplete one sends the focus to what is missing.
@@ -121,6 +195,8 @@ protected:
         }
         fillTotals(line);
         flags_.returnToTotals = true;
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -153,7 +229,9 @@ private:
     {
         const std::string type = clip(session().rec<data::APDETB>().DetailType.str());
         auto* layout = static_cast<QFormLayout*>(window().layout());
-        const auto show = [&](const char* equate, bool visible) { layout->setRowVisible(control(equate), visible); };
+        const auto show = [&](const char* equate, bool visible) {
+            layout->setRowVisible(wizardFieldRow(*this, equate), visible);
+        };
         show("?APDB:ControlAccount", type == apDetBGLAccount);
         show("?APDB:JobID", type == apDetBJob);
         show("?APDB:CostCode", type == apDetBJob);
@@ -169,18 +247,94 @@ private:
             showDescriptions();
             return;
         }
-        if (const std::optional<std::string> fitted = CheckedAccountNumber(session(), account.str()))
+        if (const std::optional<std::string> fitted = CheckedAccountNumber(session(), account.str())) {
             account = *fitted;
-        else
+            // An account not on the chart: the one chosen in the account picker, or the number
+            // as typed with the focus back on it.
+            if (!accountExists(account.str())) {
+                session().access<data::GLMASTER>().clear();
+                session().rec<data::GLMASTER>().AccountNumber = account.str();
+                if (pickWizardRecord(*this, pickers_, "BROWSEGLMASTER"))
+                    account = session().rec<data::GLMASTER>().AccountNumber.str();
+                else
+                    control("?APDB:ControlAccount")->setFocus();
+            }
+        } else {
             control("?APDB:ControlAccount")->setFocus();
+        }
         display();
         showDescriptions();
+    }
+
+    bool accountExists(const std::string& number)
+    {
+        data::Table<data::GLMASTER>& chart = session().access<data::GLMASTER>();
+        if (chart.open() != 0)
+            return false;
+        chart.clear();
+        chart.rec().AccountNumber = number;
+        return chart.tryFetch(data::GLMASTER::KeyAccount) == 0;
+    }
+
+    // A lookup button: the picker opened on the field's value; a choice is taken into the field
+    // and the focus moves on to `next`.
+    void lookUp(const char* picker, const char* next)
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        data::Globals& globals = session().globals();
+        const std::string which(picker);
+        globals.JOBFIELD = line.JobID.str();
+        globals.EQUIPFIELD = line.EquipmentID.str();
+        if (which == "BROWSEGLMASTER") {
+            session().access<data::GLMASTER>().clear();
+            session().rec<data::GLMASTER>().AccountNumber = line.ControlAccount.str();
+        } else if (which == "BROWSEJCHEADER") {
+            session().access<data::JCHEADER>().clear();
+            session().rec<data::JCHEADER>().JobID = line.JobID.str();
+        } else if (which == "BROWSEJCCOST") {
+            session().access<data::JCCOST>().clear();
+            session().rec<data::JCCOST>().EntryMask = line.CostCode.str();
+        } else if (which == "BROWSEEQHEADER") {
+            session().access<data::EQHEADER>().clear();
+            session().rec<data::EQHEADER>().EQUIPMENTID = line.EquipmentID.str();
+        } else {
+            session().access<data::EQCOST>().clear();
+            session().rec<data::EQCOST>().CostCategory = line.CostCategory.str();
+        }
+        if (!pickWizardRecord(*this, pickers_, picker))
+            return;
+        if (which == "BROWSEGLMASTER") {
+            line.ControlAccount = session().rec<data::GLMASTER>().AccountNumber.str();
+        } else if (which == "BROWSEJCHEADER") {
+            line.JobID = session().rec<data::JCHEADER>().JobID.str();
+            globals.JOBFIELD = line.JobID.str();
+            if (!AcceptInvoiceJob(session(), line.JobID.str(), "line item")) {
+                line.JobID = "";
+                next = "?APDB:JobID";
+            }
+        } else if (which == "BROWSEJCCOST") {
+            line.CostCode = session().rec<data::JCCOST>().EntryMask.str();
+        } else if (which == "BROWSEEQHEADER") {
+            line.EquipmentID = session().rec<data::EQHEADER>().EQUIPMENTID.str();
+        } else {
+            line.CostCategory = session().rec<data::EQCOST>().CostCategory.str();
+        }
+        refreshTotals();
+        showDescriptions();
+        control(next)->setFocus();
     }
 
     void takeJob()
     {
         data::APDETB::Record& line = session().rec<data::APDETB>();
-        line.JobID = completedJobId(line.JobID.str(), session().globals().JOBIDLEN);
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?APDB:JobID"), line.JobID.str());
+        if (!job) {
+            display();
+            return;
+        }
+        line.JobID = *job;
+        session().globals().JOBFIELD = line.JobID.str();
         if (!AcceptInvoiceJob(session(), line.JobID.str(), "line item")) {
             line.JobID = "";
             control("?APDB:JobID")->setFocus();
@@ -193,8 +347,69 @@ private:
     {
         data::APDETB::Record& line = session().rec<data::APDETB>();
         line.CostCode = completedCostCode(line.CostCode.str(), session().globals().COSTCODELEN);
+        session().globals().JOBFIELD = line.JobID.str();
+        // A code the job's budget does not hold: the one chosen in the job's cost codes, or the
+        // code as typed with the focus back on it. Without a job there are no codes to choose
+        // from (and the focus on the code would end the line).
+        if (!clip(line.JobID.str()).empty() && !clip(line.CostCode.str()).empty() &&
+            costCodeDescription(line.JobID.str(), line.CostCode.str()) == std::nullopt) {
+            session().access<data::JCCOST>().clear();
+            session().rec<data::JCCOST>().EntryMask = line.CostCode.str();
+            if (pickWizardRecord(*this, pickers_, "BROWSEJCCOST"))
+                line.CostCode = session().rec<data::JCCOST>().EntryMask.str();
+            else
+                control("?APDB:CostCode")->setFocus();
+        }
         display();
         showDescriptions();
+    }
+
+    // An equipment id or cost category that names none: the one chosen in its picker, or the
+    // text as typed with the focus back on it.
+    void takeEquipment()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        session().globals().EQUIPFIELD = line.EquipmentID.str();
+        if (!clip(line.EquipmentID.str()).empty() && equipmentDescription(line.EquipmentID.str()) == std::nullopt) {
+            session().access<data::EQHEADER>().clear();
+            session().rec<data::EQHEADER>().EQUIPMENTID = line.EquipmentID.str();
+            if (pickWizardRecord(*this, pickers_, "BROWSEEQHEADER")) {
+                line.EquipmentID = session().rec<data::EQHEADER>().EQUIPMENTID.str();
+                session().globals().EQUIPFIELD = line.EquipmentID.str();
+            } else {
+                control("?APDB:EquipmentID")->setFocus();
+            }
+        }
+        display();
+        showDescriptions();
+    }
+
+    void takeCostCategory()
+    {
+        data::APDETB::Record& line = session().rec<data::APDETB>();
+        session().globals().EQUIPFIELD = line.EquipmentID.str();
+        if (clip(line.EquipmentID.str()).empty() || clip(line.CostCategory.str()).empty() ||
+            equipmentCostExists(line.EquipmentID.str(), line.CostCategory.str()))
+            return;
+        session().access<data::EQCOST>().clear();
+        session().rec<data::EQCOST>().CostCategory = line.CostCategory.str();
+        if (pickWizardRecord(*this, pickers_, "BROWSEEQCOST"))
+            line.CostCategory = session().rec<data::EQCOST>().CostCategory.str();
+        else
+            control("?APDB:CostCategory")->setFocus();
+        display();
+    }
+
+    bool equipmentCostExists(const std::string& equipmentId, const std::string& category)
+    {
+        data::Table<data::EQCOST>& costs = session().access<data::EQCOST>();
+        if (costs.open() != 0)
+            return false;
+        std::string key = clip(equipmentId);
+        key.resize(10, ' ');
+        costs.clear();
+        costs.rec().RecordID = key + clip(category);
+        return costs.tryFetch(data::EQCOST::KeyRecordID) == 0;
     }
 
     void takeQuantityOrCost()
@@ -232,9 +447,9 @@ private:
             first = accountDescription(line.ControlAccount.str());
         } else if (type == apDetBJob) {
             first = InvoiceJobName(session(), line.JobID.str());
-            second = costCodeDescription(line.JobID.str(), line.CostCode.str());
+            second = costCodeDescription(line.JobID.str(), line.CostCode.str()).value_or("");
         } else if (type == apDetBEquipment) {
-            first = equipmentDescription(line.EquipmentID.str());
+            first = equipmentDescription(line.EquipmentID.str()).value_or("");
         }
         control<QLabel>("?DISTRIBUTION1")->setText(QString::fromStdString(first.substr(0, 30)));
         control<QLabel>("?DISTRIBUTION2")->setText(QString::fromStdString(second.substr(0, 30)));
@@ -250,39 +465,48 @@ private:
         return chart.tryFetch(data::GLMASTER::KeyAccount) == 0 ? clip(chart.rec().Description.str()) : std::string();
     }
 
-    std::string equipmentDescription(const std::string& id)
+    // The unit's description; none when no unit has that id.
+    std::optional<std::string> equipmentDescription(const std::string& id)
     {
         data::Table<data::EQHEADER>& equipment = session().access<data::EQHEADER>();
         if (clip(id).empty() || equipment.open() != 0)
-            return {};
+            return std::nullopt;
         equipment.clear();
         equipment.rec().EQUIPMENTID = id;
-        return equipment.tryFetch(data::EQHEADER::KeyEquipmentID) == 0 ? clip(equipment.rec().DESCRIPTION.str())
-                                                                        : std::string();
+        if (equipment.tryFetch(data::EQHEADER::KeyEquipmentID) != 0)
+            return std::nullopt;
+        return clip(equipment.rec().DESCRIPTION.str());
     }
 
-    // The job's cost line of the code with its type and group, as the budget keys it.
-    std::string costCodeDescription(const std::string& jobId, const std::string& costCode)
+    // The description of the job's cost line of the code with its type and group, as the budget
+    // keys it; none when the budget has no such line.
+    std::optional<std::string> costCodeDescription(const std::string& jobId, const std::string& costCode)
     {
         const std::size_t length = session().globals().COSTCODELEN;
         const std::string code = clip(costCode);
         data::Table<data::JCCOST>& costs = session().access<data::JCCOST>();
         if (code.empty() || code.size() <= length || costs.open() != 0)
-            return {};
+            return std::nullopt;
         costs.clear();
         costs.rec().RecordID = budgetLineKey(jobId, code.substr(0, length), code.substr(length, 1),
                                              code.size() > length + 1 ? code.substr(length + 1) : std::string());
-        return costs.tryFetch(data::JCCOST::KeyRecordID) == 0 ? clip(costs.rec().Description.str()) : std::string();
+        if (costs.tryFetch(data::JCCOST::KeyRecordID) != 0)
+            return std::nullopt;
+        return clip(costs.rec().Description.str());
     }
 
     InvoiceLineFlags& flags_;
+    const fw::ProcedureRegistry* pickers_;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
+    std::unique_ptr<APDetBTypeKeys> typeKeys_;
 };
 
 } // namespace
 
-void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags)
+void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags,
+                  const fw::ProcedureRegistry* pickers)
 {
-    InsertAPDetBForm form(session, environment, flags);
+    InsertAPDetBForm form(session, environment, flags, pickers);
     form.run();
 }
 

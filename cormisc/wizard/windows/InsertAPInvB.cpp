@@ -7,10 +7,12 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
+#include "cormisc/wizard/windows/WizardPickers.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +33,9 @@
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the wizard's AP forms: Ctrl+` (704).
+constexpr int InsertAPInvBHistoryKey = 704;
 
 fw::GenericFormConfig insertAPInvBConfig()
 {
@@ -75,8 +81,8 @@ std::string apInvBLineText(const data::APDETB::Record& line)
 
 class InsertAPInvBForm : public fw::GenericForm {
 public:
-    InsertAPInvBForm(data::Session& session, fw::WindowEnvironment& environment)
-        : GenericForm(session, environment, insertAPInvBConfig())
+    InsertAPInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
+        : GenericForm(session, environment, insertAPInvBConfig()), pickers_(pickers)
     {
         buildControls();
         control("?APIB:ApprovedAmount")->setEnabled(false);
@@ -105,6 +111,10 @@ public:
         onAccepted("?INSERT", [this] { addLines(); });
         onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
+        keepHistory();
+        addWizardLookupButtons(*this, {{"?ENTEREDVENDOR", "?CALLLOOKUP"}, {"?APIB:JobID", "?CALLLOOKUP:2"}});
+        onAccepted("?CALLLOOKUP", [this] { lookUpVendor(); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
     }
 
 protected:
@@ -148,6 +158,8 @@ protected:
         invoice.CheckNo = "";
         invoice.CheckingAccount = "";
         invoice.PayStatusFlag = "O";
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -208,6 +220,20 @@ private:
             {" Deleting APInvB", " Deleting APDetB"});
     }
 
+    // The history key recalls the last saved invoice's fields; the typed entries offer again
+    // what was typed in them before.
+    void keepHistory()
+    {
+        setHistoryKey(InsertAPInvBHistoryKey);
+        for (const char* field : {"APIB:PurchaseOrderID", "APIB:InvoiceNo", "APIB:JobID", "APIB:INVOICEDATE",
+                                  "APIB:DueDate", "APIB:Description", "APIB:NonDiscountable", "APIB:DISCOUNT",
+                                  "APIB:DISCOUNTEXPIRES", "APIB:Tax", "APIB:NotApproved"})
+            addHistoryField(field);
+        for (const char* equate :
+             {"?APIB:Description", "?APIB:InvoiceNo", "?APIB:JobID", "?APIB:PurchaseOrderID", "?ENTEREDVENDOR"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertAPInvB"));
+    }
+
     // ---- vendor --------------------------------------------------------------------------------
 
     void takeEnteredVendor()
@@ -219,7 +245,12 @@ private:
             found = static_cast<std::int32_t>(typed.number);
         else
             found = VendorByNameStart(session(), typed.name);
-        if (!found || *found == 0 || !readVendor(static_cast<std::uint32_t>(*found))) {
+        // Vendor 0 is no vendor; any other number or name that matches none is looked up.
+        const bool none = typed.byNumber && typed.number == 0;
+        bool known = !none && found && *found != 0 && readVendor(static_cast<std::uint32_t>(*found));
+        if (!known && !none)
+            known = pickVendor(found);
+        if (!known) {
             invoice.VendorID = 0;
             control<QLabel>("?APV:VendorName")->clear();
             control("?ENTEREDVENDOR")->setFocus();
@@ -234,6 +265,39 @@ private:
             invoice.Description = account;
         applyDiscountExpiry();
         discountFromRate();
+    }
+
+    // The vendor lookup button: the vendor chosen is taken as if typed.
+    void lookUpVendor()
+    {
+        std::optional<std::int32_t> found;
+        if (!pickVendor(found))
+            return;
+        control<QLineEdit>("?ENTEREDVENDOR")->setText(QString::number(*found));
+        takeEnteredVendor();
+    }
+
+    // The job lookup button, on the invoice's job: the job chosen is taken as if typed.
+    void lookUpJob()
+    {
+        data::APINVB::Record& invoice = session().rec<data::APINVB>();
+        session().access<data::JCHEADER>().clear();
+        session().rec<data::JCHEADER>().JobID = invoice.JobID.str();
+        if (!pickWizardRecord(*this, pickers_, "BROWSEJCHEADER"))
+            return;
+        invoice.JobID = session().rec<data::JCHEADER>().JobID.str();
+        if (!AcceptInvoiceJob(session(), invoice.JobID.str(), "invoice"))
+            invoice.JobID = "";
+        display();
+    }
+
+    // A vendor number or name that matches no vendor: the vendor chosen in the vendor picker.
+    bool pickVendor(std::optional<std::int32_t>& found)
+    {
+        if (!pickWizardRecord(*this, pickers_, "BROWSEAPVENDOR"))
+            return false;
+        found = session().rec<data::APVENDOR>().VendorID;
+        return readVendor(static_cast<std::uint32_t>(*found));
     }
 
     bool readVendor(std::uint32_t id)
@@ -274,7 +338,13 @@ private:
     void takeJob()
     {
         data::APINVB::Record& invoice = session().rec<data::APINVB>();
-        invoice.JobID = completedJobId(invoice.JobID.str(), session().globals().JOBIDLEN);
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?APIB:JobID"), invoice.JobID.str());
+        if (!job) {
+            display();
+            return;
+        }
+        invoice.JobID = *job;
         if (!AcceptInvoiceJob(session(), invoice.JobID.str(), "invoice")) {
             invoice.JobID = "";
             control("?APIB:JobID")->setFocus();
@@ -333,7 +403,7 @@ private:
             lines.clear();
             lines.rec().InvoiceID = session().rec<data::APINVB>().RecordID;
             session().thread().GLOBALREQUEST = data::InsertRecord;
-            InsertAPDetB(session(), environment(), flags_);
+            InsertAPDetB(session(), environment(), flags_, pickers_);
             const bool stored = session().thread().GLOBALRESPONSE == data::RequestCompleted;
             readLines();
             if (!stored)
@@ -358,7 +428,7 @@ private:
         if (lines.tryFetch(data::APDETB::KeyDetailID) != 0)
             return;
         session().thread().GLOBALREQUEST = request;
-        InsertAPDetB(session(), environment(), flags_);
+        InsertAPDetB(session(), environment(), flags_, pickers_);
         readLines();
     }
 
@@ -437,6 +507,8 @@ private:
     }
 
     InvoiceLineFlags flags_;
+    const fw::ProcedureRegistry* pickers_ = nullptr;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
     std::vector<APInvBLine> lines_;
     Decimal rate_;
     bool newInvoice_ = false;
@@ -445,9 +517,9 @@ private:
 
 } // namespace
 
-void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment)
+void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
 {
-    InsertAPInvBForm form(session, environment);
+    InsertAPInvBForm form(session, environment, pickers);
     form.run();
 }
 

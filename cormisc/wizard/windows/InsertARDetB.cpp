@@ -6,6 +6,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/wizard/MasterFormRules.h"
 #include "framework/GenericForm.h"
 #include "runtime/Strings.h"
@@ -16,12 +17,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the wizard's AR forms (Ctrl+', 734).
+constexpr int InsertARDetBHistoryKey = 734;
 
 fw::GenericFormConfig insertARDetBConfig()
 {
@@ -55,6 +61,14 @@ public:
         onAccepted("?ARDB:UnitPrice", [this] { computeAmount(); });
         onAccepted("?ARDB:GLAccount", [this] { takeAccount(); });
         onAccepted("?ARDB:TextFlag", [this] { takeTextFlag(); });
+        // The history key recalls the last saved line; the typed entries offer again what was
+        // typed in them before.
+        setHistoryKey(InsertARDetBHistoryKey);
+        for (const char* field : {"ARDB:ItemID", "ARDB:Description", "ARDB:Quantity", "ARDB:Unit", "ARDB:UnitPrice",
+                                  "ARDB:Amount", "ARDB:TAXABLE", "ARDB:GLAccount", "ARDB:Text", "ARDB:TextFlag"})
+            addHistoryField(field);
+        for (const char* equate : {"?ARDB:Description", "?ARDB:GLAccount", "?ARDB:ItemID", "?ARDB:Unit"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertARDetB"));
     }
 
 protected:
@@ -89,6 +103,8 @@ protected:
             }
         }
         flags_.returnToTotals = false;
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -188,6 +204,7 @@ private:
     }
 
     InvoiceLineFlags& flags_;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
 };
 
 } // namespace

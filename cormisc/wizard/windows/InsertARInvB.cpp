@@ -1,17 +1,22 @@
 #include "cormisc/wizard/windows/WizardFormWindows.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARDETB.h"
 #include "cordata/tables/ARINVB.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/windows/ARInvoiceShipTo.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
+#include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
+#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -19,9 +24,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +36,9 @@
 namespace corlane::cormisc {
 
 namespace {
+
+// The history key of the AR invoice form: Ctrl+' (734).
+constexpr int InsertARInvBHistoryKey = 734;
 
 fw::GenericFormConfig insertARInvBConfig()
 {
@@ -45,9 +55,22 @@ fw::GenericFormConfig insertARInvBConfig()
              {"ARIB:Tax1", "Tax", "@n-15.2"},
              {"ARIB:FREIGHT", "Freight Charge", "@n-15.2"},
              {"ARIB:MISCCHARGE", "Misc Charges", "@n-15.2"},
+             {"ARIB:DiscTerms", "Discount Terms", "@s20"},
              {"ARIB:DISCOUNTRATE", "Rate", "@n-8.2"},
              {"ARIB:DISCOUNT", "Amount", "@n-15.2"},
              {"ARIB:DISCOUNTEXPIRES", "Expires", "@d2b"},
+             {"ARIB:RETENTIONRATE", "Retention Rate", "@n-8.2"},
+             {"ARIB:Retention", "Retention", "@n-15.2"},
+             {"ARIB:ShipToType", "Ship To", "", fw::FormFieldKind::DropList, {"Job", "Vendor", "Customer", "Other"}},
+             {"ARIB:ShipToJob", "Ship To Job", "@s10"},
+             {"ARIB:ShipToVendor", "Ship To Vendor", "@n_6"},
+             {"ARIB:ShipToCustomer", "Ship To Customer", "@n_5"},
+             {"ARIB:ShipToName", "Name", "@s50"},
+             {"ARIB:SHIPTOADDRESS1", "Address", "@s30"},
+             {"ARIB:SHIPTOADDRESS2", "Address 2", "@s30"},
+             {"ARIB:ShipToCity", "City", "@s20"},
+             {"ARIB:ShipToState", "State", "@s2"},
+             {"ARIB:ShipToZip", "Zip", "@s10"},
              {"ARIB:Amount", "Total", "@n-15.2"}},
             {.insert = "Adding a Trade Invoice", .change = "Changing a Trade Invoice"}};
 }
@@ -75,8 +98,8 @@ std::string arInvBLineText(const data::ARDETB::Record& line)
 
 class InsertARInvBForm : public fw::GenericForm {
 public:
-    InsertARInvBForm(data::Session& session, fw::WindowEnvironment& environment)
-        : GenericForm(session, environment, insertARInvBConfig())
+    InsertARInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
+        : GenericForm(session, environment, insertARInvBConfig()), pickers_(pickers)
     {
         buildControls();
         control("?ARIB:Amount")->setEnabled(false);
@@ -112,6 +135,26 @@ public:
         onAccepted("?INSERT", [this] { openLine(data::InsertRecord); });
         onAccepted("?CHANGE", [this] { openLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { openLine(data::DeleteRecord); });
+        onAccepted("?MORE", [this] { showMore(); });
+        onAccepted("?ARIB:RETENTIONRATE", [this] {
+            data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
+            invoice.Retention = amountAtRate(Decimal::fromDouble(invoice.RETENTIONRATE, 2), Decimal(invoice.Amount));
+            display();
+        });
+        onAccepted("?ARIB:Retention", [this] {
+            data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
+            invoice.RETENTIONRATE = rateOf(Decimal(invoice.Retention), Decimal(invoice.Amount)).toDouble();
+            display();
+        });
+        keepHistory();
+        addWizardLookupButtons(*this, {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
+                                       {"?ARIB:JobID", "?CALLLOOKUP:2"},
+                                       {"?ARIB:ShipToJob", "?CALLLOOKUP:3"},
+                                       {"?ARIB:ShipToVendor", "?CALLLOOKUP:4"},
+                                       {"?ARIB:ShipToCustomer", "?CALLLOOKUP:5"}});
+        onAccepted("?CALLLOOKUP", [this] { lookUpCustomer(); });
+        onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
+        shipTo_.connect();
     }
 
 protected:
@@ -132,6 +175,9 @@ protected:
             readCustomer(invoice.CustomerID);
         }
         readLines();
+        shipTo_.showEntry();
+        // A stored retention of a job's invoice is shown in place of the discount.
+        showDiscountOrRetention(Decimal(invoice.Retention) > Decimal() && !clip(invoice.JobID.str()).empty());
         if (request() != data::InsertRecord && request() != data::ChangeRecord)
             for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
                 control(equate)->setEnabled(false);
@@ -151,6 +197,8 @@ protected:
             return false;
         }
         invoice.PrintFlag = clip(invoice.JobID.str()).empty() ? 0 : 1;
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -176,7 +224,83 @@ private:
         auto* subtotal = new QLabel(&frame);
         setEquate(*subtotal, "?SUBTOTAL");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Subtotal"), subtotal);
+        auto* more = new QPushButton(QStringLiteral("&More..."), &frame);
+        setEquate(*more, "?MORE");
+        layout->insertRow(2, QString(), more);
         addInvoiceLineList(frame, *layout);
+    }
+
+    // The history key recalls the last saved invoice's fields; the typed entries offer again
+    // what was typed in them before.
+    void keepHistory()
+    {
+        setHistoryKey(InsertARInvBHistoryKey);
+        for (const char* field : {"ARIB:TERMS", "ARIB:WORKORDER", "ARIB:InvoiceNo", "ARIB:PURCHASEORDERID", "ARIB:JobID",
+                                  "ARIB:INVOICEDATE", "ARIB:DueDate", "ARIB:DiscTerms", "ARIB:DISCOUNTRATE",
+                                  "ARIB:RETENTIONRATE", "ARIB:DISCOUNT", "ARIB:DISCOUNTEXPIRES", "ARIB:Retention",
+                                  "ARIB:ShipToType", "ARIB:ShipToJob", "ARIB:ShipToVendor", "ARIB:ShipToCustomer",
+                                  "ARIB:ShipToName", "ARIB:SHIPTOADDRESS1", "ARIB:SHIPTOADDRESS2", "ARIB:ShipToCity",
+                                  "ARIB:ShipToState", "ARIB:ShipToZip", "ARIB:TaxRate1", "ARIB:Tax1", "ARIB:FREIGHT",
+                                  "ARIB:MISCCHARGE"})
+            addHistoryField(field);
+        for (const char* equate :
+             {"?ARIB:DiscTerms", "?ARIB:InvoiceNo", "?ARIB:JobID", "?ARIB:PURCHASEORDERID", "?ARIB:SHIPTOADDRESS1",
+              "?ARIB:SHIPTOADDRESS2", "?ARIB:ShipToCity", "?ARIB:ShipToCustomer", "?ARIB:ShipToJob", "?ARIB:ShipToName",
+              "?ARIB:ShipToState", "?ARIB:ShipToVendor", "?ARIB:ShipToZip", "?ARIB:TERMS", "?ARIB:WORKORDER",
+              "?ENTEREDCUSTOMER"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertARInvB"));
+    }
+
+    // "More...": the customer's address and numbers.
+    void showMore()
+    {
+        if (!haveCustomer_)
+            return;
+        const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
+        std::string text = customer.CustomerName.padded().substr(0, 50) + "|" + customer.Address.padded().substr(0, 50);
+        if (!clip(customer.Address2.str()).empty())
+            text += "|" + clip(customer.Address2.str());
+        text += "|" + clip(customer.City.str()) + ", " + customer.State.str() + "  " + clip(customer.Zip.str()) +
+                "||Phone: " + clip(customer.Phone.str()) + "|Fax: " + clip(customer.Fax.str());
+        Message message;
+        message.caption = "Additional Customer Information";
+        message.text = text;
+        session().context().messages().ask(message);
+    }
+
+    // ---- lookup buttons ------------------------------------------------------------------------
+
+    void lookUpCustomer()
+    {
+        if (!pickWizardRecord(*this, pickers_, "BROWSEARCUST"))
+            return;
+        control<QLineEdit>("?ENTEREDCUSTOMER")->setText(QString::number(session().rec<data::ARCUST>().CUSTOMERID));
+        takeEnteredCustomer();
+    }
+
+    // The job lookup button gives the invoice the job and its income account as JobAccount; the
+    // lines keep theirs.
+    void lookUpJob()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        session().access<data::JCHEADER>().clear();
+        session().rec<data::JCHEADER>().JobID = invoice.JobID.str();
+        if (pickWizardRecord(*this, pickers_, "BROWSEJCHEADER"))
+            invoice.JobID = session().rec<data::JCHEADER>().JobID.str();
+        if (wizardJobExists(session(), invoice.JobID.str())) {
+            invoice.JobAccount = session().rec<data::JCHEADER>().IncomeControl.str();
+            invoice.CostCode = std::string(session().globals().COSTCODELEN, '0');
+        }
+        display();
+    }
+
+    // The discount tab shows the discount, or, for a job's invoice with a retention, the retention.
+    void showDiscountOrRetention(bool retention)
+    {
+        for (const char* equate : {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES"})
+            shipTo_.showField(equate, !retention);
+        for (const char* equate : {"?ARIB:RETENTIONRATE", "?ARIB:Retention"})
+            shipTo_.showField(equate, retention);
     }
 
     // The new invoice is stored at once, so that its lines refer to an id no other station
@@ -222,7 +346,14 @@ private:
             found = typed.number;
         else
             found = customerByNameStart(typed.name);
-        if (!found || *found == 0 || !readCustomer(*found)) {
+        // Customer 0 is no customer; any other number or name that matches none is looked up.
+        const bool none = typed.byNumber && typed.number == 0;
+        bool known = !none && found && *found != 0 && readCustomer(*found);
+        if (!known && !none && pickWizardRecord(*this, pickers_, "BROWSEARCUST")) {
+            found = static_cast<std::uint32_t>(session().rec<data::ARCUST>().CUSTOMERID);
+            known = readCustomer(*found);
+        }
+        if (!known) {
             invoice.CustomerID = 0;
             control("?ENTEREDCUSTOMER")->setFocus();
             return;
@@ -231,7 +362,13 @@ private:
         control<QLineEdit>("?ENTEREDCUSTOMER")->setText(QString::number(invoice.CustomerID));
         const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
         invoice.TERMS = customer.DueTerms.str();
+        invoice.DiscTerms = customer.DiscountTerms.str();
         invoice.DISCOUNTRATE = Decimal(customer.DiscountRate).toDouble();
+        // The customer's tax rates only where the invoice has none yet.
+        if (invoice.TaxRate1 == 0)
+            invoice.TaxRate1 = customer.TaxRate1;
+        if (invoice.TaxRate2 == 0)
+            invoice.TaxRate2 = customer.TaxRate2;
         applyTerms();
         refreshTotal();
     }
@@ -280,7 +417,13 @@ private:
     void takeJob()
     {
         data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        invoice.JobID = completedJobId(invoice.JobID.str(), session().globals().JOBIDLEN);
+        const std::optional<std::string> job =
+            searchWizardJob(*this, pickers_, *control<QLineEdit>("?ARIB:JobID"), invoice.JobID.str());
+        if (!job) {
+            display();
+            return;
+        }
+        invoice.JobID = *job;
         data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
         jobs.clear();
         jobs.rec().JobID = invoice.JobID.str();
@@ -383,6 +526,9 @@ private:
     }
 
     InvoiceLineFlags flags_;
+    const fw::ProcedureRegistry* pickers_ = nullptr;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
+    ARInvoiceShipTo shipTo_{*this, pickers_, [this] { readCustomer(session().rec<data::ARINVB>().CustomerID); }};
     std::vector<ARInvBLine> lines_;
     Decimal subtotal_;
     Decimal taxable_;
@@ -392,9 +538,9 @@ private:
 
 } // namespace
 
-void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment)
+void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
 {
-    InsertARInvBForm form(session, environment);
+    InsertARInvBForm form(session, environment, pickers);
     form.run();
 }
 

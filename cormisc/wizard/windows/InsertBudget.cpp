@@ -4,6 +4,7 @@
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/wizard/BudgetLineRules.h"
 #include "framework/GenericForm.h"
 #include "runtime/Strings.h"
@@ -15,7 +16,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -75,6 +78,9 @@ public:
             this->session().rec<data::JCCOST>().UnitName = budgetUnitName(chosenType());
             display();
         });
+        // What was typed in these entries is offered again next time.
+        for (const char* equate : {"?JCC:CostCode", "?JCC:Description", "?JCC:GroupCode", "?JCC:UnitName"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(equate), "InsertBudget"));
     }
 
 protected:
@@ -113,6 +119,8 @@ protected:
             line.OriginalUnitBudget = Decimal(line.CurrentUnitBudget);
         line.RecordID = budgetLineKey(line.JobID.str(), line.CostCode.str(), type.letter, line.GroupCode.str());
         line.EntryMask = budgetEntryMask(line.CostCode.str(), type.letter, line.GroupCode.str());
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         return true;
     }
 
@@ -165,6 +173,7 @@ private:
     }
 
     bool lookingUp_ = false;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
 };
 
 } // namespace

@@ -9,8 +9,9 @@ class Session;
 }
 
 namespace corlane::fw {
+class ProcedureRegistry;
 class WindowEnvironment;
-}
+} // namespace corlane::fw
 
 namespace corlane::cormisc {
 
@@ -44,14 +45,20 @@ struct InvoiceLineFlags {
 
 // An open vendor invoice of batch 99 with its distribution lines; the tax is shared out over
 // the taxable lines, the invoice's totals are those of its lines. A new invoice given up leaves
-// neither the invoice nor a line.
-void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment);
-// One distribution line of that invoice: to an account, a job's cost code or equipment.
-void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags);
+// neither the invoice nor a line. `pickers` offers the vendor and job pickers and the job search
+// (none: a vendor or job that is not found is not looked for).
+void InsertAPInvB(data::Session& session, fw::WindowEnvironment& environment,
+                  const fw::ProcedureRegistry* pickers = nullptr);
+// One distribution line of that invoice: to an account, a job's cost code or equipment; `pickers`
+// as above, with the cost code, equipment and cost category pickers.
+void InsertAPDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags,
+                  const fw::ProcedureRegistry* pickers = nullptr);
 // An open customer invoice of batch 99 with its item and text lines: the total is the lines'
 // subtotal with tax, freight and other charges; a job gives the invoice and its lines the job's
-// income account. A new invoice given up leaves neither the invoice nor a line.
-void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment);
+// income account. A new invoice given up leaves neither the invoice nor a line. `pickers` offers
+// the customer and job pickers and the job search.
+void InsertARInvB(data::Session& session, fw::WindowEnvironment& environment,
+                  const fw::ProcedureRegistry* pickers = nullptr);
 // One line of that invoice: an item line (quantity times unit price) or a text line.
 void InsertARDetB(data::Session& session, fw::WindowEnvironment& environment, InvoiceLineFlags& flags);
 

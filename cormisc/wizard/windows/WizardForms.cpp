@@ -15,8 +15,12 @@ void registerWizardForms(fw::ProcedureRegistry& registry, const std::shared_ptr<
     registry.add("LookupCostCodes", "Cost Code Lookup", LookupCostCodes);
     registry.add("InsertGLGroup", "Add a Financial Statement Item", InsertGLGroup);
     registry.add("InsertGLMaster", "Add a GL Account", InsertGLMaster);
-    registry.add("InsertAPInvB", "Trade Invoice Entry", InsertAPInvB);
-    registry.add("InsertARInvB", "Update the ARInvoice File", InsertARInvB);
+    registry.add("InsertAPInvB", "Trade Invoice Entry", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        InsertAPInvB(session, environment, &registry);
+    });
+    registry.add("InsertARInvB", "Update the ARInvoice File", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        InsertARInvB(session, environment, &registry);
+    });
     registry.add("InsertBudget", "Cost Code Budget", [state](data::Session& session, fw::WindowEnvironment& environment) {
         InsertBudget(session, environment, state->windowOpen);
     });

@@ -5,6 +5,7 @@
 
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARDETB.h"
 #include "cordata/tables/ARINVB.h"
@@ -18,6 +19,7 @@
 #include "runtime/Strings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,8 +137,9 @@ protected:
         InsertARInvB(program.session(), program.environment);
     }
 
-    std::vector<const data::TableDef*> tables{&data::ARCUST::def(), &data::ARDETB::def(), &data::ARINVB::def(),
-                                              &data::GLMASTER::def(), &data::JCHEADER::def(), &data::SYSTEMS::def()};
+    std::vector<const data::TableDef*> tables{&data::APVENDOR::def(), &data::ARCUST::def(),   &data::ARDETB::def(),
+                                              &data::ARINVB::def(),   &data::GLMASTER::def(), &data::JCHEADER::def(),
+                                              &data::SYSTEMS::def()};
     WindowTestProgram program{tables};
 };
 
@@ -212,6 +215,197 @@ TEST_F(WizardARInvoiceFormsTest, AJobTypedLaterReaccountsTheLinesAndAGivenUpInvo
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
     EXPECT_TRUE(rowsOf<data::ARINVB>(data::ARINVB::KeyInvoiceID).empty());
     EXPECT_TRUE(rowsOf<data::ARDETB>(data::ARDETB::KeyDetailID).empty());
+}
+
+struct ShipToCase {
+    const char* type;
+    const char* equate; // the entry of the kind, "" for "Other"
+    const char* typed;
+    const char* name;
+    const char* address;
+    const char* city;
+};
+
+class WizardARShipToTest : public WizardARInvoiceFormsTest, public ::testing::WithParamInterface<ShipToCase> {
+protected:
+    WizardARShipToTest()
+    {
+        add<data::APVENDOR>([](data::APVENDOR::Record& vendor) {
+            vendor.VendorID = 31;
+            vendor.VendorName = "Harbor Steel Yard";
+            vendor.Address = "4 Dock Road";
+            vendor.Address2 = "Gate 3";
+            vendor.City = "Duluth";
+            vendor.State = "MN";
+            vendor.Zip = "55802";
+        });
+        data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().JobID = "120000";
+        EXPECT_EQ(jobs.fetch(data::JCHEADER::KeyJobID), 0);
+        jobs.rec().Address = "900 Main Street";
+        jobs.rec().City = "Fargo";
+        jobs.rec().State = "ND";
+        jobs.rec().Zip = "58102";
+        EXPECT_EQ(jobs.update(), 0);
+        data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
+        customers.clear();
+        customers.rec().CUSTOMERID = 7;
+        EXPECT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
+        customers.rec().Address = "12 Lake Drive";
+        customers.rec().City = "Moorhead";
+        customers.rec().State = "MN";
+        customers.rec().Zip = "56560";
+        EXPECT_EQ(customers.update(), 0);
+    }
+};
+
+TEST_P(WizardARShipToTest, TheShipToAddressComesFromTheJobVendorOrCustomerOfItsKind)
+{
+    const ShipToCase& given = GetParam();
+    program.script.on("InsertARInvB", [&given](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        auto* kinds = form.control<QComboBox>("?ARIB:ShipToType");
+        kinds->setCurrentText(QString::fromUtf8(given.type));
+        emit kinds->activated(kinds->currentIndex());
+        for (const char* equate : {"?ARIB:ShipToJob", "?ARIB:ShipToVendor", "?ARIB:ShipToCustomer"})
+            EXPECT_EQ(form.control(equate)->isVisibleTo(&form.window()), std::string(equate) == given.equate) << equate;
+        if (std::string(given.equate) != "")
+            type(form, given.equate, given.typed);
+        EXPECT_EQ(text(form, "?ARIB:ShipToName"), given.name);
+        EXPECT_EQ(text(form, "?ARIB:SHIPTOADDRESS1"), given.address);
+        EXPECT_EQ(text(form, "?ARIB:ShipToCity"), given.city);
+        EXPECT_EQ(text(form, "?ARC:CustomerName"), "Lakeview Clinic"); // the invoice's own customer stays
+        if (std::string(given.type) == "Vendor")
+            testing::keepScreenshot(form.window(), "InsertARInvB-ShipTo");
+        form.press("?Cancel");
+    });
+    insertInvoice();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WizardARShipToTest,
+    ::testing::Values(ShipToCase{"Job", "?ARIB:ShipToJob", "12", "Main Street Clinic", "900 Main Street", "Fargo"},
+                      ShipToCase{"Vendor", "?ARIB:ShipToVendor", "31", "Harbor Steel Yard", "4 Dock Road", "Duluth"},
+                      // 0 takes the invoice's customer
+                      ShipToCase{"Customer", "?ARIB:ShipToCustomer", "0", "Lakeview Clinic", "12 Lake Drive", "Moorhead"},
+                      ShipToCase{"Other", "", "", "", "", ""}));
+
+TEST_F(WizardARInvoiceFormsTest, MoreShowsTheCustomerAndItsTaxRatesFillOnlyWhatTheInvoiceLacks)
+{
+    data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
+    customers.clear();
+    customers.rec().CUSTOMERID = 7;
+    ASSERT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
+    customers.rec().Address = "12 Lake Drive";
+    customers.rec().City = "Moorhead";
+    customers.rec().State = "MN";
+    customers.rec().Zip = "56560";
+    customers.rec().Phone = "218-555-0101";
+    customers.rec().DiscountTerms = "2% 10";
+    customers.rec().TaxRate1 = 6.875;
+    customers.rec().TaxRate2 = 0.5;
+    ASSERT_EQ(customers.update(), 0);
+    // The name and first address line at their full width of 50.
+    program.messages().expect("Lakeview Clinic" + std::string(35, ' ') + "|12 Lake Drive" + std::string(37, ' ') +
+                                  "|Moorhead, MN  56560||Phone: 218-555-0101|Fax: ",
+                              1);
+    program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+        type(form, "?ARIB:TaxRate1", "5.000"); // typed before the customer: it stays
+        type(form, "?ENTEREDCUSTOMER", "7");
+        EXPECT_EQ(text(form, "?ARIB:TaxRate1"), "5.000");
+        EXPECT_EQ(text(form, "?ARIB:DiscTerms"), "2% 10");
+        form.press("?MORE");
+        EXPECT_DOUBLE_EQ(form.session().rec<data::ARINVB>().TaxRate2, 0.5); // the invoice had none
+        form.press("?Cancel");
+    });
+    insertInvoice();
+}
+
+struct DiscountTabCase {
+    const char* jobId;
+    const char* retention;
+    bool retentionShown;
+};
+
+class WizardARDiscountTabTest : public WizardARInvoiceFormsTest,
+                                public ::testing::WithParamInterface<DiscountTabCase> {};
+
+TEST_P(WizardARDiscountTabTest, AJobsInvoiceWithARetentionShowsTheRetentionInPlaceOfTheDiscount)
+{
+    const DiscountTabCase& given = GetParam();
+    add<data::ARINVB>([&given](data::ARINVB::Record& invoice) {
+        invoice.BatchNo = "99";
+        invoice.CustomerID = 7;
+        invoice.JobID = given.jobId;
+        invoice.Amount = *Decimal::parse("2000.00");
+        invoice.Retention = *Decimal::parse(given.retention);
+    });
+    const std::uint32_t invoiceId = program.session().rec<data::ARINVB>().InvoiceID;
+    add<data::ARDETB>([invoiceId](data::ARDETB::Record& line) {
+        line.InvoiceID = invoiceId;
+        line.Description = "Progress billing";
+        line.Amount = *Decimal::parse("2000.00");
+    });
+    program.script.on("InsertARInvB", [&given](fw::WindowBase& form) {
+        for (const char* equate : {"?ARIB:RETENTIONRATE", "?ARIB:Retention"})
+            EXPECT_EQ(form.control(equate)->isVisibleTo(&form.window()), given.retentionShown) << equate;
+        for (const char* equate : {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES"})
+            EXPECT_EQ(form.control(equate)->isVisibleTo(&form.window()), !given.retentionShown) << equate;
+        if (given.retentionShown) {
+            type(form, "?ARIB:Retention", "100.00");
+            EXPECT_EQ(text(form, "?ARIB:RETENTIONRATE"), "5.00"); // of the 2,000.00 total
+            type(form, "?ARIB:RETENTIONRATE", "10");
+            EXPECT_EQ(text(form, "?ARIB:Retention"), "200.00");
+        }
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    InsertARInvB(program.session(), program.environment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WizardARDiscountTabTest,
+                         ::testing::Values(DiscountTabCase{"120000", "150.00", true},
+                                           DiscountTabCase{"", "150.00", false}, // no job: the discount
+                                           DiscountTabCase{"120000", "0.00", false}));
+
+// Saved once, the invoice's entries come back by the form's history key (Ctrl+', not Ctrl+H) in
+// the next new invoice, and so do the line's in the next new line.
+TEST_F(WizardARInvoiceFormsTest, TheHistoryKeysRecallTheLastSavedInvoiceAndLine)
+{
+    const std::vector<std::pair<const char*, const char*>> entries{
+        {"?ARIB:WORKORDER", "WO-12"}, {"?ARIB:PURCHASEORDERID", "PO-77"}, {"?ARIB:ShipToName", "Clinic dock"}};
+    program.script.on("InsertARInvB", [&entries](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        for (const auto& [equate, value] : entries)
+            type(form, equate, value);
+        form.press("?INSERT");
+        form.press("?OK");
+    });
+    scriptItemLine("2", "12.50");
+    insertInvoice();
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    const auto recalled = [](fw::WindowBase& form, const char* equate, const char* value) {
+        auto* entry = form.control<QLineEdit>(equate);
+        entry->clear();
+        form.select(equate);
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(entry->text().toStdString(), "") << equate << " by the other key";
+        form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+        EXPECT_EQ(entry->text().toStdString(), value) << equate;
+    };
+    program.script.on("InsertARInvB", [&entries, &recalled](fw::WindowBase& form) {
+        for (const auto& [equate, value] : entries)
+            recalled(form, equate, value);
+        form.press("?INSERT");
+        form.press("?Cancel");
+    });
+    program.script.on("InsertARDetB", [&recalled](fw::WindowBase& line) {
+        recalled(line, "?ARDB:Description", "Ready-mix concrete");
+        recalled(line, "?ARDB:UnitPrice", "12.5000");
+        line.press("?Cancel");
+    });
+    insertInvoice();
 }
 
 } // namespace

@@ -289,6 +289,71 @@ TEST_F(WizardInvoiceFormsTest, AJobLineCompletesItsJobAndCostCodeAndTheInvoiceTa
     EXPECT_EQ(Decimal(invoices[0].ApprovedAmount), invoiceFormsMoney("400.00"));
 }
 
+// Saved once, the invoice's entries come back by the form's history key (Ctrl+`, not Ctrl+H) in
+// the next new invoice.
+TEST_F(WizardInvoiceFormsTest, TheHistoryKeyRecallsTheLastSavedInvoicesEntries)
+{
+    const std::vector<std::pair<const char*, const char*>> entries{
+        {"?APIB:InvoiceNo", "INV-4471"}, {"?APIB:PurchaseOrderID", "PO-77"}, {"?APIB:Description", "Lumber order"}};
+    program.script.on("InsertAPInvB", [&entries](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        for (const auto& [equate, value] : entries)
+            type(form, equate, value);
+        form.press("?OK");
+    });
+    insertInvoice();
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    program.script.on("InsertAPInvB", [&entries](fw::WindowBase& form) {
+        for (const auto& [equate, value] : entries) {
+            auto* entry = form.control<QLineEdit>(equate);
+            entry->clear();
+            form.select(equate);
+            form.pressKey(Qt::Key_H, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), "") << equate << " by the other key";
+            form.pressKey(Qt::Key_QuoteLeft, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), value) << equate;
+        }
+        form.press("?Cancel");
+    });
+    insertInvoice();
+}
+
+// The numeric keypad on the detail type list chooses the line's type at once and shows its
+// fields; "Inventory", offered only so, is refused by OK.
+TEST_F(WizardInvoiceFormsTest, TheKeypadKeysOnTheTypeListChooseTheLinesType)
+{
+    program.script.on("InsertAPDetB", [](fw::WindowBase& line) {
+        struct KeypadCase {
+            Qt::Key key;
+            const char* type;
+            const char* shown; // the key field of that type
+        };
+        auto* types = line.control<QComboBox>("?APDB:DetailType");
+        for (const KeypadCase& c : {KeypadCase{Qt::Key_9, "Job", "?APDB:JobID"},
+                                    KeypadCase{Qt::Key_Period, "Equipment", "?APDB:EquipmentID"},
+                                    KeypadCase{Qt::Key_6, "G/L Account", "?APDB:ControlAccount"}}) {
+            line.select("?APDB:DetailType");
+            line.pressKey(c.key, Qt::KeypadModifier);
+            EXPECT_EQ(types->currentText().toStdString(), c.type);
+            EXPECT_TRUE(line.control(c.shown)->isVisibleTo(&line.window())) << c.type;
+        }
+        line.select("?APDB:DetailType");
+        line.pressKey(Qt::Key_6); // the 6 of the keyboard's top row is no type key
+        EXPECT_EQ(types->currentText().toStdString(), "G/L Account");
+        line.pressKey(Qt::Key_5, Qt::KeypadModifier);
+        EXPECT_EQ(types->currentText().toStdString(), "Inventory");
+        line.press("?OK");
+        EXPECT_FALSE(line.closing());
+        EXPECT_EQ(line.window().focusWidget(), line.control("?APDB:DetailType"));
+        line.press("?Cancel");
+    });
+    InvoiceLineFlags flags{.continueLineEntry = true};
+    program.session().access<data::APDETB>().clear();
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    InsertAPDetB(program.session(), program.environment, flags);
+    EXPECT_TRUE(rowsOf<data::APDETB>(data::APDETB::KeyDetailID).empty());
+}
+
 struct IncompleteLineCase {
     const char* detailType;
     const char* filled;  // the one key field typed, blank for none
