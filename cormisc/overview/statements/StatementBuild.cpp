@@ -158,6 +158,13 @@ void buildStatementRows(const StatementSources& sources, Date today, FinancialSt
         statement.departments.push_back(NoDepartments);
     std::sort(statement.departments.begin(), statement.departments.end());
 
+    // Room for every row the passes can make (a line's row and one per member, per sheet), so
+    // that the rows are not moved while the list grows.
+    std::size_t mostRows = 0;
+    for (const StatementLine& line : sources.lines)
+        mostRows += 1 + line.members.size() + line.departmentMembers.size();
+    statement.rows.reserve(mostRows * statement.departments.size());
+
     RowBuilder builder(sources, today, statement);
     for (std::size_t pass = 0; pass < statement.departments.size(); ++pass)
         builder.pass(statement.departments[pass], pass == 0);
