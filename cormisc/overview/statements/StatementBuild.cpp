@@ -53,13 +53,15 @@ private:
         row.department = department;
         row.statementStart = line.statementStart;
         row.indent = line.indent;
-        row.statementHeading = holdsStatementHeading(line.description) ? 1 : 0;
+        row.statementHeading = lineHeading_;
         statement_.rows.push_back(std::move(row));
         return statement_.rows.back();
     }
 
     void addLine(const StatementLine& line, const std::string& department)
     {
+        // Every row of the line carries the mark of the line's description.
+        lineHeading_ = holdsStatementHeading(line.description) ? 1 : 0;
         if (line.type == "H") {
             const std::string code = (line.headingType.empty() ? std::string("C") : line.headingType.substr(0, 1)) + "H";
             addRow(line, department, code).description = applyHeadingTokens(line.description, headings_);
@@ -115,6 +117,7 @@ private:
     const StatementSources& sources_;
     FinancialStatement& statement_;
     HeadingValues headings_;
+    std::uint8_t lineHeading_ = 0; // of the line whose rows are being added
 };
 
 Decimal statementProfit(const StatementSources& sources)
