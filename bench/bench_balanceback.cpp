@@ -24,12 +24,14 @@
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/BalanceBack.h"
 #include "runtime/Dates.h"
+#include "runtime/AllocatorTuning.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace corlane::bench {
@@ -187,6 +189,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it (host/main.cpp): large blocks kept in the heap.
+    corlane::tuneAllocatorForReports();
     using namespace corlane::bench;
     using namespace corlane::bench::balance_back_bench;
     const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
@@ -197,17 +201,28 @@ int main(int argc, char** argv)
     constexpr int Runs = 3;
     double sql = 1e9;
     double balanceBack = 1e9;
+    double sqlProcessor = 1e9;
+    double balanceBackProcessor = 1e9;
+    // Each side's best time on the clock and in processor time: on a machine shared with other
+    // work the clock also counts the time spent waiting for a processor.
+    const auto timed = [](double& clock, double& processor, const std::function<void()>& work) {
+        double used = 0;
+        clock = std::min(clock, seconds([&] { used = threadCpuSeconds(work); }));
+        processor = std::min(processor, used);
+    };
     for (int run = 0; run < Runs; ++run) {
         Totals bySql;
         Totals byRun;
-        sql = std::min(sql, seconds([&] { bySql = bench.throughSql(); }));
-        balanceBack = std::min(balanceBack, seconds([&] { byRun = bench.throughBalanceBack(); }));
+        timed(sql, sqlProcessor, [&] { bySql = bench.throughSql(); });
+        timed(balanceBack, balanceBackProcessor, [&] { byRun = bench.throughBalanceBack(); });
         check(bySql.receivables == byRun.receivables, "the same receivables both ways");
         check(bySql.payables == byRun.payables, "the same payables both ways");
         check(bySql.labor == byRun.labor, "the same labor both ways");
     }
     std::printf("lines %d, invoices %d\n", lines, invoices);
-    std::printf("CalculateBalanceBack %.3f s, SQL aggregates %.3f s, ratio %.2f\n", balanceBack, sql,
+    std::printf("CalculateBalanceBack %.3f s, SQL aggregates %.3f s, ratio %.2f (processor time)\n",
+                balanceBackProcessor, sqlProcessor, balanceBackProcessor / sqlProcessor);
+    std::printf("CalculateBalanceBack %.3f s, SQL aggregates %.3f s, ratio %.2f (clock)\n", balanceBack, sql,
                 balanceBack / sql);
     std::printf("peak memory after filling %ld KiB, after the runs %ld KiB\n", filled, peakMemoryKiB());
     return 0;

@@ -25,12 +25,14 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/overview/statements/FinancialOverview.h"
+#include "runtime/AllocatorTuning.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace corlane::bench {
@@ -239,6 +241,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it (host/main.cpp): large blocks kept in the heap.
+    corlane::tuneAllocatorForReports();
     using namespace corlane::bench;
     using namespace corlane::bench::financial_overview_bench;
     const int accounts = argc > 1 ? std::atoi(argv[1]) : 5000;
@@ -250,11 +254,20 @@ int main(int argc, char** argv)
     constexpr int Runs = 3;
     double sql = 1e9;
     double computed = 1e9;
+    double sqlProcessor = 1e9;
+    double computedProcessor = 1e9;
+    // Each side's best time on the clock and in processor time: on a machine shared with other
+    // work the clock also counts the time spent waiting for a processor.
+    const auto timed = [](double& clock, double& processor, const std::function<void()>& work) {
+        double used = 0;
+        clock = std::min(clock, seconds([&] { used = threadCpuSeconds(work); }));
+        processor = std::min(processor, used);
+    };
     for (int run = 0; run < Runs; ++run) {
         Sums bySql;
         Sums byComputation;
-        sql = std::min(sql, seconds([&] { bySql = bench.throughSql(); }));
-        computed = std::min(computed, seconds([&] { byComputation = bench.throughComputation(); }));
+        timed(sql, sqlProcessor, [&] { bySql = bench.throughSql(); });
+        timed(computed, computedProcessor, [&] { byComputation = bench.throughComputation(); });
         check(bySql.currentAssets == byComputation.currentAssets, "the same current assets both ways");
         check(bySql.profit == byComputation.profit, "the same profit both ways");
         check(bySql.contracts == byComputation.contracts, "the same contracts both ways");
@@ -262,7 +275,10 @@ int main(int argc, char** argv)
     }
     std::printf("accounts %d, ledger lines %d, cost lines %d, statement lines %d\n", accounts, ledgerLines, costLines,
                 BalanceLines + IncomeLines + 2);
-    std::printf("ComputeFinancialOverview %.3f s, SQL aggregates %.3f s, ratio %.2f\n", computed, sql, computed / sql);
+    std::printf("ComputeFinancialOverview %.3f s, SQL aggregates %.3f s, ratio %.2f (processor time)\n",
+                computedProcessor, sqlProcessor, computedProcessor / sqlProcessor);
+    std::printf("ComputeFinancialOverview %.3f s, SQL aggregates %.3f s, ratio %.2f (clock)\n", computed, sql,
+                computed / sql);
     std::printf("peak memory after filling %ld KiB, after the runs %ld KiB\n", filled, peakMemoryKiB());
     return 0;
 }

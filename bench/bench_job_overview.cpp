@@ -20,6 +20,7 @@
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 #include "cormisc/overview/jobs/JobFigures.h"
 #include "cormisc/overview/jobs/JobOverviewLists.h"
+#include "runtime/AllocatorTuning.h"
 
 #include <sqlite3.h>
 
@@ -174,6 +175,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it (host/main.cpp): large blocks kept in the heap.
+    corlane::tuneAllocatorForReports();
     using namespace corlane::bench;
     using namespace corlane::bench::job_overview_bench;
     const int costLines = argc > 1 ? std::atoi(argv[1]) : 5000;

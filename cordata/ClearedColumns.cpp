@@ -20,28 +20,34 @@ namespace {
 constexpr std::size_t SetWords = 64;
 using ChosenSet = std::array<std::uint64_t, SetWords>;
 
+// Whether the member of codec C at `where` holds what clear() leaves there.
+template <Codec C>
+bool clearedAt(const void* where)
+{
+    if constexpr (C == Codec::Byte)
+        return *static_cast<const std::uint8_t*>(where) == 0;
+    else if constexpr (C == Codec::Short)
+        return *static_cast<const std::int16_t*>(where) == 0;
+    else if constexpr (C == Codec::UShort)
+        return *static_cast<const std::uint16_t*>(where) == 0;
+    else if constexpr (C == Codec::Long)
+        return *static_cast<const std::int32_t*>(where) == 0;
+    else if constexpr (C == Codec::ULong)
+        return *static_cast<const std::uint32_t*>(where) == 0;
+    else if constexpr (C == Codec::Real)
+        return std::bit_cast<std::uint64_t>(*static_cast<const double*>(where)) == 0; // minus zero is not cleared
+    else if constexpr (C == Codec::ScaledDecimal || C == Codec::TextDecimal)
+        return static_cast<const Decimal*>(where)->mantissa() == 0 && static_cast<const Decimal*>(where)->places() == 0;
+    else if constexpr (C == Codec::Text)
+        return static_cast<const FixedText*>(where)->empty();
+    else
+        return static_cast<const Blob*>(where)->empty();
+}
+
 template <Codec C>
 bool clearedAs(const Column& column, void* record)
 {
-    using namespace column_access;
-    if constexpr (C == Codec::Byte)
-        return at<std::uint8_t>(column, record) == 0;
-    else if constexpr (C == Codec::Short)
-        return at<std::int16_t>(column, record) == 0;
-    else if constexpr (C == Codec::UShort)
-        return at<std::uint16_t>(column, record) == 0;
-    else if constexpr (C == Codec::Long)
-        return at<std::int32_t>(column, record) == 0;
-    else if constexpr (C == Codec::ULong)
-        return at<std::uint32_t>(column, record) == 0;
-    else if constexpr (C == Codec::Real)
-        return std::bit_cast<std::uint64_t>(at<double>(column, record)) == 0; // minus zero is not cleared
-    else if constexpr (C == Codec::ScaledDecimal || C == Codec::TextDecimal)
-        return at<Decimal>(column, record).mantissa() == 0 && at<Decimal>(column, record).places() == 0;
-    else if constexpr (C == Codec::Text)
-        return at<FixedText>(column, record).empty();
-    else
-        return at<Blob>(column, record).empty();
+    return clearedAt<C>(&column_access::at<char>(column, record));
 }
 
 bool columnCleared(const Column& column, void* record)
@@ -90,6 +96,16 @@ bool eachOtherCleared(const std::vector<Column>& columns, const std::vector<int>
     return true;
 }
 
+// The columns of codec C that lie at `offsets[C]` in the record.
+template <Codec C>
+bool placedCleared(const std::array<std::vector<std::ptrdiff_t>, CodecCount>& offsets, const void* record)
+{
+    for (const std::ptrdiff_t offset : offsets[static_cast<std::size_t>(C)])
+        if (!clearedAt<C>(static_cast<const char*>(record) + offset))
+            return false;
+    return true;
+}
+
 } // namespace
 } // namespace cleared_columns_detail
 
@@ -108,6 +124,40 @@ bool eachOtherCleared(const std::vector<Column>& columns, const std::vector<int>
            groupCleared<Codec::Short>(layout, set, record) && groupCleared<Codec::UShort>(layout, set, record) &&
            groupCleared<Codec::Byte>(layout, set, record) && groupCleared<Codec::Real>(layout, set, record) &&
            groupCleared<Codec::TextDecimal>(layout, set, record) && groupCleared<Codec::Bytes>(layout, set, record);
+}
+
+void LeftOutColumns::choose(const ColumnLayout& layout, const std::vector<int>& chosen)
+{
+    for (std::vector<std::ptrdiff_t>& offsets : offsets_)
+        offsets.clear();
+    unplaced_.clear();
+    std::size_t next = 0; // the first chosen column not yet passed
+    for (std::size_t column = 0; column < layout.columns.size(); ++column) {
+        if (next < chosen.size() && static_cast<std::size_t>(chosen[next]) == column) {
+            ++next;
+            continue;
+        }
+        const Column& left = layout.columns[column];
+        if (left.offset >= 0)
+            offsets_[static_cast<std::size_t>(left.codec)].push_back(left.offset);
+        else
+            unplaced_.push_back(column);
+    }
+}
+
+[[gnu::flatten]] bool LeftOutColumns::cleared(const ColumnLayout& layout, void* record) const
+{
+    using namespace cleared_columns_detail;
+    if (!(placedCleared<Codec::Text>(offsets_, record) && placedCleared<Codec::ScaledDecimal>(offsets_, record) &&
+          placedCleared<Codec::Long>(offsets_, record) && placedCleared<Codec::ULong>(offsets_, record) &&
+          placedCleared<Codec::Short>(offsets_, record) && placedCleared<Codec::UShort>(offsets_, record) &&
+          placedCleared<Codec::Byte>(offsets_, record) && placedCleared<Codec::Real>(offsets_, record) &&
+          placedCleared<Codec::TextDecimal>(offsets_, record) && placedCleared<Codec::Bytes>(offsets_, record)))
+        return false;
+    for (const std::size_t column : unplaced_)
+        if (!columnCleared(layout.columns[column], record))
+            return false;
+    return true;
 }
 
 } // namespace corlane::data

@@ -198,7 +198,7 @@ int TableManager::deliver(const Cell* cells, std::int64_t rowid)
 // wide record, clearing it whole for each row cost more than reading the few columns.
 int TableManager::deliverColumns(const Cell* cells, const std::vector<int>& columns, std::int64_t rowid)
 {
-    if (!otherColumnsCleared(layout_, columns, record_))
+    if (!walk_.leftOut.cleared(layout_, record_))
         clear();
     const int unread = storeColumns(cells, layout_.columns, columns, record_);
     if (unread < 0)
@@ -331,6 +331,7 @@ int TableManager::narrowWalk(std::span<const int> fields)
     for (std::size_t column = 0; column < chosen.size(); ++column)
         if (chosen[column] != 0)
             walk_.columns.push_back(static_cast<int>(column));
+    walk_.leftOut.choose(layout_, walk_.columns);
     // An empty choice still reads the key's columns; a table without a column reads row ids.
     // Rows already read whole are read again narrowed.
     walk_.pageValid = false;

@@ -13,6 +13,7 @@
 // not given, and a write to the table by anyone else in the process makes it read on afresh
 // from where it stands.
 
+#include "cordata/ClearedColumns.h"
 #include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
@@ -162,6 +163,7 @@ private:
         std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
         // A narrowed walk (narrowWalk): the columns it reads, ascending; empty: every column.
         std::vector<int> columns;
+        LeftOutColumns leftOut;             // the others, checked in the buffer for each row
     };
     // A walk's statement: by key, prefix, direction, bound and, past a row, the terms held equal
     // (-1 otherwise).

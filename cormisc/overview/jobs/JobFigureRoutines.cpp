@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -38,15 +39,37 @@ bool countsUnspentSubcontracts(data::Session& session)
     return ReadSystemsRecord(session) == 0 && session.rec<data::SYSTEMS>().UnspentSubcontractCommitted == 1;
 }
 
-// The calculation entries by cost line, for the walk of the job's lines. The keys are the
-// entries' own clipped ids: the calculation stays unchanged while the walk looks them up.
-std::unordered_map<std::string_view, const data::JobCostCalcEntry*> jobCalculationByLine(const JobCalculation& calculation)
-{
-    std::unordered_map<std::string_view, const data::JobCostCalcEntry*> byLine;
-    for (const data::JobCostCalcEntry& entry : calculation.entries())
-        byLine.emplace(entry.costLineId.clip(), &entry);
-    return byLine;
-}
+// The calculation entry of each cost line, for the walk of the job's lines. A calculation
+// loaded from the same walk of the job's key lists its entries in the walk's order: each line
+// then takes the next entry, found without a search. At the first line that does not meet its
+// entry there, the entries are put in a map by their clipped ids (the first of equal ids
+// wins) and every later line is looked up in it. Both ways give each line the same entry: the
+// lines' ids are a unique key, so the entries taken in order before a line belong to other ids.
+class JobCalculationLookup {
+public:
+    explicit JobCalculationLookup(const JobCalculation& calculation) : entries_(calculation.entries()) {}
+
+    const data::JobCostCalcEntry* find(std::string_view lineId)
+    {
+        if (inOrder_) {
+            if (next_ < entries_.size() && entries_[next_].costLineId.clip() == lineId)
+                return &entries_[next_++];
+            inOrder_ = false;
+            byLine_.reserve(entries_.size());
+            for (const data::JobCostCalcEntry& entry : entries_)
+                byLine_.emplace(entry.costLineId.clip(), &entry);
+        }
+        const auto found = byLine_.find(lineId);
+        return found == byLine_.end() ? nullptr : found->second;
+    }
+
+private:
+    const std::vector<data::JobCostCalcEntry>& entries_;
+    std::size_t next_ = 0;
+    bool inOrder_ = true;
+    // The keys are the entries' own clipped ids: the calculation stays unchanged meanwhile.
+    std::unordered_map<std::string_view, const data::JobCostCalcEntry*> byLine_;
+};
 
 class JobLineSums {
 public:
@@ -109,7 +132,9 @@ private:
 int walkJobLines(data::Session& session, const std::string& jobId, const JobCalculation& calculation,
                  JobFigures& figures)
 {
-    const auto byLine = jobCalculationByLine(calculation);
+    JobCalculationLookup byLine(calculation);
+    // One graph row per line of the calculation, as a rule one per line of the job.
+    figures.costCodeGraph.reserve(calculation.entries().size());
     JobLineSums sums(figures, countsUnspentSubcontracts(session));
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
     if (const int code = lines.tryOpen())
@@ -129,8 +154,8 @@ int walkJobLines(data::Session& session, const std::string& jobId, const JobCalc
     const data::JobCostCalcEntry none{};
     int code = 0;
     while ((code = lines.tryNext()) == 0) {
-        const auto found = byLine.find(lines.rec().RecordID.clip());
-        sums.add(lines.rec(), found == byLine.end() ? none : *found->second);
+        const data::JobCostCalcEntry* found = byLine.find(lines.rec().RecordID.clip());
+        sums.add(lines.rec(), found == nullptr ? none : *found);
     }
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }

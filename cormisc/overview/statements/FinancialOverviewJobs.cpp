@@ -9,13 +9,22 @@
 #include "runtime/Strings.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
 
 namespace financial_overview_jobs_detail {
+
+// The ids of the counted jobs, found by the text a walk's buffer holds without a copy of it.
+struct OverviewJobIdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+using OverviewJobIds = std::unordered_set<std::string, OverviewJobIdHash, std::equal_to<>>;
 
 int endOfJobsRead(int code)
 {
@@ -41,7 +50,7 @@ private:
 
 // The active, open jobs: their header amounts are added here, once each. The walk reads only
 // the fields it tests and adds, not the whole of each wide job row.
-int addJobHeaders(data::Session& session, FinancialOverviewFigures& f, std::unordered_set<std::string>& jobs)
+int addJobHeaders(data::Session& session, FinancialOverviewFigures& f, OverviewJobIds& jobs)
 {
     using F = data::JCHEADER::F;
     static constexpr std::array<int, 8> Fields = {F::JobID,  F::Active,   F::Closed,  F::OriginalContract,
@@ -67,17 +76,24 @@ int addJobHeaders(data::Session& session, FinancialOverviewFigures& f, std::unor
     return endOfJobsRead(code);
 }
 
-int costTypeIndex(const std::string& type)
+// The cost type of a line's type letter in either case, -1 for none of the six.
+int costTypeIndex(std::string_view type)
 {
+    if (type.size() != 1)
+        return -1;
+    const char letter = type[0] >= 'a' && type[0] <= 'z' ? static_cast<char>(type[0] - 'a' + 'A') : type[0];
     for (std::size_t at = 0; at < OverviewCostTypes.size(); ++at)
-        if (type.size() == 1 && type[0] == OverviewCostTypes[at])
+        if (letter == OverviewCostTypes[at])
             return static_cast<int>(at);
     return -1;
 }
 
+// A counted cost line: its id is kept in one text shared by all the lines (from `keyAt`,
+// `keySize` characters), so that the pass makes no text of its own for each line.
 struct OverviewCostLine {
-    std::string key;
-    std::string type;
+    std::size_t keyAt = 0;
+    std::size_t keySize = 0;
+    int type = -1;
     Decimal cost;
 };
 
@@ -85,7 +101,7 @@ struct OverviewCostLine {
 // totals need; the projected costs are asked for after the pass, so that the job cost library's
 // reads of the cost lines do not meet the walk.
 int addCostLines(data::Session& session, const CostLineCalculation& calculate,
-                 const std::unordered_set<std::string>& jobs, FinancialOverviewFigures& f)
+                 const OverviewJobIds& jobs, FinancialOverviewFigures& f)
 {
     using F = data::JCCOST::F;
     static constexpr std::array<int, 4> Fields = {F::RecordID, F::JobID, F::CostType, F::CostToDate};
@@ -93,6 +109,7 @@ int addCostLines(data::Session& session, const CostLineCalculation& calculate,
     int code = table.manager().isOpen() ? 0 : table.tryOpen();
     const data::JCCOST::Record& line = table.rec();
     std::vector<OverviewCostLine> lines;
+    std::string keys;
     // In stored order: the sums do not depend on the order, and the table is read straight
     // through rather than looked up line by line from the job key.
     if (code == 0) {
@@ -101,17 +118,21 @@ int addCostLines(data::Session& session, const CostLineCalculation& calculate,
     }
     if (code == 0)
         code = table.narrowWalk(Fields);
-    while (code == 0 && (code = table.tryNext()) == 0)
-        if (jobs.count(line.JobID.str()) != 0)
-            lines.push_back({line.RecordID.str(), upper(corlane::clip(line.CostType.str())), line.CostToDate});
+    while (code == 0 && (code = table.tryNext()) == 0) {
+        if (jobs.find(line.JobID.clip()) == jobs.end())
+            continue;
+        const std::string_view key = line.RecordID.clip();
+        lines.push_back({keys.size(), key.size(), costTypeIndex(line.CostType.clip()), line.CostToDate});
+        keys.append(key);
+    }
     if ((code = endOfJobsRead(code)) != 0)
         return code;
     for (const OverviewCostLine& costLine : lines) {
         f.TOTALJOBCOSTS += costLine.cost;
-        if (const int type = costTypeIndex(costLine.type); type >= 0)
-            f.jobCost[static_cast<std::size_t>(type)] += costLine.cost;
+        if (costLine.type >= 0)
+            f.jobCost[static_cast<std::size_t>(costLine.type)] += costLine.cost;
         std::array<double, 15> result{};
-        if (calculate && calculate(costLine.key, result))
+        if (calculate && calculate(std::string_view(keys).substr(costLine.keyAt, costLine.keySize), result))
             f.TOTALPROJECTEDCOST += Decimal::fromDouble(result[1], 2);
     }
     return 0;
@@ -156,7 +177,7 @@ int addActiveJobTotals(data::Session& session, const CostLineCalculation& calcul
     using namespace financial_overview_jobs_detail;
     FinancialOverviewFigures& f = module.figures;
     const OverviewJobFieldKeeper jobField(session);
-    std::unordered_set<std::string> jobs;
+    OverviewJobIds jobs;
     int code = addJobHeaders(session, f, jobs);
     if (code == 0 && !jobs.empty())
         code = addCostLines(session, calculate, jobs, f);

@@ -53,13 +53,15 @@ private:
         row.department = department;
         row.statementStart = line.statementStart;
         row.indent = line.indent;
-        row.statementHeading = holdsStatementHeading(line.description) ? 1 : 0;
+        row.statementHeading = lineHeading_;
         statement_.rows.push_back(std::move(row));
         return statement_.rows.back();
     }
 
     void addLine(const StatementLine& line, const std::string& department)
     {
+        // Every row of the line carries the mark of the line's description.
+        lineHeading_ = holdsStatementHeading(line.description) ? 1 : 0;
         if (line.type == "H") {
             const std::string code = (line.headingType.empty() ? std::string("C") : line.headingType.substr(0, 1)) + "H";
             addRow(line, department, code).description = applyHeadingTokens(line.description, headings_);
@@ -115,6 +117,7 @@ private:
     const StatementSources& sources_;
     FinancialStatement& statement_;
     HeadingValues headings_;
+    std::uint8_t lineHeading_ = 0; // of the line whose rows are being added
 };
 
 Decimal statementProfit(const StatementSources& sources)
@@ -157,6 +160,13 @@ void buildStatementRows(const StatementSources& sources, Date today, FinancialSt
     if (statement.departments.empty())
         statement.departments.push_back(NoDepartments);
     std::sort(statement.departments.begin(), statement.departments.end());
+
+    // Room for every row the passes can make (a line's row and one per member, per sheet), so
+    // that the rows are not moved while the list grows.
+    std::size_t mostRows = 0;
+    for (const StatementLine& line : sources.lines)
+        mostRows += 1 + line.members.size() + line.departmentMembers.size();
+    statement.rows.reserve(mostRows * statement.departments.size());
 
     RowBuilder builder(sources, today, statement);
     for (std::size_t pass = 0; pass < statement.departments.size(); ++pass)

@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace corlane::cormisc {
 namespace {
 
@@ -171,6 +176,66 @@ TEST(JobFigures, TheLabourHoursAndEachLinesGraphRowComeFromItsOwnFields)
     EXPECT_EQ(labour.unit, "Hours");
     EXPECT_EQ(f.costCodeGraph[0].description, "Line 02-200M");
 }
+
+// A calculation given by its source in any order, with lines missing, entries of other lines and
+// entries listed twice: each line takes the first entry of its own id, or none.
+struct CalculationOrderCase {
+    const char* name;
+    // The entries in the order the source lists them: the line's index (0, 1, 2; 9 for a line of
+    // no cost line of the job) and the projected cost it gives.
+    std::vector<std::pair<int, const char*>> entries;
+    std::array<const char*, 3> projected; // what each line's graph row shows
+};
+
+class JobFiguresCalculationOrder : public ::testing::TestWithParam<CalculationOrderCase> {};
+
+TEST_P(JobFiguresCalculationOrder, EachLineTakesTheFirstEntryOfItsOwnId)
+{
+    const CalculationOrderCase& c = GetParam();
+    JobOverviewCompany company;
+    const data::JCHEADER::Record job = company.job("100000");
+    const std::array<std::string, 3> masks = {"01-100L", "02-200M", "03-300S"};
+    for (const std::string& mask : masks)
+        company.costLine(mask.substr(0, 6).c_str(), mask[6], "1000", "100", "1000");
+    const JobCalculationSource source = [&](data::Session&, std::string_view, std::string_view, JobCalculation& queue) {
+        for (const auto& [line, projected] : c.entries) {
+            queue.buffer = {};
+            queue.buffer.costLineId = std::string("2701      ") + (line < 3 ? masks[static_cast<std::size_t>(line)] : "04-400E");
+            queue.buffer.projectedCost = amount(projected);
+            queue.add();
+        }
+        return 0;
+    };
+    JobCalculation calculation;
+    JobFigures f;
+    ASSERT_EQ(LoadJobCalculation(company.session(), job, 0, source, calculation), 0);
+    ASSERT_EQ(ComputeJobFigures(company.session(), job, calculation, f), 0);
+    ASSERT_EQ(f.costCodeGraph.size(), 3u);
+    Decimal total;
+    for (std::size_t line = 0; line < 3; ++line) {
+        EXPECT_EQ(f.costCodeGraph[line].costCode, masks[line]) << line;
+        EXPECT_EQ(f.costCodeGraph[line].projected, amount(c.projected[line])) << line;
+        EXPECT_EQ(f.types[line].projected, amount(c.projected[line])) << line;
+        total += amount(c.projected[line]);
+    }
+    EXPECT_EQ(f.calculatedCostEstimate, total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobFiguresCalculationOrder,
+    ::testing::Values(
+        CalculationOrderCase{"InTheLinesOrder", {{0, "11"}, {1, "22"}, {2, "33"}}, {"11", "22", "33"}},
+        CalculationOrderCase{"Reversed", {{2, "33"}, {1, "22"}, {0, "11"}}, {"11", "22", "33"}},
+        CalculationOrderCase{"FirstLineMissing", {{1, "22"}, {2, "33"}}, {"0", "22", "33"}},
+        CalculationOrderCase{"MiddleLineMissing", {{0, "11"}, {2, "33"}}, {"11", "0", "33"}},
+        CalculationOrderCase{"LastLineMissing", {{0, "11"}, {1, "22"}}, {"11", "22", "0"}},
+        CalculationOrderCase{"AnotherLineFirst", {{9, "99"}, {0, "11"}, {1, "22"}, {2, "33"}}, {"11", "22", "33"}},
+        CalculationOrderCase{"AnotherLineBetween", {{0, "11"}, {9, "99"}, {1, "22"}, {2, "33"}}, {"11", "22", "33"}},
+        CalculationOrderCase{"ALineTwiceInARow", {{0, "11"}, {0, "44"}, {1, "22"}, {2, "33"}}, {"11", "22", "33"}},
+        CalculationOrderCase{"ALineTwiceApart", {{0, "11"}, {1, "22"}, {2, "33"}, {1, "55"}}, {"11", "22", "33"}},
+        CalculationOrderCase{"TheSecondOfALineFirst", {{1, "55"}, {0, "11"}, {1, "22"}, {2, "33"}}, {"11", "55", "33"}},
+        CalculationOrderCase{"NoEntries", {}, {"0", "0", "0"}}),
+    testing::CaseName());
 
 TEST(JobFigures, TheListsAreStripedOnTheirOddRows)
 {

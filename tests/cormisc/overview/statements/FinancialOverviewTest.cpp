@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -288,6 +289,36 @@ TEST(FinancialOverviewJobsTest, AJobAddsItsContractOnceAndEveryCostLine)
     EXPECT_EQ(f.TOTALPROFITRATE, money("8.50"));
     EXPECT_EQ(company.seenJobField, "OpenFiles");
     EXPECT_EQ(company.session().globals().JOBFIELD.str(), "J-100");
+}
+
+// Every cost type in either case counts in its own figure; a blank or unknown type only in the
+// total; each line is asked for its projection by its own id, short and long ids mixed.
+TEST(FinancialOverviewJobsTest, EachCostLineCountsUnderItsTypeInEitherCaseAndIsProjectedByItsOwnId)
+{
+    FinancialOverviewCompany company;
+    company.addJob("2701", 1, 0, "100000.00", "100000.00", "0.00", "0.00", "0.00");
+    const struct {
+        const char* code;
+        const char* type;
+        const char* cost;
+        const char* projected;
+    } lines[] = {
+        {"1", "l", "1.00", "10.00"},           {"22222222", "L", "2.00", "20.00"},
+        {"333", "m", "4.00", "40.00"},         {"4", "S", "8.00", "80.00"},
+        {"55555555555", "e", "16.00", "160.00"}, {"66", "G", "32.00", "320.00"},
+        {"7", "b", "64.00", "640.00"},         {"8888", "X", "128.00", "1280.00"},
+        {"9", "", "256.00", "2560.00"},
+    };
+    for (const auto& line : lines)
+        company.addCostLine("2701", line.code, line.type, line.cost, line.projected);
+    FinancialOverviewModule module;
+    ASSERT_EQ(company.compute(module).code, 0);
+    const F& f = module.figures;
+    const std::array<const char*, 6> byType = {"3.00", "4.00", "8.00", "16.00", "32.00", "64.00"};
+    for (std::size_t type = 0; type < byType.size(); ++type)
+        EXPECT_EQ(f.jobCost[type], money(byType[type])) << type;
+    EXPECT_EQ(f.TOTALJOBCOSTS, money("511.00"));
+    EXPECT_EQ(f.TOTALPROJECTEDCOST, money("5110.00"));
 }
 
 TEST(FinancialOverviewJobsTest, NoActiveJobLeavesEveryJobFigureZeroAndZeroPoints)

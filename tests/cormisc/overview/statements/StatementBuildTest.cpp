@@ -112,6 +112,31 @@ TEST_F(StatementBuildTest, RowsOfTheBalanceSheetAndTheIncomePartCarryTheirLineAn
     EXPECT_EQ(statement.title, "Financial Statement Overview for Fiscal Period (6) Period 6");
 }
 
+TEST_F(StatementBuildTest, EveryRowOfALineCarriesTheHeadingMarkOfThatLinesOwnDescription)
+{
+    company.addAccount("6000", "Overhead");
+    company.addAccount("7000", "Other income");
+    company.addLine({.id = 8, .type = "M", .description = "[heading] Overhead", .creditDebit = "D"});
+    company.addAccountMember(8, "6000");
+    company.addLine({.id = 9, .type = "T", .description = "Totals [HEADING]", .creditDebit = "D"});
+    company.addAccountMember(9, "7000");
+    company.addLine({.id = 10, .type = "M", .description = "Other", .creditDebit = "C"});
+    company.addAccountMember(10, "7000");
+    const FinancialStatement statement = build();
+    struct RowHeading {
+        const char* type;
+        std::uint16_t group;
+        std::uint8_t heading;
+    };
+    for (const RowHeading& e : {RowHeading{"MA", 7, 0}, RowHeading{"MD", 7, 0}, RowHeading{"MA", 8, 1}, RowHeading{"MD", 8, 1},
+                              RowHeading{"TO", 9, 1}, RowHeading{"TA", 9, 1}, RowHeading{"MA", 10, 0}, RowHeading{"MD", 10, 0},
+                              RowHeading{"CH", 5, 1}, RowHeading{"MA", 6, 0}}) {
+        const StatementRow* row = findRow(statement, e.type, e.group);
+        ASSERT_NE(row, nullptr) << e.type << e.group;
+        EXPECT_EQ(row->statementHeading, e.heading) << e.type << e.group;
+    }
+}
+
 TEST_F(StatementBuildTest, AMasterLineWithoutBalanceRowsShowsNothing)
 {
     company.addAccount("6000", "Overhead");
