@@ -14,6 +14,8 @@ constexpr std::size_t RecordValueWidth = 200;
 
 std::string recordTwoDigits(int value)
 {
+    if (value >= 0) // the common case, without a formatted print
+        return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
     char text[8];
     std::snprintf(text, sizeof text, "%02d", value % 100);
     return text;
@@ -21,6 +23,9 @@ std::string recordTwoDigits(int value)
 
 std::string recordFourDigits(int value)
 {
+    if (value >= 0)
+        return {static_cast<char>('0' + value / 1000 % 10), static_cast<char>('0' + value / 100 % 10),
+                static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
     char text[8];
     std::snprintf(text, sizeof text, "%04d", value % 10000);
     return text;
