@@ -261,7 +261,7 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
     using F = data::APINVPMT::F;
     static constexpr std::array<int, 6> Fields = {F::GLTID,     F::HandCheck,       F::CheckNo,
                                                   F::InvoiceID, F::CheckingAccount, F::CoPayee};
-    payments.clear();
+    // A narrowed walk's rows hold what it reads and every other field cleared: no clear first.
     payments.rec().CheckNo = line.CheckNo;
     if (payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1) != 0 || payments.narrowWalk(Fields) != 0)
         return std::nullopt;
@@ -275,7 +275,6 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
         const data::APINVPMT::Record payment = read;
         // The payee is all the file reads of the invoice.
         static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
-        invoices.clear();
         invoices.rec().InvoiceID = payment.InvoiceID;
         if (invoices.setPrefix(data::APINV::KeyInvoiceID, 1) != 0 || invoices.narrowWalk(InvoiceFields) != 0 ||
             invoices.tryNext() != 0)
