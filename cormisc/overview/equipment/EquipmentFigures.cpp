@@ -138,8 +138,8 @@ namespace {
 
 // What the list adds up for one unit, gathered from the walks of the cost rows and year rows.
 struct EquipmentListUnitSums {
-    std::vector<std::string> categories;                     // of the unit's EQCOST rows, as stored
     std::vector<std::pair<std::string, Decimal>> yearAmounts; // EQPRIORC of Y by category
+    Decimal cost; // the year amounts of the categories of its EQCOST rows, once per row
     Decimal internalIncome, rentalIncome;                    // EQPRIOR of Y
 };
 
@@ -198,8 +198,10 @@ int readEquipmentListUnits(data::Session& session, std::vector<EquipmentUnitRow>
     return equipmentReadEnd(code);
 }
 
-// Every unit's cost categories in one walk, rather than one walk per unit.
-int readEquipmentListCategories(data::Session& session, EquipmentListSums& sums)
+// Every unit's cost rows in one walk, rather than one walk per unit: each adds the year amount
+// of its category (after the year rows were read), so a category without a cost row of the
+// unit does not count.
+int addEquipmentListCosts(data::Session& session, EquipmentListSums& sums)
 {
     static constexpr std::array<int, 2> Fields = {data::EQCOST::F::EquipmentID, data::EQCOST::F::CostCategory};
     data::Table<data::EQCOST>& costs = readyTable<data::EQCOST>(session);
@@ -209,9 +211,15 @@ int readEquipmentListCategories(data::Session& session, EquipmentListSums& sums)
         code = costs.narrowWalk(Fields);
     if (code == 0)
         code = costs.readWholePages();
-    while (code == 0 && (code = costs.tryNext()) == 0)
-        if (EquipmentListUnitSums* unit = sums.find(costs.rec().EquipmentID.clip()))
-            unit->categories.push_back(costs.rec().CostCategory.str());
+    while (code == 0 && (code = costs.tryNext()) == 0) {
+        EquipmentListUnitSums* unit = sums.find(costs.rec().EquipmentID.clip());
+        if (unit == nullptr)
+            continue;
+        const std::string_view category = costs.rec().CostCategory.clip();
+        for (const auto& [yearCategory, amount] : unit->yearAmounts)
+            if (yearCategory == category)
+                unit->cost += amount;
+    }
     return equipmentReadEnd(code);
 }
 
@@ -268,16 +276,12 @@ int readEquipmentListIncomes(data::Session& session, int year, EquipmentListSums
     return equipmentReadEnd(code);
 }
 
-// The unit's figures from what the walks gathered: only the categories the unit has a cost row
-// of count, each as often as it has one.
+// The unit's figures from what the walks gathered.
 void addEquipmentListFigures(const EquipmentListUnitSums& unit, EquipmentUnitRow& row)
 {
     row.internalIncome = unit.internalIncome;
     row.rentalIncome = unit.rentalIncome;
-    for (const std::string& category : unit.categories)
-        for (const auto& [yearCategory, amount] : unit.yearAmounts)
-            if (yearCategory == category)
-                row.ytdCost += amount;
+    row.ytdCost = unit.cost;
     row.ytdProfit = row.internalIncome + row.rentalIncome - row.ytdCost;
 }
 
@@ -292,10 +296,10 @@ int buildEquipmentList(data::Session& session, std::vector<EquipmentUnitRow>& ro
     if (const int code = readEquipmentListUnits(session, built); code != 0)
         return code; // the list keeps what it showed
     EquipmentListSums sums(built);
-    if (const int code = readEquipmentListCategories(session, sums); code != 0)
-        return code;
     if (period.found) {
         if (const int code = readEquipmentListCategoryYears(session, period.year, sums); code != 0)
+            return code;
+        if (const int code = addEquipmentListCosts(session, sums); code != 0)
             return code;
         if (const int code = readEquipmentListIncomes(session, period.year, sums); code != 0)
             return code;
