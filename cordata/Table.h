@@ -47,6 +47,7 @@ public:
     int setPrefix(int key, int components) { return manager_.setPrefix(key, components); }
     int setStored() { return manager_.setStored(); }
     int narrowWalk(std::span<const int> fields) { return manager_.narrowWalk(fields); }
+    int readWholePages() { return manager_.readWholePages(); }
     int last(int key) { return manager_.last(key); }
     std::int64_t records() { return manager_.records(); }
     std::int64_t keyEntries(int key) { return manager_.keyEntries(key); }

@@ -280,6 +280,7 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     walk_.positionInPage = false;
     walk_.pageValid = false;
     walk_.pagesRead = 0;
+    walk_.wholePages = false;
     // A set emptied by clear() keeps its buckets, and every later clear() sweeps them all: after
     // one walk that moved many rows, each walk of the table would pay for that walk's rows.
     if (!walk_.movedOn.empty())
@@ -339,6 +340,17 @@ int TableManager::narrowWalk(std::span<const int> fields)
     return ErrorCode::Ok;
 }
 
+int TableManager::readWholePages()
+{
+    if (const int code = ready())
+        return code;
+    if (walk_.from == Walk::From::Nothing)
+        return session_.fail(ErrorCode::RecordNotAvailable);
+    walk_.wholePages = true;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
 int TableManager::last(int key)
 {
     if (const int code = setLast(key))
@@ -384,7 +396,7 @@ int TableManager::readPage(bool forward)
     // Pages grow from a few rows to the full page: a walk over a handful of rows under one key
     // value (a sale's lines, a check's deductions) reads little past its end, a long walk soon
     // reads whole pages.
-    const int limit = walk_.pagesRead >= 5 ? manager_detail::PageRows : std::min(manager_detail::PageRows, manager_detail::FirstPageRows << walk_.pagesRead);
+    const int limit = walk_.wholePages || walk_.pagesRead >= 5 ? manager_detail::PageRows : std::min(manager_detail::PageRows, manager_detail::FirstPageRows << walk_.pagesRead);
     if (walk_.rows.size() < static_cast<std::size_t>(limit)) {
         walk_.rows.resize(static_cast<std::size_t>(limit));
         walk_.rowids.resize(static_cast<std::size_t>(limit));

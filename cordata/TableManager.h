@@ -118,6 +118,11 @@ public:
     // narrowed) or added. The next set... walks whole rows again. RecordNotAvailable without a
     // walk set; InvalidRecordDeclaration for an index that is no field.
     int narrowWalk(std::span<const int> fields);
+    // The walk set last reads whole pages from its first page on, for a pass that reads every
+    // row of its range: a range that fits a page is read by one statement. Without it a walk's
+    // pages grow from a few rows, for walks that stop early. The next set... grows its pages
+    // again. RecordNotAvailable without a walk set.
+    int readWholePages();
     std::int64_t records();           // RECORDS(table); 0 with the error set on failure
     std::int64_t keyEntries(int key); // entries of a key, counted through its index
     // The rows whose first `components` key components equal the buffer's values: the rows a
@@ -164,6 +169,7 @@ private:
         // A narrowed walk (narrowWalk): the columns it reads, ascending; empty: every column.
         std::vector<int> columns;
         LeftOutColumns leftOut;             // the others, checked in the buffer for each row
+        bool wholePages = false;            // readWholePages: no growing from a few rows
     };
     // A walk's statement: by key, prefix, direction, bound and, past a row, the terms held equal
     // (-1 otherwise).

@@ -793,5 +793,44 @@ TEST_F(NarrowWalk, IsRefusedWithoutAWalkAndForAnIndexThatIsNoField)
     }
 }
 
+// A walk told to read whole pages gives every row of the walk as one whose pages grow does, in
+// the same order, narrowed or not, in both directions; the next walk set is not told so.
+TEST_F(NarrowWalk, AWalkOfWholePagesGivesTheRowsOfAWalkWhosePagesGrow)
+{
+    EXPECT_EQ(people().readWholePages(), ErrorCode::RecordNotAvailable); // no walk set yet
+    const struct {
+        int key;
+        bool forward;
+        bool narrowed;
+        std::vector<int> fields;
+    } cases[] = {
+        {PEOPLE::KeyRecordID, true, true, {2, 5}},
+        {PEOPLE::KeyName, false, false, {}},
+        {PEOPLE::KeyAmount, true, true, {}},
+        {PEOPLE::KeyName, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + (c.forward ? " forward" : " backward"));
+        const auto walk = [&](bool wholePages) {
+            std::vector<std::vector<std::string>> rows;
+            EXPECT_EQ(c.forward ? people().setFirst(c.key) : people().setLast(c.key), 0);
+            if (c.narrowed) {
+                EXPECT_EQ(people().narrowWalk(c.fields), 0);
+            }
+            if (wholePages) {
+                EXPECT_EQ(people().readWholePages(), 0);
+            }
+            while ((c.forward ? people().next() : people().previous()) == 0)
+                rows.push_back(fieldTexts(person()));
+            EXPECT_EQ(session().errorCode(), ErrorCode::RecordNotAvailable);
+            return rows;
+        };
+        const std::vector<std::vector<std::string>> growing = walk(false);
+        ASSERT_EQ(growing.size(), static_cast<std::size_t>(Rows));
+        EXPECT_EQ(walk(true), growing);
+        EXPECT_EQ(walk(false), growing);
+    }
+}
+
 } // namespace
 } // namespace corlane::data::testing::table_walk_test

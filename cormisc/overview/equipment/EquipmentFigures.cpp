@@ -3,6 +3,7 @@
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/Globals.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
 #include "cordata/tables/EQCODE.h"
@@ -14,7 +15,10 @@
 #include "cordata/tables/GLTRANS.h"
 #include "runtime/Dates.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -130,83 +134,188 @@ int equipmentUnitRow(data::Session& session, const data::EQHEADER::Record& unit,
     return code;
 }
 
+namespace {
+
+// What the list adds up for one unit, gathered from the walks of the cost rows and year rows.
+struct EquipmentListUnitSums {
+    std::vector<std::pair<std::string, Decimal>> yearAmounts; // EQPRIORC of Y by category
+    Decimal cost; // the year amounts of the categories of its EQCOST rows, once per row
+    Decimal internalIncome, rentalIncome;                    // EQPRIOR of Y
+};
+
+// The sums of the listed units, found by a unit's id as stored: the ids in their own order
+// beside the place of the unit's sums, so that a row of a walk finds its unit without a text
+// made for it. A row of a unit that is not listed is passed over.
+class EquipmentListSums {
+public:
+    explicit EquipmentListSums(const std::vector<EquipmentUnitRow>& units) : sums_(units.size())
+    {
+        places_.reserve(units.size());
+        for (std::size_t place = 0; place < units.size(); ++place)
+            places_.emplace_back(units[place].equipmentId, place);
+        std::sort(places_.begin(), places_.end());
+    }
+
+    EquipmentListUnitSums* find(std::string_view unit)
+    {
+        if (last_ != nullptr && lastUnit_ == unit)
+            return last_;
+        const auto at = std::lower_bound(places_.begin(), places_.end(), unit,
+                                         [](const auto& place, std::string_view id) { return place.first < id; });
+        if (at == places_.end() || at->first != unit)
+            return nullptr;
+        lastUnit_ = at->first;
+        last_ = &sums_[at->second];
+        return last_;
+    }
+
+    const EquipmentListUnitSums& of(std::size_t place) const { return sums_[place]; }
+
+private:
+    std::vector<std::pair<std::string, std::size_t>> places_;
+    std::vector<EquipmentListUnitSums> sums_;
+    std::string lastUnit_;
+    EquipmentListUnitSums* last_ = nullptr;
+};
+
+// Every unit in id order: its record id, id and description only.
+int readEquipmentListUnits(data::Session& session, std::vector<EquipmentUnitRow>& built)
+{
+    static constexpr std::array<int, 3> Fields = {data::EQHEADER::F::RecordID, data::EQHEADER::F::EQUIPMENTID,
+                                                  data::EQHEADER::F::DESCRIPTION};
+    data::Table<data::EQHEADER>& units = readyTable<data::EQHEADER>(session);
+    units.clear();
+    int code = units.setFirst(data::EQHEADER::KeyEquipmentID);
+    if (code == 0)
+        code = units.narrowWalk(Fields);
+    if (code == 0)
+        code = units.readWholePages();
+    while (code == 0 && (code = units.tryNext()) == 0) {
+        const data::EQHEADER::Record& unit = units.rec();
+        built.push_back({static_cast<std::int32_t>(unit.RecordID), unit.EQUIPMENTID.str(), unit.DESCRIPTION.str(),
+                         {}, {}, {}, {}});
+    }
+    return equipmentReadEnd(code);
+}
+
+// Every unit's cost rows in one walk, rather than one walk per unit: each adds the year amount
+// of its category (after the year rows were read), so a category without a cost row of the
+// unit does not count.
+int addEquipmentListCosts(data::Session& session, EquipmentListSums& sums)
+{
+    static constexpr std::array<int, 2> Fields = {data::EQCOST::F::EquipmentID, data::EQCOST::F::CostCategory};
+    data::Table<data::EQCOST>& costs = readyTable<data::EQCOST>(session);
+    costs.clear();
+    int code = costs.setStored(); // the sums do not depend on the order
+    if (code == 0)
+        code = costs.narrowWalk(Fields);
+    if (code == 0)
+        code = costs.readWholePages();
+    while (code == 0 && (code = costs.tryNext()) == 0) {
+        EquipmentListUnitSums* unit = sums.find(costs.rec().EquipmentID.clip());
+        if (unit == nullptr)
+            continue;
+        const std::string_view category = costs.rec().CostCategory.clip();
+        for (const auto& [yearCategory, amount] : unit->yearAmounts)
+            if (yearCategory == category)
+                unit->cost += amount;
+    }
+    return equipmentReadEnd(code);
+}
+
+// The categories' year rows of Y, each added to its unit and category.
+int readEquipmentListCategoryYears(data::Session& session, int year, EquipmentListSums& sums)
+{
+    static constexpr std::array<int, 3> Fields = {data::EQPRIORC::F::EquipmentID, data::EQPRIORC::F::Category,
+                                                  data::EQPRIORC::F::AMOUNT};
+    data::Table<data::EQPRIORC>& years = readyTable<data::EQPRIORC>(session);
+    years.clear();
+    years.rec().Year = static_cast<std::int16_t>(year);
+    int code = years.setPrefix(data::EQPRIORC::KeyYear, 1);
+    if (code == 0)
+        code = years.narrowWalk(Fields);
+    if (code == 0)
+        code = years.readWholePages();
+    while (code == 0 && (code = years.tryNext()) == 0) {
+        EquipmentListUnitSums* unit = sums.find(years.rec().EquipmentID.clip());
+        if (unit == nullptr)
+            continue;
+        std::vector<std::pair<std::string, Decimal>>& amounts = unit->yearAmounts;
+        const std::string_view category = years.rec().Category.clip();
+        const auto same = std::find_if(amounts.begin(), amounts.end(),
+                                       [&](const auto& amount) { return amount.first == category; });
+        if (same == amounts.end())
+            amounts.emplace_back(std::string(category), Decimal(years.rec().AMOUNT));
+        else
+            same->second += Decimal(years.rec().AMOUNT);
+    }
+    return equipmentReadEnd(code);
+}
+
+// The units' year rows of Y: their internal and rental income.
+int readEquipmentListIncomes(data::Session& session, int year, EquipmentListSums& sums)
+{
+    static constexpr std::array<int, 4> Fields = {data::EQPRIOR::F::EquipmentID, data::EQPRIOR::F::Year,
+                                                  data::EQPRIOR::F::InternalIncome, data::EQPRIOR::F::RentalIncome};
+    data::Table<data::EQPRIOR>& incomes = readyTable<data::EQPRIOR>(session);
+    incomes.clear();
+    int code = incomes.setStored();
+    if (code == 0)
+        code = incomes.narrowWalk(Fields);
+    if (code == 0)
+        code = incomes.readWholePages();
+    while (code == 0 && (code = incomes.tryNext()) == 0) {
+        const data::EQPRIOR::Record& income = incomes.rec();
+        if (income.Year != year)
+            continue;
+        if (EquipmentListUnitSums* unit = sums.find(income.EquipmentID.clip())) {
+            unit->internalIncome = income.InternalIncome;
+            unit->rentalIncome = income.RentalIncome;
+        }
+    }
+    return equipmentReadEnd(code);
+}
+
+// The unit's figures from what the walks gathered.
+void addEquipmentListFigures(const EquipmentListUnitSums& unit, EquipmentUnitRow& row)
+{
+    row.internalIncome = unit.internalIncome;
+    row.rentalIncome = unit.rentalIncome;
+    row.ytdCost = unit.cost;
+    row.ytdProfit = row.internalIncome + row.rentalIncome - row.ytdCost;
+}
+
+} // namespace
+
 int buildEquipmentList(data::Session& session, std::vector<EquipmentUnitRow>& rows, EquipmentListTotals& totals)
 {
     const EquipmentPeriod period = readEquipmentPeriod(session);
+    // The units, their cost rows and their year rows are read as of one moment.
+    const data::ReadRun reads(session);
     std::vector<EquipmentUnitRow> built;
-    {
-        data::View view(session, data::EQHEADER::def());
-        view.setOrder(data::EQHEADER::KeyEquipmentID);
-        const data::EQHEADER::Record& unit = session.rec<data::EQHEADER>();
-        int code = view.open();
-        while (code == 0 && (code = view.next()) == 0)
-            built.push_back({static_cast<std::int32_t>(unit.RecordID), unit.EQUIPMENTID.str(), unit.DESCRIPTION.str(),
-                             {}, {}, {}, {}});
-        view.close();
-        if ((code = equipmentReadEnd(code)) != 0)
-            return code; // the list keeps what it showed
-    }
-    // Every unit's cost categories in one walk, rather than one walk per unit.
-    std::map<std::string, std::vector<std::string>> categories;
-    {
-        data::View view(session, data::EQCOST::def());
-        view.setOrder(data::EQCOST::KeyEquipmentID);
-        const data::EQCOST::Record& cost = session.rec<data::EQCOST>();
-        int code = view.open();
-        while (code == 0 && (code = view.next()) == 0)
-            categories[cost.EquipmentID.str()].push_back(cost.CostCategory.str());
-        view.close();
-        if ((code = equipmentReadEnd(code)) != 0)
-            return code;
-    }
-    // The year rows of Y in one walk each, looked up by unit and category.
-    std::map<std::pair<std::string, std::string>, Decimal> categoryYear;
-    std::map<std::string, std::pair<Decimal, Decimal>> unitYear;
+    if (const int code = readEquipmentListUnits(session, built); code != 0)
+        return code; // the list keeps what it showed
+    EquipmentListSums sums(built);
     if (period.found) {
-        using namespace data::filter;
-        data::View costs(session, data::EQPRIORC::def());
-        costs.setOrder(data::EQPRIORC::KeyYear);
-        costs.setRange({data::FieldValue(static_cast<std::int64_t>(period.year))});
-        const data::EQPRIORC::Record& cost = session.rec<data::EQPRIORC>();
-        int code = costs.open();
-        while (code == 0 && (code = costs.next()) == 0)
-            categoryYear[{cost.EquipmentID.str(), cost.Category.str()}] += Decimal(cost.AMOUNT);
-        costs.close();
-        if ((code = equipmentReadEnd(code)) != 0)
+        if (const int code = readEquipmentListCategoryYears(session, period.year, sums); code != 0)
             return code;
-        data::View incomes(session, data::EQPRIOR::def());
-        incomes.setFilter(field(data::EQPRIOR::def(), "Year") == period.year);
-        const data::EQPRIOR::Record& income = session.rec<data::EQPRIOR>();
-        code = incomes.open();
-        while (code == 0 && (code = incomes.next()) == 0)
-            unitYear[income.EquipmentID.str()] = {Decimal(income.InternalIncome), Decimal(income.RentalIncome)};
-        incomes.close();
-        if ((code = equipmentReadEnd(code)) != 0)
+        if (const int code = addEquipmentListCosts(session, sums); code != 0)
+            return code;
+        if (const int code = readEquipmentListIncomes(session, period.year, sums); code != 0)
             return code;
     }
-    EquipmentListTotals sums;
-    for (EquipmentUnitRow& row : built) {
-        if (period.found) {
-            const auto income = unitYear.find(row.equipmentId);
-            if (income != unitYear.end()) {
-                row.internalIncome = income->second.first;
-                row.rentalIncome = income->second.second;
-            }
-            // Only the categories the unit has a cost row of count.
-            for (const std::string& category : categories[row.equipmentId]) {
-                const auto amount = categoryYear.find({row.equipmentId, category});
-                if (amount != categoryYear.end())
-                    row.ytdCost += amount->second;
-            }
-            row.ytdProfit = row.internalIncome + row.rentalIncome - row.ytdCost;
-        }
-        sums.cost += row.ytdCost;
-        sums.internalIncome += row.internalIncome;
-        sums.rentalIncome += row.rentalIncome;
-        sums.profit += row.ytdProfit;
+    EquipmentListTotals sum;
+    for (std::size_t place = 0; place < built.size(); ++place) {
+        EquipmentUnitRow& row = built[place];
+        if (period.found)
+            addEquipmentListFigures(sums.of(place), row);
+        sum.cost += row.ytdCost;
+        sum.internalIncome += row.internalIncome;
+        sum.rentalIncome += row.rentalIncome;
+        sum.profit += row.ytdProfit;
     }
     rows = std::move(built);
-    totals = sums;
+    totals = sum;
     return 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -12,8 +14,17 @@ namespace {
 
 constexpr std::size_t RecordValueWidth = 200;
 
+// The text without its trailing blanks, as clip() gives it, without a copy.
+std::string_view recordClipped(std::string_view text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
 std::string recordTwoDigits(int value)
 {
+    if (value >= 0) // the common case, without a formatted print
+        return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
     char text[8];
     std::snprintf(text, sizeof text, "%02d", value % 100);
     return text;
@@ -21,6 +32,9 @@ std::string recordTwoDigits(int value)
 
 std::string recordFourDigits(int value)
 {
+    if (value >= 0)
+        return {static_cast<char>('0' + value / 1000 % 10), static_cast<char>('0' + value / 100 % 10),
+                static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
     char text[8];
     std::snprintf(text, sizeof text, "%04d", value % 10000);
     return text;
@@ -35,10 +49,10 @@ bool isPaddedRecordCode(std::string_view code)
 
 // A CSV field as RFC 4180 writes it: in double quotes, inner quotes doubled, when it holds a
 // comma, a quote or a line break, or when it is a payee (always quoted).
-std::string recordCsvField(const std::string& value, bool alwaysQuoted)
+std::string recordCsvField(std::string_view value, bool alwaysQuoted)
 {
-    if (!alwaysQuoted && value.find_first_of(",\"\r\n") == std::string::npos)
-        return value;
+    if (!alwaysQuoted && value.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(value);
     std::string quoted = "\"";
     for (char c : value) {
         if (c == '"')
@@ -224,13 +238,18 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
             placeRecordField(line.text, position, field, value.text);
             break;
         case ReconciliationFileType::Csv: {
+            // The line so far without its trailing blanks, a comma, the value (built in place).
             const bool payee = field.code == "PA1" || field.code == "PA2";
-            line.text = clip(line.text) + "," +
-                        (field.code == "UNU" ? std::string() : recordCsvField(clip(value.text), payee));
+            line.text.resize(recordClipped(line.text).size());
+            line.text += ',';
+            if (field.code != "UNU")
+                line.text += recordCsvField(recordClipped(value.text), payee);
             break;
         }
         case ReconciliationFileType::Spreadsheet:
-            line.text = clip(line.text) + recordWithoutCellBreaks(clip(value.text)) + "\t";
+            line.text.resize(recordClipped(line.text).size());
+            line.text += recordWithoutCellBreaks(std::string(recordClipped(value.text)));
+            line.text += '\t';
             break;
         }
     }

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -314,7 +315,7 @@ void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std
     details_.push_back({account, std::move(line.text)});
     figures.total += check.amount;
     ++figures.count;
-    figures.lastCheck = values;
+    figures.lastCheck = std::move(values);
 }
 
 // Read once per account and run: every line of an account carries the same bank data.
@@ -467,9 +468,23 @@ bool ReconciliationRun::writeWorkFile(const std::vector<std::string>& records, f
              workFile.string());
         return false;
     }
-    for (const std::string& record : records)
-        if (const std::error_code error = writeAll(fd, record + "\r\n"))
+    // The records go out in blocks of many lines rather than one write each.
+    constexpr std::size_t BlockBytes = 64 * 1024;
+    std::string block;
+    block.reserve(BlockBytes + RunRecordWidth + 2);
+    const auto writeBlock = [&] {
+        if (const std::error_code error = writeAll(fd, block))
             show(error.message() + " Adding Import to " + workFile.string());
+        block.clear();
+    };
+    for (const std::string& record : records) {
+        block += record;
+        block += "\r\n";
+        if (block.size() >= BlockBytes)
+            writeBlock();
+    }
+    if (!block.empty())
+        writeBlock();
     ::close(fd);
     return true;
 }

@@ -20,8 +20,9 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -42,12 +43,6 @@ void exportTell(data::Session& session, const std::string& text, const std::stri
     session.context().messages().ask(message);
 }
 
-bool exportCarriesCheck(const data::GLTRANS::Record& line)
-{
-    const std::string checkNo = clip(line.CheckNo.str());
-    return !checkNo.empty() && !(line.JournalID == "P/R" && checkNo.rfind("DD", 0) == 0);
-}
-
 template <typename Visit>
 void exportWalkJournal(data::Session& session, std::uint32_t journal, Visit visit)
 {
@@ -65,27 +60,6 @@ void exportWalkJournal(data::Session& session, std::uint32_t journal, Visit visi
     while (lines.tryNext() == 0)
         if (!visit(lines.rec()))
             return;
-}
-
-// The one checking account of the journals' checks; nothing when they draw on several.
-std::optional<std::string> exportCheckingAccount(data::Session& session, const std::vector<std::uint32_t>& journals)
-{
-    std::string account;
-    bool several = false;
-    for (const std::uint32_t journal : journals) {
-        exportWalkJournal(session, journal, [&](const data::GLTRANS::Record& line) {
-            if (!exportCarriesCheck(line))
-                return true;
-            if (account.empty())
-                account = line.AccountNumber.str();
-            else if (comparePadded(account, line.AccountNumber.str()) != 0)
-                several = true;
-            return !several;
-        });
-        if (several)
-            return std::nullopt;
-    }
-    return account;
 }
 
 // The account's layout row; `anyLayout` says whether some account has one with a file name.
@@ -143,6 +117,14 @@ struct ExportCheckEntry {
     std::int32_t employeeId = 0;
 };
 
+// A check in the file's sense: a check number that is not a payroll direct-deposit transfer.
+// The sort key holds the clipped check number.
+bool exportCarriesCheck(const ExportCheckEntry& entry)
+{
+    return !entry.sortKey.empty() &&
+           !(comparePadded(entry.journalId, "P/R") == 0 && entry.sortKey.rfind("DD", 0) == 0);
+}
+
 ExportCheckEntry exportCheckEntry(const data::GLTRANS::Record& line)
 {
     ExportCheckEntry entry;
@@ -171,30 +153,86 @@ void exportCheckLine(const ExportCheckEntry& entry, data::GLTRANS::Record& line)
     line.EmployeeID = entry.employeeId;
 }
 
-// The tagged journals' ledger lines that carry a check, each once, in check-number order: the
-// numbers padded on the left with "0" to the longest, so numbers come in numeric order.
-std::vector<ExportCheckEntry> exportChecks(data::Session& session, const std::vector<std::uint32_t>& journals)
-{
+// The ledger lines of the tagged journals that carry a check number, journal after journal in
+// ascending order, each journal walked once, with where each journal's lines lie.
+struct ExportJournalChecks {
     std::vector<ExportCheckEntry> checks;
-    std::set<std::pair<std::string, std::uint32_t>> seen;
-    std::size_t longest = 0;
-    const std::set<std::uint32_t> tagged(journals.begin(), journals.end());
-    for (const std::uint32_t journal : tagged)
+    std::map<std::uint32_t, std::pair<std::size_t, std::size_t>> lines; // journal: first, end
+};
+
+ExportJournalChecks exportJournalChecks(data::Session& session, const std::vector<std::uint32_t>& journals)
+{
+    ExportJournalChecks gathered;
+    for (const std::uint32_t journal : journals)
+        gathered.lines.try_emplace(journal);
+    const data::ReadRun reads(session);
+    for (auto& [journal, range] : gathered.lines) {
+        range.first = gathered.checks.size();
         exportWalkJournal(session, journal, [&](const data::GLTRANS::Record& line) {
-            const std::string checkNo = clip(line.CheckNo.str());
-            if (checkNo.empty())
-                return true;
-            if (seen.insert({checkNo, static_cast<std::uint32_t>(line.RecordID)}).second) {
-                checks.push_back(exportCheckEntry(line));
-                checks.back().sortKey = checkNo;
-                longest = std::max(longest, checkNo.size());
+            std::string checkNo = clip(line.CheckNo.str());
+            if (!checkNo.empty()) {
+                gathered.checks.push_back(exportCheckEntry(line));
+                gathered.checks.back().sortKey = std::move(checkNo);
             }
             return true;
         });
+        range.second = gathered.checks.size();
+    }
+    return gathered;
+}
+
+// The one checking account of the journals' checks, in the order the journals were given;
+// nothing when they draw on several.
+std::optional<std::string> exportCheckingAccount(const ExportJournalChecks& gathered,
+                                                 const std::vector<std::uint32_t>& journals)
+{
+    std::string account;
+    for (const std::uint32_t journal : journals) {
+        const auto [first, end] = gathered.lines.at(journal);
+        for (std::size_t at = first; at < end; ++at) {
+            const ExportCheckEntry& entry = gathered.checks[at];
+            if (!exportCarriesCheck(entry))
+                continue;
+            if (account.empty())
+                account = entry.account;
+            else if (comparePadded(account, entry.account) != 0)
+                return std::nullopt;
+        }
+    }
+    return account;
+}
+
+// The lines in check-number order: the numbers padded on the left with "0" to the longest, so
+// numbers come in numeric order; lines of one number in journal order, then in walk order.
+std::vector<ExportCheckEntry> exportChecksInOrder(std::vector<ExportCheckEntry> checks)
+{
+    std::size_t longest = 0;
+    for (const ExportCheckEntry& check : checks)
+        longest = std::max(longest, check.sortKey.size());
     for (ExportCheckEntry& check : checks)
         check.sortKey.insert(0, longest - check.sortKey.size(), '0');
-    std::stable_sort(checks.begin(), checks.end(),
-                     [](const ExportCheckEntry& a, const ExportCheckEntry& b) { return a.sortKey < b.sortKey; });
+    // The places are sorted, which move cheaply, and the entries then put in their places.
+    const std::size_t count = checks.size();
+    std::vector<std::size_t> order(count);
+    for (std::size_t place = 0; place < count; ++place)
+        order[place] = place;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return checks[a].sortKey < checks[b].sortKey; });
+    // Place p takes the entry at order[p]; each cycle of places is followed once (count: done).
+    for (std::size_t start = 0; start < count; ++start) {
+        if (order[start] == count)
+            continue;
+        ExportCheckEntry held = std::move(checks[start]);
+        std::size_t place = start;
+        while (order[place] != start) {
+            const std::size_t from = order[place];
+            checks[place] = std::move(checks[from]);
+            order[place] = count;
+            place = from;
+        }
+        checks[place] = std::move(held);
+        order[place] = count;
+    }
     return checks;
 }
 
@@ -223,7 +261,7 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
     using F = data::APINVPMT::F;
     static constexpr std::array<int, 6> Fields = {F::GLTID,     F::HandCheck,       F::CheckNo,
                                                   F::InvoiceID, F::CheckingAccount, F::CoPayee};
-    payments.clear();
+    // A narrowed walk's rows hold what it reads and every other field cleared: no clear first.
     payments.rec().CheckNo = line.CheckNo;
     if (payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1) != 0 || payments.narrowWalk(Fields) != 0)
         return std::nullopt;
@@ -237,7 +275,6 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
         const data::APINVPMT::Record payment = read;
         // The payee is all the file reads of the invoice.
         static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
-        invoices.clear();
         invoices.rec().InvoiceID = payment.InvoiceID;
         if (invoices.setPrefix(data::APINV::KeyInvoiceID, 1) != 0 || invoices.narrowWalk(InvoiceFields) != 0 ||
             invoices.tryNext() != 0)
@@ -296,7 +333,8 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
         exportTell(session, "Please tag one or more check postings for the file export.", "No Postings Tagged");
         return result;
     }
-    const std::optional<std::string> account = exportCheckingAccount(session, journals);
+    ExportJournalChecks gathered = exportJournalChecks(session, journals);
+    const std::optional<std::string> account = exportCheckingAccount(gathered, journals);
     if (!account) {
         result.outcome = ReconciliationExportOutcome::MultipleAccounts;
         exportTell(session,
@@ -324,10 +362,10 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
     const bool dbaNaming = exportDbaNaming(session);
     ExportPayees payees;
     {
-        // The checks' lines, payments, invoices and payees are read as of one moment.
+        // The checks' payments, invoices and payees are read as of one moment.
         const data::ReadRun reads(session);
         data::GLTRANS::Record line{};
-        for (const ExportCheckEntry& entry : exportChecks(session, journals))
+        for (const ExportCheckEntry& entry : exportChecksInOrder(std::move(gathered.checks)))
             if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees, line)) {
                 check->checkingAccount = *account;
                 run.addExportCheck(*check);

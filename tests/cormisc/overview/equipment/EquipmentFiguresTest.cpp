@@ -167,6 +167,45 @@ TEST(EquipmentListTest, CostIsTheYearOfTheUnitsOwnCategoriesAndProfitIsIncomeLes
     EXPECT_EQ(totals.profit, amount("550.25"));
 }
 
+TEST(EquipmentListTest, EachRowCarriesItsOwnUnitsIdDescriptionAndFiguresWhateverOrderTheRowsWereAddedIn)
+{
+    EquipmentCompany company;
+    company.unit("TR-07", "Truck");   // record id 1
+    company.unit("BH-01", "Backhoe"); // record id 2
+    company.cost("TR-07", "FUEL", "1");
+    company.cost("BH-01", "REPAIR", "1");
+    company.cost("TR-07", "TIRES", "1");
+    company.cost("BH-01", "FUEL", "1");
+    company.categoryYear("BH-01", "FUEL", 2026, "10");
+    company.categoryYear("TR-07", "TIRES", 2026, "200");
+    company.categoryYear("BH-01", "REPAIR", 2026, "20");
+    company.categoryYear("TR-07", "FUEL", 2026, "100");
+    company.categoryYear("ZZ-00", "FUEL", 2026, "5000"); // a unit the list does not hold
+    company.year("TR-07", 2026, "1000", "7");
+    company.year("ZZ-00", 2026, "9000", "9");
+    company.year("BH-01", 2026, "50", "3");
+    std::vector<EquipmentUnitRow> rows;
+    EquipmentListTotals totals;
+    ASSERT_EQ(buildEquipmentList(company.session(), rows, totals), 0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].recordId, 2);
+    EXPECT_EQ(rows[0].equipmentId, "BH-01");
+    EXPECT_EQ(rows[0].description, "Backhoe");
+    EXPECT_EQ(rows[0].ytdCost, amount("30"));
+    EXPECT_EQ(rows[0].internalIncome, amount("50"));
+    EXPECT_EQ(rows[0].rentalIncome, amount("3"));
+    EXPECT_EQ(rows[0].ytdProfit, amount("23"));
+    EXPECT_EQ(rows[1].recordId, 1);
+    EXPECT_EQ(rows[1].equipmentId, "TR-07");
+    EXPECT_EQ(rows[1].description, "Truck");
+    EXPECT_EQ(rows[1].ytdCost, amount("300"));
+    EXPECT_EQ(rows[1].internalIncome, amount("1000"));
+    EXPECT_EQ(rows[1].rentalIncome, amount("7"));
+    EXPECT_EQ(rows[1].ytdProfit, amount("707"));
+    EXPECT_EQ(totals.cost, amount("330"));
+    EXPECT_EQ(totals.profit, amount("730"));
+}
+
 TEST(EquipmentListTest, AJanuaryPeriodEndTakesTheLaterYearsRows)
 {
     EquipmentCompany company;

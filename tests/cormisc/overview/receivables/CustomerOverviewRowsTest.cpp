@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace corlane::cormisc::receivablestest {
@@ -82,6 +84,80 @@ TEST(CustomerOverviewRows, OnlyFlaggedCustomersAreListedUnlessAllAreShown)
     EXPECT_EQ(names(true, count), (std::vector<std::string>{"Acme Builders", "Mid Valley", "Zenith Homes"}));
     EXPECT_EQ(count, 3);
 }
+
+// Every amount the rules read differs from the others, so that a field the list's pass left
+// unread would change a figure.
+TEST(CustomerOverviewRows, TheListsPassCountsEveryFieldOfTheInvoicesAndReceiptsAndShowsTheCustomer)
+{
+    ReceivablesCompany c;
+    c.customer(7, "Acme Builders", [](auto& r) {
+        r.Aging3 = 1;
+        r.ATTACHMENTS = 1;
+        r.Email = "office@acme.test";
+        r.Contact = "Dana Reyes";
+    });
+    c.invoice(1, 7, "1000.00", 10, [](auto& r) { // bucket 1
+        r.Type = 2;
+        r.Tax1 = money("1.00");
+        r.Tax2 = money("2.00");
+        r.Tax3 = money("4.00");
+        r.Tax4 = money("8.00");
+        r.Tax5 = money("16.00");
+        r.AmountReconciled = money("100.00");
+        r.DiscountReconciled = money("200.00");
+        r.Retention = money("400.00");
+        r.RetentionReconciled = money("32.00");
+        r.RetentionBillingsApplied = money("64.00");
+    });
+    c.invoice(2, 7, "50.00", -3);  // current
+    c.receipt(1, 7, "1000.00", [](auto& r) {
+        r.Retention = money("128.00");
+        r.CreditCardFee = money("256.00");
+    });
+    c.applied(1, 1, "500.00", "8.00"); // 492.00 of it without retention
+
+    std::vector<CustomerOverviewRow> rows;
+    std::int64_t count = 0;
+    ASSERT_EQ(listCustomerOverviewRows(c.session(), false, Today, StandardLimits,
+                                       [&](const CustomerOverviewRow& row) { rows.push_back(row); }, count),
+              0);
+    ASSERT_EQ(rows.size(), 1u);
+    const CustomerOverviewRow& row = rows[0];
+    EXPECT_EQ(row.customerId, 7u);
+    EXPECT_EQ(row.name, "Acme Builders");
+    EXPECT_TRUE(row.attachments);
+    EXPECT_EQ(row.email, "office@acme.test");
+    EXPECT_EQ(row.contact, "Dana Reyes");
+    // 1,031.00 gross less 300.00 paid and granted less 304.00 retention held.
+    EXPECT_EQ(row.figures.aging[0], money("427.00"));
+    EXPECT_EQ(row.figures.currentOpen, money("50.00"));
+    EXPECT_EQ(row.figures.openRetention, money("304.00"));
+    // 1,000.00 less 128.00, 256.00 and 492.00 leaves 124.00 unapplied.
+    EXPECT_EQ(row.figures.amountOpen, money("353.00"));
+}
+
+class CustomerOverviewFlag : public ::testing::TestWithParam<int> {};
+
+// Each of the six aging flags alone lists its customer.
+TEST_P(CustomerOverviewFlag, AloneListsTheCustomer)
+{
+    ReceivablesCompany c;
+    c.customer(3, "Mid Valley", [](auto& r) {
+        const std::array<std::uint8_t*, 6> flags = {&r.Aging0, &r.Aging1, &r.Aging2, &r.Aging3, &r.Aging4, &r.Aging5};
+        *flags[static_cast<std::size_t>(GetParam())] = 1;
+    });
+    c.customer(4, "North Ridge");
+    std::vector<std::uint32_t> listed;
+    std::int64_t count = 0;
+    ASSERT_EQ(listCustomerOverviewRows(c.session(), false, Today, StandardLimits,
+                                       [&](const CustomerOverviewRow& row) { listed.push_back(row.customerId); },
+                                       count),
+              0);
+    EXPECT_EQ(listed, (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CustomerOverviewFlag, ::testing::Range(0, 6));
 
 TEST(CustomerOverviewRows, TheHeadersAndTheLastColumnsTotalComeFromTheCompanyFigures)
 {

@@ -94,6 +94,44 @@ TEST_F(ReconciliationExportTest, ChecksComeInNumericOrderAndTheDatedCopyMatchesT
     EXPECT_EQ(bank.desktop.opened.front(), csvFile().string());
 }
 
+TEST_F(ReconciliationExportTest, EveryTaggedJournalIsReadOnceAndChecksOfOneNumberFollowTheirJournals)
+{
+    addCsvLayout();
+    addPayablesCheck(62, "7", "3.00", 1);
+    addPayablesCheck(60, "20", "2.00");
+    addPayablesCheck(60, "7", "1.00");
+    // A direct-deposit transfer of another account neither makes two accounts nor enters.
+    bank.addLine(61, "P/R", "1010", "DD0001", "9.00", 17);
+    bank.port().expect("Export file has been created.", 1);
+
+    const ReconciliationExportResult result = exportJournals({62, 60, 61, 60});
+
+    EXPECT_EQ(result.outcome, ReconciliationExportOutcome::Written);
+    EXPECT_EQ(result.account, "1000");
+    EXPECT_EQ(readBytes(csvFile()), "7,\"Acme Supply\",1.00\r\n"
+                                    "7,\"Payee Number 1, Inc.\",3.00\r\n"
+                                    "20,\"Acme Supply\",2.00\r\n");
+}
+
+TEST_F(ReconciliationExportTest, AFileOfManyChecksIsWrittenWholeInItsOrder)
+{
+    LayoutOptions csv;
+    csv.orientation = "C";
+    csv.recordLength = 60;
+    bank.addLayout("1000", csvFile().string(), ">CKN000LSN>PA1000LSN>AMT000LSY#R3", csv);
+    std::string expected;
+    for (int check = 1; check <= 1500; ++check) {
+        const std::string number = std::to_string(check);
+        addPayablesCheck(60, number.c_str(), "1.25");
+        std::string record = number + ",\"Acme Supply\",1.25";
+        record.resize(60, ' ');
+        expected += record + "\r\n";
+    }
+    bank.port().expect("Export file has been created.", 1);
+    exportJournals({60});
+    EXPECT_EQ(readBytes(csvFile()), expected); // far more than one block of writes
+}
+
 TEST_F(ReconciliationExportTest, DirectDepositsAreNeitherCountedNorWritten)
 {
     LayoutOptions fixed;
