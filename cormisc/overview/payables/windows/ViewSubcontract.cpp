@@ -17,6 +17,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,10 +26,44 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
 namespace view_subcontract_detail {
+
+// A character typed in the change-order list moves to the first line whose cost code begins with
+// it (letters in either case).
+class ChangeOrderCodeLocator : public QObject {
+public:
+    ChangeOrderCodeLocator(QTableWidget& list, std::vector<std::string> codes)
+        : QObject(&list), list_(list), codes_(std::move(codes))
+    {
+        list.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &list_ || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.size() != 1 || !typed.at(0).isPrint())
+            return QObject::eventFilter(watched, event);
+        const QChar wanted = typed.at(0).toUpper();
+        for (std::size_t row = 0; row < codes_.size(); ++row)
+            if (!codes_[row].empty() && QChar(codes_[row].front()).toUpper() == wanted) {
+                list_.selectRow(static_cast<int>(row));
+                break;
+            }
+        return true;
+    }
+
+private:
+    QTableWidget& list_;
+    std::vector<std::string> codes_;
+};
+
 
 std::string amountShown(const Decimal& value, const char* picture)
 {
@@ -164,6 +200,10 @@ private:
     {
         const std::int32_t greenBar = session().globals().GLO_LISTBOXGREENBAR;
         changeOrders_->setRowCount(static_cast<int>(view.changeOrders.size()));
+        std::vector<std::string> codes;
+        for (const SubcontractChangeOrder& order : view.changeOrders)
+            codes.push_back(order.costCode);
+        new ChangeOrderCodeLocator(*changeOrders_, std::move(codes));
         for (int row = 0; row < changeOrders_->rowCount(); ++row) {
             const SubcontractChangeOrder& order = view.changeOrders[static_cast<std::size_t>(row)];
             const std::string texts[] = {order.changeOrderId, order.description, order.status,

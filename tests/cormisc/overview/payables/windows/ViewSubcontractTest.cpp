@@ -9,7 +9,9 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "tests/cormisc/overview/payables/SubcontractRows.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -68,6 +70,10 @@ TEST_F(ViewSubcontractTest, TheSubcontractShowsItsContractFiguresAndTheJobsChang
         EXPECT_NE(orders->item(0, 1)->background().style(), Qt::NoBrush) << "odd rows take the green bar";
         EXPECT_EQ(orders->item(1, 1)->background().style(), Qt::NoBrush);
         testing::keepScreenshot(window.window(), "ViewSubcontract");
+        orders->selectRow(2);
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QApplication::sendEvent(orders, &typed); // the first line whose cost code begins with "0"
+        EXPECT_EQ(orders->currentRow(), 0);
         window.press("?Close");
     });
     ASSERT_TRUE(registry.call(ViewSubcontractName, program.session(), program.environment));
