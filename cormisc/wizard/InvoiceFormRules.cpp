@@ -1,5 +1,9 @@
 #include "cormisc/wizard/InvoiceFormRules.h"
 
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc {
@@ -85,6 +89,30 @@ std::string invoiceLineDistribution(const std::string& detailType, const std::st
     if (type == "Equipment")
         return clip(equipmentId) + " " + clip(costCategory);
     return clip(account);
+}
+
+bool postedInvoiceNumberTaken(data::Session& session, std::uint32_t vendorId, const std::string& invoiceNo)
+{
+    if (ReadSystemsRecord(session) != 0 || session.rec<data::SYSTEMS>().CheckDuplicateInvoices != 1)
+        return false;
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    if (invoices.tryOpen() != 0)
+        return false;
+    invoices.clear();
+    invoices.rec().VendorID = vendorId;
+    invoices.rec().InvoiceNo = invoiceNo;
+    return invoices.tryFetch(data::APINV::KeyVendorInvoiceNo) == 0;
+}
+
+Message duplicateInvoiceQuestion(std::uint32_t vendorId, const std::string& invoiceNo)
+{
+    Message question;
+    question.text = "Invoice Number " + clip(invoiceNo) + " from Vendor " + std::to_string(vendorId) +
+                    " has already been entered.||Re-enter the invoice number?";
+    question.caption = "Duplicate Invoice Warning";
+    question.icon = MessageIcon::Information;
+    question.buttons = "&Yes|&No";
+    return question;
 }
 
 } // namespace corlane::cormisc

@@ -5,10 +5,16 @@
 
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "runtime/MessagePort.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace corlane::data {
+class Session;
+}
 
 namespace corlane::cormisc {
 
@@ -40,5 +46,10 @@ std::string completedCostCode(const std::string& typed, int costCodeLength);
 std::string invoiceLineDistribution(const std::string& detailType, const std::string& account, const std::string& jobId,
                                     const std::string& costCode, const std::string& equipmentId,
                                     const std::string& costCategory);
+
+// With the company's duplicate check on, whether vendor `vendorId` has a posted invoice numbered
+// `invoiceNo` (the first SYSTEMS record read into its buffer); the question asked then.
+bool postedInvoiceNumberTaken(data::Session& session, std::uint32_t vendorId, const std::string& invoiceNo);
+Message duplicateInvoiceQuestion(std::uint32_t vendorId, const std::string& invoiceNo);
 
 } // namespace corlane::cormisc

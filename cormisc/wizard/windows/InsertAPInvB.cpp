@@ -1,5 +1,6 @@
 #include "cormisc/wizard/windows/WizardFormWindows.h"
 
+#include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
@@ -16,8 +17,10 @@
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "framework/GenericForm.h"
 #include "runtime/Picture.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -94,6 +97,7 @@ public:
             display();
         });
         onAccepted("?APIB:JobID", [this] { takeJob(); });
+        onAccepted("?APIB:InvoiceNo", [this] { checkDuplicateInvoice(); });
         onAccepted("?APIB:Tax", [this] { spreadTax(); });
         onAccepted("?APIB:NonDiscountable", [this] { discountFromRate(); });
         onAccepted("?DISCOUNTRATE", [this] {
@@ -335,6 +339,21 @@ private:
 
     // ---- job -----------------------------------------------------------------------------------
 
+    // An invoice number the vendor's posted invoices already hold: "&Yes" goes back to the number,
+    // "&No" on to the job, and the number the user kept is not questioned again.
+    void checkDuplicateInvoice()
+    {
+        const std::uint32_t vendor = session().rec<data::APINVB>().VendorID;
+        const std::string number = control<QLineEdit>("?APIB:InvoiceNo")->text().trimmed().toStdString();
+        if (number.empty() || number == keptDuplicate_ || !postedInvoiceNumberTaken(session(), vendor, number))
+            return;
+        if (session().globals().GLO_AUDIBLEBEEPS != 0)
+            QApplication::beep();
+        const bool again = session().context().messages().ask(duplicateInvoiceQuestion(vendor, number)) == 1;
+        keptDuplicate_ = again ? std::string() : number;
+        control(again ? "?APIB:InvoiceNo" : "?APIB:JobID")->setFocus();
+    }
+
     void takeJob()
     {
         data::APINVB::Record& invoice = session().rec<data::APINVB>();
@@ -505,6 +524,8 @@ private:
         control<QLabel>("?INVOICETOTAL")->setText(QString::fromStdString(format(total, "@n-15.2")).trimmed());
         control<QLineEdit>("?DISCOUNTRATE")->setText(QString::fromStdString(format(rate_, "@n-7.2")).trimmed());
     }
+
+    std::string keptDuplicate_; // a posted number the user chose to keep
 
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;

@@ -5,6 +5,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/EQHEADER.h"
@@ -17,6 +18,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -157,7 +159,7 @@ protected:
         InsertAPInvB(program.session(), program.environment);
     }
 
-    std::vector<const data::TableDef*> tables{&data::APDETB::def(),   &data::APINVB::def(),   &data::APVENDOR::def(),
+    std::vector<const data::TableDef*> tables{&data::APDETB::def(),   &data::APINV::def(),    &data::APINVB::def(),   &data::APVENDOR::def(),
                                               &data::EQHEADER::def(), &data::GLMASTER::def(), &data::JCCOST::def(),
                                               &data::JCHEADER::def(), &data::SYSTEMS::def()};
     WindowTestProgram program{tables};
@@ -213,6 +215,44 @@ TEST_F(WizardInvoiceFormsTest, LinesEnteredInARunCarryTheInvoicesTaxAndTotals)
         EXPECT_EQ(Decimal(lines[at].TotalAmount), invoiceFormsMoney("1.00") + invoiceFormsMoney(shares[at]));
         EXPECT_EQ(clip(lines[at].AccountDisplay.str()), "5100");
     }
+}
+
+// With the company's duplicate check on, a number vendor 12 has posted already asks to be typed
+// again ("&Yes": back on the number; "&No": on to the job, and the kept number is not asked about
+// again); with the check off nothing is asked.
+TEST_F(WizardInvoiceFormsTest, AnInvoiceNumberTheVendorPostedAlreadyIsQuestionedOnlyWithTheCheckOn)
+{
+    add<data::APINV>([](data::APINV::Record& posted) {
+        posted.InvoiceID = 7;
+        posted.VendorID = 12;
+        posted.InvoiceNo = "INV-4471";
+    });
+    auto checkOn = [&](std::uint8_t on) {
+        data::Table<data::SYSTEMS>& setup = program.session().access<data::SYSTEMS>();
+        ASSERT_EQ(setup.setStored(), 0);
+        ASSERT_EQ(setup.tryNext(), 0);
+        setup.rec().CheckDuplicateInvoices = on;
+        ASSERT_EQ(setup.update(), 0);
+    };
+    checkOn(1);
+    program.script.on("InsertAPInvB", [this, &checkOn](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        program.messages().expect("Invoice Number INV-4471 from Vendor 12 has already been entered.||Re-enter the "
+                                  "invoice number?",
+                                  "&Yes");
+        type(form, "?APIB:InvoiceNo", "INV-4471");
+        EXPECT_EQ(form.window().focusWidget(), form.control("?APIB:InvoiceNo"));
+        program.messages().expect("Invoice Number INV-4471 from Vendor 12", "&No");
+        type(form, "?APIB:InvoiceNo", "INV-4471");
+        EXPECT_EQ(form.window().focusWidget(), form.control("?APIB:JobID"));
+        type(form, "?APIB:InvoiceNo", "INV-4471"); // the number the user kept: not asked again
+        type(form, "?APIB:InvoiceNo", "INV-4472"); // a number of its own: nothing asked
+        checkOn(0);
+        type(form, "?APIB:InvoiceNo", "INV-4471"); // the check off: nothing asked
+        form.press("?Cancel");
+    });
+    insertInvoice();
+    EXPECT_EQ(program.messages().shown().front().caption, "Duplicate Invoice Warning");
 }
 
 TEST_F(WizardInvoiceFormsTest, ANewInvoiceGivenUpLeavesNeitherItNorItsLines)
