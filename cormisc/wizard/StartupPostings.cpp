@@ -332,6 +332,8 @@ bool startupAddInvoiceBatch(data::Session& session)
     batches.clear();
     batches.rec().BatchID = StartupBatch;
     batches.rec().Description = "Invoices";
+    if constexpr (requires { batches.rec().DefaultDetailType; })
+        batches.rec().DefaultDetailType = "Job";
     if (batches.tryInsert() != 0) {
         transaction.reportFailure(" Adding Batch");
         return false;

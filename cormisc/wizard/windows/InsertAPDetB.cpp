@@ -1,6 +1,7 @@
 #include "cormisc/wizard/windows/WizardFormWindows.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APVENDOR.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -208,8 +210,8 @@ protected:
     }
 
 private:
-    // A new line: on the vendor's default account, or on the invoice's default job when it has
-    // one.
+    // A new line: on the invoice's default job when it has one, else on the vendor's default
+    // account, else of the batch's default type.
     void primeLine(data::APDETB::Record& line)
     {
         const std::string account = clip(session().rec<data::APVENDOR>().DefaultAccount.str());
@@ -220,8 +222,25 @@ private:
         } else if (!account.empty()) {
             line.DetailType = apDetBGLAccount;
             line.ControlAccount = account;
+        } else {
+            line.DetailType = batchDefaultDetailType();
         }
         line.Taxable = 0;
+    }
+
+    // The invoice's batch's default line type; the wizard's batch 99 starts its lines as "Job"
+    // (its batch row is written only while it posts).
+    std::string batchDefaultDetailType()
+    {
+        data::Table<data::APBATCH>& batches = session().access<data::APBATCH>();
+        if (batches.tryOpen() == 0) {
+            batches.clear();
+            batches.rec().BatchID = static_cast<std::uint32_t>(
+                std::strtoul(clip(session().rec<data::APINVB>().BatchNo.str()).c_str(), nullptr, 10));
+            if (batches.tryFetch(data::APBATCH::KeyBatchID) == 0 && !clip(batches.rec().DefaultDetailType.str()).empty())
+                return clip(batches.rec().DefaultDetailType.str());
+        }
+        return apDetBJob;
     }
 
     // Only the fields of the line's kind show.

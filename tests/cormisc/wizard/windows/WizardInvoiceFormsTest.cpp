@@ -255,6 +255,24 @@ TEST_F(WizardInvoiceFormsTest, AnInvoiceNumberTheVendorPostedAlreadyIsQuestioned
     EXPECT_EQ(program.messages().shown().front().caption, "Duplicate Invoice Warning");
 }
 
+// A vendor without a default account and an invoice without a default job: the new line starts
+// with the batch's default type, "Job" for the wizard's batch 99.
+TEST_F(WizardInvoiceFormsTest, ANewLineWithoutAnAccountOrJobStartsAsTheBatchsDefaultType)
+{
+    std::string startedAs;
+    program.script.on("InsertAPInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        form.press("?INSERT");
+        form.press("?Cancel");
+    });
+    program.script.on("InsertAPDetB", [&startedAs](fw::WindowBase& line) {
+        startedAs = line.control<QComboBox>("?APDB:DetailType")->currentText().toStdString();
+        line.press("?Cancel");
+    });
+    insertInvoice();
+    EXPECT_EQ(startedAs, "Job");
+}
+
 TEST_F(WizardInvoiceFormsTest, ANewInvoiceGivenUpLeavesNeitherItNorItsLines)
 {
     program.script.on("InsertAPInvB", [](fw::WindowBase& form) {
