@@ -413,7 +413,7 @@ TEST_F(WizardInvoiceFormsTest, TheKeypadKeysOnTheTypeListChooseTheLinesType)
 }
 
 struct IncompleteLineCase {
-    const char* detailType;
+    const char* detailType; // blank: the type the line starts with; "(none)": the list emptied
     const char* filled;  // the one key field typed, blank for none
     const char* focused; // where OK sends the focus
 };
@@ -425,8 +425,13 @@ TEST_P(IncompleteAPLineTest, OkSendsTheFocusToWhatIsMissing)
 {
     const IncompleteLineCase& line = GetParam();
     program.script.on("InsertAPDetB", [&line](fw::WindowBase& form) {
-        if (std::string(line.detailType) != "")
+        if (std::string(line.detailType) == "(none)") {
+            auto* types = form.control<QComboBox>("?APDB:DetailType");
+            types->setCurrentIndex(-1);
+            emit types->activated(-1);
+        } else if (std::string(line.detailType) != "") {
             chooseType(form, line.detailType);
+        }
         if (std::string(line.filled) != "")
             type(form, line.filled, "X1");
         form.press("?OK");
@@ -447,7 +452,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IncompleteLineCase{"G/L Account", "", "?APDB:ControlAccount"},
                       IncompleteLineCase{"Job", "?APDB:JobID", "?APDB:JobID"},
                       IncompleteLineCase{"Job", "?APDB:CostCode", "?APDB:JobID"},
-                      IncompleteLineCase{"", "", "?APDB:DetailType"}));
+                      IncompleteLineCase{"", "", "?APDB:JobID"}, // batch 99's lines start as "Job"
+                      IncompleteLineCase{"(none)", "", "?APDB:DetailType"}));
 
 } // namespace
 } // namespace corlane::cormisc
