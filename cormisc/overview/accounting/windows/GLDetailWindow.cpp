@@ -285,10 +285,7 @@ private:
         const int row = list_->currentRow();
         if (row < 0)
             return false;
-        data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session());
-        lines.clear();
-        lines.rec().RecordID = rows_.entries()[static_cast<std::size_t>(row)].recordId;
-        return lines.tryFetch(data::GLTRANS::KeyRecordID) == 0;
+        return fetchLedgerLine(session(), rows_.entries()[static_cast<std::size_t>(row)].recordId);
     }
 
     void viewHighlighted()
@@ -304,8 +301,7 @@ private:
     {
         if (!highlightedLine())
             return;
-        const data::GLTRANS::Record& line = session().rec<data::GLTRANS>();
-        OVBrowseGLJournal(session(), environment(), registry_, line.JournalNo.toInt(), line.RecordID);
+        openLedgerLineJournal(session(), environment(), registry_);
     }
 
     GLDrillDownModule& module_;

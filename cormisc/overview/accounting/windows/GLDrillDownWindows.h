@@ -34,6 +34,12 @@ void OVGetFiscalPeriod(data::Session& session, fw::WindowEnvironment& environmen
                        const fw::ProcedureRegistry& registry);
 void OVBrowseGLJournal(data::Session& session, fw::WindowEnvironment& environment,
                        const fw::ProcedureRegistry& registry, std::int64_t journalNo, std::int32_t lineId);
+
+// The ledger line a list highlights, read into the session's GLTRANS buffer: whether it was found.
+bool fetchLedgerLine(data::Session& session, std::int32_t recordId);
+// "G/L Summary": the journal of the GLTRANS line in the session's buffer, that line highlighted.
+void openLedgerLineJournal(data::Session& session, fw::WindowEnvironment& environment,
+                           const fw::ProcedureRegistry& registry);
 void OVBrowseARRcpt(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
 void OVViewTransaction(data::Session& session, fw::WindowEnvironment& environment,
                        const fw::ProcedureRegistry& registry, const GLDrillDownModule& module);

@@ -215,10 +215,7 @@ private:
         const Row* row = list_->highlighted();
         if (row == nullptr)
             return false;
-        data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session());
-        lines.clear();
-        lines.rec().RecordID = row->recordId;
-        return lines.tryFetch(data::GLTRANS::KeyRecordID) == 0;
+        return fetchLedgerLine(session(), row->recordId);
     }
 
     void viewTransaction()
@@ -237,8 +234,7 @@ private:
     {
         if (!readHighlighted())
             return;
-        const data::GLTRANS::Record& line = session().rec<data::GLTRANS>();
-        OVBrowseGLJournal(session(), environment(), registry_, line.JournalNo.toInt(), line.RecordID);
+        openLedgerLineJournal(session(), environment(), registry_);
     }
 
     const fw::ProcedureRegistry& registry_;

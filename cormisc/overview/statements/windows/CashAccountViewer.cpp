@@ -296,7 +296,7 @@ private:
     void summary()
     {
         if (highlightedLine())
-            openCashLineJournal(session(), environment(), registry_);
+            openLedgerLineJournal(session(), environment(), registry_);
     }
 
     void viewCheck()

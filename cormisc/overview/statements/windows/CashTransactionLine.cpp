@@ -1,7 +1,6 @@
 #include "cormisc/overview/statements/windows/CashTransactionLine.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/GLTRANS.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/statements/windows/CashListTable.h"
 
@@ -21,19 +20,7 @@ bool fetchHighlightedCashLine(data::Session& session, const QTableWidget& list, 
 
 bool fetchCashLine(data::Session& session, std::int32_t recordId)
 {
-    data::Table<data::GLTRANS>& ledger = session.access<data::GLTRANS>();
-    if (!ledger.manager().isOpen() && ledger.tryOpen() != 0)
-        return false;
-    ledger.clear();
-    ledger.rec().RecordID = recordId;
-    return ledger.tryFetch(data::GLTRANS::KeyRecordID) == 0;
-}
-
-void openCashLineJournal(data::Session& session, fw::WindowEnvironment& environment,
-                         const fw::ProcedureRegistry& registry)
-{
-    const data::GLTRANS::Record& line = session.rec<data::GLTRANS>();
-    OVBrowseGLJournal(session, environment, registry, line.JournalNo.toInt(), line.RecordID);
+    return fetchLedgerLine(session, recordId);
 }
 
 } // namespace corlane::cormisc

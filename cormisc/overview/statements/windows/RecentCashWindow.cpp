@@ -209,7 +209,7 @@ private:
     void summary()
     {
         if (highlightedLine())
-            openCashLineJournal(session(), environment(), registry_);
+            openLedgerLineJournal(session(), environment(), registry_);
     }
 
     void sendTo()
