@@ -319,9 +319,11 @@ protected:
                << startup.dayBefore
                << "\n"
                   // Shipped to the customer itself: 0 takes the invoice's customer.
+                  "tab Ship To\n"
                   "set ARIB:ShipToType Customer\n"
                   "set ARIB:ShipToCustomer 0\n"
                   "expect ARIB:ShipToName \"Fargo Public Library\"\n"
+                  "tab Line Item Detail\n"
                   "press INSERT\n"
                   "press OK\n"
                   "window InsertARDetB\n"

@@ -45,8 +45,9 @@ void ARInvoiceShipTo::showEntry()
 
 void ARInvoiceShipTo::showField(const char* equate, bool shown)
 {
-    auto* layout = static_cast<QFormLayout*>(form_.window().layout());
-    layout->setRowVisible(wizardFieldRow(form_, equate), shown);
+    // The row stands in the layout of the group or tab that holds it.
+    QWidget* row = wizardFieldRow(form_, equate);
+    static_cast<QFormLayout*>(row->parentWidget()->layout())->setRowVisible(row, shown);
 }
 
 // A new kind starts an empty address.

@@ -12,10 +12,12 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "framework/GenericForm.h"
+#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
@@ -26,11 +28,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -82,6 +86,23 @@ std::string apInvBLineText(const data::APDETB::Record& line)
     return shown;
 }
 
+// The form's fields in its groups and on the tabs of its sheet.
+std::vector<WizardFormPart> insertAPInvBParts()
+{
+    return {{false,
+             "Vendor Information",
+             {"?ENTEREDVENDOR", "?APV:VendorName", "?VENDORINFO", "?APV:Phone", "?APV:Fax", "?APV:Contact"}},
+            {false,
+             "Invoice Header Information",
+             {"?APIB:PurchaseOrderID", "?APIB:InvoiceNo", "?APIB:JobID", "?APIB:INVOICEDATE", "?APIB:DueDate",
+              "?APIB:Description"}},
+            {true, "&Line Item Detail", {"?BROWSE:2", "?INSERT"}},
+            {true, "Di&scount ", {"?APIB:NonDiscountable", "?DISCOUNTRATE", "?APIB:DISCOUNT", "?APIB:DISCOUNTEXPIRES"}},
+            {false,
+             "Invoice Totals",
+             {"?APIB:Tax", "?APIB:ApprovedAmount", "?APIB:NotApproved", "?INVOICETOTAL", "?TOTALDISCOUNT"}}};
+}
+
 class InsertAPInvBForm : public fw::GenericForm {
 public:
     InsertAPInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
@@ -113,12 +134,14 @@ public:
             showFigures();
         });
         onAccepted("?INSERT", [this] { addLines(); });
+        onAccepted("?VENDORINFO", [this] { showVendorInfo(); });
         onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
         keepHistory();
         addWizardLookupButtons(*this, {{"?ENTEREDVENDOR", "?CALLLOOKUP"}, {"?APIB:JobID", "?CALLLOOKUP:2"}});
         onAccepted("?CALLLOOKUP", [this] { lookUpVendor(); });
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
+        arrangeWizardForm(*this, insertAPInvBParts());
     }
 
 protected:
@@ -186,12 +209,25 @@ private:
         auto* name = new QLabel(&frame);
         setEquate(*name, "?APV:VendorName");
         layout->insertRow(1, QString(), name);
+        auto* more = new QPushButton(QStringLiteral("More"), &frame);
+        setEquate(*more, "?VENDORINFO");
+        layout->insertRow(2, QString(), more);
+        int row = 3;
+        for (const auto& [equate, prompt] : {std::pair{"?APV:Phone", "Phone:"}, std::pair{"?APV:Fax", "Fax:"},
+                                             std::pair{"?APV:Contact", "Contact:"}}) {
+            auto* shown = new QLabel(&frame);
+            setEquate(*shown, equate);
+            layout->insertRow(row++, QString::fromUtf8(prompt), shown);
+        }
         auto* rate = new QLineEdit(&frame);
         setEquate(*rate, "?DISCOUNTRATE");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Rate"), rate);
         auto* total = new QLabel(&frame);
         setEquate(*total, "?INVOICETOTAL");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Total"), total);
+        auto* discount = new QLabel(&frame);
+        setEquate(*discount, "?TOTALDISCOUNT");
+        layout->insertRow(layout->rowCount() - 1, QStringLiteral("Discount"), discount);
         addInvoiceLineList(frame, *layout);
     }
 
@@ -310,9 +346,41 @@ private:
         vendors.clear();
         vendors.rec().VendorID = static_cast<std::int32_t>(id);
         haveVendor_ = vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0;
-        control<QLabel>("?APV:VendorName")
-            ->setText(haveVendor_ ? QString::fromStdString(clip(vendors.rec().VendorName.str())) : QString());
+        const data::APVENDOR::Record& vendor = vendors.rec();
+        const auto shown = [this](const char* equate, const std::string& text) {
+            control<QLabel>(equate)->setText(haveVendor_ ? QString::fromStdString(clip(text)) : QString());
+        };
+        shown("?APV:VendorName", vendor.VendorName.str());
+        shown("?APV:Phone", vendor.Phone.str());
+        shown("?APV:Fax", vendor.Fax.str());
+        shown("?APV:Contact", vendor.Contact.str());
         return haveVendor_;
+    }
+
+    // "More": the vendor's address, numbers and contact, and our account with the vendor. Each
+    // part is added to the text so far with its trailing blanks cut.
+    void showVendorInfo()
+    {
+        if (!haveVendor_)
+            return;
+        const data::APVENDOR::Record& vendor = session().rec<data::APVENDOR>();
+        std::string text = vendor.VendorName.padded().substr(0, 50) + "|" + vendor.Address.str();
+        const auto add = [&text](const std::string& part) { text = clip(text) + part; };
+        if (!clip(vendor.Address2.str()).empty())
+            add("|" + vendor.Address2.str());
+        add("|" + clip(vendor.City.str()) + ", " + vendor.State.str() + "  " + vendor.Zip.str() + "|");
+        if (!clip(vendor.Phone.str()).empty())
+            add("|Phone: " + vendor.Phone.str());
+        if (!clip(vendor.Fax.str()).empty())
+            add("|Fax:      " + vendor.Fax.str() + "|");
+        if (!clip(vendor.Contact.str()).empty())
+            add("|Contact: " + vendor.Contact.str() + "|");
+        if (!clip(vendor.CustomerAccount.str()).empty())
+            add("|Account: " + vendor.CustomerAccount.str());
+        Message message;
+        message.caption = "Additional Vendor Info.";
+        message.text = clip(text);
+        session().context().messages().ask(message);
     }
 
     // The due date from the vendor's terms; `always` recomputes one already set.
@@ -523,6 +591,11 @@ private:
         const Decimal total = Decimal(invoice.ApprovedAmount) + Decimal(invoice.NotApproved);
         control<QLabel>("?INVOICETOTAL")->setText(QString::fromStdString(format(total, "@n-15.2")).trimmed());
         control<QLineEdit>("?DISCOUNTRATE")->setText(QString::fromStdString(format(rate_, "@n-7.2")).trimmed());
+        // The totals show the discount beside them only while there is one.
+        auto* discount = control<QLabel>("?TOTALDISCOUNT");
+        discount->setText(QString::fromStdString(format(Decimal(invoice.DISCOUNT), "@n-15.2")).trimmed());
+        auto* totals = static_cast<QFormLayout*>(discount->parentWidget()->layout());
+        totals->setRowVisible(discount, !Decimal(invoice.DISCOUNT).isZero());
     }
 
     std::string keptDuplicate_; // a posted number the user chose to keep

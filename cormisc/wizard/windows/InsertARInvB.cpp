@@ -13,6 +13,7 @@
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/ARInvoiceShipTo.h"
+#include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
@@ -21,16 +22,21 @@
 #include "runtime/Strings.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
+#include <QObject>
+#include <QTabWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -96,6 +102,46 @@ std::string arInvBLineText(const data::ARDETB::Record& line)
     return shown;
 }
 
+// The form's fields in its groups and on the tabs of its sheet.
+std::vector<WizardFormPart> insertARInvBParts()
+{
+    return {{false, "Customer Information", {"?ENTEREDCUSTOMER", "?ARC:CustomerName", "?MORE", "?ARIB:TERMS"}},
+            {false,
+             "Invoice Header Information",
+             {"?ARIB:WORKORDER", "?ARIB:InvoiceNo", "?ARIB:PURCHASEORDERID", "?ARIB:JobID", "?ARIB:INVOICEDATE",
+              "?ARIB:DueDate"}},
+            {true, "&Line Item Detail", {"?BROWSE:2", "?INSERT"}},
+            {true,
+             "&Discount",
+             {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES", "?ARIB:RETENTIONRATE",
+              "?ARIB:Retention"}},
+            {true,
+             "&Ship To",
+             {"?ARIB:ShipToType", "?ARIB:ShipToJob", "?ARIB:ShipToVendor", "?ARIB:ShipToCustomer", "?ARIB:ShipToName",
+              "?ARIB:SHIPTOADDRESS1", "?ARIB:SHIPTOADDRESS2", "?ARIB:ShipToCity", "?ARIB:ShipToState",
+              "?ARIB:ShipToZip"}},
+            {false,
+             "Invoice Totals",
+             {"?SUBTOTAL", "?ARIB:TaxRate1", "?ARIB:Tax1", "?ARIB:FREIGHT", "?ARIB:MISCCHARGE", "?ARIB:Amount"}}};
+}
+
+// Tells the form when its tax entry takes the focus.
+class ARInvBTaxFocusFilter : public QObject {
+public:
+    explicit ARInvBTaxFocusFilter(std::function<void()> focused) : focused_(std::move(focused)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            focused_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> focused_;
+};
+
 class InsertARInvBForm : public fw::GenericForm {
 public:
     InsertARInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
@@ -110,11 +156,7 @@ public:
             display();
         });
         onAccepted("?ARIB:JobID", [this] { takeJob(); });
-        onAccepted("?ARIB:TaxRate1", [this] {
-            data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
-            invoice.Tax1 = amountAtRate(Decimal::fromDouble(invoice.TaxRate1, 3), taxable_);
-            refreshTotal();
-        });
+        onAccepted("?ARIB:TaxRate1", [this] { taxFromRate(); });
         onAccepted("?ARIB:Tax1", [this] {
             data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
             invoice.TaxRate1 = rateOf(Decimal(invoice.Tax1), taxable_).toDouble();
@@ -155,6 +197,10 @@ public:
         onAccepted("?CALLLOOKUP", [this] { lookUpCustomer(); });
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
         shipTo_.connect();
+        // The tax follows the rate and the taxable lines again whenever its entry takes the focus.
+        control("?ARIB:Tax1")->installEventFilter(&taxFocus_);
+        sheet_ = arrangeWizardForm(*this, insertARInvBParts());
+        onNewSelection("?SHEET", [this] { takeTab(); });
     }
 
 protected:
@@ -176,8 +222,10 @@ protected:
         }
         readLines();
         shipTo_.showEntry();
-        // A stored retention of a job's invoice is shown in place of the discount.
-        showDiscountOrRetention(Decimal(invoice.Retention) > Decimal() && !clip(invoice.JobID.str()).empty());
+        // A stored retention is shown in place of the discount (a job's invoice only, once the
+        // tab is shown).
+        discountOrRetention_ = Decimal(invoice.Retention) > Decimal() ? 'R' : 'D';
+        showDiscountOrRetention(discountOrRetention_ == 'R');
         if (request() != data::InsertRecord && request() != data::ChangeRecord)
             for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
                 control(equate)->setEnabled(false);
@@ -193,7 +241,7 @@ protected:
             return false;
         }
         if (Decimal(invoice.Amount).isZero()) {
-            control("?BROWSE:2")->setFocus();
+            focusWizardControl(*this, "?BROWSE:2");
             return false;
         }
         invoice.PrintFlag = clip(invoice.JobID.str()).empty() ? 0 : 1;
@@ -294,7 +342,25 @@ private:
         display();
     }
 
-    // The discount tab shows the discount, or, for a job's invoice with a retention, the retention.
+    // The discount tab brought to the front shows the discount, or, for a job's invoice with a
+    // retention, the retention; the one shown takes its amount from its rate when it has none.
+    void takeTab()
+    {
+        if (sheet_ == nullptr || sheet_->currentWidget() != wizardTabOf(*this, "?ARIB:DISCOUNTRATE"))
+            return;
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        if (clip(invoice.JobID.str()).empty())
+            discountOrRetention_ = 'D';
+        showDiscountOrRetention(discountOrRetention_ == 'R');
+        const Decimal total(invoice.Amount);
+        if (discountOrRetention_ == 'R' && Decimal(invoice.Retention).isZero())
+            invoice.Retention = amountAtRate(Decimal::fromDouble(invoice.RETENTIONRATE, 2), total);
+        if (discountOrRetention_ == 'D' && Decimal(invoice.DISCOUNT).isZero())
+            invoice.DISCOUNT = amountAtRate(Decimal::fromDouble(invoice.DISCOUNTRATE, 2), total);
+        display();
+    }
+
+    // The discount tab shows the discount, or the retention in its place.
     void showDiscountOrRetention(bool retention)
     {
         for (const char* equate : {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES"})
@@ -487,6 +553,15 @@ private:
         refreshTotal();
     }
 
+    // The tax at the invoice's rate of its taxable lines. The rate is taken as stored, so that a
+    // rate worked out from a typed tax gives that tax back.
+    void taxFromRate()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        invoice.Tax1 = amountAtRate(Decimal::fromDouble(invoice.TaxRate1, TaxRatePlaces), taxable_);
+        refreshTotal();
+    }
+
     Decimal invoiceTotal()
     {
         const data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
@@ -525,9 +600,17 @@ private:
         readLines();
     }
 
+    static constexpr int TaxRatePlaces = 9;
+
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;
     std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
+    ARInvBTaxFocusFilter taxFocus_{[this] {
+        if (!closing())
+            taxFromRate();
+    }};
+    QTabWidget* sheet_ = nullptr;
+    char discountOrRetention_ = 'D';
     ARInvoiceShipTo shipTo_{*this, pickers_, [this] { readCustomer(session().rec<data::ARINVB>().CustomerID); }};
     std::vector<ARInvBLine> lines_;
     Decimal subtotal_;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWidget>
 
 #include <utility>
 
@@ -17,17 +18,20 @@ void addInvoiceLineList(QDialog &frame, QFormLayout &layout) {
   auto *lines = new QListWidget(&frame);
   fw::WindowBase::setEquate(*lines, "?BROWSE:2");
   lines->setFont(QFont(QStringLiteral("Monospace")));
-  layout.insertRow(layout.rowCount() - 1, QStringLiteral("&Line Item Detail"),
-                   lines);
-  auto *buttons = new QHBoxLayout;
+  layout.insertRow(layout.rowCount() - 1, lines);
+  // The buttons share one box, so that their row can move with the list.
+  auto *box = new QWidget(&frame);
+  auto *buttons = new QHBoxLayout(box);
+  buttons->setContentsMargins(0, 0, 0, 0);
   for (const auto &[equate, text] :
        {std::pair{"?INSERT", "&Add"}, std::pair{"?CHANGE", "&Change"},
         std::pair{"?DELETE", "&Delete"}}) {
-    auto *button = new QPushButton(QString::fromUtf8(text), &frame);
+    auto *button = new QPushButton(QString::fromUtf8(text), box);
     fw::WindowBase::setEquate(*button, equate);
     buttons->addWidget(button);
   }
-  layout.insertRow(layout.rowCount() - 1, QString(), buttons);
+  buttons->addStretch(1);
+  layout.insertRow(layout.rowCount() - 1, box);
 }
 
 } // namespace corlane::cormisc

@@ -15,8 +15,8 @@ class QFormLayout;
 
 namespace corlane::cormisc {
 
-// The line list "?BROWSE:2" ("&Line Item Detail") and the row of its three
-// buttons, above the form's last row.
+// The line list "?BROWSE:2" and the row of its three buttons, above the
+// form's last row (the tab "&Line Item Detail" holds them).
 void addInvoiceLineList(QDialog &frame, QFormLayout &layout);
 
 // What a removal tells when it is refused: " Deleting " and the table's name.

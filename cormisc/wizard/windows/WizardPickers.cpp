@@ -79,8 +79,11 @@ void addWizardLookupButtons(fw::WindowBase& form, const std::vector<std::pair<co
 
 QWidget* wizardFieldRow(fw::WindowBase& form, const char* equate)
 {
+    // A control with a lookup button shares a box with it, and the box is the row's field.
     QWidget* control = form.control(equate);
-    return control->parentWidget() != &form.window() ? control->parentWidget() : control;
+    QWidget* parent = control->parentWidget();
+    const auto* rows = parent != nullptr ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr;
+    return rows != nullptr && rows->indexOf(control) >= 0 ? control : parent;
 }
 
 bool pickWizardRecord(fw::WindowBase& form, const fw::ProcedureRegistry* pickers, const char* name)

@@ -13,7 +13,9 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/UserActions.h"
 #include "framework/WindowBase.h"
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
@@ -107,6 +109,13 @@ protected:
         auto* entry = form.control<QLineEdit>(equate);
         entry->setText(QString::fromUtf8(text));
         emit entry->editingFinished();
+    }
+
+    // Brings a tab of the form's sheet to the front, as a click on it does.
+    static void showTab(fw::WindowBase& form, const char* name)
+    {
+        std::string error;
+        EXPECT_TRUE(fw::selectTab(form, name, error)) << error;
     }
 
     static std::string text(fw::WindowBase& form, const char* equate)
@@ -265,6 +274,7 @@ TEST_P(WizardARShipToTest, TheShipToAddressComesFromTheJobVendorOrCustomerOfItsK
     const ShipToCase& given = GetParam();
     program.script.on("InsertARInvB", [&given](fw::WindowBase& form) {
         type(form, "?ENTEREDCUSTOMER", "7");
+        showTab(form, "Ship To");
         auto* kinds = form.control<QComboBox>("?ARIB:ShipToType");
         kinds->setCurrentText(QString::fromUtf8(given.type));
         emit kinds->activated(kinds->currentIndex());
@@ -348,6 +358,7 @@ TEST_P(WizardARDiscountTabTest, AJobsInvoiceWithARetentionShowsTheRetentionInPla
         line.Amount = *Decimal::parse("2000.00");
     });
     program.script.on("InsertARInvB", [&given](fw::WindowBase& form) {
+        showTab(form, "Discount");
         for (const char* equate : {"?ARIB:RETENTIONRATE", "?ARIB:Retention"})
             EXPECT_EQ(form.control(equate)->isVisibleTo(&form.window()), given.retentionShown) << equate;
         for (const char* equate : {"?ARIB:DiscTerms", "?ARIB:DISCOUNTRATE", "?ARIB:DISCOUNT", "?ARIB:DISCOUNTEXPIRES"})
@@ -388,7 +399,7 @@ TEST_F(WizardARInvoiceFormsTest, TheHistoryKeysRecallTheLastSavedInvoiceAndLine)
     const auto recalled = [](fw::WindowBase& form, const char* equate, const char* value) {
         auto* entry = form.control<QLineEdit>(equate);
         entry->clear();
-        form.select(equate);
+        focusWizardControl(form, equate);
         form.pressKey(Qt::Key_H, Qt::ControlModifier);
         EXPECT_EQ(entry->text().toStdString(), "") << equate << " by the other key";
         form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);

@@ -22,6 +22,7 @@
 #include "cormisc/utilities/moves/windows/SelectJobByName.h"
 #include "cormisc/wizard/BudgetLineRules.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/UserActions.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
@@ -231,6 +232,8 @@ TEST_F(WizardInvoicePickersTest, TheShipToLookupButtonsFillTheAddressFromTheChoi
     program.script.on("InsertARInvB", [](fw::WindowBase& form) {
         form.press("?CALLLOOKUP");
         EXPECT_EQ(text(form, "?ENTEREDCUSTOMER"), "7");
+        std::string error;
+        EXPECT_TRUE(fw::selectTab(form, "Ship To", error)) << error;
         auto* kinds = form.control<QComboBox>("?ARIB:ShipToType");
         kinds->setCurrentText(QStringLiteral("Vendor"));
         emit kinds->activated(kinds->currentIndex());

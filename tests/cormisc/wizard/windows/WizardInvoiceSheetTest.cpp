@@ -1,0 +1,365 @@
+// The layout of the start-up wizard's two invoice forms: each field in its group or on its tab
+// of the form's sheet; a refused OK brings the line list's tab to the front; the AR form's tax
+// follows its rate and taxable lines when its entry takes the focus; the AP totals show the
+// discount only while there is one; the AP form's "More" tells the vendor's address and numbers.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVB.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARDETB.h"
+#include "cordata/tables/ARINVB.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/wizard/windows/WizardFormSheet.h"
+#include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/UserActions.h"
+#include "framework/WindowBase.h"
+#include "runtime/Dates.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using testing::WindowTestProgram;
+
+class WizardInvoiceSheetTest : public ::testing::Test {
+protected:
+    WizardInvoiceSheetTest()
+    {
+        program.company.context.setToday(makeDate(12, 15, 2025));
+        program.globals().ACCNUMLEN = {4, 0, 0};
+        program.globals().JOBIDLEN = 6;
+        for (const data::TableDef* table : tables)
+            EXPECT_EQ(program.session().manager(*table).open(), 0);
+        add<data::SYSTEMS>([](data::SYSTEMS::Record& setup) {
+            setup.CompanyName = "Startup Builders";
+            setup.SalesIncome = "4200";
+            setup.ARCash = "1000";
+        });
+        EXPECT_EQ(ReadSystemsRecord(program.session()), 0);
+        add<data::ARCUST>([](data::ARCUST::Record& customer) {
+            customer.CUSTOMERID = 7;
+            customer.CustomerName = "Lakeview Clinic";
+        });
+        add<data::APVENDOR>([](data::APVENDOR::Record& vendor) {
+            vendor.VendorID = 12;
+            vendor.VendorName = "Acme Lumber";
+            vendor.Address = "4 Mill Road";
+            vendor.City = "Duluth";
+            vendor.State = "MN";
+            vendor.Zip = "55802";
+            vendor.Phone = "218-555-0199";
+            vendor.Contact = "Dana Pike";
+            vendor.CustomerAccount = "ACCT-778";
+        });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(program.script.remaining(), 0U);
+        EXPECT_EQ(program.messages().remaining(), 0U);
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& fill)
+    {
+        data::Table<T>& table = program.session().access<T>();
+        table.clear();
+        if (table.def().autoIncKey >= 0) {
+            ASSERT_EQ(table.primeAutoInc(), 0);
+        }
+        fill(table.rec());
+        ASSERT_EQ(table.insert(), 0) << program.session().errorText();
+    }
+
+    static void type(fw::WindowBase& form, const char* equate, const char* text)
+    {
+        auto* entry = form.control<QLineEdit>(equate);
+        entry->setText(QString::fromUtf8(text));
+        emit entry->editingFinished();
+    }
+
+    static std::string text(fw::WindowBase& form, const char* equate)
+    {
+        if (auto* entry = form.control<QLineEdit>(equate))
+            return entry->text().trimmed().toStdString();
+        return form.control<QLabel>(equate)->text().trimmed().toStdString();
+    }
+
+    static void showTab(fw::WindowBase& form, const char* name)
+    {
+        std::string error;
+        EXPECT_TRUE(fw::selectTab(form, name, error)) << error;
+    }
+
+    // The caption of the tab or group a control stands in; blank for neither.
+    static std::string holderOf(fw::WindowBase& form, const char* equate)
+    {
+        if (QWidget* page = wizardTabOf(form, equate); page != nullptr) {
+            auto* sheet = static_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+            return "tab " + sheet->tabText(sheet->indexOf(page)).toStdString();
+        }
+        for (QWidget* parent = form.control(equate); parent != nullptr; parent = parent->parentWidget())
+            if (const auto* group = qobject_cast<const QGroupBox*>(parent))
+                return "group " + group->title().toStdString();
+        return {};
+    }
+
+    void openNew(const char* procedure)
+    {
+        program.session().thread().GLOBALREQUEST = data::InsertRecord;
+        if (std::string(procedure) == "InsertARInvB") {
+            program.session().access<data::ARINVB>().clear();
+            InsertARInvB(program.session(), program.environment);
+        } else {
+            program.session().access<data::APINVB>().clear();
+            InsertAPInvB(program.session(), program.environment);
+        }
+    }
+
+    std::vector<const data::TableDef*> tables{
+        &data::APDETB::def(), &data::APINV::def(),   &data::APINVB::def(),   &data::APVENDOR::def(),
+        &data::ARCUST::def(), &data::ARDETB::def(),  &data::ARINVB::def(),   &data::GLMASTER::def(),
+        &data::JCCOST::def(), &data::JCHEADER::def(), &data::SYSTEMS::def()};
+    WindowTestProgram program{tables};
+};
+
+struct SheetPlaceCase {
+    const char* procedure;
+    const char* equate;
+    const char* holder;
+};
+
+class WizardInvoiceSheetPlaceTest : public WizardInvoiceSheetTest,
+                                    public ::testing::WithParamInterface<SheetPlaceCase> {};
+
+TEST_P(WizardInvoiceSheetPlaceTest, EachFieldStandsInItsGroupOrOnItsTab)
+{
+    const SheetPlaceCase& given = GetParam();
+    program.script.on(given.procedure, [&given](fw::WindowBase& form) {
+        EXPECT_EQ(holderOf(form, given.equate), given.holder) << given.equate;
+        form.press("?Cancel");
+    });
+    openNew(given.procedure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WizardInvoiceSheetPlaceTest,
+    ::testing::Values(SheetPlaceCase{"InsertARInvB", "?ENTEREDCUSTOMER", "group Customer Information"},
+                      SheetPlaceCase{"InsertARInvB", "?CALLLOOKUP", "group Customer Information"},
+                      SheetPlaceCase{"InsertARInvB", "?MORE", "group Customer Information"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:TERMS", "group Customer Information"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:WORKORDER", "group Invoice Header Information"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:JobID", "group Invoice Header Information"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:DueDate", "group Invoice Header Information"},
+                      SheetPlaceCase{"InsertARInvB", "?BROWSE:2", "tab &Line Item Detail"},
+                      SheetPlaceCase{"InsertARInvB", "?DELETE", "tab &Line Item Detail"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:DiscTerms", "tab &Discount"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:DISCOUNTEXPIRES", "tab &Discount"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:Retention", "tab &Discount"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:ShipToType", "tab &Ship To"},
+                      SheetPlaceCase{"InsertARInvB", "?CALLLOOKUP:4", "tab &Ship To"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:ShipToZip", "tab &Ship To"},
+                      SheetPlaceCase{"InsertARInvB", "?SUBTOTAL", "group Invoice Totals"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:Tax1", "group Invoice Totals"},
+                      SheetPlaceCase{"InsertARInvB", "?ARIB:Amount", "group Invoice Totals"},
+                      SheetPlaceCase{"InsertARInvB", "?OK", ""},
+                      SheetPlaceCase{"InsertAPInvB", "?ENTEREDVENDOR", "group Vendor Information"},
+                      SheetPlaceCase{"InsertAPInvB", "?APIB:PurchaseOrderID", "group Invoice Header Information"},
+                      SheetPlaceCase{"InsertAPInvB", "?CALLLOOKUP:2", "group Invoice Header Information"},
+                      SheetPlaceCase{"InsertAPInvB", "?APIB:Description", "group Invoice Header Information"},
+                      SheetPlaceCase{"InsertAPInvB", "?INSERT", "tab &Line Item Detail"},
+                      SheetPlaceCase{"InsertAPInvB", "?APIB:NonDiscountable", "tab Di&scount "},
+                      SheetPlaceCase{"InsertAPInvB", "?DISCOUNTRATE", "tab Di&scount "},
+                      SheetPlaceCase{"InsertAPInvB", "?APIB:DISCOUNTEXPIRES", "tab Di&scount "},
+                      SheetPlaceCase{"InsertAPInvB", "?APIB:Tax", "group Invoice Totals"},
+                      SheetPlaceCase{"InsertAPInvB", "?INVOICETOTAL", "group Invoice Totals"},
+                      SheetPlaceCase{"InsertAPInvB", "?TOTALDISCOUNT", "group Invoice Totals"},
+                      SheetPlaceCase{"InsertAPInvB", "?Cancel", ""}));
+
+// A picture of every tab of both forms.
+TEST_F(WizardInvoiceSheetTest, EveryTabOfBothFormsIsDrawn)
+{
+    program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        for (const auto& [tab, picture] : {std::pair{"Line Item Detail", "InsertARInvB-Lines"},
+                                           std::pair{"Discount", "InsertARInvB-Discount"},
+                                           std::pair{"Ship To", "InsertARInvB-ShipToTab"}}) {
+            showTab(form, tab);
+            testing::keepScreenshot(form.window(), picture);
+        }
+        form.press("?Cancel");
+    });
+    openNew("InsertARInvB");
+    program.script.on("InsertAPInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        for (const auto& [tab, picture] :
+             {std::pair{"Line Item Detail", "InsertAPInvB-Lines"}, std::pair{"Discount", "InsertAPInvB-Discount"}}) {
+            showTab(form, tab);
+            testing::keepScreenshot(form.window(), picture);
+        }
+        form.press("?Cancel");
+    });
+    openNew("InsertAPInvB");
+}
+
+// OK on an invoice without lines, pressed from another tab, shows the line list again.
+TEST_F(WizardInvoiceSheetTest, ARefusedOkBringsTheLineListsTabToTheFront)
+{
+    program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        showTab(form, "Ship To");
+        form.press("?OK");
+        EXPECT_FALSE(form.closing());
+        EXPECT_TRUE(form.control("?BROWSE:2")->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), form.control("?BROWSE:2"));
+        form.press("?Cancel");
+    });
+    openNew("InsertARInvB");
+}
+
+struct TaxFocusLine {
+    const char* amount;
+    bool taxable;
+};
+
+struct TaxFocusCase {
+    const char* name;
+    std::vector<TaxFocusLine> lines;
+    double storedRate;
+    const char* storedTax;
+    const char* typedTax; // typed before the entry is left and entered again; null: none
+    const char* shownTax;
+    const char* shownTotal;
+};
+
+class WizardARTaxFocusTest : public WizardInvoiceSheetTest, public ::testing::WithParamInterface<TaxFocusCase> {};
+
+TEST_P(WizardARTaxFocusTest, TheTaxFollowsTheRateAndTheTaxableLinesWhenItsEntryTakesTheFocus)
+{
+    const TaxFocusCase& given = GetParam();
+    add<data::ARINVB>([&given](data::ARINVB::Record& invoice) {
+        invoice.BatchNo = "99";
+        invoice.CustomerID = 7;
+        invoice.TaxRate1 = given.storedRate;
+        invoice.Tax1 = *Decimal::parse(given.storedTax);
+    });
+    const std::uint32_t invoiceId = program.session().rec<data::ARINVB>().InvoiceID;
+    for (const TaxFocusLine& line : given.lines)
+        add<data::ARDETB>([invoiceId, &line](data::ARDETB::Record& row) {
+            row.InvoiceID = invoiceId;
+            row.Description = "Progress billing";
+            row.Quantity = *Decimal::parse("1");
+            row.UnitPrice = *Decimal::parse(line.amount);
+            row.Amount = *Decimal::parse(line.amount);
+            row.TAXABLE = line.taxable ? 1 : 0;
+        });
+    program.script.on("InsertARInvB", [&given](fw::WindowBase& form) {
+        EXPECT_EQ(text(form, "?ARIB:Tax1"), given.storedTax); // as stored until the entry is entered
+        if (given.typedTax != nullptr) {
+            form.select("?ARIB:Tax1");
+            type(form, "?ARIB:Tax1", given.typedTax);
+        }
+        form.select("?ARIB:FREIGHT");
+        form.select("?ARIB:Tax1");
+        EXPECT_EQ(text(form, "?ARIB:Tax1"), given.shownTax);
+        EXPECT_EQ(text(form, "?ARIB:Amount"), given.shownTotal);
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    InsertARInvB(program.session(), program.environment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WizardARTaxFocusTest,
+    ::testing::Values(
+        // 10 % worked out on the first line; the second taxable line came later.
+        TaxFocusCase{"ALineAddedSinceTheTax", {{"25.00", true}, {"25.00", true}}, 10.0, "2.50", nullptr, "5.00",
+                     "55.00"},
+        // Only the taxable line carries tax: 8.25 % of 600.00.
+        TaxFocusCase{"OnlyTaxableLines", {{"600.00", true}, {"400.00", false}}, 8.25, "0.00", nullptr, "49.50",
+                     "1,049.50"},
+        // A typed tax gives a rate of 1.23456 %, which gives the same tax back, not 1,235.00.
+        TaxFocusCase{"ATypedTaxStays", {{"100000.00", true}}, 0.0, "0.00", "1234.56", "1,234.56", "101,234.56"}),
+    [](const ::testing::TestParamInfo<TaxFocusCase>& param) { return std::string(param.param.name); });
+
+// A stored invoice opened to be viewed says so and offers no change of its lines.
+TEST_F(WizardInvoiceSheetTest, AViewedInvoiceIsTitledSoAndItsLinesCannotBeChanged)
+{
+    add<data::ARINVB>([](data::ARINVB::Record& invoice) {
+        invoice.BatchNo = "99";
+        invoice.CustomerID = 7;
+    });
+    add<data::APINVB>([](data::APINVB::Record& invoice) {
+        invoice.BatchNo = "99";
+        invoice.VendorID = 12;
+    });
+    for (const char* procedure : {"InsertARInvB", "InsertAPInvB"}) {
+        program.script.on(procedure, [procedure](fw::WindowBase& form) {
+            EXPECT_EQ(form.window().windowTitle().toStdString(), "View Record") << procedure;
+            for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
+                EXPECT_FALSE(form.control(equate)->isEnabled()) << procedure << " " << equate;
+            form.press("?Cancel");
+        });
+        program.session().thread().GLOBALREQUEST = data::ViewRecord;
+        if (std::string(procedure) == "InsertARInvB")
+            InsertARInvB(program.session(), program.environment);
+        else
+            InsertAPInvB(program.session(), program.environment);
+    }
+}
+
+// The totals show the discount beside them while there is one.
+TEST_F(WizardInvoiceSheetTest, TheAPTotalsShowTheDiscountOnlyWhileThereIsOne)
+{
+    program.script.on("InsertAPInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        EXPECT_FALSE(form.control("?TOTALDISCOUNT")->isVisible());
+        type(form, "?APIB:DISCOUNT", "15.00");
+        EXPECT_TRUE(form.control("?TOTALDISCOUNT")->isVisible());
+        EXPECT_EQ(text(form, "?TOTALDISCOUNT"), "15.00");
+        type(form, "?APIB:DISCOUNT", "0.00");
+        EXPECT_FALSE(form.control("?TOTALDISCOUNT")->isVisible());
+        form.press("?Cancel");
+    });
+    openNew("InsertAPInvB");
+}
+
+// The vendor's name at its full width, then only the parts it has; no fax here.
+TEST_F(WizardInvoiceSheetTest, TheVendorsMoreTellsItsAddressNumbersContactAndOurAccount)
+{
+    program.messages().expect("Acme Lumber" + std::string(39, ' ') +
+                                  "|4 Mill Road|Duluth, MN  55802||Phone: 218-555-0199|Contact: Dana Pike||Account: ACCT-778",
+                              1);
+    program.script.on("InsertAPInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDVENDOR", "12");
+        EXPECT_EQ(text(form, "?APV:Phone"), "218-555-0199");
+        EXPECT_EQ(text(form, "?APV:Contact"), "Dana Pike");
+        form.press("?VENDORINFO");
+        form.press("?Cancel");
+    });
+    openNew("InsertAPInvB");
+}
+
+} // namespace
+} // namespace corlane::cormisc
