@@ -5,6 +5,8 @@
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Dictionary.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVB.h"
 #include "cordata/tables/COMPANY.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -434,6 +436,60 @@ TEST_F(StartupWizardTest, JobAmountsPostOnNextAndAnUndoneRunStaysOnTheStep)
     });
     EXPECT_EQ(postings, 2);
 }
+
+struct PostedARInvoiceCase {
+    const char* name;
+    std::uint32_t batchInvoiceId; // the highlighted invoice of batch 99
+    std::uint32_t postedInvoiceId; // an invoice the wizard posted earlier, last read
+    bool refused;
+};
+
+class StartupWizardPostedARTest : public StartupWizardTest,
+                                  public ::testing::WithParamInterface<PostedARInvoiceCase> {};
+
+// Change and Delete of step 13 refuse the highlighted invoice only when that invoice itself was
+// posted, whatever invoice was read last.
+TEST_P(StartupWizardPostedARTest, ChangeRefusesOnlyAnInvoiceThatWasPostedItself)
+{
+    const PostedARInvoiceCase& given = GetParam();
+    add<data::ARINV>([&given](data::ARINV::Record& invoice) {
+        invoice.InvoiceID = given.postedInvoiceId;
+        invoice.Posted = 1;
+    });
+    add<data::ARINVB>([&given](data::ARINVB::Record& invoice) {
+        invoice.InvoiceID = given.batchInvoiceId;
+        invoice.BatchNo = "99";
+    });
+    // The posted invoice is the one in the buffer, as after the wizard's posting.
+    data::Table<data::ARINV>& posted = program.session().access<data::ARINV>();
+    posted.clear();
+    posted.rec().InvoiceID = given.postedInvoiceId;
+    ASSERT_EQ(posted.fetch(data::ARINV::KeyInvoiceID), 0);
+    if (given.refused)
+        program.messages().expect("This invoice has already been entered and posted |through the wizard and cannot be "
+                                  "changed.",
+                                  1);
+    else
+        program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+            EXPECT_EQ(form.window().windowTitle().toStdString(), "Changing a Trade Invoice");
+            form.press("?Cancel");
+        });
+    runWizard([](StartupWizardWindow& wizard) {
+        EXPECT_EQ(listRows(wizard, "?LIST:9"), 1);
+        wizard.press("?CHANGEARINV");
+        wizard.requestClose();
+    });
+    if (given.refused) {
+        EXPECT_EQ(program.messages().shown().back().caption, "Posted Invoice!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupWizardPostedARTest,
+                         ::testing::Values(PostedARInvoiceCase{"ItsOwnInvoicePosted", 5, 5, true},
+                                           PostedARInvoiceCase{"AnotherInvoicePosted", 6, 5, false}),
+                         [](const ::testing::TestParamInfo<PostedARInvoiceCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 } // namespace
 } // namespace corlane::cormisc
