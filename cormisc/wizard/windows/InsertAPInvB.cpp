@@ -12,6 +12,8 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
+#include "cormisc/wizard/windows/WizardDateEntry.h"
+#include "cormisc/wizard/windows/WizardFocusWatch.h"
 #include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
@@ -34,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -138,9 +141,14 @@ public:
         onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
         keepHistory();
-        addWizardLookupButtons(*this, {{"?ENTEREDVENDOR", "?CALLLOOKUP"}, {"?APIB:JobID", "?CALLLOOKUP:2"}});
+        addWizardLookupButtons(*this, {{"?ENTEREDVENDOR", "?CALLLOOKUP"},
+                                       {"?APIB:JobID", "?CALLLOOKUP:2"},
+                                       {"?APIB:INVOICEDATE", "?CALENDAR"},
+                                       {"?APIB:DueDate", "?CALENDAR:2"},
+                                       {"?APIB:DISCOUNTEXPIRES", "?CALENDAR:3"}});
         onAccepted("?CALLLOOKUP", [this] { lookUpVendor(); });
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
+        keepDateEntries();
         arrangeWizardForm(*this, insertAPInvBParts());
     }
 
@@ -229,6 +237,31 @@ private:
         setEquate(*discount, "?TOTALDISCOUNT");
         layout->insertRow(layout->rowCount() - 1, QStringLiteral("Discount"), discount);
         addInvoiceLineList(frame, *layout);
+    }
+
+    // The date keys and calendars of the three dates; an empty invoice date becomes today as it
+    // takes the focus, an empty due date comes from the vendor's terms.
+    void keepDateEntries()
+    {
+        for (const auto& [entry, picture, button] : {std::tuple{"?APIB:INVOICEDATE", "@d2", "?CALENDAR"},
+                                                     std::tuple{"?APIB:DueDate", "@d2b", "?CALENDAR:2"},
+                                                     std::tuple{"?APIB:DISCOUNTEXPIRES", "@d2b", "?CALENDAR:3"}}) {
+            dateKeys_.push_back(wizardDateKeys(*this, entry, picture, button));
+            onAccepted(button, [this, entry = entry, picture = picture] { pickWizardDate(*this, entry, picture); });
+        }
+        dateWatches_.push_back(std::make_unique<WizardFocusWatch>(*control("?APIB:INVOICEDATE"), [this] {
+            if (closing() || wizardEntryDate(*this, "?APIB:INVOICEDATE", "@d2") != 0)
+                return;
+            session().rec<data::APINVB>().INVOICEDATE = session().context().today();
+            display();
+        }));
+        dateWatches_.push_back(std::make_unique<WizardFocusWatch>(*control("?APIB:DueDate"), [this] {
+            if (closing() || wizardEntryDate(*this, "?APIB:DueDate", "@d2b") != 0)
+                return;
+            session().rec<data::APINVB>().DueDate = 0;
+            applyDueTerms(false);
+            display();
+        }));
     }
 
     // The new invoice is stored at once, so that its lines refer to an id no other station
@@ -603,6 +636,8 @@ private:
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;
     std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
+    std::vector<std::unique_ptr<DateFieldKeys>> dateKeys_;
+    std::vector<std::unique_ptr<WizardFocusWatch>> dateWatches_;
     std::vector<APInvBLine> lines_;
     Decimal rate_;
     bool newInvoice_ = false;

@@ -13,6 +13,8 @@
 #include "cormisc/wizard/EnteredVendor.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/ARInvoiceShipTo.h"
+#include "cormisc/wizard/windows/WizardDateEntry.h"
+#include "cormisc/wizard/windows/WizardFocusWatch.h"
 #include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
@@ -22,13 +24,11 @@
 #include "runtime/Strings.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
-#include <QObject>
 #include <QTabWidget>
 
 #include <cstdint>
@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -125,23 +126,6 @@ std::vector<WizardFormPart> insertARInvBParts()
              {"?SUBTOTAL", "?ARIB:TaxRate1", "?ARIB:Tax1", "?ARIB:FREIGHT", "?ARIB:MISCCHARGE", "?ARIB:Amount"}}};
 }
 
-// Tells the form when its tax entry takes the focus.
-class ARInvBTaxFocusFilter : public QObject {
-public:
-    explicit ARInvBTaxFocusFilter(std::function<void()> focused) : focused_(std::move(focused)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            focused_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> focused_;
-};
-
 class InsertARInvBForm : public fw::GenericForm {
 public:
     InsertARInvBForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* pickers)
@@ -193,12 +177,19 @@ public:
                                        {"?ARIB:JobID", "?CALLLOOKUP:2"},
                                        {"?ARIB:ShipToJob", "?CALLLOOKUP:3"},
                                        {"?ARIB:ShipToVendor", "?CALLLOOKUP:4"},
-                                       {"?ARIB:ShipToCustomer", "?CALLLOOKUP:5"}});
+                                       {"?ARIB:ShipToCustomer", "?CALLLOOKUP:5"},
+                                       {"?ARIB:INVOICEDATE", "?CALENDAR"},
+                                       {"?ARIB:DueDate", "?CALENDAR:2"},
+                                       {"?ARIB:DISCOUNTEXPIRES", "?CALENDAR:3"}});
+        keepDateEntries();
         onAccepted("?CALLLOOKUP", [this] { lookUpCustomer(); });
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
         shipTo_.connect();
         // The tax follows the rate and the taxable lines again whenever its entry takes the focus.
-        control("?ARIB:Tax1")->installEventFilter(&taxFocus_);
+        taxFocus_ = std::make_unique<WizardFocusWatch>(*control("?ARIB:Tax1"), [this] {
+            if (!closing())
+                taxFromRate();
+        });
         sheet_ = arrangeWizardForm(*this, insertARInvBParts());
         onNewSelection("?SHEET", [this] { takeTab(); });
     }
@@ -465,16 +456,54 @@ private:
     // The due date and the discount's expiry from the customer's terms.
     void applyTerms()
     {
-        if (!haveCustomer_)
-            return;
+        applyDueTerms();
+        applyDiscountExpiry();
+    }
+
+    void applyDueTerms()
+    {
         data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
-        const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
-        if (invoice.INVOICEDATE == 0)
+        if (!haveCustomer_ || invoice.INVOICEDATE == 0)
             return;
+        const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
         invoice.DueDate = termsDate(invoice.INVOICEDATE, clip(customer.DueType.str()), customer.DueDays);
+    }
+
+    void applyDiscountExpiry()
+    {
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        if (!haveCustomer_ || invoice.INVOICEDATE == 0)
+            return;
+        const data::ARCUST::Record& customer = session().rec<data::ARCUST>();
         const std::string type = clip(customer.DiscountType.str());
         if (type == "N" || type == "D")
             invoice.DISCOUNTEXPIRES = termsDate(invoice.INVOICEDATE, type, customer.DiscountDays);
+    }
+
+    // The date keys and calendars of the three dates; an empty invoice date becomes today as it
+    // takes the focus (and the discount's expiry follows), an empty due date comes from the
+    // customer's terms.
+    void keepDateEntries()
+    {
+        for (const auto& [entry, picture, button] : {std::tuple{"?ARIB:INVOICEDATE", "@d2", "?CALENDAR"},
+                                                     std::tuple{"?ARIB:DueDate", "@d2b", "?CALENDAR:2"},
+                                                     std::tuple{"?ARIB:DISCOUNTEXPIRES", "@d2b", "?CALENDAR:3"}}) {
+            dateKeys_.push_back(wizardDateKeys(*this, entry, picture, button));
+            onAccepted(button, [this, entry = entry, picture = picture] { pickWizardDate(*this, entry, picture); });
+        }
+        dateWatches_.push_back(std::make_unique<WizardFocusWatch>(*control("?ARIB:INVOICEDATE"), [this] {
+            if (closing() || wizardEntryDate(*this, "?ARIB:INVOICEDATE", "@d2") != 0)
+                return;
+            session().rec<data::ARINVB>().INVOICEDATE = session().context().today();
+            applyDiscountExpiry();
+            display();
+        }));
+        dateWatches_.push_back(std::make_unique<WizardFocusWatch>(*control("?ARIB:DueDate"), [this] {
+            if (closing() || wizardEntryDate(*this, "?ARIB:DueDate", "@d2b") != 0)
+                return;
+            applyDueTerms();
+            display();
+        }));
     }
 
     // ---- job -----------------------------------------------------------------------------------
@@ -605,10 +634,9 @@ private:
     InvoiceLineFlags flags_;
     const fw::ProcedureRegistry* pickers_ = nullptr;
     std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
-    ARInvBTaxFocusFilter taxFocus_{[this] {
-        if (!closing())
-            taxFromRate();
-    }};
+    std::unique_ptr<WizardFocusWatch> taxFocus_;
+    std::vector<std::unique_ptr<DateFieldKeys>> dateKeys_;
+    std::vector<std::unique_ptr<WizardFocusWatch>> dateWatches_;
     QTabWidget* sheet_ = nullptr;
     char discountOrRetention_ = 'D';
     ARInvoiceShipTo shipTo_{*this, pickers_, [this] { readCustomer(session().rec<data::ARINVB>().CustomerID); }};

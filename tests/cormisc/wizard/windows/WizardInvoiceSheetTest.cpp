@@ -1,7 +1,8 @@
 // The layout of the start-up wizard's two invoice forms: each field in its group or on its tab
 // of the form's sheet; a refused OK brings the line list's tab to the front; the AR form's tax
 // follows its rate and taxable lines when its entry takes the focus; the AP totals show the
-// discount only while there is one; the AP form's "More" tells the vendor's address and numbers.
+// discount only while there is one; the AP form's "More" tells the vendor's address and numbers;
+// the date entries take the date keys and the calendar, and an empty one fills itself.
 
 #include "cormisc/windows/WindowTestProgram.h"
 
@@ -60,6 +61,8 @@ protected:
         add<data::ARCUST>([](data::ARCUST::Record& customer) {
             customer.CUSTOMERID = 7;
             customer.CustomerName = "Lakeview Clinic";
+            customer.DueType = "N";
+            customer.DueDays = 30;
         });
         add<data::APVENDOR>([](data::APVENDOR::Record& vendor) {
             vendor.VendorID = 12;
@@ -71,6 +74,8 @@ protected:
             vendor.Phone = "218-555-0199";
             vendor.Contact = "Dana Pike";
             vendor.CustomerAccount = "ACCT-778";
+            vendor.DueType = "N";
+            vendor.DueDays = 30;
         });
     }
 
@@ -344,6 +349,61 @@ TEST_F(WizardInvoiceSheetTest, TheAPTotalsShowTheDiscountOnlyWhileThereIsOne)
     });
     openNew("InsertAPInvB");
 }
+
+struct DateEntryCase {
+    const char* procedure;
+    const char* party; // the vendor or customer entry
+    const char* partyId;
+    const char* invoiceDate;
+    const char* dueDate;
+};
+
+class WizardInvoiceDateTest : public WizardInvoiceSheetTest, public ::testing::WithParamInterface<DateEntryCase> {};
+
+// T is today; the calendar's date is taken as typed, so the due date follows it (30 days net).
+TEST_P(WizardInvoiceDateTest, TheDateEntriesTakeTheDateKeysAndTheCalendar)
+{
+    const DateEntryCase& given = GetParam();
+    program.dialogs.date(makeDate(1, 5, 2026));
+    program.script.on(given.procedure, [&given](fw::WindowBase& form) {
+        type(form, given.party, given.partyId);
+        EXPECT_EQ(text(form, given.dueDate), "1/14/2026");
+        form.select(given.invoiceDate);
+        form.control<QLineEdit>(given.invoiceDate)->setText(QStringLiteral("1/10/2026"));
+        form.pressKey(Qt::Key_T);
+        EXPECT_EQ(text(form, given.invoiceDate), "12/15/2025");
+        form.pressKey(Qt::Key_F2);
+        EXPECT_EQ(text(form, given.invoiceDate), "1/05/2026");
+        EXPECT_EQ(text(form, given.dueDate), "2/04/2026");
+        form.press("?Cancel");
+    });
+    openNew(given.procedure);
+    EXPECT_EQ(program.dialogs.titles().back(), "Select a Date");
+}
+
+// Emptied, the invoice date becomes today and the due date comes from the terms again, each as
+// its entry takes the focus.
+TEST_P(WizardInvoiceDateTest, AnEmptyDateFillsItselfAsItsEntryTakesTheFocus)
+{
+    const DateEntryCase& given = GetParam();
+    program.script.on(given.procedure, [&given](fw::WindowBase& form) {
+        type(form, given.party, given.partyId);
+        form.control<QLineEdit>(given.dueDate)->clear();
+        form.select(given.dueDate);
+        EXPECT_EQ(text(form, given.dueDate), "1/14/2026");
+        form.control<QLineEdit>(given.invoiceDate)->clear();
+        form.select(given.invoiceDate);
+        EXPECT_EQ(text(form, given.invoiceDate), "12/15/2025");
+        form.press("?Cancel");
+    });
+    openNew(given.procedure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WizardInvoiceDateTest,
+    ::testing::Values(DateEntryCase{"InsertAPInvB", "?ENTEREDVENDOR", "12", "?APIB:INVOICEDATE", "?APIB:DueDate"},
+                      DateEntryCase{"InsertARInvB", "?ENTEREDCUSTOMER", "7", "?ARIB:INVOICEDATE", "?ARIB:DueDate"}),
+    [](const ::testing::TestParamInfo<DateEntryCase>& param) { return std::string(param.param.procedure); });
 
 // The vendor's name at its full width, then only the parts it has; no fax here.
 TEST_F(WizardInvoiceSheetTest, TheVendorsMoreTellsItsAddressNumbersContactAndOurAccount)
