@@ -5,6 +5,7 @@
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINVB.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cormisc/wizard/windows/WizardFocusWatch.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/UpdateForm.h"
 #include "runtime/Strings.h"
@@ -24,6 +25,8 @@ ARInvoiceShipTo::ARInvoiceShipTo(fw::UpdateForm& form, const fw::ProcedureRegist
 {
 }
 
+ARInvoiceShipTo::~ARInvoiceShipTo() = default;
+
 void ARInvoiceShipTo::connect()
 {
     form_.onAccepted("?ARIB:ShipToType", [this] { takeType(); });
@@ -33,6 +36,12 @@ void ARInvoiceShipTo::connect()
     form_.onAccepted("?CALLLOOKUP:3", [this] { lookUp("BROWSEJCHEADER"); });
     form_.onAccepted("?CALLLOOKUP:4", [this] { lookUp("BROWSEAPVENDOR"); });
     form_.onAccepted("?CALLLOOKUP:5", [this] { lookUp("BROWSEARCUST"); });
+    // Entered while it holds no customer, the entry takes the invoice's own with its address.
+    customerFocus_ = std::make_unique<WizardFocusWatch>(*form_.control("?ARIB:ShipToCustomer"), [this] {
+        const data::ARINVB::Record& invoice = form_.session().rec<data::ARINVB>();
+        if (!form_.closing() && invoice.ShipToCustomer == 0 && invoice.CustomerID != 0)
+            takeCustomer();
+    });
 }
 
 void ARInvoiceShipTo::showEntry()

@@ -2,10 +2,11 @@
 // Where the goods of a start-up AR invoice go: the ship-to kind ("Job", "Vendor", "Customer" or
 // "Other") shows only its own entry and starts an empty address; a job is searched as the
 // invoice's job is, a vendor or customer that matches none is chosen in its picker, customer 0
-// is the invoice's own; the address is then filled from the job, vendor or customer. Works on
+// is the invoice's own (taken as soon as the entry is entered); the address is then filled from the job, vendor or customer. Works on
 // the form's ARINVB buffer; the form's customer is read back after a ship-to customer.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace corlane::fw {
@@ -15,10 +16,15 @@ class UpdateForm;
 
 namespace corlane::cormisc {
 
+class WizardFocusWatch;
+
 class ARInvoiceShipTo {
 public:
     // `customerBack` reads the invoice's own customer into the ARCUST buffer again.
     ARInvoiceShipTo(fw::UpdateForm& form, const fw::ProcedureRegistry* pickers, std::function<void()> customerBack);
+    ~ARInvoiceShipTo();
+    ARInvoiceShipTo(const ARInvoiceShipTo&) = delete;
+    ARInvoiceShipTo& operator=(const ARInvoiceShipTo&) = delete;
 
     // The ship-to entries' and lookup buttons' handlers (the buttons are the form's ?CALLLOOKUP:3
     // job, :4 vendor and :5 customer).
@@ -40,6 +46,7 @@ private:
     fw::UpdateForm& form_;
     const fw::ProcedureRegistry* pickers_;
     std::function<void()> customerBack_;
+    std::unique_ptr<WizardFocusWatch> customerFocus_;
 };
 
 } // namespace corlane::cormisc

@@ -20,6 +20,7 @@
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "framework/NamedControl.h"
 #include "framework/UserActions.h"
 #include "framework/WindowBase.h"
 #include "runtime/Dates.h"
@@ -404,6 +405,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DateEntryCase{"InsertAPInvB", "?ENTEREDVENDOR", "12", "?APIB:INVOICEDATE", "?APIB:DueDate"},
                       DateEntryCase{"InsertARInvB", "?ENTEREDCUSTOMER", "7", "?ARIB:INVOICEDATE", "?ARIB:DueDate"}),
     [](const ::testing::TestParamInfo<DateEntryCase>& param) { return std::string(param.param.procedure); });
+
+// Shipped to a customer, the entry takes the invoice's own customer as soon as it is entered.
+TEST_F(WizardInvoiceSheetTest, TheShipToCustomerEntryEnteredEmptyTakesTheInvoicesCustomer)
+{
+    data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
+    customers.clear();
+    customers.rec().CUSTOMERID = 7;
+    ASSERT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
+    customers.rec().Address = "12 Lake Drive";
+    ASSERT_EQ(customers.update(), 0);
+    program.script.on("InsertARInvB", [](fw::WindowBase& form) {
+        type(form, "?ENTEREDCUSTOMER", "7");
+        showTab(form, "Ship To");
+        std::string error;
+        fw::NamedControl kinds;
+        ASSERT_TRUE(fw::findNamedControl(form, "?ARIB:ShipToType", kinds, error)) << error;
+        ASSERT_TRUE(fw::enterValue(kinds, "Customer", error)) << error;
+        EXPECT_EQ(text(form, "?ARIB:ShipToName"), "");
+        form.select("?ARIB:ShipToCustomer");
+        EXPECT_EQ(text(form, "?ARIB:ShipToCustomer"), "7");
+        EXPECT_EQ(text(form, "?ARIB:ShipToName"), "Lakeview Clinic");
+        EXPECT_EQ(text(form, "?ARIB:SHIPTOADDRESS1"), "12 Lake Drive");
+        form.press("?Cancel");
+    });
+    openNew("InsertARInvB");
+}
 
 // The vendor's name at its full width, then only the parts it has; no fax here.
 TEST_F(WizardInvoiceSheetTest, TheVendorsMoreTellsItsAddressNumbersContactAndOurAccount)
