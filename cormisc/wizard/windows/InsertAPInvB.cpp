@@ -150,6 +150,7 @@ public:
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
         keepDateEntries();
         arrangeWizardForm(*this, insertAPInvBParts());
+        addInvoiceLineInsertKey(*this);
     }
 
 protected:

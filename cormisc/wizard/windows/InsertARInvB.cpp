@@ -191,6 +191,7 @@ public:
                 taxFromRate();
         });
         sheet_ = arrangeWizardForm(*this, insertARInvBParts());
+        addInvoiceLineInsertKey(*this);
         onNewSelection("?SHEET", [this] { takeTab(); });
     }
 

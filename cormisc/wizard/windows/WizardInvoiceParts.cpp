@@ -1,5 +1,6 @@
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
 
+#include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "framework/WindowBase.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <utility>
@@ -32,6 +34,19 @@ void addInvoiceLineList(QDialog &frame, QFormLayout &layout) {
   }
   buttons->addStretch(1);
   layout.insertRow(layout.rowCount() - 1, box);
+}
+
+void addInvoiceLineInsertKey(fw::WindowBase &form) {
+  constexpr int insertKeyCode = 45;
+  form.onAlertKey(insertKeyCode, [&form] {
+    QWidget *page = wizardTabOf(form, "?BROWSE:2");
+    QWidget *add = form.control("?INSERT");
+    if (page == nullptr || add == nullptr || !add->isEnabled())
+      return;
+    if (static_cast<QTabWidget *>(page->parentWidget()->parentWidget())
+            ->currentWidget() == page)
+      form.press("?INSERT");
+  });
 }
 
 } // namespace corlane::cormisc

@@ -13,11 +13,18 @@
 class QDialog;
 class QFormLayout;
 
+namespace corlane::fw {
+class WindowBase;
+}
+
 namespace corlane::cormisc {
 
 // The line list "?BROWSE:2" and the row of its three buttons, above the
 // form's last row (the tab "&Line Item Detail" holds them).
 void addInvoiceLineList(QDialog &frame, QFormLayout &layout);
+
+// The Insert key presses "&Add" while the line list's tab is in front.
+void addInvoiceLineInsertKey(fw::WindowBase &form);
 
 // What a removal tells when it is refused: " Deleting " and the table's name.
 struct InvoiceRemovalTags {

@@ -406,6 +406,40 @@ INSTANTIATE_TEST_SUITE_P(
                       DateEntryCase{"InsertARInvB", "?ENTEREDCUSTOMER", "7", "?ARIB:INVOICEDATE", "?ARIB:DueDate"}),
     [](const ::testing::TestParamInfo<DateEntryCase>& param) { return std::string(param.param.procedure); });
 
+struct InsertKeyCase {
+    const char* procedure;
+    const char* tab;
+    const char* lineForm; // the line form that opens; null: none
+};
+
+class WizardInvoiceInsertKeyTest : public WizardInvoiceSheetTest,
+                                   public ::testing::WithParamInterface<InsertKeyCase> {};
+
+TEST_P(WizardInvoiceInsertKeyTest, InsertAddsALineOnlyWhileTheLinesTabIsInFront)
+{
+    const InsertKeyCase& given = GetParam();
+    bool lineOpened = false;
+    program.script.on(given.procedure, [&given](fw::WindowBase& form) {
+        showTab(form, given.tab);
+        form.select(std::string(given.procedure) == "InsertAPInvB" ? "?APIB:InvoiceNo" : "?ARIB:InvoiceNo");
+        form.pressKey(Qt::Key_Insert);
+        form.press("?Cancel");
+    });
+    if (given.lineForm != nullptr)
+        program.script.on(given.lineForm, [&lineOpened](fw::WindowBase& line) {
+            lineOpened = true;
+            line.press("?Cancel");
+        });
+    openNew(given.procedure);
+    EXPECT_EQ(lineOpened, given.lineForm != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WizardInvoiceInsertKeyTest,
+                         ::testing::Values(InsertKeyCase{"InsertAPInvB", "Line Item Detail", "InsertAPDetB"},
+                                           InsertKeyCase{"InsertAPInvB", "Discount", nullptr},
+                                           InsertKeyCase{"InsertARInvB", "Line Item Detail", "InsertARDetB"},
+                                           InsertKeyCase{"InsertARInvB", "Ship To", nullptr}));
+
 // Shipped to a customer, the entry takes the invoice's own customer as soon as it is entered.
 TEST_F(WizardInvoiceSheetTest, TheShipToCustomerEntryEnteredEmptyTakesTheInvoicesCustomer)
 {
