@@ -149,6 +149,13 @@ public:
         onAccepted("?CALLLOOKUP", [this] { lookUpVendor(); });
         onAccepted("?CALLLOOKUP:2", [this] { lookUpJob(); });
         keepDateEntries();
+        // Right after a stored line the line list hands the focus on to the tax, once.
+        listFocus_ = std::make_unique<WizardFocusWatch>(*control("?BROWSE:2"), [this] {
+            if (closing() || !flags_.returnToTotals)
+                return;
+            flags_.returnToTotals = false;
+            control("?APIB:Tax")->setFocus();
+        });
         arrangeWizardForm(*this, insertAPInvBParts());
         addInvoiceLineInsertKey(*this);
     }
@@ -639,6 +646,7 @@ private:
     std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
     std::vector<std::unique_ptr<DateFieldKeys>> dateKeys_;
     std::vector<std::unique_ptr<WizardFocusWatch>> dateWatches_;
+    std::unique_ptr<WizardFocusWatch> listFocus_;
     std::vector<APInvBLine> lines_;
     Decimal rate_;
     bool newInvoice_ = false;

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +166,40 @@ protected:
                                               &data::JCHEADER::def(), &data::SYSTEMS::def()};
     WindowTestProgram program{tables};
 };
+
+// After a stored line the next step is the tax: the line list entered, or Change pressed, sends
+// the focus there once; then the list keeps it and Change opens the line.
+TEST_F(WizardInvoiceFormsTest, AfterAStoredLineTheListOrChangeSendsTheFocusToTheTaxOnce)
+{
+    for (const char* first : {"?BROWSE:2", "?CHANGE"}) {
+        program.script.on("InsertAPInvB", [first](fw::WindowBase& form) {
+            type(form, "?ENTEREDVENDOR", "12");
+            form.press("?INSERT"); // one line, then the next is given up
+            // A desktop gives the form back its activation when the line form closes; the
+            // offscreen platform does not, and without it no focus change reaches the list.
+            form.window().activateWindow();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            ASSERT_TRUE(form.window().isActiveWindow());
+            form.select("?APIB:InvoiceNo");
+            if (std::string(first) == "?CHANGE")
+                form.press("?CHANGE");
+            else
+                form.select("?BROWSE:2");
+            EXPECT_EQ(QApplication::focusWidget(), form.control("?APIB:Tax")) << first;
+            form.select("?BROWSE:2");
+            EXPECT_EQ(QApplication::focusWidget(), form.control("?BROWSE:2")) << first;
+            form.press("?CHANGE"); // the line opens now
+            form.press("?Cancel");
+        });
+        scriptAccountLine("1.00");
+        scriptLineCancel();
+        program.script.on("InsertAPDetB", [](fw::WindowBase& line) {
+            EXPECT_EQ(line.window().windowTitle().toStdString(), "Changing Invoice Detail");
+            line.press("?Cancel");
+        });
+        insertInvoice();
+    }
+}
 
 TEST_F(WizardInvoiceFormsTest, LinesEnteredInARunCarryTheInvoicesTaxAndTotals)
 {
