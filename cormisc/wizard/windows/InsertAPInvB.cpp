@@ -16,6 +16,7 @@
 #include "cormisc/wizard/windows/WizardFocusWatch.h"
 #include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
+#include "cormisc/wizard/windows/WizardNameList.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "cormisc/wizard/InvoiceJobCheck.h"
 #include "framework/GenericForm.h"
@@ -25,6 +26,7 @@
 #include "runtime/Strings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -138,6 +140,7 @@ public:
         });
         onAccepted("?INSERT", [this] { addLines(); });
         onAccepted("?VENDORINFO", [this] { showVendorInfo(); });
+        onAccepted("?APV:VendorName", [this] { takeChosenVendor(); });
         onAccepted("?CHANGE", [this] { changeLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { changeLine(data::DeleteRecord); });
         keepHistory();
@@ -172,6 +175,7 @@ protected:
             return fw::Level::Notify;
         if (const fw::Level level = GenericForm::init(); level != fw::Level::Benign)
             return level;
+        fillVendorNames();
         data::APINVB::Record& invoice = session().rec<data::APINVB>();
         if (!newInvoice_) {
             control<QLineEdit>("?ENTEREDVENDOR")->setText(QString::number(invoice.VendorID));
@@ -222,7 +226,7 @@ private:
         auto* vendor = new QLineEdit(&frame);
         setEquate(*vendor, "?ENTEREDVENDOR");
         layout->insertRow(0, QStringLiteral("Vendor # (or name)"), vendor);
-        auto* name = new QLabel(&frame);
+        auto* name = new QComboBox(&frame);
         setEquate(*name, "?APV:VendorName");
         layout->insertRow(1, QString(), name);
         auto* more = new QPushButton(QStringLiteral("More"), &frame);
@@ -333,7 +337,7 @@ private:
             known = pickVendor(found);
         if (!known) {
             invoice.VendorID = 0;
-            control<QLabel>("?APV:VendorName")->clear();
+            showVendorChoice(0);
             control("?ENTEREDVENDOR")->setFocus();
             return;
         }
@@ -391,11 +395,44 @@ private:
         const auto shown = [this](const char* equate, const std::string& text) {
             control<QLabel>(equate)->setText(haveVendor_ ? QString::fromStdString(clip(text)) : QString());
         };
-        shown("?APV:VendorName", vendor.VendorName.str());
+        showVendorChoice(haveVendor_ ? id : 0);
         shown("?APV:Phone", vendor.Phone.str());
         shown("?APV:Fax", vendor.Fax.str());
         shown("?APV:Contact", vendor.Contact.str());
         return haveVendor_;
+    }
+
+    // The vendor's name chosen in the drop list; a vendor added since the list was filled is
+    // found by filling it again.
+    void showVendorChoice(std::uint32_t id)
+    {
+        auto* names = control<QComboBox>("?APV:VendorName");
+        showWizardNameChoice(*names, id);
+        if (id != 0 && names->currentIndex() < 0) {
+            const data::APVENDOR::Record kept = session().rec<data::APVENDOR>();
+            fillVendorNames();
+            session().rec<data::APVENDOR>() = kept;
+            showWizardNameChoice(*names, id);
+        }
+    }
+
+    void fillVendorNames()
+    {
+        fillWizardNameList<data::APVENDOR>(session(), *control<QComboBox>("?APV:VendorName"),
+                                           data::APVENDOR::KeyVendorName, &data::APVENDOR::Record::VendorID,
+                                           &data::APVENDOR::Record::VendorName);
+    }
+
+    // A name chosen in the drop list gives the invoice that vendor and its discount rate.
+    void takeChosenVendor()
+    {
+        const auto id = static_cast<std::uint32_t>(wizardNameChoice(*control<QComboBox>("?APV:VendorName")));
+        if (id == 0 || !readVendor(id))
+            return;
+        session().rec<data::APINVB>().VendorID = id;
+        control<QLineEdit>("?ENTEREDVENDOR")->setText(QString::number(id));
+        rate_ = Decimal(session().rec<data::APVENDOR>().DiscountRate);
+        discountFromRate();
     }
 
     // "More": the vendor's address, numbers and contact, and our account with the vendor. Each

@@ -17,12 +17,14 @@
 #include "cormisc/wizard/windows/WizardFocusWatch.h"
 #include "cormisc/wizard/windows/WizardFormSheet.h"
 #include "cormisc/wizard/windows/WizardInvoiceParts.h"
+#include "cormisc/wizard/windows/WizardNameList.h"
 #include "cormisc/wizard/windows/WizardPickers.h"
 #include "framework/GenericForm.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -162,6 +164,7 @@ public:
         onAccepted("?CHANGE", [this] { openLine(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { openLine(data::DeleteRecord); });
         onAccepted("?MORE", [this] { showMore(); });
+        onAccepted("?ARC:CustomerName", [this] { takeChosenCustomer(); });
         onAccepted("?ARIB:RETENTIONRATE", [this] {
             data::ARINVB::Record& invoice = this->session().rec<data::ARINVB>();
             invoice.Retention = amountAtRate(Decimal::fromDouble(invoice.RETENTIONRATE, 2), Decimal(invoice.Amount));
@@ -207,6 +210,7 @@ protected:
             return fw::Level::Notify;
         if (const fw::Level level = GenericForm::init(); level != fw::Level::Benign)
             return level;
+        fillCustomerNames();
         const data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
         if (!newInvoice_) {
             control<QLineEdit>("?ENTEREDCUSTOMER")->setText(QString::number(invoice.CustomerID));
@@ -258,7 +262,7 @@ private:
         auto* customer = new QLineEdit(&frame);
         setEquate(*customer, "?ENTEREDCUSTOMER");
         layout->insertRow(0, QStringLiteral("Customer # (or name)"), customer);
-        auto* name = new QLabel(&frame);
+        auto* name = new QComboBox(&frame);
         setEquate(*name, "?ARC:CustomerName");
         layout->insertRow(1, QString(), name);
         auto* subtotal = new QLabel(&frame);
@@ -449,9 +453,42 @@ private:
         customers.clear();
         customers.rec().CUSTOMERID = id;
         haveCustomer_ = customers.tryFetch(data::ARCUST::KeyCustomerID) == 0;
-        control<QLabel>("?ARC:CustomerName")
-            ->setText(haveCustomer_ ? QString::fromStdString(clip(customers.rec().CustomerName.str())) : QString());
+        showCustomerChoice(haveCustomer_ ? id : 0);
         return haveCustomer_;
+    }
+
+    // The customer's name chosen in the drop list; a customer added since the list was filled is
+    // found by filling it again.
+    void showCustomerChoice(std::uint32_t id)
+    {
+        auto* names = control<QComboBox>("?ARC:CustomerName");
+        showWizardNameChoice(*names, id);
+        if (id != 0 && names->currentIndex() < 0) {
+            const data::ARCUST::Record kept = session().rec<data::ARCUST>();
+            fillCustomerNames();
+            session().rec<data::ARCUST>() = kept;
+            showWizardNameChoice(*names, id);
+        }
+    }
+
+    void fillCustomerNames()
+    {
+        fillWizardNameList<data::ARCUST>(session(), *control<QComboBox>("?ARC:CustomerName"),
+                                         data::ARCUST::KeyCustomerName, &data::ARCUST::Record::CUSTOMERID,
+                                         &data::ARCUST::Record::CustomerName);
+    }
+
+    // A name chosen in the drop list gives the invoice that customer and its terms.
+    void takeChosenCustomer()
+    {
+        const auto id = static_cast<std::uint32_t>(wizardNameChoice(*control<QComboBox>("?ARC:CustomerName")));
+        if (id == 0 || !readCustomer(id))
+            return;
+        data::ARINVB::Record& invoice = session().rec<data::ARINVB>();
+        invoice.CustomerID = id;
+        invoice.TERMS = session().rec<data::ARCUST>().DueTerms.str();
+        control<QLineEdit>("?ENTEREDCUSTOMER")->setText(QString::number(id));
+        display();
     }
 
     // The due date and the discount's expiry from the customer's terms.

@@ -122,6 +122,8 @@ protected:
     {
         if (auto* entry = form.control<QLineEdit>(equate))
             return entry->text().trimmed().toStdString();
+        if (auto* names = form.control<QComboBox>(equate))
+            return names->currentText().trimmed().toStdString();
         return form.control<QLabel>(equate)->text().trimmed().toStdString();
     }
 

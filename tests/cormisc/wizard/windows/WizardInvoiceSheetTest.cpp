@@ -26,6 +26,7 @@
 #include "runtime/Dates.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,7 @@ protected:
         add<data::ARCUST>([](data::ARCUST::Record& customer) {
             customer.CUSTOMERID = 7;
             customer.CustomerName = "Lakeview Clinic";
+            customer.DueTerms = "Net 30";
             customer.DueType = "N";
             customer.DueDays = 30;
         });
@@ -109,6 +111,8 @@ protected:
     {
         if (auto* entry = form.control<QLineEdit>(equate))
             return entry->text().trimmed().toStdString();
+        if (auto* names = form.control<QComboBox>(equate))
+            return names->currentText().trimmed().toStdString();
         return form.control<QLabel>(equate)->text().trimmed().toStdString();
     }
 
@@ -465,6 +469,54 @@ TEST_F(WizardInvoiceSheetTest, TheShipToCustomerEntryEnteredEmptyTakesTheInvoice
     });
     openNew("InsertARInvB");
 }
+
+struct NameListCase {
+    const char* procedure;
+    const char* list;
+    const char* entry;
+    const char* firstName; // the list is in name order
+    const char* chosen;
+    const char* number;
+};
+
+class WizardInvoiceNameListTest : public WizardInvoiceSheetTest,
+                                  public ::testing::WithParamInterface<NameListCase> {};
+
+TEST_P(WizardInvoiceNameListTest, ANameChosenInTheDropListGivesTheInvoiceItsNumber)
+{
+    const NameListCase& given = GetParam();
+    add<data::APVENDOR>([](data::APVENDOR::Record& vendor) {
+        vendor.VendorID = 13;
+        vendor.VendorName = "Aardvark Tools";
+    });
+    add<data::ARCUST>([](data::ARCUST::Record& customer) {
+        customer.CUSTOMERID = 8;
+        customer.CustomerName = "Harbor Clinic";
+    });
+    program.script.on(given.procedure, [&given](fw::WindowBase& form) {
+        auto* names = form.control<QComboBox>(given.list);
+        ASSERT_EQ(names->count(), 2);
+        EXPECT_EQ(names->itemText(0).toStdString(), given.firstName);
+        EXPECT_EQ(names->currentIndex(), -1); // no vendor or customer yet
+        std::string error;
+        fw::NamedControl list;
+        ASSERT_TRUE(fw::findNamedControl(form, given.list, list, error)) << error;
+        ASSERT_TRUE(fw::enterValue(list, given.chosen, error)) << error;
+        EXPECT_EQ(text(form, given.entry), given.number);
+        if (std::string(given.procedure) == "InsertARInvB") {
+            EXPECT_EQ(text(form, "?ARIB:TERMS"), "Net 30"); // the customer's terms
+        }
+        form.press("?Cancel");
+    });
+    openNew(given.procedure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WizardInvoiceNameListTest,
+    ::testing::Values(
+        NameListCase{"InsertAPInvB", "?APV:VendorName", "?ENTEREDVENDOR", "Aardvark Tools", "Acme Lumber", "12"},
+        NameListCase{"InsertARInvB", "?ARC:CustomerName", "?ENTEREDCUSTOMER", "Harbor Clinic", "Lakeview Clinic", "7"}),
+    [](const ::testing::TestParamInfo<NameListCase>& param) { return std::string(param.param.procedure); });
 
 // The vendor's name at its full width, then only the parts it has; no fax here.
 TEST_F(WizardInvoiceSheetTest, TheVendorsMoreTellsItsAddressNumbersContactAndOurAccount)
