@@ -3,9 +3,9 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/postingreports/PdfOnRequest.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/support/JobCostRepairLists.h"
-#include "framework/core/DialogPort.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
@@ -14,8 +14,6 @@
 namespace corlane::cormisc {
 
 namespace {
-
-constexpr int RepairListYes = 1;
 
 std::string clippedPart(const std::string& code, std::size_t from, std::size_t count)
 {
@@ -105,30 +103,13 @@ Message JobCostRepairListReport::emptyReportMessage(PostingReportFrame& frame)
 }
 
 // A PDF only when the user asked for one: the e-mail button writes it under its name, "Generate
-// PDF File" asks where to put it first and whether to view it.
+// PDF File" asks where to put it first and whether to view it; a run by call writes none.
 PostingReportPdfChoice JobCostRepairListReport::choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer)
 {
-    data::Globals& globals = frame.globals();
-    if (globals.EMAILME == 1)
-        return {true, false};
-    if (!answer.pressed(previewButtons(), GeneratePdfFileButton) || frame.output() == nullptr)
-        return {false, false};
-    fw::FileDialogRequest request;
-    request.title = "PDF File Name and Location";
-    request.masks = "PDF Files|*.pdf|All Files|*.*";
-    request.start = globals.PDFFILENAME.str();
-    request.save = true;
-    std::string file;
-    if (!frame.output()->choosePdfFile(request, file))
-        return {false, false};
-    globals.PDFFILENAME = file;
-    Message question;
-    question.text = "Do you wish to view the PDF file when it is created?";
-    question.caption = "View PDF?";
-    question.icon = MessageIcon::Exclamation;
-    question.buttons = "&Yes|&No";
-    question.escapeButton = 2;
-    return {true, frame.session().context().messages().ask(question) == RepairListYes};
+    PdfOnRequestChoice choice;
+    choice.viewQuestionIcon = MessageIcon::Exclamation;
+    choice.pdfWithoutOutput = false;
+    return choosePdfOnRequest(frame, answer, previewButtons(), choice);
 }
 
 } // namespace corlane::cormisc
