@@ -8,7 +8,9 @@
 #include "cormisc/support/JobCostRepairLists.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace corlane::cormisc {
@@ -74,14 +76,47 @@ void JobCostRepairListReport::produceContent(PostingReportFrame& frame)
                    " for a cost code; both must be 1 to 10.|Nothing was examined or repaired.";
         return;
     }
-    UtilityTransaction transaction(frame.session(), procedureName_);
-    if (!openUtilityTables(frame.session(), {&walked_}) || !transaction.begin({&walked_})) {
+    transaction_ = std::make_unique<UtilityTransaction>(frame.session(), procedureName_);
+    if (!openUtilityTables(frame.session(), {&walked_}) || !transaction_->begin({&walked_})) {
+        transaction_.reset();
         refusal_ = "Nothing was examined or repaired.";
         return;
     }
-    walk(frame, transaction, digits);
-    if (!transaction.commit())
+    digits_ = digits;
+    const std::int64_t rows = frame.session().manager(walked_).records();
+    walking_ = rows > 0 && startWalk(frame);
+    walkSteps_ = walking_ ? static_cast<int>(std::min<std::int64_t>(rows, std::numeric_limits<int>::max())) : 0;
+    if (walkSteps_ == 0)
+        finishWalk();
+}
+
+int JobCostRepairListReport::contentSteps(PostingReportFrame& frame) const
+{
+    (void)frame;
+    return walkSteps_;
+}
+
+// One row a step; a walk that ended early commits at once and leaves the other steps nothing
+// to do, and the last step reads whatever rows are left.
+void JobCostRepairListReport::produceContentStep(PostingReportFrame& frame, int step)
+{
+    if (transaction_ == nullptr)
+        return;
+    if (walking_)
+        walking_ = walkNextRow(frame, *transaction_, digits_);
+    if (step + 1 == walkSteps_) {
+        while (walking_)
+            walking_ = walkNextRow(frame, *transaction_, digits_);
+    }
+    if (!walking_)
+        finishWalk();
+}
+
+void JobCostRepairListReport::finishWalk()
+{
+    if (transaction_ != nullptr && !transaction_->commit())
         refusal_ = "Nothing was repaired.";
+    transaction_.reset();
 }
 
 std::vector<PostingPreviewButton> JobCostRepairListReport::previewButtons() const
