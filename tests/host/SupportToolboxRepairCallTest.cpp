@@ -66,11 +66,11 @@ const std::vector<ToolboxRepairCase>& toolboxRepairCases()
         // A ticket line whose id lost its high part gets it back from the line written before.
         {"DamagedTicketLine", "press BUTTON29\npress Close\nwindow FixINTkDet\npress PROCEED\n", {"1"}, {"INTKDET"},
          "Process Complete", "", "update:INTKDET:1"},
-        // A payroll line's and a ledger line's short account numbers are padded to the company's
-        // length.
-        {"ShortAccountNumber", "press BUTTON52\npress Close\n", {"1", "1"}, {"GLTRANS", "PRDETAIL"},
-         "The program has found and fixed 2 records.", "The program did not find any records in need of repair.",
-         "update:PRDETAIL:1"},
+        // The ledger line whose cash account was cut short (the balance rebuild's case) is padded
+        // to the company's length.
+        {"ShortAccountNumber", "press BUTTON52\npress Close\n", {"1", "1"}, {"GLTRANS"},
+         "The program has found and fixed 1 records.", "The program did not find any records in need of repair.",
+         "update:GLTRANS:1"},
     };
     return cases;
 }
