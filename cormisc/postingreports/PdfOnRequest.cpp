@@ -9,11 +9,14 @@
 namespace corlane::cormisc {
 
 PostingReportPdfChoice choosePdfOnRequest(PostingReportFrame& frame, const PostingReportAnswer& answer,
-                                          const std::vector<PostingPreviewButton>& buttons)
+                                          const std::vector<PostingPreviewButton>& buttons,
+                                          const PdfOnRequestChoice& choice)
 {
     data::Globals& globals = frame.globals();
-    if (frame.output() == nullptr || globals.EMAILME == 1)
+    if (globals.EMAILME == 1)
         return {true, false};
+    if (frame.output() == nullptr)
+        return {choice.pdfWithoutOutput, false};
     if (!answer.pressed(buttons, GeneratePdfFileButton))
         return {false, false};
     fw::FileDialogRequest request;
@@ -28,7 +31,7 @@ PostingReportPdfChoice choosePdfOnRequest(PostingReportFrame& frame, const Posti
     Message question;
     question.text = "Do you wish to view the PDF file when it is created?";
     question.caption = "View PDF?";
-    question.icon = MessageIcon::Question;
+    question.icon = choice.viewQuestionIcon;
     question.buttons = "&Yes|&No";
     question.escapeButton = 2;
     return {true, frame.session().context().messages().ask(question) == 1};

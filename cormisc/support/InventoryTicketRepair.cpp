@@ -42,8 +42,10 @@ namespace {
 RepairWalk ticketIdWalk()
 {
     auto rebuild = std::make_shared<TicketIdRebuild>();
-    RepairWalk walk = repairWalkInFileOrder<data::INTKDET>(
-        " Saving INTkDet", [rebuild](data::Session&, data::INTKDET::Record& line) {
+    // Lines in the order they were written, which their auto-numbered line ids keep: rows that a
+    // restore or an import stored out of that order must not read as damaged.
+    RepairWalk walk = repairWalkByKey<data::INTKDET>(
+        " Saving INTkDet", data::INTKDET::KeyDetailID, [rebuild](data::Session&, data::INTKDET::Record& line) {
             const std::int32_t stored = line.TicketID;
             const std::int32_t rebuilt = rebuild->next(stored);
             if (rebuilt == stored)

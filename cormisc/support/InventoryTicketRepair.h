@@ -1,6 +1,6 @@
 #pragma once
 // The repair of posted inventory tickets: detail lines whose ticket id lost its high part (only
-// the remainder by 256 is left) get it back from the lines stored before them, and posted
+// the remainder by 256 is left) get it back from the lines written before them, and posted
 // tickets without a fiscal period take it from the ledger line of one of their detail lines.
 
 #include "cormisc/support/RepairDescriptor.h"
@@ -14,7 +14,7 @@ class Session;
 
 namespace corlane::cormisc {
 
-// Rebuilds ticket ids line by line in stored order. A line whose stored id is below the id of the
+// Rebuilds ticket ids line by line in the order the lines were written (by line id). A line whose stored id is below the id of the
 // line before and below 256 is damaged; a run of damaged lines keeps the steps between their
 // stored remainders. Any other line is sound and starts the comparison anew.
 class TicketIdRebuild {

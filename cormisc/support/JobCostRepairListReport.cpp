@@ -3,19 +3,19 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/postingreports/PdfOnRequest.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/support/JobCostRepairLists.h"
-#include "framework/core/DialogPort.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace corlane::cormisc {
 
 namespace {
-
-constexpr int RepairListYes = 1;
 
 std::string clippedPart(const std::string& code, std::size_t from, std::size_t count)
 {
@@ -76,14 +76,47 @@ void JobCostRepairListReport::produceContent(PostingReportFrame& frame)
                    " for a cost code; both must be 1 to 10.|Nothing was examined or repaired.";
         return;
     }
-    UtilityTransaction transaction(frame.session(), procedureName_);
-    if (!openUtilityTables(frame.session(), {&walked_}) || !transaction.begin({&walked_})) {
+    transaction_ = std::make_unique<UtilityTransaction>(frame.session(), procedureName_);
+    if (!openUtilityTables(frame.session(), {&walked_}) || !transaction_->begin({&walked_})) {
+        transaction_.reset();
         refusal_ = "Nothing was examined or repaired.";
         return;
     }
-    walk(frame, transaction, digits);
-    if (!transaction.commit())
+    digits_ = digits;
+    const std::int64_t rows = frame.session().manager(walked_).records();
+    walking_ = rows > 0 && startWalk(frame);
+    walkSteps_ = walking_ ? static_cast<int>(std::min<std::int64_t>(rows, std::numeric_limits<int>::max())) : 0;
+    if (walkSteps_ == 0)
+        finishWalk();
+}
+
+int JobCostRepairListReport::contentSteps(PostingReportFrame& frame) const
+{
+    (void)frame;
+    return walkSteps_;
+}
+
+// One row a step; a walk that ended early commits at once and leaves the other steps nothing
+// to do, and the last step reads whatever rows are left.
+void JobCostRepairListReport::produceContentStep(PostingReportFrame& frame, int step)
+{
+    if (transaction_ == nullptr)
+        return;
+    if (walking_)
+        walking_ = walkNextRow(frame, *transaction_, digits_);
+    if (step + 1 == walkSteps_) {
+        while (walking_)
+            walking_ = walkNextRow(frame, *transaction_, digits_);
+    }
+    if (!walking_)
+        finishWalk();
+}
+
+void JobCostRepairListReport::finishWalk()
+{
+    if (transaction_ != nullptr && !transaction_->commit())
         refusal_ = "Nothing was repaired.";
+    transaction_.reset();
 }
 
 std::vector<PostingPreviewButton> JobCostRepairListReport::previewButtons() const
@@ -105,30 +138,13 @@ Message JobCostRepairListReport::emptyReportMessage(PostingReportFrame& frame)
 }
 
 // A PDF only when the user asked for one: the e-mail button writes it under its name, "Generate
-// PDF File" asks where to put it first and whether to view it.
+// PDF File" asks where to put it first and whether to view it; a run by call writes none.
 PostingReportPdfChoice JobCostRepairListReport::choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer)
 {
-    data::Globals& globals = frame.globals();
-    if (globals.EMAILME == 1)
-        return {true, false};
-    if (!answer.pressed(previewButtons(), GeneratePdfFileButton) || frame.output() == nullptr)
-        return {false, false};
-    fw::FileDialogRequest request;
-    request.title = "PDF File Name and Location";
-    request.masks = "PDF Files|*.pdf|All Files|*.*";
-    request.start = globals.PDFFILENAME.str();
-    request.save = true;
-    std::string file;
-    if (!frame.output()->choosePdfFile(request, file))
-        return {false, false};
-    globals.PDFFILENAME = file;
-    Message question;
-    question.text = "Do you wish to view the PDF file when it is created?";
-    question.caption = "View PDF?";
-    question.icon = MessageIcon::Exclamation;
-    question.buttons = "&Yes|&No";
-    question.escapeButton = 2;
-    return {true, frame.session().context().messages().ask(question) == RepairListYes};
+    PdfOnRequestChoice choice;
+    choice.viewQuestionIcon = MessageIcon::Exclamation;
+    choice.pdfWithoutOutput = false;
+    return choosePdfOnRequest(frame, answer, previewButtons(), choice);
 }
 
 } // namespace corlane::cormisc

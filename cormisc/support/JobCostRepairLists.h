@@ -15,6 +15,7 @@
 // examined.
 
 #include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/postingreports/PdfOnRequest.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
@@ -26,8 +27,6 @@ namespace corlane::cormisc {
 
 inline constexpr const char* PrintJCCostProblemsName = "PrintJCCostProblems";
 inline constexpr const char* PrintGLTransProblemsName = "PrintGLTransProblems";
-
-inline const PostingPreviewButton GeneratePdfFileButton{"?GeneratePDF", "Generate PDF File", "pdf.ico"};
 
 report::Report jobCostRepairListLayout();
 report::Report ledgerJobCostRepairListLayout();

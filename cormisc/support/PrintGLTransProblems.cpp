@@ -130,35 +130,43 @@ public:
     report::Report layout() override { return ledgerJobCostRepairListLayout(); }
 
 protected:
-    void walk(PostingReportFrame& frame, UtilityTransaction& transaction, const JobCostCodeDigits& digits) override
+    bool startWalk(PostingReportFrame& frame) override
+    {
+        runningBalance_ = Decimal();
+        data::Table<data::GLTRANS>& journal = frame.session().access<data::GLTRANS>();
+        journal.clear();
+        return journal.setFirst(data::GLTRANS::KeyRecordID) == 0;
+    }
+
+    bool walkNextRow(PostingReportFrame& frame, UtilityTransaction& transaction,
+                     const JobCostCodeDigits& digits) override
     {
         data::Session& session = frame.session();
         data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
-        journal.clear();
-        if (journal.setFirst(data::GLTRANS::KeyRecordID) != 0)
-            return;
-        Decimal runningBalance;
-        while (journal.next() == 0) {
-            data::GLTRANS::Record& line = journal.rec();
-            if (line.Posted != 1 || line.SubsidiaryID.clip() != "J")
-                continue;
-            std::string code = line.SubsidiaryCode.str();
-            code.resize(24, ' ');
-            const JobCostCodeParts should = splitJobCostCode(code, digits);
-            // A code without a cost-code part is the job's own line as well: its "0000000000" stays.
-            const bool withoutCostCode = code.substr(10, 10) == NoLedgerCostCode || clip(code.substr(10, 10)).empty();
-            if (!disagrees(line, should, withoutCostCode))
-                continue;
-            const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
-            runningBalance = runningBalance + amount;
-            printLine(frame.page(), line, ledgerLineSource(session, line), amount, runningBalance);
-            repair(line, should, withoutCostCode);
-            if (journal.tryUpdate() != 0)
-                transaction.reportFailure(" Saving GLTrans");
-        }
+        if (journal.next() != 0)
+            return false;
+        data::GLTRANS::Record& line = journal.rec();
+        if (line.Posted != 1 || line.SubsidiaryID.clip() != "J")
+            return true;
+        std::string code = line.SubsidiaryCode.str();
+        code.resize(24, ' ');
+        const JobCostCodeParts should = splitJobCostCode(code, digits);
+        // A code without a cost-code part is the job's own line as well: its "0000000000" stays.
+        const bool withoutCostCode = code.substr(10, 10) == NoLedgerCostCode || clip(code.substr(10, 10)).empty();
+        if (!disagrees(line, should, withoutCostCode))
+            return true;
+        const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        runningBalance_ = runningBalance_ + amount;
+        printLine(frame.page(), line, ledgerLineSource(session, line), amount, runningBalance_);
+        repair(line, should, withoutCostCode);
+        if (journal.tryUpdate() != 0)
+            transaction.reportFailure(" Saving GLTrans");
+        return true;
     }
 
 private:
+    Decimal runningBalance_; // of the lines printed so far
+
     static bool disagrees(const data::GLTRANS::Record& line, const JobCostCodeParts& should, bool withoutCostCode)
     {
         if (clip(line.SubsidiaryType.str()) != "Job" || clip(line.JobID.str()) != should.job)

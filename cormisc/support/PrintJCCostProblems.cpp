@@ -59,33 +59,39 @@ public:
     report::Report layout() override { return jobCostRepairListLayout(); }
 
 protected:
-    void walk(PostingReportFrame& frame, UtilityTransaction& transaction, const JobCostCodeDigits& digits) override
+    bool startWalk(PostingReportFrame& frame) override
+    {
+        data::Table<data::JCCOST>& costs = frame.session().access<data::JCCOST>();
+        costs.clear();
+        return costs.setFirst(data::JCCOST::KeyRecordID) == 0;
+    }
+
+    bool walkNextRow(PostingReportFrame& frame, UtilityTransaction& transaction,
+                     const JobCostCodeDigits& digits) override
     {
         data::Session& session = frame.session();
         data::Table<data::JCCOST>& costs = session.access<data::JCCOST>();
-        costs.clear();
-        if (costs.setFirst(data::JCCOST::KeyRecordID) != 0)
-            return;
-        while (costs.next() == 0) {
-            data::JCCOST::Record& line = costs.rec();
-            if (clip(line.RecordID.str()).empty()) {
-                Message blank;
-                blank.text = "ERROR: Record ID in JCCost.tps can not be blank!";
-                session.context().messages().ask(blank);
-                return;
-            }
-            const JobCostCodeParts should = splitJobCostCode(line.RecordID.str(), digits);
-            if (!disagrees(line, should))
-                continue;
-            printLine(frame.page(), line);
-            line.JobID = should.job;
-            line.CostCode = should.costCode;
-            line.CostType = should.costType;
-            line.GroupCode = should.groupCode;
-            line.EntryMask = should.costCode + should.costType + should.groupCode;
-            if (costs.tryUpdate() != 0)
-                transaction.reportFailure(" Saving JCCost");
+        if (costs.next() != 0)
+            return false;
+        data::JCCOST::Record& line = costs.rec();
+        if (clip(line.RecordID.str()).empty()) {
+            Message blank;
+            blank.text = "ERROR: Record ID in JCCost.tps can not be blank!";
+            session.context().messages().ask(blank);
+            return false;
         }
+        const JobCostCodeParts should = splitJobCostCode(line.RecordID.str(), digits);
+        if (!disagrees(line, should))
+            return true;
+        printLine(frame.page(), line);
+        line.JobID = should.job;
+        line.CostCode = should.costCode;
+        line.CostType = should.costType;
+        line.GroupCode = should.groupCode;
+        line.EntryMask = should.costCode + should.costType + should.groupCode;
+        if (costs.tryUpdate() != 0)
+            transaction.reportFailure(" Saving JCCost");
+        return true;
     }
 
 private:

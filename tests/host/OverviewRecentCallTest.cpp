@@ -44,7 +44,7 @@ TEST_F(OverviewRecentCallTest, TheReceivablesAndPayablesButtonsListTheNewestWith
                   "shot " + shot("recent-ar").string() + "\n"
                   "press CLOSE\n"
                   "window OVViewRecentAR\n"
-                  "expect LOC:RECORDCOUNTDISPLAYAPINV 19 Records\n"
+                  "expect LOC:RECORDCOUNTDISPLAYAPINV 20 Records\n"
                   "tab Payments\n"
                   "expect LOC:RECORDCOUNTDISPLAYPMT 6 Records\n"
                   "select LIST:4 1\n"

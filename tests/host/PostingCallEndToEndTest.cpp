@@ -103,6 +103,8 @@ constexpr int DemoReminderInvoices = 2;
 // The payables overview's invoices: one in each aging period, the held, the voided pair, the
 // subcontract invoice and its retention invoice.
 constexpr int DemoOverviewInvoices = 10;
+// The support toolbox's paid invoice without a payment row.
+constexpr int DemoSupportInvoices = 1;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration company's receipt batch: partial and full payments, a discount and a card
@@ -571,7 +573,7 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     ASSERT_EQ(invoices.tryOpen(), 0);
     EXPECT_EQ(invoices.records(),
               DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices + DemoReminderInvoices +
-                  DemoOverviewInvoices);
+                  DemoOverviewInvoices + DemoSupportInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));

@@ -6,7 +6,9 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/support/SerialNumberFix.h"
 #include "cormisc/support/windows/SupportWindows.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc {
@@ -50,11 +53,19 @@ public:
         setOkControl({});
         setCancelControl("?CANCEL");
         buildWindow();
+        // Type-ahead from the serial numbers entered before.
+        serialAutoFill_ = std::make_unique<AutoEntryField>(*this, *serialNo_, FixINPurchName);
         onAccepted("?OK", [this] { accept(); });
         onAccepted("?CANCEL", [this] { close(data::RequestCancelled); });
     }
 
 protected:
+    void kill() override
+    {
+        popup_.kill();
+        CormiscWindow::kill();
+    }
+
     void open() override
     {
         itemId_->setText(QString::fromStdString(layer_.itemId));
@@ -82,8 +93,10 @@ private:
         }
         const PurchaseLayerChange change{layer_.purchaseId, itemId_->text().toStdString(),
                                          location_->text().toStdString(), area_->text().toStdString(), serialNo};
-        if (savePurchaseLayer(session(), change) == SerialChangeOutcome::Saved)
-            close(data::RequestCompleted);
+        if (savePurchaseLayer(session(), change) != SerialChangeOutcome::Saved)
+            return;
+        serialAutoFill_->remember();
+        close(data::RequestCompleted);
     }
 
     QLineEdit* entry(QDialog& frame, const char* equate, int width)
@@ -126,6 +139,8 @@ private:
     QLineEdit* location_ = nullptr;
     QLineEdit* area_ = nullptr;
     QLineEdit* serialNo_ = nullptr;
+    std::unique_ptr<AutoEntryField> serialAutoFill_;
+    ClipboardPopupAlert popup_{*this}; // the entries' copy, cut and paste menu
 };
 
 } // namespace fix_in_purch_detail

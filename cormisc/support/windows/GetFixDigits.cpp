@@ -4,6 +4,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/support/windows/SupportWindows.h"
 #include "cormisc/utilities/logtools/RestoreRight.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc {
@@ -32,6 +34,8 @@ public:
         setOkControl({});
         setCancelControl("?CANCEL");
         buildWindow();
+        // Type-ahead from the digits entered before.
+        digitsAutoFill_ = std::make_unique<AutoEntryField>(*this, *digits_, GetFixDigitsName);
         onAccepted("?PROCEED", [this] { proceed(); });
         onAccepted("?CANCEL", [this] { close(data::RequestCancelled); });
     }
@@ -55,6 +59,7 @@ private:
             digits_->setFocus();
             return;
         }
+        digitsAutoFill_->remember();
         data::Globals& globals = session().globals();
         globals.JOBFIELD = typed;
         globals.DECIMALVARIABLE = Decimal(atBeginning_->isChecked() ? 1 : 2);
@@ -103,6 +108,7 @@ private:
     QRadioButton* atBeginning_ = nullptr;
     QRadioButton* atEnd_ = nullptr;
     bool proceeded_ = false;
+    std::unique_ptr<AutoEntryField> digitsAutoFill_;
 };
 
 } // namespace get_fix_digits_detail

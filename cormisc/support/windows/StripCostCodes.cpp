@@ -5,6 +5,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/support/windows/SupportWindows.h"
 #include "cormisc/utilities/logtools/RestoreRight.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc {
@@ -32,6 +34,8 @@ public:
         setOkControl({});
         setCancelControl("?CANCEL");
         buildWindow();
+        // Type-ahead from the characters entered before.
+        charactersAutoFill_ = std::make_unique<AutoEntryField>(*this, *characters_, StripCostCodesName);
         onAccepted("?PROCEED", [this] { proceed(); });
         onAccepted("?CANCEL", [this] { close(data::RequestCancelled); });
     }
@@ -47,6 +51,7 @@ protected:
 private:
     void proceed()
     {
+        charactersAutoFill_->remember();
         data::Globals& globals = session().globals();
         globals.MOD_StripString = characters_->text().toStdString();
         globals.MOD_StripType = atBeginning_->isChecked() ? 0 : 1;
@@ -94,6 +99,7 @@ private:
     QLineEdit* characters_ = nullptr;
     QRadioButton* atBeginning_ = nullptr;
     QRadioButton* atEnd_ = nullptr;
+    std::unique_ptr<AutoEntryField> charactersAutoFill_;
 };
 
 } // namespace strip_cost_codes_detail

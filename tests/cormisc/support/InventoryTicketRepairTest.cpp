@@ -66,6 +66,48 @@ TEST(InventoryTicketRepairTest, DamagedTicketIdsAreRebuiltFromTheLinesStoredBefo
     }
 }
 
+struct StoredLine {
+    std::uint32_t detailId;
+    std::int32_t ticketId;
+};
+
+struct WritingOrderCase {
+    std::vector<StoredLine> stored; // in the order the rows are inserted
+    std::vector<std::int32_t> rebuilt; // by line id
+};
+
+std::vector<std::int32_t> ticketIdsByLineId(RecalculationCompany& company)
+{
+    std::vector<std::int32_t> ids;
+    data::Table<data::INTKDET>& lines = company.session().access<data::INTKDET>();
+    lines.clear();
+    lines.setFirst(data::INTKDET::KeyDetailID);
+    while (lines.next() == 0)
+        ids.push_back(lines.rec().TicketID);
+    return ids;
+}
+
+// Rows loaded out of the order they were written in (a restore, an import) are read by their
+// line ids: sound lines stay, and a damaged one takes its id from the line written before it.
+TEST(InventoryTicketRepairTest, LinesAreReadInTheOrderTheirLineIdsWereWritten)
+{
+    const std::vector<WritingOrderCase> cases{
+        {{{10, 5}, {11, 5}, {1, 1}, {2, 1}, {3, 2}}, {1, 1, 2, 5, 5}},
+        {{{21, 44}, {20, 299}}, {299, 300}},
+    };
+    for (const WritingOrderCase& item : cases) {
+        RecalculationCompany company;
+        for (const StoredLine& line : item.stored)
+            company.add<data::INTKDET>([&](data::INTKDET::Record& row) {
+                row.DetailID = line.detailId;
+                row.TicketID = line.ticketId;
+            });
+        company.messages().expect("Process Complete", "OK");
+        EXPECT_EQ(runInventoryTicketRepair(company.session(), true, nullptr), RepairOutcome::Completed);
+        EXPECT_EQ(ticketIdsByLineId(company), item.rebuilt) << item.stored.front().detailId;
+    }
+}
+
 struct TicketPeriodCase {
     std::uint8_t posted;
     std::int16_t period;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,50 @@ TEST_F(JobCostRepairListsTest, JobCostLinesThatDisagreeWithTheirRecordIdArePrint
     EXPECT_FALSE(PrintJCCostProblems(company.session(), &output).failed());
     EXPECT_EQ(output.delivered.size(), 1u);
     EXPECT_EQ(company.messages().shown().back().caption, "NOTE...");
+}
+
+struct WalkProgressCase {
+    const char* story;
+    std::optional<int> stopAfterRow; // the user's Cancel after so many steps of the progress window
+    std::vector<int> percents;
+    bool mended;
+};
+
+// The progress window moves one row of the walked table at a time; a run the user cancels part
+// way leaves every row as it was, also those it had rewritten already.
+TEST_F(JobCostRepairListsTest, TheWalkMovesTheProgressRowByRowAndACancelledRunRewritesNothing)
+{
+    const std::vector<WalkProgressCase> cases{
+        {"run to its end", std::nullopt, {0, 25, 50, 75, 100}, true},
+        {"cancelled after the second line", 3, {0, 25, 50}, false},
+    };
+    for (const WalkProgressCase& item : cases) {
+        SCOPED_TRACE(item.story);
+        RecalculationCompany run;
+        run.session().globals().PDFPATH = pdfs.path().string();
+        run.add<data::SYSTEMS>([](data::SYSTEMS::Record& setup) {
+            setup.JOBNUMBERDIGITS = 5;
+            setup.COSTCODEDIGITS = 6;
+        });
+        for (std::int32_t id = 1; id <= 4; ++id)
+            run.add<data::JCCOST>([&](data::JCCOST::Record& line) {
+                line.PrimaryRecordID = id;
+                line.RecordID = "J-100     12345" + std::to_string(id) + "    L";
+                line.JobID = "J-100";
+                line.CostCode = "12345" + std::to_string(id);
+                line.CostType = "L";
+                line.EntryMask = id == 2 ? "wrong" : "12345" + std::to_string(id) + "L";
+            });
+        RecordingReportOutput recorded;
+        recorded.stopAfterRow = item.stopAfterRow;
+        EXPECT_FALSE(PrintJCCostProblems(run.session(), &recorded).failed());
+        EXPECT_EQ(recorded.percents, item.percents);
+        using PrimaryId = decltype(data::JCCOST::Record::PrimaryRecordID);
+        const data::JCCOST::Record& second =
+            run.row<data::JCCOST>(data::JCCOST::KeyPrimaryRecordID, &data::JCCOST::Record::PrimaryRecordID, PrimaryId(2));
+        EXPECT_EQ(std::string(second.EntryMask.clip()), item.mended ? "123452L" : "wrong");
+        EXPECT_EQ(run.messages().remaining(), 0u);
+    }
 }
 
 struct LedgerLineCase {

@@ -7,6 +7,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Globals.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/INMASTER.h"
@@ -23,7 +24,11 @@
 #include "runtime/Decimal.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -83,6 +88,7 @@ public:
 TEST(SupportRepairWindowsTest, ButtonFortyFourStripsWhatTheWindowWasGivenAndOffersItAgain)
 {
     RepairWindowProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
     program.add<data::APDETAIL>([](data::APDETAIL::Record& line) { line.CostCode = "123456XX"; });
     program.script.on(SupportDocPrintName, [](fw::WindowBase& window) {
         window.press("?BUTTON44");
@@ -101,6 +107,8 @@ TEST(SupportRepairWindowsTest, ButtonFortyFourStripsWhatTheWindowWasGivenAndOffe
     SupportDocPrint(program.session(), program.environment, &program.registry);
     EXPECT_EQ(program.firstField<data::APDETAIL>(&data::APDETAIL::Record::CostCode), "123456");
     EXPECT_EQ(program.messages().shown().back().caption, "Process Complete");
+    EXPECT_EQ(rememberedValues(program.session(), {StripCostCodesName, "?MOD:StripString", ""}),
+              (std::vector<std::string>{"XX"}));
 
     // Opened again in the same run: the characters and the place chosen, and "&Cancel" runs nothing.
     program.add<data::APDETAIL>([](data::APDETAIL::Record& line) { line.CostCode = "654321XX"; });
@@ -239,6 +247,7 @@ TEST(SupportRepairWindowsTest, ButtonFiveRunsBothRepairListsThroughThePreviewer)
 TEST(SupportRepairWindowsTest, TheSerialNumberFixListsOpenLayersAndChangesASerialNumber)
 {
     RepairWindowProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
     program.add<data::INMASTER>([](data::INMASTER::Record& item) {
         item.ItemID = "COMPACTOR-WP15";
         item.DESCRIPTION = "Plate compactor, 15 in.";
@@ -273,16 +282,29 @@ TEST(SupportRepairWindowsTest, TheSerialNumberFixListsOpenLayersAndChangesASeria
         EXPECT_EQ(layers->item(1, 2)->text(), "WP15-250001");
         window.press("?CLOSE");
     });
-    program.script.on(FixINPurchName, [](fw::WindowBase& window) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("WP15-"));
+    program.script.on(FixINPurchName, [&program](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Changing a Serial Number");
-        EXPECT_EQ(window.control<QLineEdit>("?LOC:SerialNumber")->text(), "");
+        auto* serial = window.control<QLineEdit>("?LOC:SerialNumber");
+        EXPECT_EQ(serial->text(), "");
         keepScreenshot(window.window(), "FixINPurch");
         window.press("?OK"); // blank: stays open
         EXPECT_FALSE(window.closing());
-        window.control<QLineEdit>("?LOC:SerialNumber")->setText("WP15-250001");
+        // The right-click menu pastes the start of the number; the rest is typed.
+        window.select("?LOC:SerialNumber");
+        program.menu.answer(3); // Paste
+        const QPoint inside = serial->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, serial->mapToGlobal(inside));
+        QApplication::sendEvent(serial, &click);
+        serial->setText(serial->text() + QStringLiteral("250001"));
         window.press("?OK");
     });
     SupportDocPrint(program.session(), program.environment, &program.registry);
+    ASSERT_EQ(program.menu.shown().size(), 1U);
+    EXPECT_EQ(program.menu.shown().front().items, "~&Copy|~Cu&t|&Paste");
+    EXPECT_EQ(program.menu.remaining(), 0U);
+    EXPECT_EQ(rememberedValues(program.session(), {FixINPurchName, "?LOC:SerialNumber", ""}),
+              (std::vector<std::string>{"WP15-250001"}));
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.messages().remaining(), 0u);
 }

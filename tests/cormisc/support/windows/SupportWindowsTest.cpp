@@ -14,6 +14,7 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/USERFILE.h"
 #include "cordata/Globals.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
 #include "cormisc/posting/engine/PasswordHash.h"
 #include "cormisc/support/windows/SupportWindows.h"
 #include "framework/WindowBase.h"
@@ -177,6 +178,7 @@ TEST(SupportWindowsTest, AUserWithoutTheRestoreRightIsToldAndNoWindowOpens)
 TEST(SupportWindowsTest, ButtonThirtyTwoAsksForTheDigitsAndABlankProceedKeepsTheWindowOpen)
 {
     SupportWindowProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
     program.session().globals().ACCNUMLEN = {4, 2, 2};
     program.add<data::ARINV>([](data::ARINV::Record& invoice) {
         invoice.InvoiceID = 1;
@@ -203,6 +205,9 @@ TEST(SupportWindowsTest, ButtonThirtyTwoAsksForTheDigitsAndABlankProceedKeepsThe
     invoices.rec().InvoiceID = 1;
     ASSERT_EQ(invoices.fetch(data::ARINV::KeyInvoiceID), 0);
     EXPECT_EQ(std::string(invoices.rec().ARAccount.clip()), "10123456");
+    // The digits are offered by type-ahead the next time.
+    EXPECT_EQ(rememberedValues(program.session(), {GetFixDigitsName, "?JobField", ""}),
+              (std::vector<std::string>{"10"}));
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
