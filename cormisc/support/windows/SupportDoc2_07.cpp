@@ -159,8 +159,9 @@ private:
 
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(grid);
+        layout->addStretch(1);
         layout->addLayout(bottom);
-        frame.resize(840, 420);
+        frame.resize(840, 380);
     }
 
     const fw::ProcedureRegistry* registry_;

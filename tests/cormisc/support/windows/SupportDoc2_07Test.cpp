@@ -120,7 +120,7 @@ TEST(SupportDoc2_07Test, ButtonEightListsTheUnlinkedInvoicesOrSaysNoneWereFoundT
             program.script.on(ViewBadInvQName, [](fw::WindowBase& window) {
                 auto* list = window.control<QTableWidget>("?List");
                 ASSERT_EQ(list->rowCount(), 1);
-                EXPECT_EQ(list->item(0, 0)->text(), "1042");
+                EXPECT_EQ(list->item(0, 0)->text(), "1,042");
                 EXPECT_EQ(list->item(0, 3)->text(), "600.00");
                 window.press("?CLOSE");
             });
