@@ -8,6 +8,7 @@
 #include "cormisc/support/windows/RemoveARIShipTo.h"
 #include "cormisc/support/windows/RemoteSupportWindows.h"
 #include "cormisc/support/windows/SupportWindows.h"
+#include "cormisc/support/windows/SupportDoc2_07.h"
 
 #include "framework/core/ProcedureRegistry.h"
 
@@ -38,6 +39,7 @@ void registerSupportProcedures(fw::ProcedureRegistry& registry)
     registerPayrollDetailRecovery(registry);
     registry.add(FixPRTransDDepName, "Fix Payroll Transactions that Failed to Create an ACH Entry",
                  [](data::Session& session, fw::WindowEnvironment& environment) { FixPRTransDDep(session, environment); });
+    registerSupportDoc2_07(registry);
 }
 
 } // namespace corlane::cormisc
