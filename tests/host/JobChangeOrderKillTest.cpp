@@ -101,7 +101,7 @@ TEST_F(JobChangeOrderKillTest, OkWritesTheTypedDescriptionOfTheChangeOrderAndNot
 
 TEST_F(JobChangeOrderKillTest, KilledAtTheWriteOrTheCommitTheChangeOrderIsAsItWas)
 {
-    for (const char* point : {"update:JCCOH:2", "commit:company"}) {
+    for (const char* point : {"update:JCCOH:1", "commit:company"}) {
         HostTestProgram fresh;
         const testsupport::KillPlan plan{changeOrderPrograms(),
                                          fresh.dataFolder(),
