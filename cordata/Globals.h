@@ -118,6 +118,9 @@ struct Globals {
     std::uint8_t JobListLimited = 0;            // 1 while the job list shows a limited set
     std::uint8_t ShowInactive = 0;              // "Include Inactive Jobs" of the superintendent list
     std::uint16_t JobOverviewHeight = 0;        // the height the job list hands to the overview
+    // ---- The one-job overview's hand-overs to its cost code overview and calculations -------
+    String<24> SelectedCostLineID;      // the RecordID of the cost line to show; cleared when taken
+    std::uint8_t FieldReports = 0;      // "Field Reports are Current": 1 while checked
     String<80> GLTRANSDESC;              // a readable source text for general-ledger lines
     String<1> BADTYPE;                   // "*" while the reminders have the AP invoice viewer open
     String<20> MOD_Request;              // "SaveRecord", "SelectRecord", "InsertRecord" ...

@@ -42,6 +42,31 @@ TEST(JobOverviewCall, OpensTheJobOfTheRowAndWalksItsTabs)
     EXPECT_TRUE(fs::exists(breakdown));
 }
 
+// The costs by billing phase of Maple Street: the concrete's row of the site work phase (the
+// sixth: the title, the phase, then its codes in order) lists its journal lines, and "View More
+// Detail" opens the cost code overview of that code.
+TEST(JobOverviewCall, ABillingPhaseCodeRowOpensItsCostCodeOverview)
+{
+    HostTestProgram company;
+    const fs::path script = company.dataFolder() / "phases.txt";
+    const fs::path picture = company.dataFolder() / "phases.png";
+    std::ofstream(script) << "tab \"Costs by Billing Phase\"\n"
+                             "select COSTBYPHASELIST 6\n"
+                             "shot " + picture.string() + "\n"
+                             "press \"View More Detail\"\n"
+                             "press CANCEL\n"
+                             "window OVViewJCCost\n"
+                             "expect PROJECTEDCOST 92,800.00\n"
+                             "press CANCEL\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewJCHeader",
+         "--row", "JCHEADER:1", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewJCCost \"Cost Code Overview  (Job 2701, Cost Code 03-300M"), std::string::npos)
+        << output;
+    EXPECT_TRUE(fs::exists(picture));
+}
+
 // The cost code overview of Maple Street's concrete, run by name with its cost line's row: its
 // projection (no percent complete: the current budget) and its journal lines: the reclass in and
 // out, which leave nothing, and the cost to date of 31,500.00.

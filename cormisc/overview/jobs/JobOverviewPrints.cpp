@@ -97,9 +97,12 @@ void printJobOverviewRow(data::Session& session, const fw::ProcedureRegistry& re
     print.reportProcedure = procedure;
     print.keptLimitId = session.rec<data::JCLIMITS>().LimitID;
     print.jobAnalysis = report == JobOverviewReport::Analysis;
+    // The row carries the window's "Field Reports are Current" as it stands when printing.
+    JobOverviewPrintChoice current = choice;
+    current.fieldReports = session.globals().FieldReports;
     printThroughTemporaryLimitsRow<data::JCLIMITS>(
         session, registry, environment, print,
-        [&](data::JCLIMITS::Record& row) { fillJobOverviewPrintRow(row, report, jobId, choice); });
+        [&](data::JCLIMITS::Record& row) { fillJobOverviewPrintRow(row, report, jobId, current); });
 }
 
 void openLimitsBrowser(data::Session& session, const fw::ProcedureRegistry& registry,

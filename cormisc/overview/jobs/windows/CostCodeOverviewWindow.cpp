@@ -25,6 +25,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "cormisc/overview/jobs/CostCodeOverview.h"
+#include "cormisc/overview/jobs/JobCostLineHandOver.h"
 #include "cormisc/overview/jobs/JobOverviewPrints.h"
 #include "cormisc/overview/jobs/JobSourceDocument.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
@@ -295,7 +296,8 @@ private:
     {
         session().globals().JOBFIELD = "OpenFiles";
         std::array<double, 15> results{};
-        if (!areas::JCCALC(session(), "0", line_.RecordID.str(), results))
+        const char* fieldReports = session().globals().FieldReports == 1 ? "1" : "0";
+        if (!areas::JCCALC(session(), fieldReports, line_.RecordID.str(), results))
             return std::nullopt;
         return Decimal::fromDouble(results[1], 2);
     }
@@ -478,6 +480,7 @@ private:
 
 void OVViewJCCost(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
+    takeSelectedCostLine(session);
     cost_code_window_detail::CostCodeOverviewWindow window(session, environment, registry);
     window.run();
 }

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -279,6 +280,23 @@ public:
         return button;
     }
 
+    // The timeline's legend: each line's name in its colour, beside a line of that colour.
+    QGroupBox* timelineLegend(QWidget& parent)
+    {
+        auto* legend = new QGroupBox(QStringLiteral("Legend"), &parent);
+        fw::WindowBase::setEquate(*legend, "?LEGENDGROUP");
+        auto* lines = new QVBoxLayout(legend);
+        const std::pair<const char*, const char*> entries[] = {{"Costs", "red"}, {"Billings", "blue"}, {"Receipts", "green"}};
+        for (const auto& [name, colour] : entries) {
+            auto* entry = new QLabel(QString::fromUtf8("\u2014\u2014 ") + QString::fromUtf8(name), legend);
+            entry->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromUtf8(colour)));
+            lines->addWidget(entry);
+        }
+        lines->addStretch(1);
+        legend->hide();
+        return legend;
+    }
+
     fw::ChartView* chart(QWidget& parent, const char* equate, bool visible)
     {
         auto* view = new fw::ChartView(&parent);
@@ -327,7 +345,10 @@ QWidget* JobOverviewFigureTabs::summaryTab(QWidget& parent)
     auto* graphArea = new QVBoxLayout;
     graphArea->addWidget(graphs);
     graphArea->addWidget(parts_->chart(*page, "?GRAPHBILLINGSCOSTS", true), 1);
-    graphArea->addWidget(parts_->chart(*page, "?GRAPHPROGRESSION", false), 1);
+    auto* timeline = new QHBoxLayout;
+    timeline->addWidget(parts_->chart(*page, "?GRAPHPROGRESSION", false), 1);
+    timeline->addWidget(parts_->timelineLegend(*page));
+    graphArea->addLayout(timeline, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(contract);
     top->addLayout(graphArea, 1);
@@ -511,6 +532,28 @@ void JobOverviewFigureTabs::showSummaryGraph()
     const bool timeline = parts_->summaryGraphChoice->checkedId() == 2;
     parts_->window.control("?GRAPHBILLINGSCOSTS")->setVisible(!timeline);
     parts_->window.control("?GRAPHPROGRESSION")->setVisible(timeline);
+    parts_->window.control("?LEGENDGROUP")->setVisible(timeline);
+}
+
+void JobOverviewFigureTabs::showTimeline(report::Chart timeline)
+{
+    parts_->window.control<fw::ChartView>("?GRAPHPROGRESSION")->setChart(std::move(timeline));
+}
+
+void JobOverviewFigureTabs::onCostCodeClicked(std::function<void(const std::string& pointName)> clicked)
+{
+    auto* graph = parts_->window.control<fw::ChartView>("?GRAPHCOSTBYCODEAMOUNT");
+    QObject::connect(graph, &fw::ChartView::clicked, graph,
+                     [graph, clicked = std::move(clicked)](std::optional<report::ChartHit> hit) {
+                         const report::Chart& chart = graph->chart();
+                         std::string name;
+                         if (hit && static_cast<std::size_t>(hit->series) < chart.series.size()) {
+                             const auto& points = chart.series[static_cast<std::size_t>(hit->series)].points;
+                             if (static_cast<std::size_t>(hit->point) < points.size())
+                                 name = points[static_cast<std::size_t>(hit->point)].name;
+                         }
+                         clicked(name);
+                     });
 }
 
 void JobOverviewFigureTabs::pageCostCodeGraph(const char* button, const data::JCHEADER::Record& job,

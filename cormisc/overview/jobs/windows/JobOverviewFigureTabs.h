@@ -6,7 +6,11 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cormisc/overview/jobs/JobFigures.h"
 
+#include "framework/report/Chart.h"
+
+#include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -36,6 +40,11 @@ public:
     void showSummaryGraph();
     // Moves the cost-code graph's page by a paging button's equate.
     void pageCostCodeGraph(const char* button, const data::JCHEADER::Record& job, const JobFigures& figures);
+    // The billing/cost timeline, drawn once as the window opens.
+    void showTimeline(report::Chart timeline);
+    // A left click on the cost-code graph hands over the clicked bar's point name, blank when it
+    // fell beside every bar.
+    void onCostCodeClicked(std::function<void(const std::string& pointName)> clicked);
 
 private:
     class Parts;

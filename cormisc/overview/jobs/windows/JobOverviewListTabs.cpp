@@ -6,7 +6,10 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/jobs/JobBillingPhases.h"
 #include "cormisc/overview/jobs/JobOverviewLists.h"
+#include "cormisc/overview/jobs/JobPhaseTransactions.h"
+#include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "framework/BrowseQueue.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/WindowBase.h"
 #include "runtime/Picture.h"
 #include "runtime/Queue.h"
@@ -21,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <initializer_list>
 #include <type_traits>
@@ -62,6 +67,10 @@ struct RowList {
     Queue<Row> rows;
     std::unique_ptr<fw::BrowseQueue<Row>> browse;
     QTableView* view = nullptr;
+    std::unique_ptr<ListLayoutKeeper> layout;
+    std::unique_ptr<fw::SortHeaderClass> sortHeader;
+    std::string order;     // the header's order; blank: the rows as read
+    std::vector<Row> read; // the rows as last read
 
     void make(fw::WindowBase& window, QWidget& parent, const char* equate)
     {
@@ -79,7 +88,33 @@ struct RowList {
         }
     }
 
-    void fill(const std::vector<Row>& read)
+    // The list's layout kept for the user under `name` in LBFMT, with its reset button.
+    QPushButton* keepLayout(fw::WindowBase& window, QWidget& parent, const char* name, const char* resetEquate)
+    {
+        layout = std::make_unique<ListLayoutKeeper>(window, *browse, name);
+        return layout->makeResetButton(parent, resetEquate);
+    }
+
+    // Header presses sort the rows; the order holds while the window is open, through every
+    // reading of the list, until a Shift press gives the rows their own order back.
+    void sortable()
+    {
+        sortHeader = std::make_unique<fw::SortHeaderClass>();
+        sortHeader->init(*browse);
+        sortHeader->setShowIndicator(false);
+        sortHeader->onApplyOrder([this](const std::string& given) {
+            order = given;
+            showRead();
+        });
+    }
+
+    void fill(const std::vector<Row>& given)
+    {
+        read = given;
+        showRead();
+    }
+
+    void showRead()
     {
         rows.free();
         for (const Row& row : read) {
@@ -87,6 +122,8 @@ struct RowList {
             rows.add();
         }
         browse->open();
+        if (!order.empty())
+            browse->sortRows(order);
     }
 
     const Row* highlighted() const
@@ -184,6 +221,8 @@ public:
         const bool receiptsShown = arSheet->currentIndex() == 2;
         for (const char* equate : {"?ARINVOICELIST", "?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?CHANGE:ARINV"})
             window.control(equate)->setVisible(!receiptsShown);
+        window.control("?RESETLISTARINV")
+            ->setVisible(!receiptsShown && session.globals().PRESERVEWINDOWLOCATIONS != 0);
         window.control("?LOC:RECORDCOUNTDISPLAYAR")
             ->setVisible(!receiptsShown && session.globals().GLO_RECORDCOUNTS == 1);
         for (const char* equate : {"?RECEIPTLIST", "?TOTALARRAMOUNT", "?TOTALARRRETENTION", "?CHANGE:ARRCPT"})
@@ -223,6 +262,7 @@ public:
     job_overview_list_tabs_detail::RowList<JobReceiptRow> receipts;
     job_overview_list_tabs_detail::RowList<BillingPhaseRow> phases;
     job_overview_list_tabs_detail::RowList<JobTransactionRow> transactions;
+    job_overview_list_tabs_detail::RowList<PhaseTransactionRow> phaseTransactions;
     QCheckBox* internalInBase = nullptr;
     QTabBar* apSheet = nullptr;
     QTabBar* poSheet = nullptr;
@@ -265,6 +305,7 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
         for (fw::BrowseCellStyle& cell : row.cells)
             cell.foreground = 0x8000; // an inactive line reads green
     });
+    list.sortable();
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Subcontractor:"), page));
     auto* vendor = new QLabel(page);
@@ -272,6 +313,7 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
     top->addWidget(vendor, 1);
     top->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYBUDGET"));
     auto* totals = new QHBoxLayout;
+    totals->addWidget(list.keepLayout(l.window, *page, "OVViewJCHeader1", "?RESETLIST1"));
     totals->addWidget(makeButton(*page, "?CHANGE", "&View Cost Code", "", ""));
     totals->addStretch(1);
     totals->addWidget(new QLabel(QStringLiteral("Totals"), page));
@@ -294,7 +336,11 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
     layout->addLayout(top);
     layout->addWidget(list.view, 2);
     layout->addLayout(totals);
-    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYDETAIL"));
+    auto* detail = new QHBoxLayout;
+    detail->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYDETAIL"));
+    detail->addStretch(1);
+    detail->addWidget(lines.keepLayout(l.window, *page, "OVViewJCHeader2", "?RESETLIST2"));
+    layout->addLayout(detail);
     layout->addWidget(lines.view, 1);
     return page;
 }
@@ -317,9 +363,11 @@ QWidget* JobOverviewListTabs::subcontractsTab(QWidget& parent)
         {"JCC:CurrentBudget", &Row::currentContract, "80R(2)|M~Current Contract~C(0)@n-19.2@"},
         {"JCC:CostToDate", &Row::costToDate, "80R(2)|M~Cost To Date~C(0)@n-19.2@"},
     });
+    list.sortable();
     QHBoxLayout* bottom = l.buttonsAndFigures(
         *page, {{"?CHANGE:5", "&View Subcontract"}, {"?SUBREVIEW", "On-Screen Subcontract Review"}},
         {"?SUBCURRENTCONTRACTTOTAL", "?SUBCOSTTODATETOTAL"});
+    bottom->insertWidget(0, list.keepLayout(l.window, *page, "OVViewJCHeader3", "?RESETLIST3"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYSUB"));
     layout->addWidget(list.view, 1);
@@ -348,8 +396,10 @@ QWidget* JobOverviewListTabs::apTab(QWidget& parent)
         {"InvOpenRet", &Row::openRetention, "70R(2)|M~Open Retention~C(0)@n-19.2@"},
         {"LOC:Notes", &Row::notes, "400L(2)|M~Notes~@s250@"},
     });
+    list.sortable();
     QHBoxLayout* bottom = l.buttonsAndFigures(*page, {{"?CHANGE:APINV", "&View Highlighted Invoice"}},
                                               {"?TOTALAPOPENAMOUNT", "?TOTALAPOPENRETENTION"});
+    bottom->insertWidget(0, list.keepLayout(l.window, *page, "OVViewJCHeader4", "?RESETLIST4"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.apSheet);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYAP"));
@@ -385,8 +435,10 @@ QWidget* JobOverviewListTabs::poTab(QWidget& parent)
             row.cells[0].icon = icons[icon >= 1 && icon <= 3 ? icon - 1 : 0];
     });
     list.browse->model().setGreenBar(fw::DefaultColour); // this list is not striped
+    list.sortable();
     QHBoxLayout* bottom =
         l.buttonsAndFigures(*page, {{"?CHANGE:3", "&View Purchase Order"}}, {"?TOTALPOOPENAMOUNT"});
+    bottom->insertWidget(0, list.keepLayout(l.window, *page, "OVViewJCHeader5", "?RESETLIST5"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.poSheet);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYPO"));
@@ -417,6 +469,7 @@ QWidget* JobOverviewListTabs::arTab(QWidget& parent)
         {"ARNet", &Row::amountDue, "70R(2)|M~Amount Due ~C(0)@n-21.2@"},
         {"LOC:Notes", &Row::notes, "400L(2)|M~Notes~@s250@"},
     });
+    list.sortable();
     using Receipt = JobReceiptRow;
     auto& receipts = l.receipts;
     receipts.make(l.window, *page, "?RECEIPTLIST");
@@ -433,6 +486,7 @@ QWidget* JobOverviewListTabs::arTab(QWidget& parent)
     QHBoxLayout* bottom = l.buttonsAndFigures(
         *page, {{"?CHANGE:ARINV", "&View Highlighted Invoice"}, {"?CHANGE:ARRCPT", "&View Highlighted Receipt"}},
         {"?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?TOTALARRAMOUNT", "?TOTALARRRETENTION"});
+    bottom->insertWidget(0, list.keepLayout(l.window, *page, "OVViewJCHeader6", "?RESETLISTARINV"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.arSheet);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYAR"));
@@ -472,11 +526,31 @@ QWidget* JobOverviewListTabs::billingPhaseTab(QWidget& parent)
     for (const char* equate : {"?CONTRACTGRAND", "?BILLEDGRAND", "?PERCENTBILLEDGRAND", "?BUDGETGRAND", "?COSTGRAND",
                                "?PERCENTCOMPLETEGRAND", "?PROFITGRAND", "?PERCENTPROFITGRAND"})
         totals->addWidget(l.figure(*page, equate));
+    totals->insertWidget(0, makeButton(*page, "?VIEWCOSTDETAIL", "View More Detail", "", ""));
+    totals->insertWidget(0, list.keepLayout(l.window, *page, "OVViewJCHeader7", "?RESETLIST7"));
+    list.browse->onActivated([&window = l.window] { window.press("?VIEWCOSTDETAIL"); });
+    using Line = PhaseTransactionRow;
+    auto& lines = l.phaseTransactions;
+    lines.make(l.window, *page, "?PHASETRANSACTIONLIST");
+    lines.columns({
+        {"LOC:JournalString", &Line::journal, "64L(2)|M~Journal~@s20@"},
+        {"GLT:TransDate", &Line::date, "38L(2)|M~Date~@d01b@"},
+        {"LOC:GLTDescription", &Line::description, "222L(2)|M~Description~@s60@"},
+        {"LOC:GLTQuantity", &Line::quantity, "70R(2)|M~Quantity~C(0)@n-21.2b@"},
+        {"GLT:SubsidiaryUnit", &Line::unit, "40L(2)|M~Unit~@s10@"},
+        {"LOC:GLTAmount", &Line::amount, "70R(2)|M~Amount~C(0)@n-21.2@"},
+    });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.internalInBase);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYPHASE"));
-    layout->addWidget(list.view, 1);
+    layout->addWidget(list.view, 2);
     layout->addLayout(totals);
+    auto* detail = new QHBoxLayout;
+    detail->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYPHASEDET"));
+    detail->addStretch(1);
+    detail->addWidget(lines.keepLayout(l.window, *page, "OVViewJCHeader8", "?RESETLIST8"));
+    layout->addLayout(detail);
+    layout->addWidget(lines.view, 1);
     return page;
 }
 
@@ -487,7 +561,11 @@ void JobOverviewListTabs::readBillingPhases(const JobCalculation& calculation)
     BillingPhaseTotals totals;
     if (BuildBillingPhaseList(l.window.session(), l.jobId, calculation, l.internalInBase->isChecked(), rows, totals) != 0)
         return;
+    // The same row number stays highlighted, so the list does not jump when the box changes.
+    const int highlighted = l.phases.browse->currentRow();
     l.phases.fill(rows);
+    if (highlighted >= 0 && static_cast<std::size_t>(highlighted) < rows.size())
+        l.phases.browse->selectRow(highlighted);
     l.setMoney("?CONTRACTGRAND", totals.contract, "@n-21.2");
     l.setMoney("?BILLEDGRAND", totals.billed, "@n-21.2");
     l.setMoney("?BUDGETGRAND", totals.budget, "@n-21.2");
@@ -534,6 +612,50 @@ void JobOverviewListTabs::showCostLineDetail()
     if (line != nullptr && loadCostLineTransactions(l.window.session(), line->recordId, rows) != 0)
         return;
     l.show(l.transactions, rows, "?LOC:RECORDCOUNTDISPLAYDETAIL");
+}
+
+void JobOverviewListTabs::showPhaseTransactions()
+{
+    Lists& l = *lists_;
+    const BillingPhaseRow* row = l.phases.highlighted();
+    if (row == nullptr)
+        return;
+    std::vector<PhaseTransactionRow> rows;
+    if (ShowPhaseTransactions(l.window.session(), l.jobId, *row, l.internalInBase->isChecked(), rows) != 0)
+        return;
+    l.phaseTransactions.fill(rows);
+    l.setText("?LOC:RECORDCOUNTDISPLAYPHASEDET", l.clipCount(rows.size()));
+}
+
+void JobOverviewListTabs::restoreLayouts()
+{
+    Lists& l = *lists_;
+    l.costs.layout->restore();
+    l.transactions.layout->restore();
+    l.subcontracts.layout->restore();
+    l.ap.layout->restore();
+    l.po.layout->restore();
+    l.ar.layout->restore();
+    l.phases.layout->restore();
+    l.phaseTransactions.layout->restore();
+}
+
+void JobOverviewListTabs::storeLayouts()
+{
+    Lists& l = *lists_;
+    l.costs.layout->store();
+    l.transactions.layout->store();
+    l.subcontracts.layout->store();
+    l.ap.layout->store();
+    l.po.layout->store();
+    l.ar.layout->store();
+    l.phases.layout->store();
+    l.phaseTransactions.layout->store();
+}
+
+const BillingPhaseRow* JobOverviewListTabs::highlightedPhaseRow() const
+{
+    return lists_->phases.highlighted();
 }
 
 void JobOverviewListTabs::showCostTotals(const JobFigures& figures)

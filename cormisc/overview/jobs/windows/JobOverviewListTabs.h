@@ -21,6 +21,7 @@ struct JobSubcontractRow;
 struct JobApInvoiceRow;
 struct JobPurchaseOrderRow;
 struct JobArInvoiceRow;
+struct BillingPhaseRow;
 
 class JobOverviewListTabs {
 public:
@@ -43,6 +44,12 @@ public:
     void readBillingPhases(const JobCalculation& calculation);
     // The highlighted cost line's subcontractor and journal lines.
     void showCostLineDetail();
+    // The eight lists' kept layouts: given back once the lists have opened, kept when the window
+    // closes (both only while PRESERVEWINDOWLOCATIONS is set).
+    void restoreLayouts();
+    void storeLayouts();
+    // The journal lines of the highlighted billing phase row, when it is a code row.
+    void showPhaseTransactions();
     // The tab totals row of "Budget && Costs" from the figures.
     void showCostTotals(const JobFigures& figures);
 
@@ -52,6 +59,7 @@ public:
     const JobApInvoiceRow* highlightedApInvoice() const;
     const JobPurchaseOrderRow* highlightedPurchaseOrder() const;
     const JobArInvoiceRow* highlightedArInvoice() const;
+    const BillingPhaseRow* highlightedPhaseRow() const;
 
 private:
     class Lists;

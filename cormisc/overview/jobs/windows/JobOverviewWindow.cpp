@@ -19,13 +19,18 @@
 #include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/overview/jobs/JobBillingPhases.h"
+#include "cormisc/overview/jobs/JobCostLineHandOver.h"
 #include "cormisc/overview/jobs/JobEstimateMove.h"
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 #include "cormisc/overview/jobs/JobOverviewEntry.h"
+#include "cormisc/overview/jobs/JobOverviewGraphs.h"
 #include "cormisc/overview/jobs/JobOverviewLists.h"
+#include "cormisc/overview/jobs/JobPhaseTransactions.h"
 #include "cormisc/overview/jobs/JobOverviewPrints.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/jobs/JobTabMarkers.h"
+#include "cormisc/overview/jobs/JobTimeline.h"
 #include "cormisc/overview/jobs/windows/JobOverviewFigureTabs.h"
 #include "cormisc/overview/jobs/windows/JobOverviewListTabs.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
@@ -38,6 +43,7 @@
 #include "runtime/Strings.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -49,6 +55,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -89,6 +96,9 @@ public:
             onAccepted(radio, [this, radio] { chooseEstimate(radio); });
         onAccepted("?LATESTCOSTWHATIF", [this] { enterWhatIf(); });
         onAccepted("?LOC:INTERNALCHANGEINBASE", [this] { listTabs_.readBillingPhases(calculation_); });
+        onNewSelection("?COSTBYPHASELIST", [this] { listTabs_.showPhaseTransactions(); });
+        onAccepted("?VIEWCOSTDETAIL", [this] { viewPhaseCostDetail(); });
+        onAccepted("?FIELDREPORTS", [this] { switchFieldReports(); });
         onAccepted("?MOVELATESTCOST", [this] { moveEstimate(); });
         for (const char* choice : {"?GRAPHDETAILLEVEL:RADIO1", "?GRAPHDETAILLEVEL:RADIO2", "?COSTTYPEGRAPH"})
             onAccepted(choice, [this] { figureTabs_.showBreakdownGraph(job_, figures_); });
@@ -96,6 +106,7 @@ public:
             onAccepted(choice, [this] { figureTabs_.showSummaryGraph(); });
         for (const char* button : {"?GRAPHPAGEUP", "?GRAPHUP", "?GRAPHDOWN", "?GRAPHPAGEDOWN"})
             onAccepted(button, [this, button] { figureTabs_.pageCostCodeGraph(button, job_, figures_); });
+        figureTabs_.onCostCodeClicked([this](const std::string& pointName) { openClickedCostCode(pointName); });
     }
 
 protected:
@@ -126,8 +137,12 @@ protected:
         }
         if (globals.CloseAllHidden == 1 || globals.GLOBALREPORTLIMIT == 7777)
             control("?CLOSEALL")->hide();
+        control<QCheckBox>("?FIELDREPORTS")->setChecked(globals.FieldReports == 1);
         computeFigures();
+        showTimeline();
         listTabs_.read(calculation_);
+        listTabs_.restoreLayouts();
+        layoutsShown_ = true;
         showMarkers();
         ownerTabs_->setChangeMode(request() != data::ViewRecord);
         ownerTabs_->refresh();
@@ -138,6 +153,8 @@ protected:
 
     void kill() override
     {
+        if (layoutsShown_)
+            listTabs_.storeLayouts();
         if (root_)
             unregisterOverviewRoot(*this);
         if (hidCloseAll_)
@@ -182,6 +199,9 @@ private:
             buttons->addWidget(button);
         }
         buttons->addStretch(1);
+        auto* fieldReports = new QCheckBox(QStringLiteral("Field Reports are Current"), &frame);
+        setEquate(*fieldReports, "?FIELDREPORTS");
+        buttons->addWidget(fieldReports);
         buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?CANCEL", "Close", "", "");
         close->setDefault(true); // F10 presses it
@@ -193,16 +213,38 @@ private:
         frame.resize(1240, 660);
     }
 
-    // The job's calculation, its figures and everything shown from them.
-    void computeFigures()
+    // The job's calculation, its figures and everything shown from them; false when a step failed.
+    bool computeFigures()
     {
         const JobCalculationSource source = [](data::Session& session, std::string_view jobId,
                                                std::string_view fieldReports, JobCalculation& queue) {
             return areas::JCCALCVIEW(session, jobId, fieldReports, queue);
         };
-        LoadJobCalculation(session(), job_, 0, source, calculation_);
-        ComputeJobFigures(session(), job_, calculation_, figures_);
+        if (LoadJobCalculation(session(), job_, session().globals().FieldReports, source, calculation_) != 0)
+            return false;
+        if (ComputeJobFigures(session(), job_, calculation_, figures_) != 0)
+            return false;
         showFigures();
+        return true;
+    }
+
+    // The timeline is built once, as the window opens.
+    void showTimeline()
+    {
+        std::vector<JobTimelineRow> rows;
+        const Date today = session().context().today();
+        if (BuildJobTimeline(session(), job_, today, rows) == 0)
+            figureTabs_.showTimeline(jobTimelineGraph(job_, rows, today));
+    }
+
+    // "Field Reports are Current": the calculation and every figure again with the new choice.
+    void switchFieldReports()
+    {
+        session().globals().FieldReports = control<QCheckBox>("?FIELDREPORTS")->isChecked() ? 1 : 0;
+        if (!computeFigures())
+            return;
+        listTabs_.read(calculation_);
+        figureTabs_.showBreakdownGraph(job_, figures_);
     }
 
     void showFigures()
@@ -303,7 +345,9 @@ private:
         const JobCostLineRow* line = listTabs_.highlightedCostLine();
         if (line == nullptr || !fetchCostLine(line->recordId))
             return;
-        openViewer("OVViewJCCost");
+        session().globals().SelectedCostLineID = line->recordId;
+        if (!openViewer("OVViewJCCost"))
+            session().globals().SelectedCostLineID = "";
     }
 
     void viewSubcontract()
@@ -316,6 +360,39 @@ private:
         lines.rec().PrimaryRecordID = line->primaryRecordId;
         if (lines.tryFetch(data::JCCOST::KeyPrimaryRecordID) == 0)
             openViewer("OVSubStatus");
+    }
+
+    // A code row of the billing phase list opens the first cost line of its code.
+    void viewPhaseCostDetail()
+    {
+        const BillingPhaseRow* row = listTabs_.highlightedPhaseRow();
+        if (row == nullptr || !isBillingPhaseDetailRow(*row))
+            return;
+        openCostCodeOverview(row->code);
+    }
+
+    // A click on the cost-code graph: the first cost line of the clicked bar's code.
+    void openClickedCostCode(const std::string& pointName)
+    {
+        if (clip(pointName).empty()) {
+            Message hint;
+            hint.text = "Click on the bars for the desired cost code to |view the details for that cost code.";
+            hint.caption = "Click Data Set to Drill Down";
+            hint.icon = MessageIcon::Information;
+            session().context().messages().ask(hint);
+            return;
+        }
+        openCostCodeOverview(jobCostCodeOfPointName(pointName));
+    }
+
+    void openCostCodeOverview(const std::string& shownCode)
+    {
+        if (!fetchFirstCostLineOfCode(session(), jobId_, shownCode) || registry_.find("OVViewJCCost") == nullptr)
+            return;
+        session().globals().SelectedCostLineID = session().rec<data::JCCOST>().RecordID.str();
+        session().thread().GLOBALREQUEST = data::ChangeRecord;
+        registry_.call("OVViewJCCost", session(), environment());
+        afterDrillDown();
     }
 
     bool fetchCostLine(const std::string& recordId)
@@ -404,6 +481,7 @@ private:
     const bool root_;
     const std::string jobId_;
     bool hidCloseAll_ = false;
+    bool layoutsShown_ = false; // the lists took the user's layouts, so they are kept again
     JobCalculation calculation_;
     JobFigures figures_;
     JobOverviewFigureTabs figureTabs_;

@@ -9,21 +9,31 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCBILLCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/JCPHASE.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/overview/accounting/ListLayout.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "JobWindowReading.h"
 #include "cormisc/windows/WindowTestProgram.h"
+#include "framework/ChartView.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/Dates.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QDialog>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -32,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -515,6 +527,291 @@ TEST_F(JobOverviewWindowTest, SignedInTheSummaryPrintsAtOnceAndNoSavedLimitsAreO
     EXPECT_EQ(summaries, 1);
     EXPECT_EQ(program.messages().shown().back().buttons, "&Highlighted|&All Codes|&Cancel");
     EXPECT_EQ(program.session().access<data::JCLIMITS>().records(), 0);
+}
+
+// A left click on the chart at `at`, as the mouse gives it.
+void clickChart(fw::ChartView& chart, QPointF at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, chart.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&chart, &press);
+}
+
+TEST_F(JobOverviewWindowTest, AClickedCostCodeBarOpensItsFirstCostLineAndAClickBesideTheBarsExplains)
+{
+    program.globals().JOBFIELD = "2701";
+    std::vector<std::string> opened;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?SHEET1")->setCurrentWidget(window.control("?BREAKDOWNTAB"));
+        window.press("?GRAPHDETAILLEVEL:RADIO2");
+        QApplication::processEvents(); // the page lays the graph out
+        auto* graph = window.control<fw::ChartView>("?GRAPHCOSTBYCODEAMOUNT");
+        ASSERT_TRUE(graph->isVisible());
+        testing::keepScreenshot(window.window(), "OVViewJCHeader-BreakdownByCostCode");
+        // The projected bar (third series) of the second code, 03-300S.
+        const std::optional<QPointF> bar = graph->positionOf(2, 1);
+        ASSERT_TRUE(bar.has_value());
+        program.script.on(OVViewJCCostName, [&](fw::WindowBase& costCode) {
+            opened.push_back(costCode.window().windowTitle().toStdString());
+            EXPECT_EQ(program.globals().SelectedCostLineID.str(), ""); // taken by the cost code overview
+            costCode.press("?CANCEL");
+        });
+        clickChart(*graph, *bar);
+        EXPECT_EQ(program.script.remaining(), 0u);
+        program.messages().expect("Click on the bars for the desired cost code to |view the details for that cost code.",
+                                  "OK");
+        clickChart(*graph, QPointF(2, 2)); // beside every bar
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("03-300S"), std::string::npos) << opened[0];
+    EXPECT_EQ(program.messages().shown().back().caption, "Click Data Set to Drill Down");
+}
+
+// "Field Reports are Current": the module's choice, shown checked when the window opens again and
+// carried by the printed row.
+TEST_F(JobOverviewWindowTest, TheFieldReportsChoiceIsKeptForTheModuleAndTheReportRowCarriesIt)
+{
+    std::vector<int> handed;
+    registry.add("PRINTJOBSUMMARYSERVER", "PRINTJOBSUMMARYSERVER", [&](data::Session& session, fw::WindowEnvironment&) {
+        data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+        limits.clear();
+        limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
+        ASSERT_EQ(limits.tryFetch(data::JCLIMITS::KeyLimitID), 0);
+        handed.push_back(limits.rec().FieldReports);
+    });
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        auto* box = window.control<QCheckBox>("?FIELDREPORTS");
+        EXPECT_FALSE(box->isChecked());
+        program.messages().expect("Job Summary Report for Job 2701", "Print Now");
+        window.press("?PRINTSUMMARY");
+        window.press("?FIELDREPORTS");
+        EXPECT_EQ(program.globals().FieldReports, 1);
+        EXPECT_EQ(label(window, "?TOTALCOST:3"), "40,000.00"); // the figures again, as they were
+        program.messages().expect("Job Summary Report for Job 2701", "Print Now");
+        window.press("?PRINTSUMMARY");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control<QCheckBox>("?FIELDREPORTS")->isChecked());
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(handed, (std::vector<int>{0, 1}));
+}
+
+// The costs by billing phase: a code row lists its journal lines, a phase head none, and "View
+// More Detail" (or a double-click) opens the code's cost line.
+TEST_F(JobOverviewWindowTest, ABillingPhaseCodeRowListsItsJournalLinesAndViewMoreDetailOpensItsCostLine)
+{
+    add<data::JCPHASE>([](auto& r) {
+        r.RecordID = 1;
+        r.JobID = "2701";
+        r.PhaseID = "100";
+        r.Description = "Site work";
+        r.ContractAmount = money("60000");
+        r.SortNumber = 1;
+    });
+    add<data::JCBILLCODE>([](auto& r) {
+        r.RecordID = 1;
+        r.JobID = "2701";
+        r.PhaseID = "100";
+        r.Code = "01-100L";
+        r.JCPRecordID = 1;
+    });
+    const struct {
+        std::int32_t id;
+        const char* code;
+        const char* amount;
+    } lines[] = {{6001, "01-100L", "1200"}, {6002, "03-300S", "900"}};
+    for (const auto& line : lines)
+        add<data::GLTRANS>([&](auto& r) {
+            r.RecordID = line.id;
+            r.JournalID = "G/J";
+            r.JournalNo = money("7");
+            r.LineNo = money("1");
+            r.JobID = "2701";
+            r.SubsidiaryID = "J";
+            r.CodeTypeGroup = line.code;
+            r.Description = "Crew hours";
+            r.CreditDebit = "D";
+            r.Amount = money(line.amount);
+        });
+    program.globals().JOBFIELD = "2701";
+    std::vector<std::string> opened;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?SHEET1")->setCurrentWidget(window.control("?BILLINGPHASE"));
+        auto* phases = window.control<QTableView>("?COSTBYPHASELIST");
+        ASSERT_EQ(phases->model()->index(2, 1).data().toString().trimmed().toStdString(), "01-100L");
+        phases->selectRow(2);
+        EXPECT_EQ(rowCount(window, "?PHASETRANSACTIONLIST"), 1);
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYPHASEDET"), "1 Record");
+        testing::keepScreenshot(window.window(), "OVViewJCHeader-BillingPhaseTransactions");
+        program.script.on(OVViewJCCostName, [&](fw::WindowBase& costCode) {
+            opened.push_back(costCode.window().windowTitle().toStdString());
+            costCode.press("?CANCEL");
+        });
+        window.press("?VIEWCOSTDETAIL");
+        phases->selectRow(1); // the phase's own row
+        EXPECT_EQ(rowCount(window, "?PHASETRANSACTIONLIST"), 0);
+        window.press("?VIEWCOSTDETAIL"); // opens nothing
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("01-100L"), std::string::npos) << opened[0];
+}
+
+// The billing/cost timeline from the job's contract date to today, behind the second radio.
+TEST_F(JobOverviewWindowTest, TheTimelineDrawsTheRunningTotalsToTodayWithItsLegend)
+{
+    program.company.context.setToday(makeDate(3, 31, 2026));
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    jobs.rec().ContractDate = makeDate(3, 1, 2026);
+    ASSERT_EQ(jobs.update(), 0);
+    const struct {
+        std::int32_t id;
+        const char* journal;
+        Date date;
+        const char* side;
+        const char* amount;
+    } lines[] = {{7001, "A/P", makeDate(3, 5, 2026), "D", "20000"},
+                 {7002, "S/J", makeDate(3, 10, 2026), "C", "45000"},
+                 {7003, "C/R", makeDate(3, 20, 2026), "C", "30000"}};
+    for (const auto& line : lines)
+        add<data::GLTRANS>([&](auto& r) {
+            r.RecordID = line.id;
+            r.JournalID = line.journal;
+            r.TransDate = line.date;
+            r.JobID = "2701";
+            r.SubsidiaryID = "J";
+            r.CostCode = "01-100";
+            r.CreditDebit = line.side;
+            r.Amount = money(line.amount);
+        });
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control("?LEGENDGROUP")->isHidden());
+        window.press("?GENERALGRAPHTYPE:RADIO2");
+        EXPECT_FALSE(window.control("?GRAPHPROGRESSION")->isHidden());
+        EXPECT_FALSE(window.control("?LEGENDGROUP")->isHidden());
+        EXPECT_TRUE(window.control("?GRAPHBILLINGSCOSTS")->isHidden());
+        const report::Chart& chart = window.control<fw::ChartView>("?GRAPHPROGRESSION")->chart();
+        ASSERT_EQ(chart.series.size(), 3u);
+        ASSERT_EQ(chart.series[0].points.size(), 4u); // three days and today
+        EXPECT_EQ(chart.series[0].points.back().name, "03/31/26");
+        EXPECT_DOUBLE_EQ(chart.series[0].points.back().value, 20000.0);
+        EXPECT_DOUBLE_EQ(chart.series[1].points.back().value, 45000.0);
+        EXPECT_DOUBLE_EQ(chart.series[2].points.back().value, 30000.0);
+        testing::keepScreenshot(window.window(), "OVViewJCHeader-Timeline");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The eight lists keep the user's layout under "OVViewJCHeader1" to "OVViewJCHeader8": a widened
+// column comes back the next time and "Reset column widths" gives the designed one again.
+TEST_F(JobOverviewWindowTest, EachListKeepsItsWidenedColumnsForTheUserAndResetGivesTheDesignedOnes)
+{
+    program.globals().PRESERVEWINDOWLOCATIONS = 1;
+    const struct {
+        const char* list;
+        const char* reset;
+        const char* key;
+    } lists[] = {{"?COSTSONLYBROWSE", "?RESETLIST1", "OVViewJCHeader1"},  {"?GLTRANSLIST", "?RESETLIST2", "OVViewJCHeader2"},
+                 {"?LIST", "?RESETLIST3", "OVViewJCHeader3"},             {"?LIST:3", "?RESETLIST4", "OVViewJCHeader4"},
+                 {"?LIST:4", "?RESETLIST5", "OVViewJCHeader5"},           {"?ARINVOICELIST", "?RESETLISTARINV", "OVViewJCHeader6"},
+                 {"?COSTBYPHASELIST", "?RESETLIST7", "OVViewJCHeader7"},  {"?PHASETRANSACTIONLIST", "?RESETLIST8", "OVViewJCHeader8"}};
+    const auto firstWidth = [](fw::WindowBase& window, const char* list) {
+        return window.control<QTableView>(list)->horizontalHeader()->sectionSize(0);
+    };
+    std::vector<int> designed;
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        for (const auto& l : lists) {
+            designed.push_back(firstWidth(window, l.list));
+            window.control<QTableView>(l.list)->horizontalHeader()->resizeSection(0, designed.back() + 60);
+        }
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    for (const auto& l : lists) {
+        std::string format;
+        EXPECT_TRUE(readListLayout(program.session(), l.key, format)) << l.key;
+    }
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        for (std::size_t i = 0; i < std::size(lists); ++i) {
+            EXPECT_NEAR(firstWidth(window, lists[i].list), designed[i] + 60, 2) << lists[i].key;
+            ASSERT_TRUE(window.control<QPushButton>(lists[i].reset) != nullptr) << lists[i].reset;
+            window.control<QPushButton>(lists[i].reset)->click();
+            EXPECT_EQ(firstWidth(window, lists[i].list), designed[i]) << lists[i].key;
+        }
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST_F(JobOverviewWindowTest, WithoutKeptLayoutsTheResetButtonsAreHidden)
+{
+    program.globals().PRESERVEWINDOWLOCATIONS = 0;
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        for (const char* reset : {"?RESETLIST1", "?RESETLIST2", "?RESETLIST3", "?RESETLIST4", "?RESETLIST5",
+                                  "?RESETLISTARINV", "?RESETLIST7", "?RESETLIST8"})
+            EXPECT_TRUE(window.control(reset)->isHidden()) << reset;
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    std::string format;
+    EXPECT_FALSE(readListLayout(program.session(), "OVViewJCHeader1", format));
+}
+
+// A header press sorts the cost lines, a second press reverses them, and the order holds when the
+// list is read again after the figures change.
+TEST_F(JobOverviewWindowTest, TheCostLinesSortByAPressedHeaderAndKeepTheOrderWhenReadAgain)
+{
+    costLine(3, "02-200", 'M', "10000", "2000");
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?COSTSONLYBROWSE");
+        const auto codes = [list] {
+            std::vector<std::string> shown;
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                shown.push_back(list->model()->index(row, 0).data().toString().trimmed().toStdString());
+            return shown;
+        };
+        EXPECT_EQ(codes(), (std::vector<std::string>{"01-100L", "02-200M", "03-300S"}));
+        Q_EMIT list->horizontalHeader()->sectionClicked(5); // "To Date": 2,000, 20,000, 20,000
+        EXPECT_EQ(codes(), (std::vector<std::string>{"02-200M", "01-100L", "03-300S"}));
+        Q_EMIT list->horizontalHeader()->sectionClicked(0);
+        Q_EMIT list->horizontalHeader()->sectionClicked(0); // the second press on "Code" reverses
+        EXPECT_EQ(codes(), (std::vector<std::string>{"03-300S", "02-200M", "01-100L"}));
+        window.press("?FIELDREPORTS"); // the lists are read again
+        EXPECT_EQ(codes(), (std::vector<std::string>{"03-300S", "02-200M", "01-100L"}));
+        for (const char* sorted : {"?LIST", "?LIST:3", "?LIST:4", "?ARINVOICELIST"}) {
+            Q_EMIT window.control<QTableView>(sorted)->horizontalHeader()->sectionClicked(0);
+            EXPECT_EQ(window.control<QTableView>(sorted)->model()->rowCount(), 1) << sorted;
+        }
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    program.globals().FieldReports = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(
