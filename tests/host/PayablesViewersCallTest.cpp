@@ -1,6 +1,7 @@
-// The subcontract window and the purchase order viewer run by name on the demonstration
-// company, each worked by a script with a picture: the framing subcontract of Maple Street with
-// its subcontractor and the job's change orders, and the rebar order of Sangamon Steel.
+// The subcontract window and the payables viewers run by name on the demonstration company, each
+// worked by a script with a picture: the framing subcontract of Maple Street with its
+// subcontractor and the job's change orders, its invoice with the subcontract's figures, the
+// subcontractor's open invoices sent on, and the rebar order of Sangamon Steel.
 
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace corlane::host {
@@ -73,6 +75,42 @@ TEST_F(PayablesViewersCallTest, TheHaulingInvoicesNotesAreListedAndTagged)
                                        "press OK\n");
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Window: OVViewAPInv"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot)) << output;
+}
+
+// The framing subcontractor's open invoices on the fresh demonstration company go through the
+// send-to window into a file of "AP Invoices".
+TEST_F(PayablesViewersCallTest, TheFramingSubcontractorsOpenInvoicesAreSentOn)
+{
+    const fs::path shot = company.dataFolder() / "vendor.png";
+    const fs::path appData = company.dataFolder() / "appdata";
+    const auto [status, output] = call({"OVViewAPVendor", "--row", "APVENDOR:60", "--set", "GLOBALREQUEST=2", "--set",
+                                        QString::fromStdString("APPDATAFOLDER=" + appData.string())},
+                                       "shot " + shot.string() + "\n"
+                                       "press SENDTO\n"
+                                       "press OK\n"
+                                       "window SendTo_Window\n"
+                                       "expect LISTTITLE \"Open Invoices for Vendor (60) Lincoln Framing Contractors\"\n"
+                                       "press OK\n");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: SendTo_Window"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot)) << output;
+    std::ifstream sent(appData / "Darnmoor" / "AP Invoices" / "Open Invoices for Vendor (60) Lincoln Framing Contractors.csv");
+    std::string all((std::istreambuf_iterator<char>(sent)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("LFC-2027-0,"), std::string::npos) << all; // the invoice number's ten characters
+    EXPECT_NE(all.find("18,500.00"), std::string::npos) << all;
+}
+
+// The demonstration's framing subcontract invoice shows its job line and the subcontract.
+TEST_F(PayablesViewersCallTest, TheFramingSubcontractInvoiceShowsItsJobLineAndSubcontract)
+{
+    const fs::path shot = company.dataFolder() / "subcontract-invoice.png";
+    const auto [status, output] = call({"OVViewAPInv", "--row", "APINV:909", "--set", "GLOBALREQUEST=6"},
+                                       "expect API:COSTCODE 06-100S\n"
+                                       "expect LOC:SUBRETENTION 1,850.00\n"
+                                       "shot " + shot.string() + "\n"
+                                       "press OK\n");
+    ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(fs::exists(shot)) << output;
 }
 

@@ -19,6 +19,7 @@
 #include "framework/BrowseQueue.h"
 #include "framework/SortHeaderClass.h"
 #include "framework/DesktopOpener.h"
+#include "framework/FileDrop.h"
 #include "framework/WindowBase.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -30,8 +31,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <QAbstractItemModel>
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -111,6 +116,7 @@ public:
         }
         sortable(imageSort_, *imageList_, imageOrder_);
         sortable(noteSort_, *noteList_, noteOrder_);
+        takeDroppedFiles();
         columns_.init();
         columns_.addList(*imageView_);
         columns_.addList(*noteView_);
@@ -187,6 +193,17 @@ private:
     {
         if (QWidget* page = tabs_.widget(tab))
             page->setProperty("emphasised", marked);
+    }
+
+    // Files dragged from the desktop onto the viewer attach while the Attachments tab is the
+    // current one; on another tab the window takes no drop.
+    void takeDroppedFiles()
+    {
+        drop_ = std::make_unique<fw::FileDrop>(window_.window(),
+                                               [this](const std::vector<std::string>& files) { dropFiles(files); });
+        const auto follow = [this](int current) { drop_->setEnabled(current == attachmentsTab_); };
+        follow(tabs_.currentIndex());
+        QObject::connect(&tabs_, &QTabWidget::currentChanged, &tabs_, follow);
     }
 
     static constexpr const char* NotesSendTo = "?SENDTO:NOTES";
@@ -515,6 +532,7 @@ private:
     QPushButton* clickRegion_ = nullptr;
     QPixmap shownPicture_;
     std::unique_ptr<OwnerTabsResizeWatch> resizeWatch_;
+    std::unique_ptr<fw::FileDrop> drop_;
 };
 
 OwnerTabs::OwnerTabs(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs,

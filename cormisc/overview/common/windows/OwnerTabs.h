@@ -5,8 +5,9 @@
 // attachment list previews the highlighted attachment beside it (a click on the picture opens
 // it); both lists sort by a pressed header, fit a column on a double-click and jump to the row
 // whose first column begins with a typed character. The notes can be tagged (for the notes'
-// print, which finds them in TAGQUE2), printed and sent to the send-to kit where the layout asks. The AP
-// invoice and vendor viewers use them; the AR, payroll and job viewers can take them the same way.
+// print, which finds them in TAGQUE2), printed and sent to the send-to kit where the layout asks.
+// Files dragged from the desktop onto the viewer's window attach, after the question, while the
+// Attachments tab is the current one. The AP, AR, payroll and job viewers use them.
 
 #include "cormisc/overview/common/OwnerAttachments.h"
 
@@ -52,8 +53,9 @@ public:
     void setChangeMode(bool changeMode);
     // Reads both lists; the window calls it when it opens and after its refreshes.
     void refresh();
-    // Files dropped on the window: attached, after the question, while the Attachments tab is
-    // the current one; the names come as the drop gave them, one per entry.
+    // Files dropped on the window (the tabs take the window's drops themselves): attached, after
+    // the question, while the Attachments tab is the current one; the names come as the drop gave
+    // them, one per entry.
     void dropFiles(const std::vector<std::string>& files);
     // Whether the owner has an attachment, as the Attachments tab's caption shows it.
     bool hasAttachments() const;

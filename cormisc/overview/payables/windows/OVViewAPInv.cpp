@@ -7,9 +7,13 @@
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDORALIAS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
+#include "cormisc/overview/common/windows/OwnerViewerParts.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/InvoiceCorrections.h"
@@ -18,12 +22,14 @@
 #include "cormisc/overview/payables/PayablesOpenAmounts.h"
 #include "cormisc/overview/payables/PaymentCheckImage.h"
 #include "cormisc/overview/payables/StoredPostingReport.h"
+#include "cormisc/overview/payables/SubcontractInvoiceFigures.h"
 #include "cormisc/overview/payables/VendorAgingFigures.h"
 #include "framework/BrowseQueue.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/RuntimeContext.h"
@@ -32,6 +38,7 @@
 
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +71,15 @@ public:
         onAccepted("?DUPLICATE", [this] { duplicate(); });
         onAccepted("?DELETE:3", [this] { deleteRetentionLine(); });
         onAccepted("?VIEWCHECKIMAGE", [this] { viewCheckImage(); });
+        onAccepted("?MAPADDRESS", [this] { mapVendor(); });
+        onAccepted("?SENDEMAIL", [this] {
+            emailOwnerContact(*this, clip(vendor_.Contact.str()), clip(vendor_.Email.str()));
+        });
+        onAccepted("?SENDTO", [this] { sendList(*lineView_, "Details for Invoice ", "AP Invoice Distribution"); });
+        onAccepted("?SENDTO:2", [this] {
+            sendList(*retentionView_, "Retention Payment Invoices for Invoice ",
+                     "AP Invoice Retention Payment Invoices");
+        });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
     }
@@ -98,6 +114,7 @@ protected:
         lineList_->open();
         paymentList_->open();
         retentionList_->open();
+        updateSendToButtons();
     }
 
 private:
@@ -147,6 +164,11 @@ private:
         addLabel(*vendorForm, "Phone:", "?APVA:Phone", clip(vendor_.Phone.str()));
         addLabel(*vendorForm, "Contact:", "?APVA:Contact", clip(vendor_.Contact.str()));
         addLabel(*vendorForm, "Email:", "?APVA:Email", clip(vendor_.Email.str()));
+        auto* vendorButtons = new QHBoxLayout;
+        vendorButtons->addWidget(makeButton(frame, "?MAPADDRESS", "Map", "View Map of Address", ""));
+        vendorButtons->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+        vendorButtons->addStretch(1);
+        vendorForm->addRow(vendorButtons);
 
         auto* invoiceForm = new QFormLayout;
         invoiceNo_ = addEntry(*invoiceForm, "Invoice #:", "?API:InvoiceNo", clip(i.InvoiceNo.str()), 30);
@@ -184,7 +206,21 @@ private:
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
         auto* distributionLayout = new QVBoxLayout(distribution);
         distributionLayout->addWidget(lineView_, 1);
-        distributionLayout->addWidget(count);
+        auto* distributionButtons = new QHBoxLayout;
+        distributionButtons->addWidget(count);
+        distributionButtons->addStretch(1);
+        QPushButton* sendLines = makeSendToButton(*distribution, "?SENDTO");
+        distributionButtons->addWidget(sendLines);
+        distributionLayout->addLayout(distributionButtons);
+        addSendToMenuItem(*this, *lineView_, "?SENDTO");
+        if (clip(i.Type.str()) != "T") {
+            // Subcontract and retention invoices carry one job line in the header: it and the
+            // subcontract stand where a trade invoice lists its lines.
+            lineView_->setVisible(false);
+            count->setVisible(false);
+            sendLines->setVisible(false);
+            distributionLayout->insertLayout(0, buildSubcontractGroups(*distribution));
+        }
         tabs->addTab(distribution, QStringLiteral("Distribution"));
         auto* payments = new QWidget(tabs);
         paymentView_ = new QTableView(payments);
@@ -211,6 +247,8 @@ private:
         auto* retentionButtons = new QHBoxLayout;
         retentionButtons->addWidget(retentionTotal);
         retentionButtons->addStretch(1);
+        retentionButtons->addWidget(makeSendToButton(*retention, "?SENDTO:2"));
+        addSendToMenuItem(*this, *retentionView_, "?SENDTO:2");
         retentionButtons->addWidget(makeButton(*retention, "?DELETE:3", "&Delete", "", ""));
         auto* retentionLayout = new QVBoxLayout(retention);
         retentionLayout->addWidget(retentionView_, 1);
@@ -250,6 +288,63 @@ private:
         layout->addWidget(tabs, 1);
         layout->addLayout(buttons);
         frame.resize(1000, 560);
+    }
+
+    // "This Invoice" and "Subcontract Information (current)", figured once as the window opens.
+    QHBoxLayout* buildSubcontractGroups(QWidget& page)
+    {
+        const data::APINV::Record& i = loaded_;
+        const bool changeOrdersKept =
+            ReadSystemsRecord(session()) == 0 && session().rec<data::SYSTEMS>().UseChangeOrders != 0;
+        SubcontractInvoiceFigures figures;
+        readSubcontractInvoiceFigures(session(), i, changeOrdersKept, figures); // a failed read shows blanks
+        const auto shown = [this](QFormLayout& form, const char* prompt, const char* equate, const std::string& text,
+                                  const char* besideEquate = nullptr, const std::string& beside = {}) {
+            auto* row = new QHBoxLayout;
+            auto* label = new QLabel(QString::fromStdString(text), &window());
+            setEquate(*label, equate);
+            row->addWidget(label);
+            if (besideEquate != nullptr) {
+                auto* name = new QLabel(QString::fromStdString(beside), &window());
+                setEquate(*name, besideEquate);
+                row->addWidget(name, 1);
+            }
+            form.addRow(QString::fromUtf8(prompt), row);
+        };
+        const auto amount = [](const Decimal& value) { // the figure without the picture's leading blanks
+            const std::string figure = format(value, "@n-15.2");
+            const std::size_t start = figure.find_first_not_of(' ');
+            return start == std::string::npos ? std::string() : figure.substr(start);
+        };
+        auto* invoiceGroup = new QGroupBox(QStringLiteral("This Invoice"), &page);
+        setEquate(*invoiceGroup, "?GROUP:THISINVOICE");
+        auto* invoiceForm = new QFormLayout(invoiceGroup);
+        shown(*invoiceForm, "Job ID:", "?API:JobID", clip(i.JobID.str()), "?JCH:JobName", figures.jobName);
+        shown(*invoiceForm, "Cost Code:", "?API:COSTCODE", clip(i.CostCode.str()), "?JCC:Description",
+              figures.costDescription);
+        if (changeOrdersKept)
+            shown(*invoiceForm, "Change Order:", "?API:CHANGEORDER", clip(i.ChangeOrder.str()), "?JCCOH:DESCRIPTION",
+                  figures.changeOrderDescription);
+        if (clip(i.Type.str()) == "S") {
+            shown(*invoiceForm, "Retention:", "?API:Retention", amount(i.Retention));
+            shown(*invoiceForm, "Retention Paid:", "?API:RetentionBillingsApplied", amount(i.RetentionBillingsApplied));
+            shown(*invoiceForm, "Retention Remaining:", "?RETENTIONREMAINING",
+                  amount(i.Retention - i.RetentionBillingsApplied));
+        }
+        auto* contractGroup = new QGroupBox(QStringLiteral("Subcontract Information (current)"), &page);
+        setEquate(*contractGroup, "?GROUP:SUBCONTRACT");
+        auto* contractForm = new QFormLayout(contractGroup);
+        shown(*contractForm, "Original Contract:", "?JCC:ORIGINALCONTRACT", amount(figures.originalContract));
+        shown(*contractForm, "Current Contract:", "?JCC:CurrentBudget", amount(figures.currentContract));
+        shown(*contractForm, "Change Orders:", "?JCC:CHANGEORDERS", amount(figures.changeOrders));
+        shown(*contractForm, "Invoiced to Date:", "?JCC:CostToDate", amount(figures.invoicedToDate));
+        shown(*contractForm, "Retained to Date:", "?LOC:SUBRETENTION", amount(figures.retainedToDate));
+        shown(*contractForm, "Remining to Invoice:", "?LOC:SUBREMAINING", amount(figures.remainingToInvoice));
+        shown(*contractForm, "Payments:", "?LOC:SUBPAYMENTS", amount(figures.payments));
+        auto* groups = new QHBoxLayout;
+        groups->addWidget(invoiceGroup, 1);
+        groups->addWidget(contractGroup, 1);
+        return groups;
     }
 
     void buildLists()
@@ -355,7 +450,33 @@ private:
             lineList_->resetFromView();
             paymentList_->resetFromView();
             retentionList_->resetFromView();
+            updateSendToButtons();
         }
+    }
+
+    void updateSendToButtons()
+    {
+        updateSendToButton(*this, "?SENDTO", *lineView_);
+        updateSendToButton(*this, "?SENDTO:2", *retentionView_);
+    }
+
+    // The list as it shows it, under `heading` and the invoice's number and vendor.
+    void sendList(const QTableView& list, const char* heading, const char* folder)
+    {
+        sendListTo(*this, list,
+                   heading + clip(loaded_.InvoiceNo.str()) + " from Vendor (" + std::to_string(loaded_.VendorID) + ") " +
+                       clip(vendor_.VendorName.str()),
+                   folder);
+    }
+
+    // The vendor's address on the web map, the vendor in the second vendor buffer.
+    void mapVendor()
+    {
+        if (clip(vendor_.Address.str()).empty())
+            return;
+        readyTable<data::APVENDORALIAS>(session()).rec() = vendor_;
+        session().globals().JOBFIELD = "VendorA";
+        registry_.call("DisplayMap", session(), environment());
     }
 
     // The header as typed, over the invoice as it was read.

@@ -8,8 +8,10 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/OwnerAttachments.h"
+#include "cormisc/overview/common/windows/OverviewRowList.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/common/windows/OwnerViewerParts.h"
 #include "cormisc/overview/company/OverviewTables.h"
@@ -18,11 +20,10 @@
 #include "cormisc/overview/payables/PayablesOpenAmounts.h"
 #include "cormisc/overview/payables/VendorAgingFigures.h"
 #include "cormisc/overview/payables/VendorViewerRows.h"
-#include "framework/BrowseQueue.h"
+#include "cormisc/overview/payables/windows/VendorMap.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
-#include "runtime/Queue.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
@@ -60,6 +61,11 @@ public:
         onAccepted("?CHANGE", [this] { viewInvoice(); });
         onAccepted("?PRINTAGING", [this] { print(); });
         onAccepted("?SENDEMAIL", [this] { emailVendor(); });
+        onAccepted("?MAPADDRESS", [this] {
+            mapVendorAddress(*this, registry_, vendor_);
+            select("?CHANGE");
+        });
+        onAccepted("?SENDTO", [this] { sendInvoices(); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
     }
@@ -82,7 +88,12 @@ protected:
         list_->open();
         ownerTabs_->setChangeMode(request() == data::ChangeRecord);
         ownerTabs_->refresh();
-        control<QWidget>("?CHANGE")->setEnabled(!rows_.entries().empty());
+    }
+
+    void kill() override
+    {
+        list_->store();
+        CormiscWindow::kill();
     }
 
 private:
@@ -103,6 +114,7 @@ private:
         label(*address, "Fax:", "?APV:Fax", clip(vendor_.Fax.str()));
         label(*address, "Contact:", "?APV:Contact", clip(vendor_.Contact.str()));
         label(*address, "Email:", "?APV:Email", clip(vendor_.Email.str()));
+        address->addRow(makeButton(frame, "?MAPADDRESS", "Map", "View Map of Address", ""));
         auto* aging = new QFormLayout;
         label(*aging, "Total Balance", "?TOTALOPEN", format(figures_.totalOpen, "@n-19.2"));
         label(*aging, "Current", "?CURRENTOPEN", format(figures_.current, "@n-19.2"));
@@ -124,9 +136,14 @@ private:
         buildList();
         auto* count = new QLabel(&frame);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
-        list_->setRecordCountControl(*count);
+        list_->browse().setRecordCountControl(*count);
+        auto* invoicesButtons = new QHBoxLayout;
+        invoicesButtons->addWidget(makeSendToButton(*invoices, "?SENDTO"));
+        invoicesButtons->addWidget(list_->layout().makeResetButton(*invoices));
+        invoicesButtons->addStretch(1);
         auto* invoicesLayout = new QVBoxLayout(invoices);
         invoicesLayout->addWidget(view_, 1);
+        invoicesLayout->addLayout(invoicesButtons);
         sheet->addTab(invoices, QStringLiteral("Open Invoices"));
         ownerTabs_ = std::make_unique<OwnerTabs>(
             *this, registry_, *sheet,
@@ -154,53 +171,55 @@ private:
     void buildList()
     {
         using Row = VendorOpenInvoiceRow;
-        list_ = std::make_unique<fw::BrowseQueue<Row>>(*this, *view_, rows_);
-        const auto add = [this](const char* name, auto read, const char* format) {
-            list_->addField(name, read);
-            list_->addColumn(name, format);
-        };
-        add("AttachIcon", [](const Row& r) { return data::FieldValue(std::int64_t(r.attachmentIcon)); }, "10L(2)|MI@n3b@");
-        add("API:InvoiceNo", [](const Row& r) { return data::FieldValue(r.invoiceNo); }, "43L(2)|M~Invoice #~@s10@");
-        add("API:InvoiceDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.invoiceDate)); },
-            "38R(2)|M~Inv. Date~C(0)@d1@");
-        add("API:DueDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.dueDate)); },
-            "40R(2)|M~Due Date~C(0)@d1b@");
-        add("API:ApprovedAmount", [](const Row& r) { return data::FieldValue(r.original); },
-            "62R(2)|M~Original~C(0)@n-19.2b@");
-        add("AmountOpen", [](const Row& r) { return data::FieldValue(r.open); }, "56R(2)|M~Net Open~C(0)@n-19.2b@");
-        add("API:Retention", [](const Row& r) { return data::FieldValue(r.retention); },
-            "62R(2)|M~Retention~C(0)@n-19.2b@");
-        add("RetentionOpen", [](const Row& r) { return data::FieldValue(r.retentionOpen); },
-            "56R(2)|M~Open~C(0)@n-19.2b@");
-        list_->setQueueRecord([](fw::BrowseRow& row) {
+        list_ = std::make_unique<OverviewRowList<Row>>(*this, *view_, "OVViewAPVendor");
+        OverviewRowList<Row>& l = *list_;
+        l.add("AttachIcon", [](const Row& r) { return data::FieldValue(std::int64_t(r.attachmentIcon)); }, "10L(2)|MI@n3b@");
+        l.add("API:InvoiceNo", [](const Row& r) { return data::FieldValue(r.invoiceNo); }, "43L(2)|M~Invoice #~@s10@");
+        l.add("API:InvoiceDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.invoiceDate)); },
+              "38R(2)|M~Inv. Date~C(0)@d1@");
+        l.add("API:DueDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.dueDate)); },
+              "40R(2)|M~Due Date~C(0)@d1b@");
+        l.add("API:ApprovedAmount", [](const Row& r) { return data::FieldValue(r.original); },
+              "62R(2)|M~Original~C(0)@n-19.2b@");
+        l.add("AmountOpen", [](const Row& r) { return data::FieldValue(r.open); }, "56R(2)|M~Net Open~C(0)@n-19.2b@");
+        l.add("API:Retention", [](const Row& r) { return data::FieldValue(r.retention); },
+              "62R(2)|M~Retention~C(0)@n-19.2b@");
+        l.add("RetentionOpen", [](const Row& r) { return data::FieldValue(r.retentionOpen); },
+              "56R(2)|M~Open~C(0)@n-19.2b@");
+        l.browse().setQueueRecord([](fw::BrowseRow& row) {
             if (!row.cells.empty())
                 row.cells[0].icon = data::toWhole(row.values[0]) == IconAttachment ? "~attach.ico" : "~checkoff.ico";
         });
-        list_->onActivated([this] { viewInvoice(); });
+        l.browse().onActivated([this] { viewInvoice(); });
+        l.setRowButtons({"?CHANGE"}, "?SENDTO");
+        addSendToMenuItem(*this, *view_, "?SENDTO");
     }
 
     void load(bool reread)
     {
         std::vector<VendorOpenInvoiceRow> loaded;
         if (loadVendorOpenInvoices(session(), static_cast<std::uint32_t>(vendor_.VendorID), loaded) != 0)
-            return;
-        rows_.free();
-        for (const VendorOpenInvoiceRow& row : loaded) {
-            rows_.buffer = row;
-            rows_.add();
-        }
-        if (reread)
-            list_->resetFromView();
+            return; // a read that fails leaves the list as it was
+        list_->show(loaded, reread);
     }
 
     void viewInvoice()
     {
-        const int row = list_->currentRow();
-        if (row < 0 || static_cast<std::size_t>(row) >= rows_.entries().size())
+        const VendorOpenInvoiceRow* row = list_->highlighted();
+        if (row == nullptr)
             return;
-        if (openPayablesInvoice(session(), environment(), registry_, request(),
-                                rows_.entries()[static_cast<std::size_t>(row)].invoiceId))
+        if (openPayablesInvoice(session(), environment(), registry_, request(), row->invoiceId))
             load(true);
+    }
+
+    // Every open invoice the list holds, as it shows them, under the vendor's number and name.
+    void sendInvoices()
+    {
+        sendListTo(*this, *view_,
+                   clip(sub("Open Invoices for Vendor (" + std::to_string(vendor_.VendorID) + ") " +
+                                clip(vendor_.VendorName.str()),
+                            1, 255)),
+                   "AP Invoices");
     }
 
     void print()
@@ -229,8 +248,7 @@ private:
     VendorAgingFigures figures_;
     QTableView* view_ = nullptr;
     std::unique_ptr<OwnerTabs> ownerTabs_;
-    Queue<VendorOpenInvoiceRow> rows_;
-    std::unique_ptr<fw::BrowseQueue<VendorOpenInvoiceRow>> list_;
+    std::unique_ptr<OverviewRowList<VendorOpenInvoiceRow>> list_;
 };
 
 } // namespace ov_view_ap_vendor_detail

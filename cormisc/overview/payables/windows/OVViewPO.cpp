@@ -173,7 +173,9 @@ private:
         (new QVBoxLayout(invoicesPage))
             ->addWidget(makeList(*invoicesPage, "?LIST", {"Invoice Number", "Date", "Amount", "Invoice ID"}), 1);
         sheet->addTab(invoicesPage, QStringLiteral("Reconciliation"));
-        files_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet, purchaseOrderOwner(order_));
+        files_ = std::make_unique<OwnerTabs>(
+            *this, registry_, *sheet, purchaseOrderOwner(order_),
+            OwnerTabsLayout{.notesSendTo = {notesTitle(), "Purchase Order Notes"}});
 
         auto* totals = new QFormLayout;
         value(frame, *totals, "?POM:PRETAXAMOUNT", "Subtotal:");
@@ -198,6 +200,19 @@ private:
         layout->addWidget(sheet, 1);
         layout->addLayout(bottom);
         frame.resize(760, 560);
+    }
+
+    // "Notes for PO 4411 to Vendor (60) Lincoln Framing Contractors": the notes' send-to title.
+    std::string notesTitle()
+    {
+        data::Table<data::APVENDOR>& vendors = readyTable<data::APVENDOR>(session());
+        vendors.clear();
+        vendors.rec().VendorID = order_.VENDORID;
+        const std::string name = vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0 ? clip(vendors.rec().VendorName.str())
+                                                                                    : std::string();
+        return clip(sub("Notes for PO " + clip(order_.PONumber.str()) + " to Vendor (" + std::to_string(order_.VENDORID) +
+                            ") " + name,
+                        1, 255));
     }
 
     void set(const char* equate, const std::string& text)

@@ -5,6 +5,7 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/OpenMaxHeight.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/utilities/purge/ManualPurge.h"
 #include "framework/BrowseClass.h"
@@ -47,6 +48,7 @@ protected:
     void open() override
     {
         CormiscWindow::open();
+        openAtUsersFullHeight(*this);
         list_->open();
         sortHeader_.init(*list_, list_.get(), data::APINV::KeyInvoiceID);
     }

@@ -6,6 +6,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/OpenMaxHeight.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/utilities/purge/ManualPurge.h"
 #include "framework/BrowseClass.h"
@@ -62,6 +63,7 @@ protected:
     void open() override
     {
         CormiscWindow::open();
+        openAtUsersFullHeight(*this);
         for (ManualPurgeList* list : {&invoices_, &receipts_}) {
             list->browse->open();
             list->sortHeader.init(*list->browse, list->browse.get(), list->key);

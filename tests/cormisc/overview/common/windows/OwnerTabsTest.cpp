@@ -1,14 +1,16 @@
 // The attachments and notes tabs every overview viewer shares: the preview beside the
 // attachment list, the attachment form, the notes' tags kept in TAGQUE2 while the viewer is
-// open, the notes' print and their send-to.
+// open, the notes' print and their send-to, and files dropped on the viewer's window.
 
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/common/windows/DesktopFileDrop.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -373,6 +375,65 @@ TEST_F(OwnerTabsTest, AHeaderPressSortsTheAttachmentsAndATypedLetterFindsOne)
         window.press("?CLOSE");
     });
     open({});
+}
+
+// A drop on the window attaches while the Attachments tab is the current one: after the question,
+// each dropped file becomes a row in the drop's order, a name with a comma kept whole; No attaches
+// nothing; on the Notes tab the window takes no drop and asks nothing.
+TEST_F(OwnerTabsTest, FilesDroppedOnTheWindowAttachOnlyFromTheAttachmentsTab)
+{
+    program.globals().USERID = "DEM";
+    add<data::USERFILE>([](auto& r) {
+        r.UserID = "DEM";
+        r.EditAttachments = 1;
+    });
+    program.globals().DATAPATH = program.company.folders().data.string();
+    program.globals().INIPATH = program.company.folders().data.string();
+    const std::filesystem::path folder = program.company.folders().furniture;
+    const std::string bill = (folder / "bill, final.pdf").string();
+    const std::string photo = (folder / "site.jpg").string();
+    const std::string lien = (folder / "lien waiver.doc").string();
+    for (const std::string& file : {bill, photo, lien})
+        std::ofstream(file) << "scanned " << file;
+    struct Case {
+        int tab; // 0 Attachments, 1 Notes
+        std::vector<std::string> files;
+        const char* question; // "" none asked
+        int answer;
+        std::vector<std::string> captionsAfter;
+    };
+    const std::vector<Case> cases = {
+        {1, {lien}, "", 0, {}},
+        {0, {lien}, "Would you like to attach this file|to this invoice?", 2, {}},
+        {0, {bill, photo}, "Would you like to attach these files|to this invoice?", 1, {"bill, final.pdf", "site.jpg"}},
+        {1, {lien}, "", 0, {"bill, final.pdf", "site.jpg"}},
+    };
+    for (const Case& c : cases)
+        if (*c.question != '\0')
+            program.messages().expect(c.question, c.answer);
+    program.script.on(OwnerTabsHostName, [&](fw::WindowBase& window) {
+        auto* tabs = window.window().findChild<QTabWidget*>();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            tabs->setCurrentIndex(c.tab);
+            EXPECT_EQ(overviewfixture::dropDesktopFiles(window, c.files), c.tab == 0) << i;
+            std::vector<std::string> captions;
+            for (int row = 0; row < window.control<QTableView>("?IMAGELIST")->model()->rowCount(); ++row)
+                captions.push_back(cell(window, "?IMAGELIST", row, 0));
+            EXPECT_EQ(captions, c.captionsAfter) << i;
+        }
+        window.press("?CLOSE");
+    });
+    open({});
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    ASSERT_EQ(program.messages().shown().size(), 2u);
+    EXPECT_EQ(program.messages().shown()[1].caption, "Attach?");
+    data::Table<data::IMAGES>& images = program.session().access<data::IMAGES>();
+    ASSERT_EQ(images.setStored(), 0);
+    ASSERT_EQ(images.next(), 0);
+    EXPECT_EQ(images.rec().Filename.str(), bill);
+    EXPECT_EQ(images.rec().Type.str(), "APInv");
+    EXPECT_EQ(images.rec().NumericID, 77);
 }
 
 } // namespace

@@ -7,17 +7,22 @@
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/APVENDORALIAS.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
+#include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/payables/windows/OVViewAPInv.h"
 #include "cormisc/overview/payables/windows/UpdateAPRetRecDetail.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/Strings.h"
 #include "tests/cormisc/overview/payables/PayablesCompany.h"
+#include "tests/cormisc/overview/payables/SubcontractRows.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +32,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::payablestest {
 namespace {
@@ -246,6 +253,139 @@ TEST_F(OVViewAPInvTest, ASubcontractInvoiceListsItsRetentionInvoicesAndDeletesOn
     lines.rec().DetailID = 11;
     EXPECT_EQ(lines.tryFetch(data::APDETAIL::KeyDetailID), 0);
     EXPECT_EQ(program.messages().remaining(), 0U);
+}
+
+// A subcontract or retention invoice shows its job line and the subcontract in place of the line
+// list; only a subcontract invoice its own retention, and the change order only where the company
+// keeps change orders. A trade invoice shows neither group.
+TEST_F(OVViewAPInvTest, ASubcontractOrRetentionInvoiceShowsItsJobLineAndTheSubcontractsFigures)
+{
+    subcontracttest::addSubcontractRows(program.session());
+    add<data::SYSTEMS>([](auto& r) {
+        r.CompanyName = "Lincoln Builders";
+        r.UseChangeOrders = 1;
+    });
+    const auto subcontractInvoice = [this](std::uint32_t id, const char* type, const char* retention,
+                                           const char* payments, std::int32_t voided) {
+        add<data::APINV>([&](auto& r) {
+            r.InvoiceID = id;
+            r.VendorID = 10;
+            r.InvoiceNo = "S-" + std::to_string(id);
+            r.Type = type;
+            r.Posted = 1;
+            r.JobID = "2701";
+            r.CostCode = "05-120S";
+            r.ChangeOrder = "CO-1";
+            r.CODID = 2;
+            r.ApprovedAmount = money("1000.00");
+            r.Retention = money(retention);
+            r.RetentionBillingsApplied = money(*type == 'S' ? "40.00" : "0");
+            r.Payments = money(payments);
+            r.Voided = voided;
+        });
+    };
+    subcontractInvoice(80, "S", "100.00", "900.00", 0);
+    subcontractInvoice(81, "S", "100.00", "900.00", 0);
+    subcontractInvoice(82, "R", "0", "60.00", 0);
+    subcontractInvoice(83, "S", "100.00", "0", 84); // voided
+    struct Case {
+        std::uint32_t invoice;
+        bool groups;
+        bool retention;
+    };
+    for (const Case& c : {Case{80, true, true}, Case{82, true, false}, Case{77, false, false}}) {
+        program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+            const QWidget& frame = window.window();
+            EXPECT_EQ(window.control("?LIST")->isVisibleTo(&frame), !c.groups) << c.invoice;
+            ASSERT_EQ(window.control("?GROUP:SUBCONTRACT") != nullptr, c.groups) << c.invoice;
+            if (c.groups) {
+                EXPECT_EQ(text(window, "?JCH:JobName"), "Riverside Clinic");
+                EXPECT_EQ(text(window, "?API:COSTCODE"), "05-120S");
+                EXPECT_EQ(text(window, "?JCC:Description"), "Steel erection");
+                EXPECT_EQ(text(window, "?JCCOH:DESCRIPTION"), "Added canopy steel");
+                EXPECT_EQ(text(window, "?JCC:ORIGINALCONTRACT"), "82,500.00");
+                EXPECT_EQ(text(window, "?JCC:CurrentBudget"), "86,250.00");
+                EXPECT_EQ(text(window, "?JCC:CostToDate"), "41,000.00");
+                EXPECT_EQ(text(window, "?LOC:SUBRETENTION"), "200.00"); // the two not voided
+                EXPECT_EQ(text(window, "?LOC:SUBREMAINING"), "45,250.00");
+                EXPECT_EQ(text(window, "?LOC:SUBPAYMENTS"), "1,860.00");
+                EXPECT_EQ(window.control("?RETENTIONREMAINING") != nullptr, c.retention) << c.invoice;
+                if (c.retention) {
+                    EXPECT_EQ(text(window, "?RETENTIONREMAINING"), "60.00");
+                }
+                testing::keepScreenshot(window.window(), c.retention ? "OVViewAPInv-Subcontract" : "OVViewAPInv-Retention");
+            }
+            window.press("?OK");
+        });
+        program.session().access<data::APINV>().clear();
+        program.session().access<data::APINV>().rec().InvoiceID = c.invoice;
+        program.session().thread().GLOBALREQUEST = data::ViewRecord;
+        OVViewAPInv(program.session(), program.environment, registry);
+    }
+    EXPECT_EQ(program.script.remaining(), 0U);
+
+    // Without change orders kept, the change order's line is not shown.
+    data::Table<data::SYSTEMS>& systems = program.session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.next(), 0);
+    systems.rec().UseChangeOrders = 0;
+    ASSERT_EQ(systems.update(), 0);
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control("?JCCOH:DESCRIPTION"), nullptr);
+        EXPECT_EQ(text(window, "?JCC:Description"), "Steel erection");
+        window.press("?OK");
+    });
+    program.session().access<data::APINV>().rec().InvoiceID = 80;
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    OVViewAPInv(program.session(), program.environment, registry);
+}
+
+// The map shows the vendor from the second vendor buffer ("VendorA"), nothing without an address;
+// the e-mail refuses an address without "@"; the lines go to the send-to kit under the invoice's
+// number and vendor, also from the list's pop-up menu.
+TEST_F(OVViewAPInvTest, TheVendorsMapAndMailAndTheLinesSendTo)
+{
+    const std::filesystem::path appData = program.company.folders().furniture / "appdata";
+    program.globals().APPDATAFOLDER = appData.string();
+    std::vector<std::string> mapped;
+    registry.add("DisplayMap", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        mapped.push_back(clip(session.globals().JOBFIELD.str()) + " " +
+                         std::to_string(session.access<data::APVENDORALIAS>().rec().VendorID) + " " +
+                         clip(session.access<data::APVENDORALIAS>().rec().Address.str()));
+    });
+    program.messages().expect("Please enter a valid email address.", 1);
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) { window.press("?OK"); });
+    for (const char* address : {"", "18 Dock Road"}) {
+        data::Table<data::APVENDOR>& vendors = program.session().access<data::APVENDOR>();
+        vendors.clear();
+        vendors.rec().VendorID = 10;
+        ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
+        vendors.rec().Address = address;
+        vendors.rec().Email = "accounts.harborsteel";
+        ASSERT_EQ(vendors.update(), 0);
+        program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+            window.press("?MAPADDRESS");
+            if (*address != '\0') {
+                window.press("?SENDEMAIL");
+                EXPECT_FALSE(window.control("?SENDTO:2")->isEnabled()) << "no retention invoices";
+                for (QAction* item : window.control<QTableView>("?LIST")->actions())
+                    if (item->text() == "SendTo")
+                        item->trigger();
+            }
+            window.press("?OK");
+        });
+        open(data::ViewRecord);
+    }
+    EXPECT_EQ(mapped, std::vector<std::string>{"VendorA 10 18 Dock Road"});
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(program.script.remaining(), 0U);
+    std::ifstream sent(appData / "Darnmoor" / "AP Invoice Distribution" /
+                       "Details for Invoice A1 from Vendor (10) Harbor Steel Supply.csv");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(sent, line);)
+        lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_NE(lines[1].find("Account 5000"), std::string::npos) << lines[1];
 }
 
 // Each payment shows the whole check it went out on and the check's co-payee.

@@ -5,6 +5,7 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/NOTES.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cormisc/overview/company/OverviewModule.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +196,38 @@ TEST_F(OVViewPOTest, ViewModeWritesNothingAndInsertIsRefused)
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(program.script.remaining(), 0u) << "no window opens for an insert";
     EXPECT_EQ(storedFlag(), 0);
+}
+
+// The order's notes go to the send-to kit under the order's number and its vendor, into
+// "Purchase Order Notes".
+TEST_F(OVViewPOTest, TheNotesAreSentUnderTheOrdersNumberAndVendor)
+{
+    const std::filesystem::path appData = program.company.folders().furniture / "appdata";
+    program.globals().APPDATAFOLDER = appData.string();
+    add<data::NOTES>([](auto& r) {
+        r.RecordID = 5;
+        r.Filename = "POMaster";
+        r.EntityID = "7";
+        r.Date = makeDate(5, 6, 2024);
+        r.Heading = "Delivery";
+        r.Note = "Deliver to the east gate";
+    });
+    program.script.on(OVViewPOName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control("?SENDTO:NOTES")->isEnabled());
+        window.press("?SENDTO:NOTES");
+        window.press("?OK");
+    });
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) { window.press("?OK"); });
+    open(data::ChangeRecord);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    std::ifstream sent(appData / "Darnmoor" / "Purchase Order Notes" /
+                       "Notes for PO 1027-107 to Vendor (61) Sangamon Steel and Supply.csv");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(sent, line);)
+        lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Date,Heading,Note");
+    EXPECT_EQ(lines[1], "5/06/24,Delivery,Deliver to the east gate");
 }
 
 } // namespace
