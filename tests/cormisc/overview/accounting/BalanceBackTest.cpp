@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::accountingtest {
@@ -552,6 +555,118 @@ TEST_F(BalanceBack, DescribesThePeriodsAndTheirTexts)
     c.module.selection.periodMode = 0;
     EXPECT_EQ(jobPeriodText(c.module), "As of Fiscal Period 5 (Period 5)");
 }
+
+// One job line among the lines of a period range, each counted where it belongs or left out as
+// a line of its kind is, beside a material line of the same job that every case keeps.
+struct JobLineCase {
+    const char* name;
+    std::function<void(data::GLTRANS::Record&)> change;
+    const char* labor;
+    const char* material;
+    const char* income;
+    std::uint16_t fpTo = 5;
+};
+
+class BalanceBackJobLines : public BalanceBack, public ::testing::WithParamInterface<JobLineCase> {};
+
+TEST_P(BalanceBackJobLines, CountsEachLineWhereItBelongsOrLeavesItOut)
+{
+    const JobLineCase& p = GetParam();
+    int recordId = 0;
+    for (const auto& [id, closed] : {std::pair{"2701", 0}, {"2702", 1}, {"K9", 0}, {"", 0}})
+        c.add<data::JCHEADER>([&](data::JCHEADER::Record& row) {
+            row.RecordID = ++recordId;
+            row.JobID = id;
+            row.Closed = static_cast<std::uint8_t>(closed);
+        });
+    c.arInvoice(50, 4, "100.00", [](data::ARINV::Record& row) { row.Type = 3; });
+    c.arInvoice(51, 4, "100.00");
+    c.line([](data::GLTRANS::Record& row) {
+        row.JobID = "2701";
+        row.FiscalPeriod = Decimal(4);
+        row.JournalID = "A/P";
+        row.SubsidiaryCode = "2701      02-200";
+        row.CostCode = "02-200";
+        row.CostType = "M";
+        row.Amount = money("7.00");
+    });
+    c.line([&](data::GLTRANS::Record& row) {
+        row.JobID = "2701";
+        row.FiscalPeriod = Decimal(5);
+        row.JournalID = "P/R";
+        row.SubsidiaryCode = "2701      01-100";
+        row.CostCode = "01-100";
+        row.CostType = "L";
+        row.Amount = money("100.00");
+        p.change(row);
+    });
+    c.module.selection.periodMode = 2;
+    c.module.selection.fpFrom = 4;
+    c.module.selection.fpTo = p.fpTo;
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.labor.subsidiary, money(p.labor));
+    EXPECT_EQ(f.material.subsidiary, money(p.material));
+    EXPECT_EQ(f.jobIncome.subsidiary, money(p.income));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBackJobLines,
+    ::testing::Values(
+        JobLineCase{"LaborDebit", [](data::GLTRANS::Record&) {}, "100.00", "7.00", "0"},
+        JobLineCase{"LaborCredit", [](data::GLTRANS::Record& r) { r.CreditDebit = "C"; }, "-100.00", "7.00", "0"},
+        JobLineCase{"SecondMaterialLine", [](data::GLTRANS::Record& r) { r.CostType = "M"; }, "0", "107.00", "0"},
+        JobLineCase{"JobInLowerCase",
+                    [](data::GLTRANS::Record& r) {
+                        r.JobID = "k9";
+                        r.SubsidiaryCode = "k9        01-100";
+                    },
+                    "100.00", "7.00", "0"},
+        JobLineCase{"BeforeTheRange", [](data::GLTRANS::Record& r) { r.FiscalPeriod = Decimal(3); }, "0", "7.00", "0"},
+        JobLineCase{"AfterTheRange", [](data::GLTRANS::Record& r) { r.FiscalPeriod = Decimal(6); }, "0", "7.00", "0"},
+        JobLineCase{"WithoutAJob", [](data::GLTRANS::Record& r) { r.JobID = ""; }, "0", "7.00", "0"},
+        JobLineCase{"OfNoJobOnFile", [](data::GLTRANS::Record& r) { r.JobID = "9999"; }, "0", "7.00", "0"},
+        JobLineCase{"ReceiptWithoutCostCode",
+                    [](data::GLTRANS::Record& r) {
+                        r.JournalID = "C/R";
+                        r.CostCode = "0000000000";
+                    },
+                    "0", "7.00", "0"},
+        JobLineCase{"ReceiptWithACostCode", [](data::GLTRANS::Record& r) { r.JournalID = "C/R"; }, "100.00", "7.00",
+                    "0"},
+        JobLineCase{"OtherJournalWithoutCostCode", [](data::GLTRANS::Record& r) { r.CostCode = "0000000000"; },
+                    "100.00", "7.00", "0"},
+        JobLineCase{"BilledByATimeAndMaterialsInvoice", [](data::GLTRANS::Record& r) { r.ARInvoiceID = 50; }, "0",
+                    "7.00", "0"},
+        JobLineCase{"BilledByAnotherInvoice", [](data::GLTRANS::Record& r) { r.ARInvoiceID = 51; }, "100.00", "7.00",
+                    "0"},
+        JobLineCase{"BilledByAnInvoiceNotOnFile", [](data::GLTRANS::Record& r) { r.ARInvoiceID = 99; }, "100.00",
+                    "7.00", "0"},
+        JobLineCase{"SaleCredited",
+                    [](data::GLTRANS::Record& r) {
+                        r.JournalID = "S/J";
+                        r.SubsidiaryCode = "2701      0000000000";
+                        r.CreditDebit = "C";
+                    },
+                    "0", "7.00", "100.00"},
+        JobLineCase{"SaleDebited",
+                    [](data::GLTRANS::Record& r) {
+                        r.JournalID = "S/J";
+                        r.SubsidiaryCode = "2701      0000000000";
+                    },
+                    "0", "7.00", "-100.00"},
+        JobLineCase{"NoCostPartOutsideSales",
+                    [](data::GLTRANS::Record& r) { r.SubsidiaryCode = "2701      0000000000"; }, "0", "7.00", "0"},
+        JobLineCase{"ShortSubsidiaryCode", [](data::GLTRANS::Record& r) { r.SubsidiaryCode = "2701"; }, "100.00",
+                    "7.00", "0"},
+        JobLineCase{"UnknownCostType", [](data::GLTRANS::Record& r) { r.CostType = "X"; }, "0", "7.00", "0"},
+        JobLineCase{"CostTypeInLowerCase", [](data::GLTRANS::Record& r) { r.CostType = "l"; }, "0", "7.00", "0"},
+        JobLineCase{"DebitInLowerCase", [](data::GLTRANS::Record& r) { r.CreditDebit = "d"; }, "-100.00", "7.00",
+                    "0"},
+        JobLineCase{"ClosedJobOfAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "100.00", "7.00",
+                    "0"},
+        JobLineCase{"ClosedJobOfTheCurrentRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0", "7.00", "0",
+                    6}),
+    [](const ::testing::TestParamInfo<JobLineCase>& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::accountingtest
