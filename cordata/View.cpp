@@ -771,24 +771,37 @@ void sortAndMergeGroups(std::vector<ViewSums>& groups)
     groups.resize(kept);
 }
 
-// The first `columns` result columns of the row as one text: each its type and its value, a text
-// with its length, so that two rows give the same text exactly when the store gave the same values.
-void rawGroupKey(const SqlStatement& statement, int columns, std::string& key)
+// The grouping columns of the row, the first result columns, as one text of what readCell reads
+// of each (a number's bytes, a text with its length), so that two rows give the same text exactly
+// when their cells would hold the same values.
+void rawGroupKey(const SqlStatement& statement, const std::vector<const Column*>& columns, Cell& cell,
+                 std::string& key)
 {
     key.clear();
-    for (int column = 0; column < columns; ++column) {
-        const int type = statement.columnType(column);
-        key.push_back(static_cast<char>(type));
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-            const std::int64_t value = statement.columnInt64(column);
-            const double real = type == SQLITE_FLOAT ? statement.columnDouble(column) : 0.0;
+    const auto appendText = [&key](std::string_view bytes) {
+        const std::size_t size = bytes.size();
+        key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(bytes);
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int column = static_cast<int>(c);
+        switch (columns[c]->codec) {
+        case Codec::Real: {
+            const double value = statement.columnDouble(column);
             key.append(reinterpret_cast<const char*>(&value), sizeof value);
-            key.append(reinterpret_cast<const char*>(&real), sizeof real);
-        } else if (type != SQLITE_NULL) {
-            const std::string_view bytes = type == SQLITE_TEXT ? statement.columnText(column) : statement.columnBlob(column);
-            const std::size_t size = bytes.size();
-            key.append(reinterpret_cast<const char*>(&size), sizeof size);
-            key.append(bytes);
+            break;
+        }
+        case Codec::Text: appendText(statement.columnText(column)); break;
+        case Codec::Bytes: appendText(statement.columnBlob(column)); break;
+        case Codec::TextDecimal:
+            readCell(statement, column, *columns[c], cell);
+            appendText(cell.text);
+            break;
+        default: {
+            const std::int64_t value = statement.columnInt64(column);
+            key.append(reinterpret_cast<const char*>(&value), sizeof value);
+            break;
+        }
         }
     }
 }
@@ -856,8 +869,9 @@ int View::sums(const std::vector<ViewField>& summed, const std::vector<ViewField
 
 // Without grouping fields the store sums: each sum as a 64-bit integer, which the store refuses
 // to leave (SQLite's sum of integers fails on an overflow, the server's cast back to bigint
-// likewise). With them, the store gives the grouping and summed columns of each row and the sums
-// are added here, in a hash of the groups met: grouping in the store would sort every row first.
+// likewise). With them, the store gives the grouping and summed columns of each row, each read as
+// a walk reads it, and the sums are added here, in a hash of the groups met: grouping in the
+// store would sort every row first.
 int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
                       std::vector<ViewSums>& groups)
 {
@@ -869,7 +883,7 @@ int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, co
     for (const ViewField& field : groupedBy)
         sql += expressionOf(field) + ", ";
     for (const ViewField& field : summed)
-        sql += grouped ? "CAST(" + expressionOf(field) + " AS BIGINT), "
+        sql += grouped ? expressionOf(field) + ", "
                        : "CAST(sum(CAST(" + expressionOf(field) + " AS BIGINT)) AS BIGINT), ";
     sql += grouped ? "1" : "count(*)";
     sql += plan.from + (plan.where.empty() ? "" : " WHERE " + plan.where);
@@ -886,6 +900,9 @@ int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, co
     // store gave them.
     std::unordered_map<std::string, std::size_t> groupIndex;
     std::vector<std::vector<std::int64_t>> scaledSums;
+    std::vector<const Column*> groupColumns;
+    for (const ViewField& field : groupedBy)
+        groupColumns.push_back(&columnOf(field));
     std::string key;
     std::string lastKey;
     std::size_t last = 0;
@@ -902,7 +919,7 @@ int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, co
             groups.push_back(std::move(group));
             continue;
         }
-        view_sums_detail::rawGroupKey(statement, firstSum, key);
+        view_sums_detail::rawGroupKey(statement, groupColumns, cell, key);
         if (groups.empty() || key != lastKey) {
             const auto [found, added] = groupIndex.try_emplace(key, groups.size());
             if (added) {

@@ -296,6 +296,10 @@ TEST_F(ViewSumsTest, ASumPast64BitsIsAnErrorInTheStoreAndInMemory)
         std::vector<ViewSums> groups;
         EXPECT_EQ(view.sums({viewSumsField(SUMLINES::F::Huge)}, {}, groups), ErrorCode::DatabaseError) << way;
         EXPECT_TRUE(groups.empty()) << way;
+        EXPECT_EQ(view.sums({viewSumsField(SUMLINES::F::Huge)}, {viewSumsField(SUMLINES::F::Side)}, groups),
+                  ErrorCode::DatabaseError)
+            << way << ", grouped";
+        EXPECT_TRUE(groups.empty()) << way << ", grouped";
         // The other sums of the same rows are still given.
         EXPECT_EQ(view.sums({viewSumsField(SUMLINES::F::Amount)}, {}, groups), 0) << way;
         ASSERT_EQ(groups.size(), 1U) << way;
