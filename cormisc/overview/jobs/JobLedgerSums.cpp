@@ -25,11 +25,6 @@ namespace corlane::cormisc {
 
 namespace {
 
-int ledgerSumsEnd(int code)
-{
-    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
-}
-
 // The type letter of a cost code as shown: the character after the cost code's digits.
 char ledgerSumsTypeLetter(data::Session& session, const std::string& codeAsShown)
 {
@@ -97,20 +92,31 @@ int addPaidPayroll(data::Session& session, const std::string& jobId, Decimal& pa
     view.setOrder(data::PRDETAIL::KeyJobID);
     view.setRange({data::FieldValue(jobId)});
     view.setFilter(field(PRTRANS, "Paid") == 1);
-    const data::PRDETAIL::Record& line = session.rec<data::PRDETAIL>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        paidOut += line.AMOUNT;
-        const std::array<Decimal, 5> items = {
-            Decimal::fromDouble(line.SocialSecurity + line.EmployerMedicare, 2),
-            Decimal(line.FEDUNEMPACCR) + Decimal(line.STATEUNEMPACCR), Decimal(line.WorkComp),
-            Decimal(line.LBEMPLR), Decimal(line.FRTOTAL)};
+    // The employer's social security and Medicare are reals rounded to the cent line by line: the
+    // lines are summed in groups of equal reals, each group's rounded figure counted once a line.
+    using F = data::PRDETAIL::F;
+    enum Sum { Amount, FederalUnemployment, StateUnemployment, WorkersCompensation, Labor, Fringes };
+    std::vector<data::ViewSums> groups;
+    if (const int code = view.sums({{&PRDETAIL, F::AMOUNT},
+                                    {&PRDETAIL, F::FEDUNEMPACCR},
+                                    {&PRDETAIL, F::STATEUNEMPACCR},
+                                    {&PRDETAIL, F::WorkComp},
+                                    {&PRDETAIL, F::LBEMPLR},
+                                    {&PRDETAIL, F::FRTOTAL}},
+                                   {{&PRDETAIL, F::SocialSecurity}, {&PRDETAIL, F::EmployerMedicare}}, groups))
+        return code;
+    for (const data::ViewSums& group : groups) {
+        const std::vector<Decimal>& sum = group.sums;
+        paidOut += sum[Amount];
+        const Decimal employerTaxes =
+            Decimal::fromDouble(data::toReal(group.values[0]) + data::toReal(group.values[1]), 2) * Decimal(group.count);
+        const std::array<Decimal, 5> items = {employerTaxes, sum[FederalUnemployment] + sum[StateUnemployment],
+                                              sum[WorkersCompensation], sum[Labor], sum[Fringes]};
         for (std::size_t item = 0; item < items.size(); ++item)
             if (counts[item])
                 paidOut += items[item];
     }
-    view.close();
-    return ledgerSumsEnd(code);
+    return 0;
 }
 
 } // namespace
