@@ -6,10 +6,15 @@
 #include "cordata/Session.h"
 #include "cordata/StoreConnection.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <string_view>
 #include <variant>
 
@@ -725,6 +730,279 @@ BufferLookup sessionBuffers(Session& session)
     return [&session](const TableDef& table) -> const void* {
         return session.manager(table).record();
     };
+}
+
+} // namespace corlane::data
+
+// The sums of a view's rows.
+
+namespace corlane::data {
+
+namespace view_sums_detail {
+
+bool summable(const Column& column)
+{
+    return column.storage == Storage::Integer || column.storage == Storage::ScaledDecimal;
+}
+
+Decimal sumOf(const Column& column, std::int64_t scaled)
+{
+    return column.storage == Storage::ScaledDecimal ? Decimal::fromScaled(scaled, column.places) : Decimal(scaled);
+}
+
+// Sorts the groups by their values and makes one of groups whose values read alike.
+void sortAndMergeGroups(std::vector<ViewSums>& groups)
+{
+    std::sort(groups.begin(), groups.end(),
+              [](const ViewSums& a, const ViewSums& b) { return a.values < b.values; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (kept > 0 && groups[kept - 1].values == groups[i].values) {
+            ViewSums& into = groups[kept - 1];
+            for (std::size_t s = 0; s < into.sums.size(); ++s)
+                into.sums[s] += groups[i].sums[s];
+            into.count += groups[i].count;
+            continue;
+        }
+        if (kept != i)
+            groups[kept] = std::move(groups[i]);
+        ++kept;
+    }
+    groups.resize(kept);
+}
+
+// The grouping columns of the row, the first result columns, as one text of what readCell reads
+// of each (a number's bytes, a text with its length), so that two rows give the same text exactly
+// when their cells would hold the same values.
+void rawGroupKey(const SqlStatement& statement, const std::vector<const Column*>& columns, Cell& cell,
+                 std::string& key)
+{
+    key.clear();
+    const auto appendText = [&key](std::string_view bytes) {
+        const std::size_t size = bytes.size();
+        key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(bytes);
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int column = static_cast<int>(c);
+        switch (columns[c]->codec) {
+        case Codec::Real: {
+            const double value = statement.columnDouble(column);
+            key.append(reinterpret_cast<const char*>(&value), sizeof value);
+            break;
+        }
+        case Codec::Text: appendText(statement.columnText(column)); break;
+        case Codec::Bytes: appendText(statement.columnBlob(column)); break;
+        case Codec::TextDecimal:
+            readCell(statement, column, *columns[c], cell);
+            appendText(cell.text);
+            break;
+        default: {
+            const std::int64_t value = statement.columnInt64(column);
+            key.append(reinterpret_cast<const char*>(&value), sizeof value);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace view_sums_detail
+
+// The field's column in its table's layout, and where its cell lies in a row of the plan's cells.
+// The layouts are those the plan was made with.
+const Column& View::columnOf(const ViewField& field) const
+{
+    if (field.table == nullptr)
+        throw std::logic_error("a field of the view's sums names no table");
+    const ViewTable& table = tableOf(*field.table);
+    const TableDef& def = *table.def;
+    const auto index = static_cast<std::size_t>(field.field);
+    if (field.field < 0 || index >= def.fields.size() || def.fields[index].gap || field.element < 0
+        || field.element >= def.fields[index].dim)
+        throw std::logic_error("table " + std::string(def.name) + " has no field " + std::to_string(field.field)
+                               + " element " + std::to_string(field.element));
+    const int first = table.layout.firstColumn[index];
+    return table.layout.columns[static_cast<std::size_t>(first + field.element)];
+}
+
+FieldValue View::groupValueOf(const ViewField& field, const Cell& cell) const
+{
+    const ViewTable& table = tableOf(*field.table);
+    void* record = table.scratch.get();
+    storeCell(cell, columnOf(field), record);
+    return readField(table.def->fields[static_cast<std::size_t>(field.field)], record, field.element);
+}
+
+int View::sums(const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
+               std::vector<ViewSums>& groups)
+{
+    groups.clear();
+    std::unique_ptr<Plan> own;
+    if (!plan_)
+        if (const int code = makePlan(own))
+            return code;
+    const Plan& plan = plan_ ? *plan_ : *own;
+    for (const ViewField& field : summed)
+        if (!view_sums_detail::summable(columnOf(field)))
+            throw std::logic_error("field " + std::string(columnOf(field).name) + " of "
+                                   + std::string(field.table->name)
+                                   + " is neither a whole number nor a decimal kept as a scaled integer");
+    for (const ViewField& field : groupedBy)
+        static_cast<void>(columnOf(field));
+    std::lock_guard lock(store().mutex());
+    // A condition left for memory is tested on every row; else the store sums.
+    const int code = plan.residual.isAlways() ? sumsInStore(plan, summed, groupedBy, groups)
+                                              : sumsRowByRow(plan, summed, groupedBy, groups);
+    if (code != ErrorCode::Ok) {
+        groups.clear();
+        return code;
+    }
+    if (groupedBy.empty() && groups.empty()) {
+        ViewSums none;
+        for (const ViewField& field : summed)
+            none.sums.push_back(view_sums_detail::sumOf(columnOf(field), 0));
+        groups.push_back(std::move(none));
+    }
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+// Without grouping fields the store sums: each sum as a 64-bit integer, which the store refuses
+// to leave (SQLite's sum of integers fails on an overflow, the server's cast back to bigint
+// likewise). With them, the store gives the grouping and summed columns of each row, each read as
+// a walk reads it, and the sums are added here, in a hash of the groups met: grouping in the
+// store would sort every row first.
+int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
+                      std::vector<ViewSums>& groups)
+{
+    const auto expressionOf = [this](const ViewField& field) {
+        return columnExpression(tableOf(*field.table).sql, columnOf(field));
+    };
+    const bool grouped = !groupedBy.empty();
+    std::string sql = "SELECT ";
+    for (const ViewField& field : groupedBy)
+        sql += expressionOf(field) + ", ";
+    for (const ViewField& field : summed)
+        sql += grouped ? expressionOf(field) + ", "
+                       : "CAST(sum(CAST(" + expressionOf(field) + " AS BIGINT)) AS BIGINT), ";
+    sql += grouped ? "1" : "count(*)";
+    sql += plan.from + (plan.where.empty() ? "" : " WHERE " + plan.where);
+    StoreConnection& connection = store();
+    SqlStatement statement;
+    int rc = statement.prepare(connection, sql);
+    int parameter = 1;
+    if (rc == SQLITE_OK)
+        rc = bindPlan(plan, statement, parameter);
+    if (rc != SQLITE_OK)
+        return session_.failFromStore(connection, rc);
+    const int firstSum = static_cast<int>(groupedBy.size());
+    // Per group: its index in `groups` and its scaled sums, found by the group's values as the
+    // store gave them.
+    std::unordered_map<std::string, std::size_t> groupIndex;
+    std::vector<std::vector<std::int64_t>> scaledSums;
+    std::vector<const Column*> groupColumns;
+    for (const ViewField& field : groupedBy)
+        groupColumns.push_back(&columnOf(field));
+    std::string key;
+    std::string lastKey;
+    std::size_t last = 0;
+    Cell cell;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        if (!grouped) {
+            ViewSums group;
+            for (std::size_t s = 0; s < summed.size(); ++s) {
+                const int column = firstSum + static_cast<int>(s);
+                const std::int64_t scaled = statement.columnType(column) == SQLITE_NULL ? 0 : statement.columnInt64(column);
+                group.sums.push_back(view_sums_detail::sumOf(columnOf(summed[s]), scaled));
+            }
+            group.count = statement.columnInt64(firstSum + static_cast<int>(summed.size()));
+            groups.push_back(std::move(group));
+            continue;
+        }
+        view_sums_detail::rawGroupKey(statement, groupColumns, cell, key);
+        if (groups.empty() || key != lastKey) {
+            const auto [found, added] = groupIndex.try_emplace(key, groups.size());
+            if (added) {
+                ViewSums group;
+                for (std::size_t g = 0; g < groupedBy.size(); ++g) {
+                    readCell(statement, static_cast<int>(g), columnOf(groupedBy[g]), cell);
+                    group.values.push_back(groupValueOf(groupedBy[g], cell));
+                }
+                groups.push_back(std::move(group));
+                scaledSums.emplace_back(summed.size(), 0);
+            }
+            last = found->second;
+            lastKey = key;
+        }
+        std::vector<std::int64_t>& sums = scaledSums[last];
+        for (std::size_t s = 0; s < summed.size(); ++s)
+            if (__builtin_add_overflow(sums[s], statement.columnInt64(firstSum + static_cast<int>(s)), &sums[s]))
+                return session_.fail(ErrorCode::DatabaseError, "integer overflow");
+        ++groups[last].count;
+    }
+    if (rc != SQLITE_DONE)
+        return session_.failFromStore(connection, rc);
+    for (std::size_t g = 0; g < scaledSums.size(); ++g)
+        for (std::size_t s = 0; s < summed.size(); ++s)
+            groups[g].sums.push_back(view_sums_detail::sumOf(columnOf(summed[s]), scaledSums[g][s]));
+    view_sums_detail::sortAndMergeGroups(groups);
+    return ErrorCode::Ok;
+}
+
+// Every row the view's statement gives, tested against the condition left for memory, its values
+// added up as the store would add them.
+int View::sumsRowByRow(const Plan& plan, const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
+                       std::vector<ViewSums>& groups)
+{
+    const auto cellIndexOf = [this](const ViewField& field) {
+        const ViewTable& table = tableOf(*field.table);
+        const int first = table.layout.firstColumn[static_cast<std::size_t>(field.field)];
+        return table.firstCell + static_cast<std::size_t>(first + field.element);
+    };
+    StoreConnection& connection = store();
+    SqlStatement statement;
+    int rc = statement.prepare(connection, plan.select + (plan.where.empty() ? "" : " WHERE " + plan.where));
+    int parameter = 1;
+    if (rc == SQLITE_OK)
+        rc = bindPlan(plan, statement, parameter);
+    if (rc != SQLITE_OK)
+        return session_.failFromStore(connection, rc);
+    // Per group of values: each field's scaled sum, and the count.
+    std::map<std::vector<FieldValue>, std::pair<std::vector<std::int64_t>, std::int64_t>> scaledSums;
+    std::vector<std::int64_t> rowIds(tables_.size());
+    std::vector<Cell> cells(plan.cellsPerRow);
+    std::vector<FieldValue> values;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        int column = static_cast<int>(plan.sortTerms.size());
+        for (std::int64_t& rowId : rowIds)
+            rowId = statement.columnInt64(column++);
+        for (const auto& table : tables_) {
+            readLayoutColumns(statement, table->layout, column, &cells[table->firstCell]);
+            column += static_cast<int>(table->layout.columns.size());
+        }
+        if (!residualHolds(plan, rowIds.data(), cells.data()))
+            continue;
+        values.clear();
+        for (const ViewField& field : groupedBy)
+            values.push_back(groupValueOf(field, cells[cellIndexOf(field)]));
+        auto& [sums, count] = scaledSums.try_emplace(values, std::vector<std::int64_t>(summed.size(), 0), 0)
+                                  .first->second;
+        for (std::size_t s = 0; s < summed.size(); ++s)
+            if (__builtin_add_overflow(sums[s], cells[cellIndexOf(summed[s])].integer, &sums[s]))
+                return session_.fail(ErrorCode::DatabaseError, "integer overflow");
+        ++count;
+    }
+    if (rc != SQLITE_DONE)
+        return session_.failFromStore(connection, rc);
+    for (const auto& [groupValues, totals] : scaledSums) {
+        ViewSums group;
+        group.values = groupValues;
+        for (std::size_t s = 0; s < summed.size(); ++s)
+            group.sums.push_back(view_sums_detail::sumOf(columnOf(summed[s]), totals.first[s]));
+        group.count = totals.second;
+        groups.push_back(std::move(group));
+    }
+    return ErrorCode::Ok;
 }
 
 } // namespace corlane::data

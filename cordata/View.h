@@ -21,6 +21,7 @@
 #include "cordata/Predicate.h"
 #include "cordata/PredicateSql.h"
 #include "cordata/SqlStatement.h"
+#include "runtime/Decimal.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,21 @@ class Session;
 class StoreConnection;
 
 enum class JoinKind { Inner, Outer };
+
+// A field of one of a view's tables, for the view's sums.
+struct ViewField {
+    const TableDef* table = nullptr;
+    int field = -1;
+    int element = 0;
+};
+
+// One group of the rows a view gives: the values its rows share in the grouping fields (as the
+// fields hold them), the sum of each summed field at that field's places, and how many rows.
+struct ViewSums {
+    std::vector<FieldValue> values;
+    std::vector<Decimal> sums;
+    std::int64_t count = 0;
+};
 
 // A field whose value a joined table's key component must equal.
 struct JoinLink {
@@ -80,6 +96,16 @@ public:
     bool isOpen() const { return open_; }
     // The number of rows the view gives.
     std::int64_t records();
+    // The sums and the count of the rows the view gives, by the store where it can (else row by
+    // row, as next() would give them), grouped by equal values of `groupedBy`: one group for
+    // each set of values met, in ascending order of those values; without grouping fields,
+    // exactly one group, of no rows when the view gives none. Every summed field must be a whole
+    // number or a decimal the store keeps as a scaled integer: each is summed exactly, and a sum
+    // that leaves 64 bits at its places is an error (DatabaseError), never a wrong sum. Answers 0
+    // or the runtime's error code, with `groups` empty on an error. Throws std::logic_error for a
+    // field the view's tables do not have or a field that cannot be summed so.
+    int sums(const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
+             std::vector<ViewSums>& groups);
     // Whether the records now in the buffers meet the filter (bound values read now).
     bool matches() const;
     // The row id of a table's row in the buffers after next(); 0 for an outer-joined table
@@ -109,6 +135,12 @@ private:
     void load(const std::int64_t* rowIds, const Cell* cells, bool scratch);
     bool residualHolds(const Plan& plan, const std::int64_t* rowIds, const Cell* cells);
     const ViewTable& tableOf(const TableDef& table) const;
+    const Column& columnOf(const ViewField& field) const;
+    int sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
+                    std::vector<ViewSums>& groups);
+    int sumsRowByRow(const Plan& plan, const std::vector<ViewField>& summed, const std::vector<ViewField>& groupedBy,
+                     std::vector<ViewSums>& groups);
+    FieldValue groupValueOf(const ViewField& field, const Cell& cell) const;
 
     Session& session_;
     std::vector<std::unique_ptr<ViewTable>> tables_;

@@ -2,6 +2,7 @@
 // totals to date or from the job lines of the chosen periods.
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/FieldValue.h"
 #include "cordata/Globals.h"
 #include "cordata/Predicate.h"
 #include "cordata/Session.h"
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -52,12 +54,11 @@ bool billedByType3Invoice(data::Session& session, std::int32_t invoiceId)
     return invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 && invoices.rec().Type == 3;
 }
 
-// The job lines of the periods, summed per job; read once for the whole range, in period order,
-// with only the columns the sums need.
+// The job lines of the periods, summed per job.
 using JobSumsById = std::unordered_map<std::string, JobSums>;
 
 // The key of a job in the sums, its id upper-cased, built in `key`: a plain id is cased in place,
-// without a new string for each line.
+// without a new string for each group.
 void jobKeyInto(std::string& key, std::string_view jobId)
 {
     key.assign(jobId);
@@ -71,52 +72,46 @@ void jobKeyInto(std::string& key, std::string_view jobId)
     }
 }
 
+// The job lines of the chosen periods, summed by the store in groups of the fields that decide
+// where a line counts. A line without a job, and a receipt's line without a cost code, are left
+// out by the filter; a line billed through a time-and-materials invoice is left out by its group.
 int jobLineSums(BalanceBackRun& run, JobSumsById& sums)
 {
+    using namespace data::filter;
     using F = data::GLTRANS::F;
-    static constexpr std::array<int, 9> Fields = {F::FiscalPeriod, F::JournalID, F::SubsidiaryCode, F::JobID,
-                                                  F::CostCode,     F::CostType,  F::CreditDebit,    F::Amount,
-                                                  F::ARInvoiceID};
-    data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(run.session);
-    const data::GLTRANS::Record& line = lines.rec();
-    lines.clear();
-    lines.rec().FiscalPeriod = Decimal(run.selection().fpFrom);
-    int code = lines.set(data::GLTRANS::KeyFiscalPeriod);
-    if (code == 0)
-        code = lines.narrowWalk(Fields);
-    const Decimal lastPeriod(run.selection().fpTo);
-    // The lines of a period come in job order only by chance: the job in hand is kept, so that
-    // a run of lines of one job looks it up once.
-    std::string lastJob;
+    const data::TableDef& GLTRANS = data::GLTRANS::def();
+    enum Group { Job, Journal, Subsidiary, CostType, Side, Invoice };
+    const std::vector<data::ViewField> groupedBy = {{&GLTRANS, F::JobID},       {&GLTRANS, F::JournalID},
+                                                    {&GLTRANS, F::SubsidiaryCode}, {&GLTRANS, F::CostType},
+                                                    {&GLTRANS, F::CreditDebit}, {&GLTRANS, F::ARInvoiceID}};
+    data::View view(run.session, GLTRANS);
+    view.setFilter(field(GLTRANS, F::FiscalPeriod) >= Decimal(run.selection().fpFrom) &&
+                   field(GLTRANS, F::FiscalPeriod) <= Decimal(run.selection().fpTo) && field(GLTRANS, F::JobID) != "" &&
+                   !(field(GLTRANS, F::CostCode) == "0000000000" && field(GLTRANS, F::JournalID) == "C/R"));
+    std::vector<data::ViewSums> groups;
+    if (const int code = view.sums({{&GLTRANS, F::Amount}}, groupedBy, groups))
+        return code;
     std::string key;
-    JobSums* jobSums = nullptr;
-    while (code == 0 && (code = lines.tryNext()) == 0) {
-        if (Decimal(line.FiscalPeriod) > lastPeriod)
-            break;
-        const std::string_view jobId = line.JobID.clip();
+    for (const data::ViewSums& group : groups) {
+        const auto text = [&group](Group g) { return corlane::clip(data::toText(group.values[g])); };
+        const std::string jobId = text(Job);
         if (jobId.empty())
             continue;
-        const std::string_view journal = line.JournalID.clip();
-        if (line.CostCode.clip() == "0000000000" && journal == "C/R")
+        if (billedByType3Invoice(run.session, static_cast<std::int32_t>(data::toWhole(group.values[Invoice]))))
             continue;
-        if (billedByType3Invoice(run.session, static_cast<std::int32_t>(line.ARInvoiceID)))
-            continue;
-        if (jobSums == nullptr || jobId != lastJob) {
-            lastJob = jobId;
-            jobKeyInto(key, jobId);
-            jobSums = &sums[key];
-        }
-        const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
-        const std::string_view code20 = line.SubsidiaryCode.clip();
-        const std::string_view costPart = code20.size() > 10 ? code20.substr(10, 10) : std::string_view();
+        jobKeyInto(key, jobId);
+        JobSums& jobSums = sums[key];
+        const Decimal amount = text(Side) == "D" ? group.sums[0] : -group.sums[0];
+        const std::string code20 = text(Subsidiary);
+        const std::string_view costPart = code20.size() > 10 ? std::string_view(code20).substr(10, 10) : std::string_view();
         if (costPart != "0000000000") {
-            if (const int index = costTypeIndex(line.CostType.clip()); index >= 0)
-                jobSums->costs[static_cast<std::size_t>(index)] += amount;
-        } else if (journal == "S/J") {
-            jobSums->income -= amount;
+            if (const int index = costTypeIndex(text(CostType)); index >= 0)
+                jobSums.costs[static_cast<std::size_t>(index)] += amount;
+        } else if (text(Journal) == "S/J") {
+            jobSums.income -= amount;
         }
     }
-    return endOfRead(code);
+    return 0;
 }
 
 } // namespace balance_back_jobs_detail

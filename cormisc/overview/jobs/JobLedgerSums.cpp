@@ -1,6 +1,7 @@
 #include "cormisc/overview/jobs/JobLedgerSums.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/FieldValue.h"
 #include "cordata/Predicate.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
@@ -17,15 +18,12 @@
 #include "runtime/Strings.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
 namespace {
-
-int ledgerSumsEnd(int code)
-{
-    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
-}
 
 // The type letter of a cost code as shown: the character after the cost code's digits.
 char ledgerSumsTypeLetter(data::Session& session, const std::string& codeAsShown)
@@ -41,12 +39,13 @@ int addSubcontractPayments(data::Session& session, const std::string& jobId, Dec
     data::View view(session, APINV);
     view.join(data::APINVPMT::def(), data::APINVPMT::KeyInvoiceID, {{&APINV, data::APINV::F::InvoiceID}});
     view.setFilter(upper(field(APINV, "JobID")) == jobId && field(APINV, "Type") == "S");
-    const data::APINVPMT::Record& payment = session.rec<data::APINVPMT>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        paidOut += Decimal(payment.AMOUNTPAID) + Decimal(payment.RETENTIONPAID);
-    view.close();
-    return ledgerSumsEnd(code);
+    const data::TableDef& APINVPMT = data::APINVPMT::def();
+    std::vector<data::ViewSums> sums;
+    if (const int code = view.sums({{&APINVPMT, data::APINVPMT::F::AMOUNTPAID}, {&APINVPMT, data::APINVPMT::F::RETENTIONPAID}},
+                                   {}, sums))
+        return code;
+    paidOut += sums[0].sums[0] + sums[0].sums[1];
+    return 0;
 }
 
 int addInvoiceLinePayments(data::Session& session, const std::string& jobId, Decimal& paidOut)
@@ -55,14 +54,13 @@ int addInvoiceLinePayments(data::Session& session, const std::string& jobId, Dec
     const data::TableDef& APDETAIL = data::APDETAIL::def();
     data::View view(session, APDETAIL);
     view.join(data::APDETPMT::def(), data::APDETPMT::KeyDetailID, {{&APDETAIL, data::APDETAIL::F::DetailID}});
-    view.setFilter(upper(field(APDETAIL, "JobID")) == jobId);
-    const data::APDETPMT::Record& payment = session.rec<data::APDETPMT>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        if (payment.Posted == 1)
-            paidOut += payment.Amount;
-    view.close();
-    return ledgerSumsEnd(code);
+    const data::TableDef& APDETPMT = data::APDETPMT::def();
+    view.setFilter(upper(field(APDETAIL, "JobID")) == jobId && field(APDETPMT, "Posted") == 1);
+    std::vector<data::ViewSums> sums;
+    if (const int code = view.sums({{&APDETPMT, data::APDETPMT::F::Amount}}, {}, sums))
+        return code;
+    paidOut += sums[0].sums[0];
+    return 0;
 }
 
 // An employer cost counts as paid out to the job when its setting distributes it, or charges
@@ -94,20 +92,31 @@ int addPaidPayroll(data::Session& session, const std::string& jobId, Decimal& pa
     view.setOrder(data::PRDETAIL::KeyJobID);
     view.setRange({data::FieldValue(jobId)});
     view.setFilter(field(PRTRANS, "Paid") == 1);
-    const data::PRDETAIL::Record& line = session.rec<data::PRDETAIL>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        paidOut += line.AMOUNT;
-        const std::array<Decimal, 5> items = {
-            Decimal::fromDouble(line.SocialSecurity + line.EmployerMedicare, 2),
-            Decimal(line.FEDUNEMPACCR) + Decimal(line.STATEUNEMPACCR), Decimal(line.WorkComp),
-            Decimal(line.LBEMPLR), Decimal(line.FRTOTAL)};
+    // The employer's social security and Medicare are reals rounded to the cent line by line: the
+    // lines are summed in groups of equal reals, each group's rounded figure counted once a line.
+    using F = data::PRDETAIL::F;
+    enum Sum { Amount, FederalUnemployment, StateUnemployment, WorkersCompensation, Labor, Fringes };
+    std::vector<data::ViewSums> groups;
+    if (const int code = view.sums({{&PRDETAIL, F::AMOUNT},
+                                    {&PRDETAIL, F::FEDUNEMPACCR},
+                                    {&PRDETAIL, F::STATEUNEMPACCR},
+                                    {&PRDETAIL, F::WorkComp},
+                                    {&PRDETAIL, F::LBEMPLR},
+                                    {&PRDETAIL, F::FRTOTAL}},
+                                   {{&PRDETAIL, F::SocialSecurity}, {&PRDETAIL, F::EmployerMedicare}}, groups))
+        return code;
+    for (const data::ViewSums& group : groups) {
+        const std::vector<Decimal>& sum = group.sums;
+        paidOut += sum[Amount];
+        const Decimal employerTaxes =
+            Decimal::fromDouble(data::toReal(group.values[0]) + data::toReal(group.values[1]), 2) * Decimal(group.count);
+        const std::array<Decimal, 5> items = {employerTaxes, sum[FederalUnemployment] + sum[StateUnemployment],
+                                              sum[WorkersCompensation], sum[Labor], sum[Fringes]};
         for (std::size_t item = 0; item < items.size(); ++item)
             if (counts[item])
                 paidOut += items[item];
     }
-    view.close();
-    return ledgerSumsEnd(code);
+    return 0;
 }
 
 } // namespace
@@ -132,18 +141,25 @@ int sumJobCommitted(data::Session& session, const std::string& jobId, JobFigures
     data::View view(session, PODETAIL);
     view.setFilter(field(PODETAIL, "Reconciliation") < 2 && field(PODETAIL, "DetailType") == "Job" &&
                    field(PODETAIL, "JobID") == jobId);
-    const data::PODETAIL::Record& line = session.rec<data::PODETAIL>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        const int type = jobCostTypeIndex(ledgerSumsTypeLetter(session, line.CostCode.str()));
+    // Summed by cost code: the code's type letter decides where its lines count.
+    using F = data::PODETAIL::F;
+    enum Sum { Total, Reconciled, Ordered, QuantityReconciled };
+    std::vector<data::ViewSums> byCode;
+    if (const int code = view.sums({{&PODETAIL, F::TotalAmount},
+                                    {&PODETAIL, F::AmountReconciled},
+                                    {&PODETAIL, F::QtyOrdered},
+                                    {&PODETAIL, F::QuantityReconciled}},
+                                   {{&PODETAIL, F::CostCode}}, byCode))
+        return code;
+    for (const data::ViewSums& group : byCode) {
+        const int type = jobCostTypeIndex(ledgerSumsTypeLetter(session, data::toText(group.values[0])));
         if (type < 0)
             continue;
-        figures.types[static_cast<std::size_t>(type)].committed += Decimal(line.TotalAmount) - line.AmountReconciled;
+        figures.types[static_cast<std::size_t>(type)].committed += group.sums[Total] - group.sums[Reconciled];
         if (type == static_cast<int>(JobCostType::Labor))
-            figures.committedHours += Decimal(line.QtyOrdered) - line.QuantityReconciled;
+            figures.committedHours += group.sums[Ordered] - group.sums[QuantityReconciled];
     }
-    view.close();
-    return ledgerSumsEnd(code);
+    return 0;
 }
 
 int sumApprovedChangeOrders(data::Session& session, const std::string& jobId, Decimal& total)
@@ -154,12 +170,11 @@ int sumApprovedChangeOrders(data::Session& session, const std::string& jobId, De
     view.setOrder(data::JCCOH::KeyJobID);
     view.setRange({data::FieldValue(jobId)});
     view.setFilter(field(JCCOH, "Status") == "Approved");
-    const data::JCCOH::Record& changeOrder = session.rec<data::JCCOH>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        total += changeOrder.APPROVEDAMT;
-    view.close();
-    return ledgerSumsEnd(code);
+    std::vector<data::ViewSums> sums;
+    if (const int code = view.sums({{&JCCOH, data::JCCOH::F::APPROVEDAMT}}, {}, sums))
+        return code;
+    total += sums[0].sums[0];
+    return 0;
 }
 
 } // namespace corlane::cormisc

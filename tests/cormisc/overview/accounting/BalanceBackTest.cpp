@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::accountingtest {
@@ -552,6 +555,225 @@ TEST_F(BalanceBack, DescribesThePeriodsAndTheirTexts)
     c.module.selection.periodMode = 0;
     EXPECT_EQ(jobPeriodText(c.module), "As of Fiscal Period 5 (Period 5)");
 }
+
+// Receivable invoices, their receipt links and the retention billed on later invoices: what each
+// leaves open on the trade and retention lines, as of period 4 (historical) or of the current
+// period.
+struct ReceivableCase {
+    const char* name;
+    std::function<void(AccountingCompany&)> fill;
+    const char* trade;
+    const char* retention;
+    int asOf = 4;
+};
+
+class BalanceBackReceivables : public BalanceBack, public ::testing::WithParamInterface<ReceivableCase> {};
+
+TEST_P(BalanceBackReceivables, LeavesOpenWhatTheInvoicesOfTheAsOfPeriodStillOwe)
+{
+    const ReceivableCase& p = GetParam();
+    p.fill(c);
+    c.module.selection.asOfPeriod = static_cast<std::uint32_t>(p.asOf);
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.arTrade.subsidiary, money(p.trade));
+    EXPECT_EQ(f.arRetention.subsidiary, money(p.retention));
+}
+
+void receivableBilling(AccountingCompany& c, std::int32_t id, std::int32_t retained, std::int32_t billedOn,
+                       const char* amount)
+{
+    c.add<data::ARRETREC>([&](data::ARRETREC::Record& row) {
+        row.RecordID = id;
+        row.InvoiceReconciled = retained;
+        row.InvoiceID = billedOn;
+        row.Amount = money(amount);
+    });
+}
+
+void receivableTaxes(data::ARINV::Record& row, int type)
+{
+    row.Type = static_cast<std::uint8_t>(type);
+    row.Tax1 = money("1.00");
+    row.Tax2 = money("2.00");
+    row.Tax3 = money("3.00");
+    row.Tax4 = money("4.00");
+    row.Tax5 = money("5.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBackReceivables,
+    ::testing::Values(
+        ReceivableCase{"TaxesCountOnATypeTwoInvoiceOnly",
+                       [](AccountingCompany& c) {
+                           c.arInvoice(1, 2, "100.00", [](data::ARINV::Record& r) { receivableTaxes(r, 2); });
+                           c.arInvoice(2, 2, "100.00", [](data::ARINV::Record& r) { receivableTaxes(r, 1); });
+                       },
+                       "215.00", "0"},
+        ReceivableCase{"ACreditInvoiceLowersWhatIsOpen",
+                       [](AccountingCompany& c) {
+                           c.arInvoice(1, 2, "500.00");
+                           c.arInvoice(2, 3, "-120.00");
+                       },
+                       "380.00", "0"},
+        ReceivableCase{"LinksAfterTheAsOfPeriodAndOfLaterInvoicesDoNotCount",
+                       [](AccountingCompany& c) {
+                           c.arInvoice(1, 2, "500.00");
+                           c.arInvoice(2, 5, "300.00");
+                           c.arLink(1, 10, 5, "200.00");
+                           c.arLink(1, 11, 3, "50.00", "5.00");
+                           c.arLink(2, 12, 3, "300.00");
+                           c.arLink(9, 13, 3, "70.00"); // of no invoice on file
+                       },
+                       "445.00", "0"},
+        ReceivableCase{"RetentionBilledOnLaterInvoicesOfItsTime",
+                       [](AccountingCompany& c) {
+                           c.arInvoice(1, 2, "1000.00", [](data::ARINV::Record& r) { r.Retention = money("100.00"); });
+                           c.arInvoice(3, 3, "40.00");
+                           c.arInvoice(4, 5, "25.00");
+                           receivableBilling(c, 1, 1, 3, "40.00");
+                           receivableBilling(c, 2, 1, 4, "25.00"); // billed after the as-of period
+                           receivableBilling(c, 3, 1, 8, "10.00"); // on an invoice not on file
+                       },
+                       "940.00", "60.00"},
+        ReceivableCase{"ACurrentComputationTakesTheBilledRetentionOfTheInvoice",
+                       [](AccountingCompany& c) {
+                           c.arInvoice(1, 2, "1000.00", [](data::ARINV::Record& r) {
+                               r.Retention = money("100.00");
+                               r.RetentionBillingsApplied = money("30.00");
+                           });
+                           c.arInvoice(2, 2, "800.00", [](data::ARINV::Record& r) { r.PayStatusFlag = "P"; });
+                           receivableBilling(c, 1, 1, 2, "99.00");
+                       },
+                       "900.00", "70.00", CurrentPeriod},
+        ReceivableCase{"AVoidedInvoiceTakesItsOwnReceiptsAndBillings",
+                       [](AccountingCompany& c) {
+                           c.arInvoice(1, 2, "700.00", [](data::ARINV::Record& r) {
+                               r.VoidLinkID = 2;
+                               r.Retention = money("70.00");
+                           });
+                           c.arInvoice(2, 5, "-700.00", [](data::ARINV::Record& r) {
+                               r.VoidLinkID = 1;
+                               r.VoidsInvoiceID = 1;
+                               r.Description = "Voids InvoiceID: 1";
+                           });
+                           c.arInvoice(3, 3, "20.00");
+                           c.arLink(1, 10, 3, "200.00", "10.00");
+                           receivableBilling(c, 1, 1, 3, "20.00");
+                       },
+                       "440.00", "50.00"}),
+    [](const ::testing::TestParamInfo<ReceivableCase>& testCase) { return std::string(testCase.param.name); });
+
+// One job line among the lines of a period range, each counted where it belongs or left out as
+// a line of its kind is, beside a material line of the same job that every case keeps.
+struct JobLineCase {
+    const char* name;
+    std::function<void(data::GLTRANS::Record&)> change;
+    const char* labor;
+    const char* material;
+    const char* income;
+    std::uint16_t fpTo = 5;
+};
+
+class BalanceBackJobLines : public BalanceBack, public ::testing::WithParamInterface<JobLineCase> {};
+
+TEST_P(BalanceBackJobLines, CountsEachLineWhereItBelongsOrLeavesItOut)
+{
+    const JobLineCase& p = GetParam();
+    int recordId = 0;
+    for (const auto& [id, closed] : {std::pair{"2701", 0}, {"2702", 1}, {"K9", 0}, {"", 0}})
+        c.add<data::JCHEADER>([&](data::JCHEADER::Record& row) {
+            row.RecordID = ++recordId;
+            row.JobID = id;
+            row.Closed = static_cast<std::uint8_t>(closed);
+        });
+    c.arInvoice(50, 4, "100.00", [](data::ARINV::Record& row) { row.Type = 3; });
+    c.arInvoice(51, 4, "100.00");
+    c.line([](data::GLTRANS::Record& row) {
+        row.JobID = "2701";
+        row.FiscalPeriod = Decimal(4);
+        row.JournalID = "A/P";
+        row.SubsidiaryCode = "2701      02-200";
+        row.CostCode = "02-200";
+        row.CostType = "M";
+        row.Amount = money("7.00");
+    });
+    c.line([&](data::GLTRANS::Record& row) {
+        row.JobID = "2701";
+        row.FiscalPeriod = Decimal(5);
+        row.JournalID = "P/R";
+        row.SubsidiaryCode = "2701      01-100";
+        row.CostCode = "01-100";
+        row.CostType = "L";
+        row.Amount = money("100.00");
+        p.change(row);
+    });
+    c.module.selection.periodMode = 2;
+    c.module.selection.fpFrom = 4;
+    c.module.selection.fpTo = p.fpTo;
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.labor.subsidiary, money(p.labor));
+    EXPECT_EQ(f.material.subsidiary, money(p.material));
+    EXPECT_EQ(f.jobIncome.subsidiary, money(p.income));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBackJobLines,
+    ::testing::Values(
+        JobLineCase{"LaborDebit", [](data::GLTRANS::Record&) {}, "100.00", "7.00", "0"},
+        JobLineCase{"LaborCredit", [](data::GLTRANS::Record& r) { r.CreditDebit = "C"; }, "-100.00", "7.00", "0"},
+        JobLineCase{"SecondMaterialLine", [](data::GLTRANS::Record& r) { r.CostType = "M"; }, "0", "107.00", "0"},
+        JobLineCase{"JobInLowerCase",
+                    [](data::GLTRANS::Record& r) {
+                        r.JobID = "k9";
+                        r.SubsidiaryCode = "k9        01-100";
+                    },
+                    "100.00", "7.00", "0"},
+        JobLineCase{"BeforeTheRange", [](data::GLTRANS::Record& r) { r.FiscalPeriod = Decimal(3); }, "0", "7.00", "0"},
+        JobLineCase{"AfterTheRange", [](data::GLTRANS::Record& r) { r.FiscalPeriod = Decimal(6); }, "0", "7.00", "0"},
+        JobLineCase{"WithoutAJob", [](data::GLTRANS::Record& r) { r.JobID = ""; }, "0", "7.00", "0"},
+        JobLineCase{"OfNoJobOnFile", [](data::GLTRANS::Record& r) { r.JobID = "9999"; }, "0", "7.00", "0"},
+        JobLineCase{"ReceiptWithoutCostCode",
+                    [](data::GLTRANS::Record& r) {
+                        r.JournalID = "C/R";
+                        r.CostCode = "0000000000";
+                    },
+                    "0", "7.00", "0"},
+        JobLineCase{"ReceiptWithACostCode", [](data::GLTRANS::Record& r) { r.JournalID = "C/R"; }, "100.00", "7.00",
+                    "0"},
+        JobLineCase{"OtherJournalWithoutCostCode", [](data::GLTRANS::Record& r) { r.CostCode = "0000000000"; },
+                    "100.00", "7.00", "0"},
+        JobLineCase{"BilledByATimeAndMaterialsInvoice", [](data::GLTRANS::Record& r) { r.ARInvoiceID = 50; }, "0",
+                    "7.00", "0"},
+        JobLineCase{"BilledByAnotherInvoice", [](data::GLTRANS::Record& r) { r.ARInvoiceID = 51; }, "100.00", "7.00",
+                    "0"},
+        JobLineCase{"BilledByAnInvoiceNotOnFile", [](data::GLTRANS::Record& r) { r.ARInvoiceID = 99; }, "100.00",
+                    "7.00", "0"},
+        JobLineCase{"SaleCredited",
+                    [](data::GLTRANS::Record& r) {
+                        r.JournalID = "S/J";
+                        r.SubsidiaryCode = "2701      0000000000";
+                        r.CreditDebit = "C";
+                    },
+                    "0", "7.00", "100.00"},
+        JobLineCase{"SaleDebited",
+                    [](data::GLTRANS::Record& r) {
+                        r.JournalID = "S/J";
+                        r.SubsidiaryCode = "2701      0000000000";
+                    },
+                    "0", "7.00", "-100.00"},
+        JobLineCase{"NoCostPartOutsideSales",
+                    [](data::GLTRANS::Record& r) { r.SubsidiaryCode = "2701      0000000000"; }, "0", "7.00", "0"},
+        JobLineCase{"ShortSubsidiaryCode", [](data::GLTRANS::Record& r) { r.SubsidiaryCode = "2701"; }, "100.00",
+                    "7.00", "0"},
+        JobLineCase{"UnknownCostType", [](data::GLTRANS::Record& r) { r.CostType = "X"; }, "0", "7.00", "0"},
+        JobLineCase{"CostTypeInLowerCase", [](data::GLTRANS::Record& r) { r.CostType = "l"; }, "0", "7.00", "0"},
+        JobLineCase{"DebitInLowerCase", [](data::GLTRANS::Record& r) { r.CreditDebit = "d"; }, "-100.00", "7.00",
+                    "0"},
+        JobLineCase{"ClosedJobOfAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "100.00", "7.00",
+                    "0"},
+        JobLineCase{"ClosedJobOfTheCurrentRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0", "7.00", "0",
+                    6}),
+    [](const ::testing::TestParamInfo<JobLineCase>& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::accountingtest

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -350,6 +351,36 @@ TEST(JobFigures, PaidOutAddsSubcontractPaymentsPostedLinePaymentsAndPaidPayrollW
     EXPECT_EQ(f.paidOut, amount("1685.60"));
     EXPECT_EQ(f.negativeCashFlow, amount("685.60"));
     EXPECT_EQ(f.positiveCashFlow, amount("0"));
+}
+
+// The employer's social security and Medicare of each paid line are rounded to the cent on their
+// own: three lines of 0.3333 are 0.99, not the 1.00 of their sum.
+TEST(JobFigures, PaidOutRoundsTheEmployerTaxesOfEachPayrollLine)
+{
+    JobOverviewCompany company;
+    data::Table<data::SYSTEMS>& systems = company.session().access<data::SYSTEMS>();
+    systems.clear();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().BurdenDistribution1 = "Distribute";
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    const data::JCHEADER::Record job = company.job("100000", "0", "0", "1000");
+    company.add<data::PRTRANS>([](data::PRTRANS::Record& check) {
+        check.TransID = 1;
+        check.Paid = 1;
+    });
+    for (const auto& [socialSecurity, medicare, wages] :
+         {std::tuple{0.3333, 0.0, "10.00"}, {0.3333, 0.0, "20.00"}, {0.3333, 0.0, "30.00"}, {0.25, 0.25, "40.00"}})
+        company.add<data::PRDETAIL>([&](data::PRDETAIL::Record& row) {
+            row.TransID = 1;
+            row.JobID = "2701";
+            row.AMOUNT = amount(wages);
+            row.SocialSecurity = socialSecurity;
+            row.EmployerMedicare = medicare;
+        });
+    const JobFigures f = computeFigures(company, job);
+    // 100.00 of wages, 0.99 and 0.50 of employer taxes.
+    EXPECT_EQ(f.paidOut, amount("101.49"));
 }
 
 TEST(JobFigures, ContractChangeOrdersAreTheApprovedOnesAndShowAsALink)
