@@ -183,8 +183,10 @@ private:
                 prior.YTDTIPSTOTAL = Decimal(0);
                 if (priors.tryUpdate() != 0)
                     transaction_.reportFailure(" Saving PRPrior");
-            } else if (priors.tryRemove() != 0) {
-                transaction_.reportFailure(" Deleting PRPrior");
+            } else {
+                context_.removedRows.note<data::PRPRIOR>(prior);
+                if (priors.tryRemove() != 0)
+                    transaction_.reportFailure(" Deleting PRPrior");
             }
         }
     }
@@ -268,6 +270,7 @@ private:
         const bool numbered = priors.tryPrimeAutoInc() == 0;
         priors.rec().EmployeeID = employee;
         priors.rec().EarningsYear = static_cast<std::int16_t>(year);
+        context_.removedRows.reuse<data::PRPRIOR>(priors.rec());
         if (numbered && priors.tryInsert() == 0)
             return true;
         transaction_.reportFailure(" Inserting PRPrior 2");
