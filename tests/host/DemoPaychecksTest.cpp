@@ -1,6 +1,7 @@
 // The paychecks of the demonstration company's year: the payroll overview's quarters are the sums
 // of the checks paid in them, every check's lines and deductions make its net, the voided check
-// and its void show as the check viewer reads them, and the year rows agree with the checks.
+// and its void show as the check viewer reads them, and the year rows agree with the checks but
+// for one quarter's figure keyed off by hand.
 
 #include "cordata/Session.h"
 #include "cordata/TestCompany.h"
@@ -15,13 +16,17 @@
 #include "cormisc/utilities/recalculation/PayrollComparison.h"
 #include "host/DemoCompany.h"
 #include "runtime/Dates.h"
+#include "CorlaneProcess.h"
 #include "DemoRows.h"
+#include "HostTestProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,19 +111,21 @@ TEST_F(DemoPaychecks, EveryPaychecksLinesDeductionsAndLedgerMakeItsNet)
     std::map<std::uint32_t, Decimal> deducted;
     for (const auto& deduction : testing::demoRowsOf<data::PRTDED>(company.session()))
         deducted[static_cast<std::uint32_t>(deduction.TransID)] += deduction.Amount;
-    std::map<std::uint32_t, Decimal> paidFromBank;
+    // The net of a paid check leaves the bank on the line of its number; the net of the one
+    // transaction not paid is owed on wages payable.
+    std::map<std::uint32_t, Decimal> netLines;
     for (const auto& line : testing::demoRowsOf<data::GLTRANS>(company.session()))
-        if (line.PRTransIID != 0 && !line.CheckNo.str().empty())
-            paidFromBank[static_cast<std::uint32_t>(line.PRTransIID)] +=
+        if (line.PRTransIID != 0 && (!line.CheckNo.str().empty() || line.AccountNumber.str() == "2050"))
+            netLines[static_cast<std::uint32_t>(line.PRTransIID)] +=
                 line.CreditDebit.str() == "C" ? Decimal(line.Amount) : -Decimal(line.Amount);
-    ASSERT_GE(checks.size(), 10u);
+    ASSERT_GE(checks.size(), 11u);
     for (const auto& [id, check] : checks) {
         SCOPED_TRACE("transaction " + std::to_string(id));
         const Decimal withheld = Decimal(check.FEDERAL) + Decimal(check.SSWITHHELD) + Decimal(check.MCWITHHELD) +
                                  Decimal(check.State) + Decimal(check.Local);
         EXPECT_EQ(linePay[id], Decimal(check.GROSSPAY));
         EXPECT_EQ(Decimal(check.NETPAY), Decimal(check.GROSSPAY) - withheld - deducted[id]);
-        EXPECT_EQ(paidFromBank[id], Decimal(check.NETPAY));
+        EXPECT_EQ(netLines[id], Decimal(check.NETPAY));
     }
 }
 
@@ -163,8 +170,19 @@ TEST_F(DemoPaychecks, TheDeductionsListShowsTheUnionsWithholdingAndTheStateAndCi
     EXPECT_EQ(deducted["Vacation Savings"], *Decimal::parse("67.50"));
 }
 
-TEST_F(DemoPaychecks, TheYearRowsAgreeWithThePaychecksOfTheExecutiveAndTheForeman)
+// The payroll comparison of the two employees' year: every stored figure is what their checks add
+// up to, but for the one quarter whose figure was keyed off by hand.
+TEST_F(DemoPaychecks, TheComparisonShowsTheOneStoredFigureOffBesideItsChecks)
 {
+    struct Off {
+        std::uint32_t employee;
+        const char* period;
+        const char* column;
+        const char* transactions;
+        const char* stored;
+    };
+    const Off off = {110, "3rd Quarter", "Social Security", "115.44", "112.44"};
+    int differing = 0;
     for (const std::uint32_t employee : {100u, 110u}) {
         SCOPED_TRACE("employee " + std::to_string(employee));
         const std::vector<cormisc::FederalComparison> entries =
@@ -172,15 +190,47 @@ TEST_F(DemoPaychecks, TheYearRowsAgreeWithThePaychecksOfTheExecutiveAndTheForema
         ASSERT_EQ(entries.size(), 5u);
         EXPECT_GT(entries[0].transactions[3], Decimal(0));
         for (const cormisc::FederalComparison& entry : entries)
-            for (std::size_t column = 0; column < cormisc::FederalColumns; ++column)
-                EXPECT_EQ(entry.transactions[column], entry.stored[column])
-                    << entry.period << " " << cormisc::FederalColumnTitles[column];
+            for (std::size_t column = 0; column < cormisc::FederalColumns; ++column) {
+                const std::string title = cormisc::FederalColumnTitles[column];
+                if (employee == off.employee && entry.period == off.period && title == off.column) {
+                    ++differing;
+                    EXPECT_EQ(entry.transactions[column], *Decimal::parse(off.transactions));
+                    EXPECT_EQ(entry.stored[column], *Decimal::parse(off.stored));
+                    continue;
+                }
+                EXPECT_EQ(entry.transactions[column], entry.stored[column]) << entry.period << " " << title;
+            }
     }
+    EXPECT_EQ(differing, 1);
+}
+
+TEST_F(DemoPaychecks, ThePresidentIsAnExecutiveEmployee)
+{
     const auto employees = testing::demoRowsOf<data::PREMP>(company.session());
     const auto president = std::find_if(employees.begin(), employees.end(),
                                         [](const data::PREMP::Record& row) { return row.EmployeeID == 100; });
     ASSERT_NE(president, employees.end());
     EXPECT_EQ(president->Executive, 1);
+    EXPECT_EQ(president->LastName.str(), "Darnmoor");
+}
+
+// The comparison window run by name on the demonstration company shows the foreman's year, its
+// third quarter off, with a picture of it.
+TEST(DemoPaychecksCall, TheComparisonWindowShowsTheForemansYear)
+{
+    testing::HostTestProgram company;
+    const std::filesystem::path script = company.dataFolder() / "compare.txt";
+    const std::filesystem::path shot = company.dataFolder() / "ComparePR-demo.png";
+    std::ofstream(script) << "set COMPAREEMPLOYEE 110\n"
+                             "set COMPAREYEAR 2027\n"
+                             "expect LOCALEMPLOYEENAME \"Ferreira, Luis\"\n"
+                             "shot " + shot.string() + "\n"
+                             "press Close\n";
+    const auto [status, output] =
+        testing::runCorlane({"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call",
+                             "ComparePR", "--window-script", QString::fromStdString(script.string())});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << output;
 }
 
 } // namespace

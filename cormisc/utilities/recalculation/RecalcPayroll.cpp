@@ -284,7 +284,9 @@ private:
         data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
         repairPaidPeriod(checks);
         const CheckQuarter when = quarterOf(check);
-        if (!yearInRange(when.year))
+        // A check without a date (one chosen for a check run and never paid out) lies in no
+        // quarter: it adds to no year row rather than to a figure outside the row.
+        if (when.quarter < 1 || when.quarter > 4 || !yearInRange(when.year))
             return;
         std::vector<data::PRTDED::Record> taken;
         const Decimal stateAddition = federalWages(checks, taken);
