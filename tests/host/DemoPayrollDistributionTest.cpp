@@ -139,6 +139,8 @@ TEST(DemoPayrollDistribution, EveryCheckOfTheBatchAddsUpAndEveryCostIsPostedOrAc
     ASSERT_EQ(details.setStored(), 0);
     while (details.tryNext() == 0) {
         const data::PRDETAIL::Record& row = details.rec();
+        if (row.TransID <= 900)
+            continue; // a paycheck of the demonstration's year, not of this batch
         socialSecurity[row.TransID] += realCents(row.SocialSecurity);
         futa[row.TransID] += Decimal(row.FEDUNEMPACCR);
         owed += Decimal(row.AMOUNT) + Decimal(row.WorkComp) + Decimal(row.AddWCEmplr) + Decimal(row.FEDUNEMPACCR) +

@@ -34,7 +34,7 @@ TEST(PayrollOverviewCall, TheOverviewListsTheDemonstrationsEmployees)
     const std::filesystem::path script = company.dataFolder() / "payroll.txt";
     const std::filesystem::path shot = company.dataFolder() / "payroll.png";
     std::ofstream(script) << "tab \"Employee Specific\"\n"
-                             "expect LOC:RECORDCOUNTDISPLAY \"6 Records\"\n"
+                             "expect LOC:RECORDCOUNTDISPLAY \"8 Records\"\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
     const auto [status, output] =

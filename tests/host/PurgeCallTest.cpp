@@ -500,9 +500,10 @@ TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutC
     EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Payroll History for fiscal period (1)START, employees (900) to (999),"}));
-    // Hank Hale's check is chosen for a check run, not paid: it stays.
+    // Hank Hale's check is chosen for a check run, not paid: it stays, as do the paychecks of the
+    // demonstration's year (1-11), whose employees lie outside the range.
     EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
-              (std::vector<std::int64_t>{9002}));
+              (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 9002}));
     const std::vector<std::int64_t> employees =
         purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
     EXPECT_EQ(std::count(employees.begin(), employees.end(), 901), 0);

@@ -21,12 +21,13 @@ public:
     // The row of `key`, fetched by `index` or added with the key fields `setKey` fills; nullptr,
     // after telling the user with `insertingTag`, when it can be neither.
     Record* row(data::Session& session, UtilityTransaction& transaction, int index, const Key& key,
-                const std::function<void(Record&)>& setKey, const char* insertingTag)
+                const std::function<void(Record&)>& setKey, const char* insertingTag,
+                const RemovedRowIds* removed = nullptr)
     {
         const auto held = rows_.find(key);
         if (held != rows_.end())
             return &held->second;
-        if (!fetchOrInsertRow<T>(session, transaction, index, setKey, insertingTag))
+        if (!fetchOrInsertRow<T>(session, transaction, index, setKey, insertingTag, removed))
             return nullptr;
         return &rows_.emplace(key, session.rec<T>()).first->second;
     }

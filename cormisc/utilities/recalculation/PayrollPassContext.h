@@ -5,6 +5,7 @@
 // current year's figures go by.
 
 #include "cormisc/utilities/recalculation/RecalcPayroll.h"
+#include "cormisc/utilities/recalculation/RemovedRowIds.h"
 
 #include <cstdint>
 #include <map>
@@ -32,6 +33,8 @@ struct PayrollPassContext {
     int currentMonth = 0;
     // A deduction number that no definition has finds every flag clear.
     std::map<std::uint16_t, PayrollDeductionFlags> deductions;
+    // The ids of the year rows removed to be rebuilt, which the rows added again take.
+    RemovedRowIds removedRows;
 
     PayrollDeductionFlags flagsOf(std::uint16_t deduction) const
     {

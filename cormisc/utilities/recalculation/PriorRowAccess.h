@@ -6,17 +6,20 @@
 #include "cordata/Session.h"
 #include "cormisc/posting/payroll/PriorFigures.h"
 #include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/recalculation/RemovedRowIds.h"
 #include "runtime/Decimal.h"
 
 #include <functional>
 
 namespace corlane::cormisc {
 
-// Fetches the row whose key fields `setKey` fills, or inserts it; false, after telling the user
-// with `insertingTag`, when it can be neither.
+// Fetches the row whose key fields `setKey` fills, or inserts it (with the id of the row of that
+// key the run removed, when `removed` holds one); false, after telling the user with
+// `insertingTag`, when it can be neither.
 template <class T>
 bool fetchOrInsertRow(data::Session& session, UtilityTransaction& transaction, int key,
-                      const std::function<void(typename T::Record&)>& setKey, const char* insertingTag)
+                      const std::function<void(typename T::Record&)>& setKey, const char* insertingTag,
+                      const RemovedRowIds* removed = nullptr)
 {
     data::Table<T>& table = session.access<T>();
     table.clear();
@@ -26,6 +29,8 @@ bool fetchOrInsertRow(data::Session& session, UtilityTransaction& transaction, i
     table.clear();
     const bool numbered = table.def().autoIncKey < 0 || table.tryPrimeAutoInc() == 0;
     setKey(table.rec());
+    if (removed != nullptr)
+        removed->reuse<T>(table.rec());
     if (numbered && table.tryInsert() == 0)
         return true;
     transaction.reportFailure(insertingTag);

@@ -183,8 +183,10 @@ private:
                 prior.YTDTIPSTOTAL = Decimal(0);
                 if (priors.tryUpdate() != 0)
                     transaction_.reportFailure(" Saving PRPrior");
-            } else if (priors.tryRemove() != 0) {
-                transaction_.reportFailure(" Deleting PRPrior");
+            } else {
+                context_.removedRows.note<data::PRPRIOR>(prior);
+                if (priors.tryRemove() != 0)
+                    transaction_.reportFailure(" Deleting PRPrior");
             }
         }
     }
@@ -268,6 +270,7 @@ private:
         const bool numbered = priors.tryPrimeAutoInc() == 0;
         priors.rec().EmployeeID = employee;
         priors.rec().EarningsYear = static_cast<std::int16_t>(year);
+        context_.removedRows.reuse<data::PRPRIOR>(priors.rec());
         if (numbered && priors.tryInsert() == 0)
             return true;
         transaction_.reportFailure(" Inserting PRPrior 2");
@@ -281,7 +284,9 @@ private:
         data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
         repairPaidPeriod(checks);
         const CheckQuarter when = quarterOf(check);
-        if (!yearInRange(when.year))
+        // A check without a date (one chosen for a check run and never paid out) lies in no
+        // quarter: it adds to no year row rather than to a figure outside the row.
+        if (when.quarter < 1 || when.quarter > 4 || !yearInRange(when.year))
             return;
         std::vector<data::PRTDED::Record> taken;
         const Decimal stateAddition = federalWages(checks, taken);

@@ -45,8 +45,11 @@ void walkEmployeeRows(PayrollPassContext& context, std::int32_t employee, int ke
         const RowFate decided = fate(rows.rec());
         if (decided == RowFate::Keep && rows.tryUpdate() != 0)
             context.transaction.reportFailure(tags.saving);
-        else if (decided == RowFate::Remove && rows.tryRemove() != 0)
-            context.transaction.reportFailure(tags.deleting);
+        else if (decided == RowFate::Remove) {
+            context.removedRows.note<T>(rows.rec());
+            if (rows.tryRemove() != 0)
+                context.transaction.reportFailure(tags.deleting);
+        }
     }
 }
 

@@ -78,7 +78,7 @@ SecondaryPriorRows::StatePrior* SecondaryPriorRows::stateRow(const std::string& 
             row.STATEID = state;
             row.EarningsYear = year;
         },
-        insertingTag);
+        insertingTag, &context_.removedRows);
 }
 
 SecondaryPriorRows::LocalPrior* SecondaryPriorRows::localityRow(const std::string& locality, const char* insertingTag)
@@ -92,7 +92,7 @@ SecondaryPriorRows::LocalPrior* SecondaryPriorRows::localityRow(const std::strin
             row.LOCALITYID = locality;
             row.EarningsYear = year;
         },
-        insertingTag);
+        insertingTag, &context_.removedRows);
 }
 
 void SecondaryPriorRows::holdStateRow(const std::string& state, const char* insertingTag)
@@ -271,7 +271,7 @@ void SecondaryPriorRows::deductions(const std::vector<data::PRTDED::Record>& tak
                 fresh.DEDNUMBER = Decimal(deduction.DedNumber);
                 fresh.EarningsYear = year;
             },
-            " Inserting PRPriorD 18");
+            " Inserting PRPriorD 18", &context_.removedRows);
         if (row != nullptr) {
             addToComputedFigure(*row, payroll::deductionPriorGroup(payroll::DeductionPriorMeasure::Amount), quarter_,
                                 deduction.Amount);
@@ -327,7 +327,7 @@ void SecondaryPriorRows::fringes()
                 fresh.FringeID = line.FringeID;
                 fresh.Year = year;
             },
-            " Inserting PRPriorF");
+            " Inserting PRPriorF", &context_.removedRows);
         if (row != nullptr)
             addToComputedFigure(*row, payroll::fringePriorGroup(), quarter_, line.Amount);
     }
