@@ -333,6 +333,7 @@ private:
         // Vendor 0 is no vendor; any other number or name that matches none is looked up.
         const bool none = typed.byNumber && typed.number == 0;
         bool known = !none && found && *found != 0 && readVendor(static_cast<std::uint32_t>(*found));
+        const bool matchedByName = known && !typed.byNumber;
         if (!known && !none)
             known = pickVendor(found);
         if (!known) {
@@ -350,6 +351,9 @@ private:
             invoice.Description = account;
         applyDiscountExpiry();
         discountFromRate();
+        // A name that matched goes on to the names, where another can be chosen.
+        if (matchedByName)
+            control("?APV:VendorName")->setFocus();
     }
 
     // The vendor lookup button: the vendor chosen is taken as if typed.

@@ -411,6 +411,7 @@ private:
         // Customer 0 is no customer; any other number or name that matches none is looked up.
         const bool none = typed.byNumber && typed.number == 0;
         bool known = !none && found && *found != 0 && readCustomer(*found);
+        const bool matchedByName = known && !typed.byNumber;
         if (!known && !none && pickWizardRecord(*this, pickers_, "BROWSEARCUST")) {
             found = static_cast<std::uint32_t>(session().rec<data::ARCUST>().CUSTOMERID);
             known = readCustomer(*found);
@@ -433,6 +434,9 @@ private:
             invoice.TaxRate2 = customer.TaxRate2;
         applyTerms();
         refreshTotal();
+        // A name that matched goes on to the names, where another can be chosen.
+        if (matchedByName)
+            control("?ARC:CustomerName")->setFocus();
     }
 
     std::optional<std::uint32_t> customerByNameStart(const std::string& text)

@@ -19,6 +19,8 @@ namespace {
 void moveWizardFormRow(fw::WindowBase& form, QFormLayout& from, QFormLayout& target, const char* equate)
 {
     QWidget* row = wizardFieldRow(form, equate);
+    if (row == nullptr)
+        return;
     int index = -1;
     QFormLayout::ItemRole role = QFormLayout::FieldRole;
     from.getWidgetPosition(row, &index, &role);

@@ -81,6 +81,8 @@ QWidget* wizardFieldRow(fw::WindowBase& form, const char* equate)
 {
     // A control with a lookup button shares a box with it, and the box is the row's field.
     QWidget* control = form.control(equate);
+    if (control == nullptr)
+        return nullptr;
     QWidget* parent = control->parentWidget();
     const auto* rows = parent != nullptr ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr;
     return rows != nullptr && rows->indexOf(control) >= 0 ? control : parent;

@@ -27,7 +27,7 @@ bool pickWizardRecord(fw::WindowBase& form, const fw::ProcedureRegistry* pickers
 
 // Puts a lookup button (named by its equate, captioned "...") beside each entry of `lookups`
 // (entry, button); F2 in the entry presses it. The entry and its button then share a row of the
-// form's layout: `wizardFieldRow` answers what to show or hide of it.
+// form's layout: `wizardFieldRow` answers what to show or hide of it (null for no such control).
 void addWizardLookupButtons(fw::WindowBase& form, const std::vector<std::pair<const char*, const char*>>& lookups);
 QWidget* wizardFieldRow(fw::WindowBase& form, const char* equate);
 

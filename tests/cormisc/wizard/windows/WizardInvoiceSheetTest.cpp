@@ -477,6 +477,8 @@ struct NameListCase {
     const char* firstName; // the list is in name order
     const char* chosen;
     const char* number;
+    const char* typedStart; // the start of the first name, typed
+    const char* firstNumber;
 };
 
 class WizardInvoiceNameListTest : public WizardInvoiceSheetTest,
@@ -498,6 +500,10 @@ TEST_P(WizardInvoiceNameListTest, ANameChosenInTheDropListGivesTheInvoiceItsNumb
         ASSERT_EQ(names->count(), 2);
         EXPECT_EQ(names->itemText(0).toStdString(), given.firstName);
         EXPECT_EQ(names->currentIndex(), -1); // no vendor or customer yet
+        form.select(given.entry);
+        type(form, given.entry, given.typedStart);
+        EXPECT_EQ(text(form, given.entry), given.firstNumber);
+        EXPECT_EQ(QApplication::focusWidget(), names); // a name matched: on to the names
         std::string error;
         fw::NamedControl list;
         ASSERT_TRUE(fw::findNamedControl(form, given.list, list, error)) << error;
@@ -514,8 +520,10 @@ TEST_P(WizardInvoiceNameListTest, ANameChosenInTheDropListGivesTheInvoiceItsNumb
 INSTANTIATE_TEST_SUITE_P(
     Forms, WizardInvoiceNameListTest,
     ::testing::Values(
-        NameListCase{"InsertAPInvB", "?APV:VendorName", "?ENTEREDVENDOR", "Aardvark Tools", "Acme Lumber", "12"},
-        NameListCase{"InsertARInvB", "?ARC:CustomerName", "?ENTEREDCUSTOMER", "Harbor Clinic", "Lakeview Clinic", "7"}),
+        NameListCase{"InsertAPInvB", "?APV:VendorName", "?ENTEREDVENDOR", "Aardvark Tools", "Acme Lumber", "12", "Aard",
+                     "13"},
+        NameListCase{"InsertARInvB", "?ARC:CustomerName", "?ENTEREDCUSTOMER", "Harbor Clinic", "Lakeview Clinic", "7",
+                     "Harb", "8"}),
     [](const ::testing::TestParamInfo<NameListCase>& param) { return std::string(param.param.procedure); });
 
 // The vendor's name at its full width, then only the parts it has; no fax here.
