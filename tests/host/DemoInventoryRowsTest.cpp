@@ -207,7 +207,7 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
         assemblies += ticket.TicketType == "A" ? 1 : 0;
     }
     EXPECT_EQ(pickTickets, 2);
-    EXPECT_EQ(adjustments, 4); // two of the January count, two yard corrections of the ticket repair case
+    EXPECT_EQ(adjustments, 4); // two of the January count, two corrections of the ticket repair case
     EXPECT_EQ(assemblies, 1);
     EXPECT_EQ(posted, 1);
     for (const INASHD::Record& assembly : demoRowsOf<INASHD>(session())) {
