@@ -30,7 +30,7 @@ std::string priorCombinedCode(const data::GLTRANS::Record& line)
     return clip(line.CostCode.str()) + priorPadded(line.CostType.str(), 1) + line.GroupCode.str();
 }
 
-bool vendorRetentionInvoicePays(data::Session& session, const data::APINV::Record& invoice)
+bool priorRetentionInvoicePays(data::Session& session, const data::APINV::Record& invoice)
 {
     data::Table<data::APINVALIAS>& others = session.access<data::APINVALIAS>();
     data::Table<data::APDETAIL>& lines = session.access<data::APDETAIL>();
@@ -66,7 +66,7 @@ RepairDescriptor buildPriorRetentionToBePosted()
     repair.walks = {repairWalkInFileOrder<data::APINV>(
         " Saving APInv", [](data::Session& session, data::APINV::Record& invoice) {
             if (invoice.Type.str() != "S" || invoice.RetentionToBePosted.isZero() ||
-                vendorRetentionInvoicePays(session, invoice))
+                priorRetentionInvoicePays(session, invoice))
                 return RowVerdict::Leave;
             invoice.RetentionToBePosted = Decimal(0);
             return RowVerdict::Write;
@@ -101,7 +101,7 @@ RepairDescriptor buildPriorRetentionPayments()
     return repair;
 }
 
-void fillLineFromLedger(data::APDETAIL::Record& line, const data::GLTRANS::Record& ledger)
+void priorFillLineFromLedger(data::APDETAIL::Record& line, const data::GLTRANS::Record& ledger)
 {
     const std::string kind = ledger.SubsidiaryID.str();
     if (kind == "N") {
@@ -133,7 +133,7 @@ void fillLineFromLedger(data::APDETAIL::Record& line, const data::GLTRANS::Recor
     }
 }
 
-void addLineFromLedger(data::Session& session, const data::APINV::Record& invoice, const data::GLTRANS::Record& ledger)
+void priorAddLineFromLedger(data::Session& session, const data::APINV::Record& invoice, const data::GLTRANS::Record& ledger)
 {
     data::Table<data::APDETAIL>& lines = session.access<data::APDETAIL>();
     lines.clear();
@@ -142,7 +142,7 @@ void addLineFromLedger(data::Session& session, const data::APINV::Record& invoic
         return;
     }
     data::APDETAIL::Record& line = lines.rec();
-    fillLineFromLedger(line, ledger);
+    priorFillLineFromLedger(line, ledger);
     line.InvoiceID = invoice.InvoiceID;
     line.Amount = ledger.CreditDebit.str() == "D" ? ledger.Amount : -ledger.Amount;
     const Decimal quantity = ledger.SubsidiaryQuantity;
@@ -154,7 +154,7 @@ void addLineFromLedger(data::Session& session, const data::APINV::Record& invoic
         tellPriorVersionFailure(session, " Inserting APDetail");
 }
 
-RowVerdict rebuildInvoiceLines(data::Session& session, data::APINV::Record& invoice)
+RowVerdict priorRebuildLines(data::Session& session, data::APINV::Record& invoice)
 {
     if (invoice.Type.str() != "T" || invoice.Posted == 0)
         return RowVerdict::Leave;
@@ -169,7 +169,7 @@ RowVerdict rebuildInvoiceLines(data::Session& session, data::APINV::Record& invo
     if (ledger.setPrefix(data::GLTRANS::KeyAPInvoiceID, 1) != 0 || ledger.next() != 0)
         return RowVerdict::Remove;
     do {
-        addLineFromLedger(session, invoice, ledger.rec());
+        priorAddLineFromLedger(session, invoice, ledger.rec());
     } while (ledger.next() == 0);
     return RowVerdict::Leave;
 }
@@ -182,7 +182,7 @@ RepairDescriptor buildPriorRebuildInvoiceLines()
         priorVersionWarning("This process will attempt to rebuild AP Invoices which have lost their detail.", "  ");
     repair.taken = {&data::APINV::def(), &data::APDETAIL::def()};
     repair.read = {&data::GLTRANS::def()};
-    repair.walks = {repairWalkInFileOrder<data::APINV>(" Saving APInv", rebuildInvoiceLines)};
+    repair.walks = {repairWalkInFileOrder<data::APINV>(" Saving APInv", priorRebuildLines)};
     return repair;
 }
 
@@ -244,7 +244,7 @@ RepairDescriptor buildPriorRebuildGroupCode()
     return repair;
 }
 
-void labelPeriodLines(data::Session& session, const data::GLFISCAL::Record& period)
+void priorLabelPeriodLines(data::Session& session, const data::GLFISCAL::Record& period)
 {
     data::Table<data::GLTRANS>& ledger = session.access<data::GLTRANS>();
     ledger.clear();
@@ -269,7 +269,7 @@ RepairDescriptor buildPriorPeriodLabels()
     repair.taken = {&data::GLTRANS::def()};
     repair.read = {&data::GLFISCAL::def()};
     repair.walks = {repairWalkInFileOrder<data::GLFISCAL>(" Saving GLTrans", [](data::Session& session, data::GLFISCAL::Record& period) {
-        labelPeriodLines(session, period);
+        priorLabelPeriodLines(session, period);
         return RowVerdict::Leave;
     })};
     return repair;

@@ -35,7 +35,7 @@ RepairDescriptor buildPriorClearUnpaidGross()
     return repair;
 }
 
-void carryChangeOrderIntoDraw(data::Session& session, const data::JCPHASE::Record& phase)
+void priorCarryIntoDraw(data::Session& session, const data::JCPHASE::Record& phase)
 {
     data::Table<data::JCCOH>& orders = session.access<data::JCCOH>();
     orders.clear();
@@ -59,13 +59,13 @@ RepairDescriptor buildPriorInsertInDraw()
     repair.walks = {repairWalkInFileOrder<data::JCPHASE>(
         " Saving JCCOH", [](data::Session& session, data::JCPHASE::Record& phase) {
             if (!phase.ChangeOrderID.clip().empty())
-                carryChangeOrderIntoDraw(session, phase);
+                priorCarryIntoDraw(session, phase);
             return RowVerdict::Leave;
         })};
     return repair;
 }
 
-void addStateSutaWages(data::Session& session, data::PREMP::Record& employee, const data::PREMPS::Record& stateRow)
+void priorAddStateSutaWages(data::Session& session, data::PREMP::Record& employee, const data::PREMPS::Record& stateRow)
 {
     data::Table<data::PRSTATE>& states = session.access<data::PRSTATE>();
     states.clear();
@@ -85,7 +85,7 @@ void addStateSutaWages(data::Session& session, data::PREMP::Record& employee, co
         employee.YTDSUTA = limit;
 }
 
-RowVerdict recomputeSutaYearToDate(data::Session& session, data::PREMP::Record& employee)
+RowVerdict priorRecomputeSuta(data::Session& session, data::PREMP::Record& employee)
 {
     employee.YTDSUTA = Decimal(0);
     employee.DytdSUTA = Decimal(0);
@@ -94,7 +94,7 @@ RowVerdict recomputeSutaYearToDate(data::Session& session, data::PREMP::Record& 
     stateRows.rec().EmployeeID = employee.EmployeeID;
     if (stateRows.setPrefix(data::PREMPS::KeyEmployeeID, 1) == 0) {
         while (stateRows.next() == 0)
-            addStateSutaWages(session, employee, stateRows.rec());
+            priorAddStateSutaWages(session, employee, stateRows.rec());
     }
     return RowVerdict::Write;
 }
@@ -107,7 +107,7 @@ RepairDescriptor buildPriorSutaYearToDate()
         "This program will recalculate the Year to Date SUTA field in the Employee file.", "||");
     repair.taken = {&data::PREMP::def()};
     repair.read = {&data::PREMPS::def(), &data::PRSTATE::def()};
-    RepairWalk walk = repairWalkInFileOrder<data::PREMP>(" Saving PREmp", recomputeSutaYearToDate);
+    RepairWalk walk = repairWalkInFileOrder<data::PREMP>(" Saving PREmp", priorRecomputeSuta);
     walk.failureText = [](data::Session& session) {
         return clip(session.errorText()) + " - PREmp Write Error: Emp#" +
                std::to_string(session.access<data::PREMP>().rec().EmployeeID);
@@ -116,7 +116,7 @@ RepairDescriptor buildPriorSutaYearToDate()
     return repair;
 }
 
-RowVerdict recomputeUnpaidGross(data::Session& session, data::PREMP::Record& employee)
+RowVerdict priorRecomputeUnpaidGross(data::Session& session, data::PREMP::Record& employee)
 {
     employee.dYTDFedGross = Decimal(0);
     data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
@@ -139,7 +139,7 @@ RepairDescriptor buildPriorUnpaidGross()
         "This program will recalculate the Year To Date Ready to Pay Amount in the Employee file.", "||");
     repair.taken = {&data::PREMP::def()};
     repair.read = {&data::PRTRANS::def()};
-    repair.walks = {repairWalkInFileOrder<data::PREMP>(" Saving PREmp", recomputeUnpaidGross)};
+    repair.walks = {repairWalkInFileOrder<data::PREMP>(" Saving PREmp", priorRecomputeUnpaidGross)};
     return repair;
 }
 
@@ -165,7 +165,7 @@ RepairDescriptor buildPriorClearFieldReports()
 
 // The change orders of the job whose description the phase carries; the phase is written at
 // each match, so the last one stays.
-void giveChangeOrderOfJob(data::Session& session, const std::string& jobId, data::JCPHASE::Record& phase)
+void priorGiveChangeOrderOfJob(data::Session& session, const std::string& jobId, data::JCPHASE::Record& phase)
 {
     data::Table<data::JCCOH>& orders = session.access<data::JCCOH>();
     orders.clear();
@@ -181,7 +181,7 @@ void giveChangeOrderOfJob(data::Session& session, const std::string& jobId, data
     }
 }
 
-RowVerdict giveJobsChangeOrdersToPhases(data::Session& session, data::JCHEADER::Record& job)
+RowVerdict priorGiveJobsChangeOrders(data::Session& session, data::JCHEADER::Record& job)
 {
     if (job.PhaseFlag == 0)
         return RowVerdict::Leave;
@@ -192,7 +192,7 @@ RowVerdict giveJobsChangeOrdersToPhases(data::Session& session, data::JCHEADER::
         return RowVerdict::Leave;
     while (phases.next() == 0) {
         if (phases.rec().ChangeOrderID.clip().empty())
-            giveChangeOrderOfJob(session, jobId, phases.rec());
+            priorGiveChangeOrderOfJob(session, jobId, phases.rec());
     }
     return RowVerdict::Leave;
 }
@@ -204,7 +204,7 @@ RepairDescriptor buildPriorPhaseChangeOrder()
     repair.confirmation = priorVersionWarning("This program will reset the JCP:ChangeOrderID field.", "  ");
     repair.taken = {&data::JCPHASE::def()};
     repair.read = {&data::JCHEADER::def(), &data::JCCOH::def()};
-    repair.walks = {repairWalkInFileOrder<data::JCHEADER>(" Saving JCPhase", giveJobsChangeOrdersToPhases)};
+    repair.walks = {repairWalkInFileOrder<data::JCHEADER>(" Saving JCPhase", priorGiveJobsChangeOrders)};
     return repair;
 }
 

@@ -57,7 +57,7 @@ RepairDescriptor buildPriorPayStatus()
     return repair;
 }
 
-bool invoiceHasReceiptLink(data::Session& session, std::uint32_t invoiceId)
+bool priorInvoiceHasLink(data::Session& session, std::uint32_t invoiceId)
 {
     data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
     links.clear();
@@ -74,7 +74,7 @@ RepairDescriptor buildPriorMissingReceiptLinks(std::shared_ptr<BadInvoiceRows> r
     repair.read = {&data::ARINV::def(), &data::ARINVREC::def()};
     RepairWalk walk = repairWalkInFileOrder<data::ARINV>(
         " Saving ARInv", [rows](data::Session& session, data::ARINV::Record& invoice) {
-            if (invoice.AmountReconciled.isZero() || invoiceHasReceiptLink(session, invoice.InvoiceID))
+            if (invoice.AmountReconciled.isZero() || priorInvoiceHasLink(session, invoice.InvoiceID))
                 return RowVerdict::Leave;
             BadInvoiceRow row;
             row.invoiceId = invoice.InvoiceID;
@@ -118,7 +118,7 @@ RepairDescriptor buildPriorLinkFiscalPeriod()
     return repair;
 }
 
-bool customerExists(data::Session& session, std::uint32_t customerId)
+bool priorCustomerExists(data::Session& session, std::uint32_t customerId)
 {
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     customers.clear();
@@ -127,7 +127,7 @@ bool customerExists(data::Session& session, std::uint32_t customerId)
 }
 
 // Every link of `key` whose first component `prime` sets is deleted; a failed delete is told.
-void deleteReceiptLinks(data::Session& session, int key, const std::function<void(data::ARINVREC::Record&)>& prime)
+void priorDeleteReceiptLinks(data::Session& session, int key, const std::function<void(data::ARINVREC::Record&)>& prime)
 {
     std::vector<std::uint32_t> ids;
     data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
@@ -158,19 +158,19 @@ RepairDescriptor buildPriorOrphanReceivables()
     repair.read = {&data::ARCUST::def()};
     RepairWalk invoices = repairWalkInFileOrder<data::ARINV>(
         " Saving ARInv", [](data::Session& session, data::ARINV::Record& invoice) {
-            if (customerExists(session, invoice.CustomerID))
+            if (priorCustomerExists(session, invoice.CustomerID))
                 return RowVerdict::Leave;
             const std::uint32_t invoiceId = invoice.InvoiceID;
-            deleteReceiptLinks(session, data::ARINVREC::KeyInvoiceID,
+            priorDeleteReceiptLinks(session, data::ARINVREC::KeyInvoiceID,
                                [invoiceId](data::ARINVREC::Record& link) { link.InvoiceID = invoiceId; });
             return RowVerdict::Remove;
         });
     RepairWalk receipts = repairWalkInFileOrder<data::ARRCPT>(
         " Saving ARRcpt", [](data::Session& session, data::ARRCPT::Record& receipt) {
-            if (customerExists(session, static_cast<std::uint32_t>(receipt.CUSTOMERID)))
+            if (priorCustomerExists(session, static_cast<std::uint32_t>(receipt.CUSTOMERID)))
                 return RowVerdict::Leave;
             const auto receiptNumber = static_cast<std::uint32_t>(receipt.ReceiptNumber);
-            deleteReceiptLinks(session, data::ARINVREC::KeyReceiptNumber,
+            priorDeleteReceiptLinks(session, data::ARINVREC::KeyReceiptNumber,
                                [receiptNumber](data::ARINVREC::Record& link) { link.ReceiptNumber = receiptNumber; });
             return RowVerdict::Remove;
         });
