@@ -32,7 +32,7 @@ struct SubcontractInvoiceFigures {
 
 // The figures of `invoice`, a subcontract ("S") or retention ("R") invoice. `changeOrdersKept`
 // (the company's option) asks for the change order's description. 0, or the error code of a read
-// that failed; a missing job, cost line or change order leaves its part blank and is no error.
+// that failed; a missing job, cost line or change order leaves its figures and names blank and is no error.
 int readSubcontractInvoiceFigures(data::Session& session, const data::APINV::Record& invoice, bool changeOrdersKept,
                                   SubcontractInvoiceFigures& figures);
 

@@ -21,6 +21,7 @@
 #include "cormisc/overview/payables/VendorAgingFigures.h"
 #include "cormisc/overview/payables/VendorViewerRows.h"
 #include "cormisc/overview/payables/windows/VendorMap.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
@@ -36,6 +37,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,12 +88,14 @@ protected:
     {
         load(false);
         list_->open();
+        sortable();
         ownerTabs_->setChangeMode(request() == data::ChangeRecord);
         ownerTabs_->refresh();
     }
 
     void kill() override
     {
+        sortHeader_.kill();
         list_->store();
         CormiscWindow::kill();
     }
@@ -191,6 +195,7 @@ private:
                 row.cells[0].icon = data::toWhole(row.values[0]) == IconAttachment ? "~attach.ico" : "~checkoff.ico";
         });
         l.browse().onActivated([this] { viewInvoice(); });
+        l.browse().setLocator(fw::LocatorMode::Step, InvoiceNoColumn);
         l.setRowButtons({"?CHANGE"}, "?SENDTO");
         addSendToMenuItem(*this, *view_, "?SENDTO");
     }
@@ -201,6 +206,25 @@ private:
         if (loadVendorOpenInvoices(session(), static_cast<std::uint32_t>(vendor_.VendorID), loaded) != 0)
             return; // a read that fails leaves the list as it was
         list_->show(loaded, reread);
+        if (reread && !order_.empty())
+            list_->browse().sortRows(order_);
+    }
+
+    // A header press sorts the invoices by its column while the window is open, and a typed
+    // character then finds the first row whose sorted column begins with it; a Shift press gives
+    // the key order and the invoice-number locator back.
+    void sortable()
+    {
+        sortHeader_.init(list_->browse());
+        sortHeader_.setShowIndicator(false);
+        sortHeader_.onApplyOrder([this](const std::string& order) {
+            order_ = order;
+            const int sorted = sortHeader_.getSortColumn();
+            list_->browse().setLocator(fw::LocatorMode::Step,
+                                       order_.empty() || sorted == 0 ? InvoiceNoColumn : std::abs(sorted) - 1);
+            if (order_.empty())
+                load(true);
+        });
     }
 
     void viewInvoice()
@@ -219,7 +243,7 @@ private:
                    clip(sub("Open Invoices for Vendor (" + std::to_string(vendor_.VendorID) + ") " +
                                 clip(vendor_.VendorName.str()),
                             1, 255)),
-                   "AP Invoices");
+                   "AP Invoices", sortHeader_.getSortOrder());
     }
 
     void print()
@@ -248,7 +272,11 @@ private:
     VendorAgingFigures figures_;
     QTableView* view_ = nullptr;
     std::unique_ptr<OwnerTabs> ownerTabs_;
+    static constexpr int InvoiceNoColumn = 1;
+
     std::unique_ptr<OverviewRowList<VendorOpenInvoiceRow>> list_;
+    fw::SortHeaderClass sortHeader_;
+    std::string order_;
 };
 
 } // namespace ov_view_ap_vendor_detail

@@ -93,7 +93,7 @@ TEST_F(SubcontractInvoiceFiguresTest, TheChangeOrderIsNamedOnlyWhenTheCompanyKee
 }
 
 // A job and line not on file leave their names and the contract blank; the invoices still add up.
-TEST_F(SubcontractInvoiceFiguresTest, AMissingJobAndLineLeaveTheirPartsBlank)
+TEST_F(SubcontractInvoiceFiguresTest, AMissingJobAndLineLeaveTheirNamesAndTheContractBlank)
 {
     const data::APINV::Record viewed = invoice(10, "R", "9999", "01-000S", "25.00", "75.00");
     SubcontractInvoiceFigures figures;

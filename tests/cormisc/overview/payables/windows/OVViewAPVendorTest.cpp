@@ -241,6 +241,57 @@ TEST_F(OVViewAPVendorTest, TheInvoiceListKeepsItsWidthsUntilTheyAreReset)
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
+// A header press sorts the invoices, a second one reverses them, and the order lasts through the
+// list's refresh after "&View Invoice"; a typed character finds the first invoice number beginning
+// with it, and after a sort the first row whose sorted column does.
+TEST_F(OVViewAPVendorTest, AHeaderPressSortsTheInvoicesAndATypedCharacterFindsOne)
+{
+    add<data::APINV>([](data::APINV::Record& r) {
+        r.InvoiceID = 9;
+        r.VendorID = 1042;
+        r.InvoiceNo = "A-9";
+        r.PayStatusFlag = "O";
+        r.Posted = 1;
+        r.ApprovedAmount = money("50.00");
+        r.DueDate = Today;
+    });
+    fetchOwner<data::APVENDOR>(data::APVENDOR::KeyVendorID, vendor1042);
+    std::vector<std::uint32_t> viewed;
+    registry.add("OVViewAPInv", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        viewed.push_back(session.access<data::APINV>().rec().InvoiceID);
+    });
+    const auto numbers = [](fw::WindowBase& window) {
+        const QAbstractItemModel* model = window.control<QTableView>("?LIST")->model();
+        std::vector<std::string> shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.push_back(model->index(row, 1).data().toString().trimmed().toStdString());
+        return shown;
+    };
+    const auto current = [](fw::WindowBase& window) {
+        return window.control<QTableView>("?LIST")->currentIndex().row();
+    };
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.script.on(OVViewAPVendorName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(numbers(window), (std::vector<std::string>{"A-9", "H-1", "H-2"}));
+        window.select("?LIST");
+        window.pressKey(Qt::Key_H);
+        EXPECT_EQ(current(window), 1);
+        QHeaderView* header = window.control<QTableView>("?LIST")->horizontalHeader();
+        Q_EMIT header->sectionClicked(4); // "Original"
+        Q_EMIT header->sectionClicked(4); // again: the largest first
+        EXPECT_EQ(numbers(window), (std::vector<std::string>{"H-2", "H-1", "A-9"}));
+        window.select("?LIST");
+        window.pressKey(Qt::Key_5);
+        EXPECT_EQ(current(window), 2); // 50.00
+        window.press("?CHANGE");
+        EXPECT_EQ(numbers(window), (std::vector<std::string>{"H-2", "H-1", "A-9"}));
+        window.press("?CLOSE");
+    });
+    OVViewAPVendor(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(viewed, std::vector<std::uint32_t>{9});
+}
+
 // Two files dragged from the file manager onto the window while its Attachments tab shows: asked
 // about "these files", they become the vendor's attachments in the drop's order.
 TEST_F(OVViewAPVendorTest, FilesDroppedOnTheAttachmentsTabBecomeTheVendorsAttachments)
