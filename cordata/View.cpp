@@ -904,7 +904,8 @@ int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, co
     for (const ViewField& field : groupedBy)
         groupColumns.push_back(&columnOf(field));
     std::string key;
-    std::string lastKey;
+    // The key of the last row's group, in the hash (whose keys stay where they are).
+    const std::string* lastKey = nullptr;
     std::size_t last = 0;
     Cell cell;
     while ((rc = statement.step()) == SQLITE_ROW) {
@@ -920,7 +921,7 @@ int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, co
             continue;
         }
         view_sums_detail::rawGroupKey(statement, groupColumns, cell, key);
-        if (groups.empty() || key != lastKey) {
+        if (lastKey == nullptr || key != *lastKey) {
             const auto [found, added] = groupIndex.try_emplace(key, groups.size());
             if (added) {
                 ViewSums group;
@@ -932,7 +933,7 @@ int View::sumsInStore(const Plan& plan, const std::vector<ViewField>& summed, co
                 scaledSums.emplace_back(summed.size(), 0);
             }
             last = found->second;
-            lastKey = key;
+            lastKey = &found->first;
         }
         std::vector<std::int64_t>& sums = scaledSums[last];
         for (std::size_t s = 0; s < summed.size(); ++s)
