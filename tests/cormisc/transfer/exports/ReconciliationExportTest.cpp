@@ -113,6 +113,31 @@ TEST_F(ReconciliationExportTest, EveryTaggedJournalIsReadOnceAndChecksOfOneNumbe
                                     "20,\"Acme Supply\",2.00\r\n");
 }
 
+// A line's check is its first payment, in the order added, with the line's check number that
+// enters the file: not one of another number, not a handwritten one the layout leaves out, not
+// a later one, not one of another journal's line of the same number; a line without a payment
+// writes nothing.
+TEST_F(ReconciliationExportTest, EachLineTakesTheFirstPaymentOfItsNumberAndLineThatEnters)
+{
+    addCsvLayout();
+    const std::int32_t first = bank.addLine(60, "A/P", "1000", "301", "10.00");
+    const std::int32_t second = bank.addLine(60, "A/P", "1000", "302", "20.00");
+    bank.addLine(60, "A/P", "1000", "303", "5.00");
+    const std::int32_t untagged = bank.addLine(70, "A/P", "1000", "301", "99.00");
+    bank.addPayment(second, "302", 1, 1); // handwritten: left out
+    bank.addPayment(first, "999", 1);     // another number
+    bank.addPayment(untagged, "301", 1);
+    bank.addPayment(first, "301", 2);
+    bank.addPayment(first, "301", 1); // later
+    bank.addPayment(second, "302", 2);
+    bank.port().expect("Export file has been created.", 1);
+
+    exportJournals({60});
+
+    EXPECT_EQ(readBytes(csvFile()), "301,\"Acme Supply\",10.00\r\n"
+                                    "302,\"Acme Supply\",20.00\r\n");
+}
+
 TEST_F(ReconciliationExportTest, AFileOfManyChecksIsWrittenWholeInItsOrder)
 {
     LayoutOptions csv;
