@@ -255,6 +255,9 @@ struct ExportPayment {
     std::uint32_t invoiceId = 0;
     std::int32_t coPayee = 0;
     std::string checkingAccount;
+    // Of its invoice: the vendor and remit-to row, both 0 when the invoice is not there.
+    std::uint32_t vendorId = 0;
+    std::int32_t remitTo = 0;
 };
 
 bool exportIsPayablesLine(const ExportCheckEntry& entry)
@@ -307,29 +310,65 @@ std::vector<ExportPayment> exportLinePayments(data::Session& session, const std:
     return found;
 }
 
+// The vendor and remit-to row of each payment's invoice, read walking the invoices in the order
+// of their ids: a run of invoices close together is read page by page, a far one by a new search.
+void exportPaymentInvoices(data::Session& session, std::vector<ExportPayment>& payments)
+{
+    std::vector<std::size_t> byInvoice;
+    for (std::size_t place = 0; place < payments.size(); ++place)
+        if (payments[place].found)
+            byInvoice.push_back(place);
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    if (byInvoice.empty())
+        return;
+    if (invoices.tryOpen() != 0) {
+        // Without the invoices no payables check can name its payee.
+        for (const std::size_t place : byInvoice)
+            payments[place].found = false;
+        return;
+    }
+    std::sort(byInvoice.begin(), byInvoice.end(),
+              [&](std::size_t a, std::size_t b) { return payments[a].invoiceId < payments[b].invoiceId; });
+    // The ids within this many of the row the walk stands on are read by walking on.
+    constexpr std::int64_t WalkOnWithin = 64;
+    static constexpr std::array<int, 2> Fields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
+    bool walking = false; // the walk stands on a row (`at`) and may go on
+    std::int64_t at = 0;
+    for (const std::size_t place : byInvoice) {
+        ExportPayment& payment = payments[place];
+        const std::int64_t wanted = payment.invoiceId;
+        if (!walking || wanted < at || wanted - at > WalkOnWithin) {
+            invoices.rec().InvoiceID = payment.invoiceId;
+            walking = invoices.set(data::APINV::KeyInvoiceID) == 0 && invoices.narrowWalk(Fields) == 0 &&
+                      invoices.tryNext() == 0;
+            at = walking ? static_cast<std::int64_t>(invoices.rec().InvoiceID) : 0;
+        }
+        while (walking && at < wanted) {
+            walking = invoices.tryNext() == 0;
+            at = walking ? static_cast<std::int64_t>(invoices.rec().InvoiceID) : 0;
+        }
+        if (walking && at == wanted) {
+            payment.vendorId = invoices.rec().VendorID;
+            payment.remitTo = invoices.rec().RemitTo;
+        }
+    }
+}
+
 // The payables check of `line` from its payment, if it has one that enters the file.
 std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, const data::GLTRANS::Record& line,
                                                        const ExportPayment& found, bool dbaNaming,
                                                        ExportPayees& payees, data::APINVPMT::Record& payment)
 {
-    data::Table<data::APINV>& invoices = session.access<data::APINV>();
-    if (!found.found || invoices.tryOpen() != 0)
+    if (!found.found)
         return std::nullopt;
     // The payment as the check reads it; its other fields are never set.
     payment.CheckNo = line.CheckNo;
     payment.CheckingAccount = found.checkingAccount;
     payment.CoPayee = found.coPayee;
     payment.InvoiceID = found.invoiceId;
-    // The payee is all the file reads of the invoice.
-    static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
-    invoices.rec().InvoiceID = found.invoiceId;
-    if (invoices.setPrefix(data::APINV::KeyInvoiceID, 1) != 0 || invoices.narrowWalk(InvoiceFields) != 0 ||
-        invoices.tryNext() != 0)
-        invoices.clear();
-    const data::APINV::Record& invoice = invoices.rec();
     // A remit-to id below 1 names no row.
-    const std::uint32_t remitTo = invoice.RemitTo > 0 ? static_cast<std::uint32_t>(invoice.RemitTo) : 0;
-    const std::pair<std::int32_t, std::uint32_t> payeeKey{static_cast<std::int32_t>(invoice.VendorID), remitTo};
+    const std::uint32_t remitTo = found.remitTo > 0 ? static_cast<std::uint32_t>(found.remitTo) : 0;
+    const std::pair<std::int32_t, std::uint32_t> payeeKey{static_cast<std::int32_t>(found.vendorId), remitTo};
     auto payee = payees.find(payeeKey);
     if (payee == payees.end())
         payee = payees.emplace(payeeKey, payablesCheckPayee(session, payeeKey.first, remitTo, dbaNaming)).first;
@@ -418,7 +457,8 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
         // The checks' payments, invoices and payees are read as of one moment.
         const data::ReadRun reads(session);
         const std::vector<ExportCheckEntry> checks = exportChecksInOrder(std::move(gathered.checks));
-        const std::vector<ExportPayment> payments = exportLinePayments(session, checks, *layout);
+        std::vector<ExportPayment> payments = exportLinePayments(session, checks, *layout);
+        exportPaymentInvoices(session, payments);
         ExportLineReads kept;
         for (std::size_t place = 0; place < checks.size(); ++place)
             if (std::optional<ReconciliationCheck> check =

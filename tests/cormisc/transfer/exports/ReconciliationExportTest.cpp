@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -136,6 +137,45 @@ TEST_F(ReconciliationExportTest, EachLineTakesTheFirstPaymentOfItsNumberAndLineT
 
     EXPECT_EQ(readBytes(csvFile()), "301,\"Acme Supply\",10.00\r\n"
                                     "302,\"Acme Supply\",20.00\r\n");
+}
+
+// Each check names the vendor of its own payment's invoice, whether the invoices lie close
+// together or far apart, two checks pay one invoice, or the invoice is not there.
+TEST_F(ReconciliationExportTest, EachCheckNamesTheVendorOfItsOwnPaymentsInvoice)
+{
+    addCsvLayout();
+    data::Table<data::APINV>& invoices = bank.session().access<data::APINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    for (const auto& [id, vendor] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+             {5000, 1}, {5001, 2}, {5003, 1}, {9000, 1}, {9001, 2}}) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        invoices.rec().VendorID = vendor;
+        ASSERT_EQ(invoices.tryInsert(), 0);
+    }
+    data::Table<data::APINVPMT>& payments = bank.session().access<data::APINVPMT>();
+    ASSERT_EQ(payments.tryOpen(), 0);
+    for (const auto& [checkNo, invoice] : std::vector<std::pair<const char*, std::uint32_t>>{
+             {"401", 9001}, {"402", 5001}, {"403", 5000}, {"404", 7000}, {"405", 5001}, {"406", 5003}}) {
+        const std::int32_t line = bank.addLine(60, "A/P", "1000", checkNo, "1.00");
+        payments.clear();
+        payments.rec().InvoiceID = invoice;
+        payments.rec().CheckNo = checkNo;
+        payments.rec().CheckingAccount = "1000";
+        payments.rec().GLTID = line;
+        ASSERT_EQ(payments.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(payments.tryInsert(), 0);
+    }
+    bank.port().expect("Export file has been created.", 1);
+
+    exportJournals({60});
+
+    EXPECT_EQ(readBytes(csvFile()), "401,\"Acme Supply\",1.00\r\n"
+                                    "402,\"Acme Supply\",1.00\r\n"
+                                    "403,\"Payee Number 1, Inc.\",1.00\r\n"
+                                    "404,\"\",1.00\r\n"
+                                    "405,\"Acme Supply\",1.00\r\n"
+                                    "406,\"Payee Number 1, Inc.\",1.00\r\n");
 }
 
 TEST_F(ReconciliationExportTest, AFileOfManyChecksIsWrittenWholeInItsOrder)
