@@ -285,10 +285,17 @@ std::vector<ExportPayment> exportLinePayments(data::Session& session, const std:
     using F = data::APINVPMT::F;
     static constexpr std::array<int, 6> Fields = {F::GLTID,     F::HandCheck,       F::CheckNo,
                                                   F::InvoiceID, F::CheckingAccount, F::CoPayee};
+    // The walk goes on from the payments of `line` on.
+    const auto walkFrom = [&](std::uint32_t line) {
+        payments.rec().GLTID = static_cast<std::int32_t>(line);
+        return payments.set(data::APINVPMT::KeyGLTID) == 0 && payments.narrowWalk(Fields) == 0 &&
+               payments.readWholePages() == 0;
+    };
+    // Lines farther than this past the payment read are searched for, not walked to: tagged
+    // journals far apart do not read every payment between them.
+    constexpr std::int64_t SearchBeyond = 256;
     payments.clear();
-    payments.rec().GLTID = static_cast<std::int32_t>(checks[byLine.front()].recordId);
-    if (payments.set(data::APINVPMT::KeyGLTID) != 0 || payments.narrowWalk(Fields) != 0 ||
-        payments.readWholePages() != 0)
+    if (!walkFrom(checks[byLine.front()].recordId))
         return found;
     std::size_t at = 0; // the first line whose payments may still come
     while (payments.tryNext() == 0) {
@@ -299,6 +306,11 @@ std::vector<ExportPayment> exportLinePayments(data::Session& session, const std:
         if (at == byLine.size())
             break; // past the highest line
         const ExportCheckEntry& entry = checks[byLine[at]];
+        if (static_cast<std::int64_t>(entry.recordId) - line > SearchBeyond) {
+            if (!walkFrom(entry.recordId))
+                break;
+            continue;
+        }
         ExportPayment& payment = found[byLine[at]];
         if (payment.found || static_cast<std::int64_t>(entry.recordId) != line || read.CheckNo != entry.checkNo)
             continue;

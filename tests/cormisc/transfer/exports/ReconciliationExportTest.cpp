@@ -131,12 +131,17 @@ TEST_F(ReconciliationExportTest, EachLineTakesTheFirstPaymentOfItsNumberAndLineT
     bank.addPayment(first, "301", 2);
     bank.addPayment(first, "301", 1); // later
     bank.addPayment(second, "302", 2);
+    // Far past them, beyond many payments of other lines, one more line of the journal.
+    for (int other = 0; other < 300; ++other)
+        bank.addPayment(bank.addLine(71, "A/P", "1000", "7000", "1.00"), "7000", 1);
+    bank.addPayment(bank.addLine(60, "A/P", "1000", "304", "4.00"), "304", 1);
     bank.port().expect("Export file has been created.", 1);
 
     exportJournals({60});
 
     EXPECT_EQ(readBytes(csvFile()), "301,\"Acme Supply\",10.00\r\n"
-                                    "302,\"Acme Supply\",20.00\r\n");
+                                    "302,\"Acme Supply\",20.00\r\n"
+                                    "304,\"Payee Number 1, Inc.\",4.00\r\n");
 }
 
 // Each check names the vendor of its own payment's invoice, whether the invoices lie close
