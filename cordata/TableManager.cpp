@@ -315,6 +315,12 @@ int TableManager::narrowWalk(std::span<const int> fields)
         return code;
     if (walk_.from == Walk::From::Nothing)
         return session_.fail(ErrorCode::RecordNotAvailable);
+    if (walk_.narrowedKey == walk_.key && std::ranges::equal(fields, walk_.narrowedFields)) {
+        walk_.columns = walk_.narrowedColumns;
+        walk_.pageValid = false;
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
     std::vector<char> chosenField(table_.fields.size(), 0);
     for (const int field : fields) {
         if (field < 0 || static_cast<std::size_t>(field) >= chosenField.size())
@@ -333,6 +339,9 @@ int TableManager::narrowWalk(std::span<const int> fields)
         if (chosen[column] != 0)
             walk_.columns.push_back(static_cast<int>(column));
     walk_.leftOut.choose(layout_, walk_.columns);
+    walk_.narrowedFields.assign(fields.begin(), fields.end());
+    walk_.narrowedKey = walk_.key;
+    walk_.narrowedColumns = walk_.columns;
     // An empty choice still reads the key's columns; a table without a column reads row ids.
     // Rows already read whole are read again narrowed.
     walk_.pageValid = false;

@@ -133,12 +133,14 @@ public:
     std::int64_t rowId() const { return current_; }
     // The row a view has just read into the buffer becomes the current row, as if this manager
     // had read it: update() and remove() act on it. 0 leaves no current row (an outer-joined
-    // table without a match), so that a cleared buffer is never written over another row.
-    void adoptRow(std::int64_t rowId)
+    // table without a match), so that a cleared buffer is never written over another row. A
+    // row read `inPart` (some of its columns only) is refused by update() and remove(), as a row
+    // of a narrowed walk is.
+    void adoptRow(std::int64_t rowId, bool inPart = false)
     {
         current_ = rowId;
         storedRow_ = 0; // the view's values are not known here as stored
-        currentInPart_ = false;
+        currentInPart_ = inPart;
     }
 
 private:
@@ -170,6 +172,11 @@ private:
         std::vector<int> columns;
         LeftOutColumns leftOut;             // the others, checked in the buffer for each row
         bool wholePages = false;            // readWholePages: no growing from a few rows
+        // The fields and key that `leftOut` and `narrowedColumns` were made for by the last
+        // narrowWalk: a pass that narrows each of many short walks alike makes them once.
+        std::vector<int> narrowedFields;
+        int narrowedKey = -2;
+        std::vector<int> narrowedColumns;
     };
     // A walk's statement: by key, prefix, direction, bound and, past a row, the terms held equal
     // (-1 otherwise).

@@ -1,5 +1,6 @@
 #include "cordata/View.h"
 
+#include "cordata/ClearedColumns.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/Schema.h"
@@ -74,6 +75,27 @@ struct View::ViewTable {
     std::size_t firstCell = 0; // where its columns start in a row of the page
     std::int64_t rowId = 0;
     std::uint64_t* writes = nullptr;
+    // narrow(): per declared field, 1 when it is read; empty when the table is read whole.
+    std::vector<char> narrowedFields;
+    // This open reads the table in part: only `columns` (indexes into the layout, ascending),
+    // the others checked cleared in the buffer (`leftOut`).
+    bool inPart = false;
+    std::vector<int> columns;
+    LeftOutColumns leftOut;
+
+    // The columns this open reads: those of the fields narrow() named, unless `whole`.
+    void chooseColumns(bool whole)
+    {
+        inPart = !narrowedFields.empty() && !whole;
+        columns.clear();
+        if (!inPart)
+            return;
+        for (std::size_t column = 0; column < layout.columns.size(); ++column)
+            if (narrowedFields[static_cast<std::size_t>(layout.columns[column].field)] != 0)
+                columns.push_back(static_cast<int>(column));
+        leftOut.choose(layout, columns);
+    }
+    std::size_t columnsRead() const { return inPart ? columns.size() : layout.columns.size(); }
 };
 
 struct View::Plan {
@@ -196,6 +218,21 @@ void View::setFilter(Predicate filter)
     filter_ = std::move(filter);
 }
 
+void View::narrow(const TableDef& table, std::vector<int> fields)
+{
+    const auto found = std::find_if(tables_.begin(), tables_.end(),
+                                    [&table](const auto& candidate) { return candidate->def == &table; });
+    if (found == tables_.end())
+        throw std::logic_error("table " + std::string(table.name) + " is not in the view");
+    std::vector<char> chosen(table.fields.size(), 0);
+    for (const int field : fields) {
+        if (field < 0 || static_cast<std::size_t>(field) >= chosen.size())
+            throw std::logic_error("table " + std::string(table.name) + " has no field " + std::to_string(field));
+        chosen[static_cast<std::size_t>(field)] = 1;
+    }
+    (*found)->narrowedFields = std::move(chosen);
+}
+
 FilterNames View::filterNames() const
 {
     FilterNames names;
@@ -244,14 +281,25 @@ int View::makePlan(std::unique_ptr<Plan>& made)
         plan->pastBetween = conditions[rangeFixed_.size()];
     plan->pastFilter = plan->filterSql.text;
 
+    // A filter left in part to memory is tested on whole rows.
+    for (const auto& table : tables_)
+        table->chooseColumns(!plan->residual.isAlways());
     plan->columns = "SELECT ";
     for (const std::string& term : plan->sortTerms)
         plan->columns += term + ", ";
     for (const auto& table : tables_)
         plan->columns += table->sql.alias + ".rowid, ";
-    for (const auto& table : tables_)
-        for (const Column& column : table->layout.columns)
-            plan->columns += table->sql.alias + "." + quoted(column.name) + ", ";
+    for (const auto& table : tables_) {
+        if (!table->inPart) {
+            for (const Column& column : table->layout.columns)
+                plan->columns += table->sql.alias + "." + quoted(column.name) + ", ";
+            continue;
+        }
+        for (const int column : table->columns) {
+            const Column& read = table->layout.columns[static_cast<std::size_t>(column)];
+            plan->columns += table->sql.alias + "." + quoted(read.name) + ", ";
+        }
+    }
     plan->columns.resize(plan->columns.size() - 2);
     plan->select = plan->columns + plan->from;
     plan->firstLevel = rangeFixed_.size();
@@ -597,8 +645,14 @@ int View::readRows(SqlStatement& statement, std::optional<std::size_t> level, in
         for (std::size_t t = 0; t < tableCount; ++t)
             page.rowIds[row * tableCount + t] = statement.columnInt64(column++);
         for (const auto& table : tables_) {
-            readLayoutColumns(statement, table->layout, column, &page.cells[row * plan_->cellsPerRow + table->firstCell]);
-            column += static_cast<int>(table->layout.columns.size());
+            Cell* cells = &page.cells[row * plan_->cellsPerRow + table->firstCell];
+            if (!table->inPart)
+                readLayoutColumns(statement, table->layout, column, cells);
+            for (std::size_t i = 0; table->inPart && i < table->columns.size(); ++i) {
+                const auto at = static_cast<std::size_t>(table->columns[i]);
+                readCell(statement, column + static_cast<int>(i), table->layout.columns[at], cells[at]);
+            }
+            column += static_cast<int>(table->columnsRead());
         }
         ++rows;
     }
@@ -617,7 +671,7 @@ void View::load(const std::int64_t* rowIds, const Cell* cells, bool scratch)
             // The row becomes the manager's current row, so that it can be updated or deleted
             // through the manager as if read there.
             table.rowId = rowIds[t];
-            table.manager->adoptRow(rowIds[t]);
+            table.manager->adoptRow(rowIds[t], table.inPart);
         }
         if (rowIds[t] == 0) {
             table.def->clearRecord(record);
@@ -626,6 +680,15 @@ void View::load(const std::int64_t* rowIds, const Cell* cells, bool scratch)
         // A value that cannot be read back (a wide decimal that is no number) leaves its field as
         // it was and every other column takes its value.
         const Cell* tableCells = cells + table.firstCell;
+        if (table.inPart) {
+            // A buffer whose other columns are still cleared is not cleared again.
+            if (!table.leftOut.cleared(table.layout, record))
+                table.def->clearRecord(record);
+            if (storeColumns(tableCells, table.layout.columns, table.columns, record) >= 0)
+                for (const int column : table.columns)
+                    storeCell(tableCells[column], table.layout.columns[static_cast<std::size_t>(column)], record);
+            continue;
+        }
         if (storeRow(tableCells, table.layout, record) < 0)
             continue;
         for (std::size_t c = 0; c < table.layout.columns.size(); ++c)

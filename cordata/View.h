@@ -83,6 +83,13 @@ public:
     void setRange(std::vector<FieldValue> fixed, FieldValue low, FieldValue high);
     void setFilter(Predicate filter);
     const Predicate& filter() const { return filter_; }
+    // Reads only the fields `fields` of a table of the view (indexes into its declared fields;
+    // an array field with all its elements), for a pass that reads a few fields of wide rows:
+    // each row then holds those fields as stored and every other field as clear() leaves it,
+    // and the table's manager refuses to update or remove it. A view whose filter is left in
+    // part to memory reads whole rows. Takes effect when the view opens. Throws
+    // std::logic_error for a table not in the view or an index that is no field.
+    void narrow(const TableDef& table, std::vector<int> fields);
 
     // The view's tables and TODAY() of the session's clock, for parseFilter and parseOrder;
     // callers add their bound names.

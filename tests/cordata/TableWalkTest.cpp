@@ -591,6 +591,54 @@ TEST_F(NarrowWalk, ARowHoldsTheFieldsAskedForAndTheKeysAndTheOthersCleared)
     }
 }
 
+// Walks narrowed one after another on the same table, alike or not, by the same key or
+// another, with a whole walk between: each gives what it asked for and its own key's fields.
+TEST_F(NarrowWalk, EachOfManyNarrowedWalksHoldsItsOwnFieldsAndKey)
+{
+    const struct {
+        int key;
+        std::vector<int> fields; // empty with `whole`: a walk not narrowed
+        bool whole;
+        std::vector<const char*> read;
+    } steps[] = {
+        {PEOPLE::KeyRecordID, {2}, false, {"RecordID", "Amount"}},
+        {PEOPLE::KeyRecordID, {2}, false, {"RecordID", "Amount"}},
+        {PEOPLE::KeyName, {2}, false, {"Name", "Born", "Amount"}},
+        {PEOPLE::KeyName, {}, true, {}},
+        {PEOPLE::KeyName, {2}, false, {"Name", "Born", "Amount"}},
+        {PEOPLE::KeyName, {2, 5}, false, {"Name", "Born", "Amount", "Figures"}},
+        {PEOPLE::KeyName, {2}, false, {"Name", "Born", "Amount"}},
+    };
+    const std::vector<PEOPLE::Record> byId = wholeRows(PEOPLE::KeyRecordID, true);
+    const std::vector<PEOPLE::Record> byName = wholeRows(PEOPLE::KeyName, true);
+    int step = 0;
+    for (const auto& c : steps) {
+        SCOPED_TRACE("step " + std::to_string(++step));
+        const std::vector<PEOPLE::Record>& whole = c.key == PEOPLE::KeyName ? byName : byId;
+        ASSERT_EQ(people().setFirst(c.key), 0);
+        if (!c.whole) {
+            ASSERT_EQ(people().narrowWalk(c.fields), 0);
+        }
+        std::size_t given = 0;
+        while (people().next() == 0) {
+            ASSERT_LT(given, whole.size());
+            PEOPLE::Record expected = whole[given];
+            if (!c.whole) {
+                expected = PEOPLE::Record{};
+                for (const char* name : c.read) {
+                    const FieldDef& field =
+                        PEOPLE::def().fields[static_cast<std::size_t>(PEOPLE::def().fieldIndex(name))];
+                    for (int element = 0; element < std::max(1, field.dim); ++element)
+                        writeField(field, &expected, element, readField(field, &whole[given], element));
+                }
+            }
+            EXPECT_EQ(fieldTexts(person()), fieldTexts(expected)) << "row " << given;
+            ++given;
+        }
+        EXPECT_EQ(given, whole.size());
+    }
+}
+
 // A field the walk leaves out that the caller changed after a row, or that a fetch of a whole
 // row filled, is cleared again by the next row, for every kind of field; rows the caller only
 // read need no clear, and the rows stay right either way.

@@ -780,6 +780,112 @@ TEST_F(ViewPagesTest, AWalkGoesOnWhenItsKeysIndexIsGoneMeanwhile)
     EXPECT_EQ(read, wanted);
 }
 
+// Every field of the invoice and its customer as text, to see which a narrowed view read.
+std::string viewRowText(const INVOICES::Record& i, const CUSTOMERS::Record& c)
+{
+    return i.InvoiceID.str() + "|" + std::to_string(i.RecordID) + "|" + std::to_string(i.CustomerID) + "|" +
+           i.Amount.toString() + "|" + i.Paid.toString() + "|" + std::to_string(i.InvoiceDate) + "|" +
+           i.Status.str() + "|" + std::to_string(i.Voided) + "|" + std::to_string(i.Rate) + "|" + i.Note.str() + "|" +
+           std::to_string(c.CustomerID) + "|" + c.Name.str() + "|" + c.Region.str();
+}
+
+// A view narrowed to a few fields gives them as stored and every other field cleared, also when
+// the caller wrote into the buffers between rows; the filter may name fields it does not read;
+// a filter left to memory reads whole rows.
+TEST_F(ViewTest, ANarrowedViewGivesItsFieldsAsStoredAndEveryOtherFieldCleared)
+{
+    const TableDef& inv = INVOICES::def();
+    const TableDef& cus = CUSTOMERS::def();
+    struct Case {
+        const char* name;
+        std::vector<int> invoiceFields;
+        std::vector<int> customerFields; // empty: the customer is read whole
+        Predicate filter;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"amount alone, filtered on the status it does not read",
+         {inv.fieldIndex("InvoiceID"), inv.fieldIndex("Amount")},
+         {},
+         filter::upper(filter::field(inv, "Status")) == std::string("O"),
+         {"A-1|0|0|150.50|0|0||0|0.000000||1|Acme Concrete|east",
+          "a-2|0|0|99.99|0|0||0|0.000000||1|Acme Concrete|east"}},
+        {"the customer narrowed to its name",
+         {inv.fieldIndex("InvoiceID"), inv.fieldIndex("Paid"), inv.fieldIndex("Rate"), inv.fieldIndex("Note")},
+         {cus.fieldIndex("Name")},
+         filter::field(inv, "Voided") == 0,
+         {"A-1|0|0|0|150.50|0||0|1.500000|x' y|0|Acme Concrete|",
+          "B-1|0|0|0|999.60|0||0|2.000000|5.00|0|Birch Lumber|",
+          "B-2|0|0|0|40.00|0||0|1.490000|paid|0|Birch Lumber|"}},
+        {"a filter left to memory reads whole rows",
+         {inv.fieldIndex("InvoiceID")},
+         {cus.fieldIndex("Name")},
+         filter::field(inv, "Note") == 5,
+         {"B-1|3|2|1000.00|999.60|" + std::to_string(makeDate(12, 31, 2022)) +
+          "|P|0|2.000000|5.00|2|Birch Lumber|WEST"}},
+    };
+    for (const Case& c : cases) {
+        View view(session(), inv);
+        view.join(cus, CUSTOMERS::KeyCustomerID, {{&inv, inv.fieldIndex("CustomerID")}});
+        view.setOrder(INVOICES::KeyInvoiceID);
+        view.setFilter(c.filter);
+        view.narrow(inv, c.invoiceFields);
+        if (!c.customerFields.empty())
+            view.narrow(cus, c.customerFields);
+        ASSERT_EQ(view.open(), 0) << session().errorText();
+        std::vector<std::string> rows;
+        while (true) {
+            invoice().Status = "Z";
+            invoice().RecordID = 77;
+            customer().Region = "ZZ";
+            if (view.next() != 0)
+                break;
+            rows.push_back(viewRowText(invoice(), customer()));
+        }
+        EXPECT_EQ(rows, c.expected) << c.name;
+        EXPECT_EQ(view.records(), static_cast<std::int64_t>(c.expected.size())) << c.name;
+    }
+    EXPECT_THROW(View(session(), inv).narrow(REGIONS::def(), {0}), std::logic_error);
+    EXPECT_THROW(View(session(), inv).narrow(inv, {99}), std::logic_error);
+}
+
+// A row read in part would write its cleared fields over the stored ones: it is not written.
+TEST_F(ViewTest, ARowOfANarrowedViewIsNotWrittenButARowReadWholeIs)
+{
+    TableManager& invoices = manager(INVOICES::def());
+    // Reads B-2, narrowed to its note or whole, and gives it a new note.
+    const auto readB2 = [&](bool narrowed, View& view) {
+        view.setOrder(INVOICES::KeyInvoiceID);
+        view.setRange({std::string("B-2")});
+        if (narrowed)
+            view.narrow(INVOICES::def(), {INVOICES::def().fieldIndex("Note")});
+        EXPECT_EQ(view.open(), 0) << session().errorText();
+        EXPECT_EQ(view.next(), 0);
+        invoice().Note = narrowed ? "narrowed" : "whole";
+    };
+    const auto storedB2 = [&] {
+        View whole(session(), INVOICES::def());
+        whole.setOrder(INVOICES::KeyInvoiceID);
+        whole.setRange({std::string("B-2")});
+        EXPECT_EQ(whole.open(), 0);
+        EXPECT_EQ(whole.next(), 0);
+        return invoice().Note.str() + "/" + invoice().Amount.toString() + "/" + invoice().Status.str();
+    };
+    {
+        View view(session(), INVOICES::def());
+        readB2(true, view);
+        EXPECT_EQ(invoices.tryUpdate(), ErrorCode::RecordNotAvailable);
+        EXPECT_EQ(invoices.tryRemove(), ErrorCode::RecordNotAvailable);
+    }
+    EXPECT_EQ(storedB2(), "paid/40.00/X");
+    {
+        View view(session(), INVOICES::def());
+        readB2(false, view);
+        EXPECT_EQ(invoices.tryUpdate(), 0) << session().errorText();
+    }
+    EXPECT_EQ(storedB2(), "whole/40.00/X");
+}
+
 TEST(PredicateSqlTest, ValuesReachSqlOnlyAsParametersAndUnexactPartsStayInMemory)
 {
     const TableDef& invoices = INVOICES::def();

@@ -6,8 +6,10 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCMANAGER.h"
 #include "cormisc/overview/jobs/JobListFilter.h"
+#include "cormisc/overview/jobs/JobListRow.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -87,6 +89,8 @@ int BuildJobList(data::Session& session, const data::JCLIMITS::Record& limits, s
     data::View view(session, data::JCHEADER::def());
     view.setOrder(data::JCHEADER::KeyJobID);
     view.setFilter(condition);
+    // The job header is wide; a row reads a few of its fields.
+    view.narrow(data::JCHEADER::def(), std::vector<int>(JobListRowFields.begin(), JobListRowFields.end()));
     const data::JCHEADER::Record& job = session.rec<data::JCHEADER>();
     int code = view.open();
     while (code == 0 && (code = view.next()) == 0) {
@@ -95,8 +99,10 @@ int BuildJobList(data::Session& session, const data::JCLIMITS::Record& limits, s
         list.graph.push_back(makeJobGraphEntry(list.rows.back()));
     }
     view.close();
-    std::stable_sort(list.rows.begin(), list.rows.end(),
-                     [](const JobListRow& a, const JobListRow& b) { return a.jobId < b.jobId; });
+    // The key's order mostly is the rows' order already; sorting moves every (wide) row.
+    const auto byJobId = [](const JobListRow& a, const JobListRow& b) { return a.jobId < b.jobId; };
+    if (!std::is_sorted(list.rows.begin(), list.rows.end(), byJobId))
+        std::stable_sort(list.rows.begin(), list.rows.end(), byJobId);
     return jobListReadEnd(code);
 }
 

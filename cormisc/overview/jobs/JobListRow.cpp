@@ -41,6 +41,20 @@ void deriveJobListFigures(JobListRow& row)
 
 } // namespace
 
+const std::array<int, 24> JobListRowFields = {
+    data::JCHEADER::F::Attachments,        data::JCHEADER::F::JobID,
+    data::JCHEADER::F::JobName,            data::JCHEADER::F::Active,
+    data::JCHEADER::F::Closed,             data::JCHEADER::F::CurrentContract,
+    data::JCHEADER::F::Billed,             data::JCHEADER::F::Received,
+    data::JCHEADER::F::TotalBudget,        data::JCHEADER::F::TotalCostToDate,
+    data::JCHEADER::F::LaborCostToDate,    data::JCHEADER::F::TotalManHours,
+    data::JCHEADER::F::MaterialCostToDate, data::JCHEADER::F::SubcontractCostToDate,
+    data::JCHEADER::F::EquipmentCostToDate, data::JCHEADER::F::GeneralCostToDate,
+    data::JCHEADER::F::BurdenCostToDate,   data::JCHEADER::F::OriginalContract,
+    data::JCHEADER::F::Retained,           data::JCHEADER::F::PriorYearsCost,
+    data::JCHEADER::F::PriorYearsProfit,   data::JCHEADER::F::PriorYearsBillings,
+    data::JCHEADER::F::EstimatedTotalCost, data::JCHEADER::F::LastBillingDate};
+
 JobListRow makeJobListRow(const data::JCHEADER::Record& job)
 {
     JobListRow row;

@@ -5,6 +5,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "runtime/Decimal.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,8 @@ struct JobListRow {
 
 // The row of `job`, every derived figure computed in the list's order; a division by 0 gives 0.
 JobListRow makeJobListRow(const data::JCHEADER::Record& job);
+// The fields of the job that makeJobListRow reads: a list reads only these of each job.
+extern const std::array<int, 24> JobListRowFields;
 
 // The column totals under the list's tabs, summed exactly over the listed rows.
 struct JobListTotals {

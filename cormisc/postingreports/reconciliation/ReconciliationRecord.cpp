@@ -4,6 +4,7 @@
 #include "runtime/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -40,11 +41,31 @@ std::string recordFourDigits(int value)
     return text;
 }
 
-// The codes whose values are padded in a fixed-length file: numbers the bank reads.
-bool isPaddedRecordCode(std::string_view code)
+// A field's code of three characters as one number, so that a line's fields are told apart by
+// a switch, not by a comparison of texts each; 0 for a code of another length, which no field
+// of the file has.
+constexpr std::uint32_t recordCode(std::string_view code)
 {
-    return code == "BNK" || code == "ACT" || code == "CKN" || code == "AMT" || code == "CNT" || code == "A_T" ||
-           code == "F_T";
+    if (code.size() != 3)
+        return 0;
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(code[2]));
+}
+
+// The codes whose values are padded in a fixed-length file: numbers the bank reads.
+bool isPaddedRecordCode(std::uint32_t code)
+{
+    switch (code) {
+    case recordCode("BNK"):
+    case recordCode("ACT"):
+    case recordCode("CKN"):
+    case recordCode("AMT"):
+    case recordCode("CNT"):
+    case recordCode("A_T"):
+    case recordCode("F_T"): return true;
+    default: return false;
+    }
 }
 
 // A CSV field as RFC 4180 writes it: in double quotes, inner quotes doubled, when it holds a
@@ -88,49 +109,40 @@ struct RecordFieldValue {
     std::string refusal;
 };
 
-RecordFieldValue recordFieldValue(const ReconciliationField& field, const ReconciliationLayoutSettings& layout,
-                                  const ReconciliationValues& values)
+RecordFieldValue recordFieldValue(const ReconciliationField& field, std::uint32_t code,
+                                  const ReconciliationLayoutSettings& layout, const ReconciliationValues& values)
 {
-    const std::string& code = field.code;
     const auto bankValue = [&](const std::string& number) {
         if (!values.bank.found)
             return RecordFieldValue{true, "", "the checking account has no bank account number or routing number"};
         return RecordFieldValue{true, number, ""};
     };
-    if (code == "BNK")
-        return bankValue(values.bank.routingNumber);
-    if (code == "ACT")
-        return bankValue(values.bank.accountNumber);
-    if (code == "CKN")
-        return {true, values.checkNo, ""};
-    if (code == "CKD")
-        return {true, reconciliationDate(values.checkDate, layout.dateFormat), ""};
-    if (code == "AMT")
-        return {true, reconciliationAmount(values.amount, field.withDecimal), ""};
-    if (code == "VOD" || code == "UNU")
-        return {true, "", ""};
-    if (code == "PA1")
-        return {true, values.payee, ""};
-    if (code == "PA2")
-        return {true, values.secondPayee, ""};
-    if (code == "CNT")
-        return {true, std::to_string(values.count), ""};
-    if (code == "FLD")
-        return {true, reconciliationDate(values.fileDate, layout.dateFormat), ""};
-    if (code == "A_T" || code == "F_T")
-        return {true, reconciliationAmount(values.total, field.withDecimal), ""};
-    if (code == "USD")
-        return {true, field.text, ""};
-    return {false, "", ""};
+    switch (code) {
+    case recordCode("BNK"): return bankValue(values.bank.routingNumber);
+    case recordCode("ACT"): return bankValue(values.bank.accountNumber);
+    case recordCode("CKN"): return {true, values.checkNo, ""};
+    case recordCode("CKD"): return {true, reconciliationDate(values.checkDate, layout.dateFormat), ""};
+    case recordCode("AMT"): return {true, reconciliationAmount(values.amount, field.withDecimal), ""};
+    case recordCode("VOD"):
+    case recordCode("UNU"): return {true, "", ""};
+    case recordCode("PA1"): return {true, values.payee, ""};
+    case recordCode("PA2"): return {true, values.secondPayee, ""};
+    case recordCode("CNT"): return {true, std::to_string(values.count), ""};
+    case recordCode("FLD"): return {true, reconciliationDate(values.fileDate, layout.dateFormat), ""};
+    case recordCode("A_T"):
+    case recordCode("F_T"): return {true, reconciliationAmount(values.total, field.withDecimal), ""};
+    case recordCode("USD"): return {true, field.text, ""};
+    default: return {false, "", ""};
+    }
 }
 
 // Places a value in a fixed-length line: the line keeps its first `position` characters and the
 // value follows; `position` moves on by the field's length. A value longer than its field is
 // thus cut by the next one.
 void placeRecordField(std::string& line, std::size_t& position, const ReconciliationField& field,
-                      const std::string& value)
+                      std::uint32_t code, const std::string& value)
 {
-    if (field.code != "UNU") {
+    if (code != recordCode("UNU")) {
         line.resize(position, ' ');
         line += value;
     }
@@ -213,7 +225,8 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
     for (const ReconciliationField& field : fields) {
         if (account && comparePadded(field.account, *account) != 0)
             continue;
-        RecordFieldValue value = recordFieldValue(field, layout, values);
+        const std::uint32_t code = recordCode(field.code);
+        RecordFieldValue value = recordFieldValue(field, code, layout, values);
         if (!value.known)
             continue;
         if (!value.refusal.empty()) {
@@ -227,7 +240,7 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
 
         switch (layout.fileType) {
         case ReconciliationFileType::FixedLength:
-            if (isPaddedRecordCode(field.code)) {
+            if (isPaddedRecordCode(code)) {
                 if (clip(value.text).size() > static_cast<std::size_t>(field.length)) {
                     line.refusal = std::string(subject) + ": the " + field.contents + " " + clip(value.text) +
                                    " is longer than its field of " + std::to_string(field.length) + " characters";
@@ -235,14 +248,14 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
                 }
                 value.text = PadReconciliationField(value.text, field);
             }
-            placeRecordField(line.text, position, field, value.text);
+            placeRecordField(line.text, position, field, code, value.text);
             break;
         case ReconciliationFileType::Csv: {
             // The line so far without its trailing blanks, a comma, the value (built in place).
-            const bool payee = field.code == "PA1" || field.code == "PA2";
+            const bool payee = code == recordCode("PA1") || code == recordCode("PA2");
             line.text.resize(recordClipped(line.text).size());
             line.text += ',';
-            if (field.code != "UNU")
+            if (code != recordCode("UNU"))
                 line.text += recordCsvField(recordClipped(value.text), payee);
             break;
         }

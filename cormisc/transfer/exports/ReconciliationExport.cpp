@@ -246,58 +246,162 @@ bool exportDbaNaming(data::Session& session)
     return systems.tryNext() == 0 && systems.rec().PrintDBANames != 0;
 }
 
-// The payables check of `line`: its first payment that enters the file, if any.
 // The payees of the export by vendor and remit-to row: a year of checks names few vendors.
 using ExportPayees = std::map<std::pair<std::int32_t, std::uint32_t>, std::string>;
 
-std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, const data::GLTRANS::Record& line,
-                                                       const data::JCLIMITS::Record& layout, bool dbaNaming,
-                                                       ExportPayees& payees)
+// What the file reads of the payment of a payables line.
+struct ExportPayment {
+    bool found = false;
+    std::uint32_t invoiceId = 0;
+    std::int32_t coPayee = 0;
+    std::string checkingAccount;
+    // Of its invoice: the vendor and remit-to row, both 0 when the invoice is not there.
+    std::uint32_t vendorId = 0;
+    std::int32_t remitTo = 0;
+};
+
+bool exportIsPayablesLine(const ExportCheckEntry& entry)
 {
+    return entry.journalId == "A/P";
+}
+
+// The payment of each payables line (by place in `checks`): the first of the payments with the
+// line's check number and ledger line, in the order they were added, that enters the file. The
+// payments are read in one walk by ledger line from the lowest of the lines to the highest, not
+// one search by check number per line: a year of checks is many lines.
+std::vector<ExportPayment> exportLinePayments(data::Session& session, const std::vector<ExportCheckEntry>& checks,
+                                              const data::JCLIMITS::Record& layout)
+{
+    std::vector<ExportPayment> found(checks.size());
+    std::vector<std::size_t> byLine;
+    for (std::size_t place = 0; place < checks.size(); ++place)
+        if (exportIsPayablesLine(checks[place]))
+            byLine.push_back(place);
     data::Table<data::APINVPMT>& payments = session.access<data::APINVPMT>();
-    data::Table<data::APINV>& invoices = session.access<data::APINV>();
-    if (payments.tryOpen() != 0 || invoices.tryOpen() != 0)
-        return std::nullopt;
+    if (byLine.empty() || payments.tryOpen() != 0)
+        return found;
+    std::sort(byLine.begin(), byLine.end(),
+              [&](std::size_t a, std::size_t b) { return checks[a].recordId < checks[b].recordId; });
     using F = data::APINVPMT::F;
     static constexpr std::array<int, 6> Fields = {F::GLTID,     F::HandCheck,       F::CheckNo,
                                                   F::InvoiceID, F::CheckingAccount, F::CoPayee};
-    // A narrowed walk's rows hold what it reads and every other field cleared: no clear first.
-    payments.rec().CheckNo = line.CheckNo;
-    if (payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1) != 0 || payments.narrowWalk(Fields) != 0)
-        return std::nullopt;
+    // The walk goes on from the payments of `line` on.
+    const auto walkFrom = [&](std::uint32_t line) {
+        payments.rec().GLTID = static_cast<std::int32_t>(line);
+        return payments.set(data::APINVPMT::KeyGLTID) == 0 && payments.narrowWalk(Fields) == 0 &&
+               payments.readWholePages() == 0;
+    };
+    // Lines farther than this past the payment read are searched for, not walked to: tagged
+    // journals far apart do not read every payment between them.
+    constexpr std::int64_t SearchBeyond = 256;
+    payments.clear();
+    if (!walkFrom(checks[byLine.front()].recordId))
+        return found;
+    std::size_t at = 0; // the first line whose payments may still come
     while (payments.tryNext() == 0) {
         const data::APINVPMT::Record& read = payments.rec();
-        if (read.GLTID != static_cast<std::int32_t>(line.RecordID))
+        const std::int64_t line = read.GLTID;
+        while (at < byLine.size() && static_cast<std::int64_t>(checks[byLine[at]].recordId) < line)
+            ++at;
+        if (at == byLine.size())
+            break; // past the highest line
+        const ExportCheckEntry& entry = checks[byLine[at]];
+        if (static_cast<std::int64_t>(entry.recordId) - line > SearchBeyond) {
+            if (!walkFrom(entry.recordId))
+                break;
+            continue;
+        }
+        ExportPayment& payment = found[byLine[at]];
+        if (payment.found || static_cast<std::int64_t>(entry.recordId) != line || read.CheckNo != entry.checkNo)
             continue;
         // The check register's own rule, so that both files hold the same checks.
         if (!reconciliationPaymentEnters(read.HandCheck, layout.TYPES == 1, read.CheckNo.str()))
             continue;
-        const data::APINVPMT::Record payment = read;
-        // The payee is all the file reads of the invoice.
-        static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
-        invoices.rec().InvoiceID = payment.InvoiceID;
-        if (invoices.setPrefix(data::APINV::KeyInvoiceID, 1) != 0 || invoices.narrowWalk(InvoiceFields) != 0 ||
-            invoices.tryNext() != 0)
-            invoices.clear();
-        const data::APINV::Record& invoice = invoices.rec();
-        // A remit-to id below 1 names no row.
-        const std::uint32_t remitTo = invoice.RemitTo > 0 ? static_cast<std::uint32_t>(invoice.RemitTo) : 0;
-        const std::pair<std::int32_t, std::uint32_t> payeeKey{static_cast<std::int32_t>(invoice.VendorID), remitTo};
-        auto payee = payees.find(payeeKey);
-        if (payee == payees.end())
-            payee = payees.emplace(payeeKey, payablesCheckPayee(session, payeeKey.first, remitTo, dbaNaming)).first;
-        return payablesReconciliationCheck(session, line, payment, payee->second);
+        payment = {true, read.InvoiceID, read.CoPayee, read.CheckingAccount.str()};
     }
-    return std::nullopt;
+    return found;
 }
 
-std::optional<ReconciliationCheck> exportLineCheck(data::Session& session, const ExportCheckEntry& entry,
-                                                   const data::JCLIMITS::Record& layout, bool dbaNaming,
-                                                   ExportPayees& payees, data::GLTRANS::Record& line)
+// The vendor and remit-to row of each payment's invoice, read walking the invoices in the order
+// of their ids: a run of invoices close together is read page by page, a far one by a new search.
+void exportPaymentInvoices(data::Session& session, std::vector<ExportPayment>& payments)
 {
+    std::vector<std::size_t> byInvoice;
+    for (std::size_t place = 0; place < payments.size(); ++place)
+        if (payments[place].found)
+            byInvoice.push_back(place);
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    if (byInvoice.empty())
+        return;
+    if (invoices.tryOpen() != 0) {
+        // Without the invoices no payables check can name its payee.
+        for (const std::size_t place : byInvoice)
+            payments[place].found = false;
+        return;
+    }
+    std::sort(byInvoice.begin(), byInvoice.end(),
+              [&](std::size_t a, std::size_t b) { return payments[a].invoiceId < payments[b].invoiceId; });
+    // The ids within this many of the row the walk stands on are read by walking on.
+    constexpr std::int64_t WalkOnWithin = 64;
+    static constexpr std::array<int, 2> Fields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
+    bool walking = false; // the walk stands on a row (`at`) and may go on
+    std::int64_t at = 0;
+    for (const std::size_t place : byInvoice) {
+        ExportPayment& payment = payments[place];
+        const std::int64_t wanted = payment.invoiceId;
+        if (!walking || wanted < at || wanted - at > WalkOnWithin) {
+            invoices.rec().InvoiceID = payment.invoiceId;
+            walking = invoices.set(data::APINV::KeyInvoiceID) == 0 && invoices.narrowWalk(Fields) == 0 &&
+                      invoices.tryNext() == 0;
+            at = walking ? static_cast<std::int64_t>(invoices.rec().InvoiceID) : 0;
+        }
+        while (walking && at < wanted) {
+            walking = invoices.tryNext() == 0;
+            at = walking ? static_cast<std::int64_t>(invoices.rec().InvoiceID) : 0;
+        }
+        if (walking && at == wanted) {
+            payment.vendorId = invoices.rec().VendorID;
+            payment.remitTo = invoices.rec().RemitTo;
+        }
+    }
+}
+
+// The payables check of `line` from its payment, if it has one that enters the file.
+std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, const data::GLTRANS::Record& line,
+                                                       const ExportPayment& found, bool dbaNaming,
+                                                       ExportPayees& payees, data::APINVPMT::Record& payment)
+{
+    if (!found.found)
+        return std::nullopt;
+    // The payment as the check reads it; its other fields are never set.
+    payment.CheckNo = line.CheckNo;
+    payment.CheckingAccount = found.checkingAccount;
+    payment.CoPayee = found.coPayee;
+    payment.InvoiceID = found.invoiceId;
+    // A remit-to id below 1 names no row.
+    const std::uint32_t remitTo = found.remitTo > 0 ? static_cast<std::uint32_t>(found.remitTo) : 0;
+    const std::pair<std::int32_t, std::uint32_t> payeeKey{static_cast<std::int32_t>(found.vendorId), remitTo};
+    auto payee = payees.find(payeeKey);
+    if (payee == payees.end())
+        payee = payees.emplace(payeeKey, payablesCheckPayee(session, payeeKey.first, remitTo, dbaNaming)).first;
+    return payablesReconciliationCheck(session, line, payment, payee->second);
+}
+
+// What the file reads of the line and its payment or pay check; `line` and `payment` are kept by
+// the caller for every check.
+struct ExportLineReads {
+    data::GLTRANS::Record line{};
+    data::APINVPMT::Record payment{};
+};
+
+std::optional<ReconciliationCheck> exportLineCheck(data::Session& session, const ExportCheckEntry& entry,
+                                                   const ExportPayment& payment, bool dbaNaming,
+                                                   ExportPayees& payees, ExportLineReads& reads)
+{
+    data::GLTRANS::Record& line = reads.line;
     exportCheckLine(entry, line);
-    if (line.JournalID == "A/P")
-        return exportPayablesCheck(session, line, layout, dbaNaming, payees);
+    if (exportIsPayablesLine(entry))
+        return exportPayablesCheck(session, line, payment, dbaNaming, payees, reads.payment);
     if (line.JournalID == "P/R" && clip(line.CheckNo.str()).rfind("DD", 0) != 0)
         return payrollReconciliationCheck(session, line.AccountNumber.str(), line.CheckNo.str(), line.TransDate,
                                           payablesCheckAmount(line), static_cast<std::uint32_t>(line.EmployeeID));
@@ -364,9 +468,13 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
     {
         // The checks' payments, invoices and payees are read as of one moment.
         const data::ReadRun reads(session);
-        data::GLTRANS::Record line{};
-        for (const ExportCheckEntry& entry : exportChecksInOrder(std::move(gathered.checks)))
-            if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees, line)) {
+        const std::vector<ExportCheckEntry> checks = exportChecksInOrder(std::move(gathered.checks));
+        std::vector<ExportPayment> payments = exportLinePayments(session, checks, *layout);
+        exportPaymentInvoices(session, payments);
+        ExportLineReads kept;
+        for (std::size_t place = 0; place < checks.size(); ++place)
+            if (std::optional<ReconciliationCheck> check =
+                    exportLineCheck(session, checks[place], payments[place], dbaNaming, payees, kept)) {
                 check->checkingAccount = *account;
                 run.addExportCheck(*check);
             }

@@ -178,6 +178,57 @@ data::JCLIMITS::Record defaultLimits()
     return limits;
 }
 
+// Every figure of a row as text, to compare two rows whole.
+std::string jobListRowText(const JobListRow& r)
+{
+    std::string text = std::to_string(r.attachments) + "|" + r.jobId + "|" + r.jobName + "|" +
+                       std::to_string(static_cast<int>(r.state)) + "|" + std::to_string(r.markup) + "|" +
+                       std::to_string(r.lastBilled);
+    for (const Decimal* figure :
+         {&r.contract, &r.billed, &r.received, &r.budget, &r.costsToDate, &r.labor, &r.manHours, &r.material,
+          &r.subcontract, &r.equipment, &r.general, &r.burden, &r.originalContract, &r.retained, &r.remaining,
+          &r.toBeBilled, &r.billedNotReceived, &r.cashMargin, &r.priorYearsCost, &r.currentYearCost,
+          &r.costToComplete, &r.estimatedTotalCost, &r.estimatedFinalProfit, &r.grossProfitToDate,
+          &r.priorYearsProfit, &r.currentYearProfit, &r.costPlusProfitToDate, &r.priorYearEarningsToDate,
+          &r.currentCostPlusProfit, &r.priorYearsBillings, &r.currentYearBillings, &r.billingsInExcess,
+          &r.costsInExcess, &r.contractBalance, &r.percentComplete, &r.grossMarginPercent})
+        text += "|" + figure->toString();
+    return text;
+}
+
+// The list reads only the fields its rows use: each row is the row of its job read whole, every
+// field the row reads with a value of its own.
+TEST(JobListReadTest, EachRowIsTheRowOfItsJobReadWhole)
+{
+    JobOverviewCompany company;
+    std::vector<data::JCHEADER::Record> jobs;
+    for (int n = 1; n <= 2; ++n) {
+        jobs.push_back(company.add<data::JCHEADER>([&](data::JCHEADER::Record& job) {
+            int next = 100 * n;
+            const auto value = [&next] { return amount((std::to_string(++next) + ".25").c_str()); };
+            job.RecordID = n;
+            job.JobID = "J" + std::to_string(n);
+            job.JobName = "Job name " + std::to_string(n);
+            job.Attachments = static_cast<std::uint8_t>(n - 1);
+            job.Active = static_cast<std::uint8_t>(n % 2);
+            job.LastBillingDate = makeDate(3, n, 2024);
+            for (Decimal* figure :
+                 {&job.CurrentContract, &job.Billed, &job.Received, &job.TotalBudget, &job.TotalCostToDate,
+                  &job.LaborCostToDate, &job.TotalManHours, &job.MaterialCostToDate, &job.SubcontractCostToDate,
+                  &job.EquipmentCostToDate, &job.GeneralCostToDate, &job.BurdenCostToDate, &job.OriginalContract,
+                  &job.Retained, &job.PriorYearsCost, &job.PriorYearsProfit, &job.PriorYearsBillings,
+                  &job.EstimatedTotalCost, &job.LaborHours1, &job.TaxBilled})
+                *figure = value();
+            job.City = "Not read";
+        }));
+    }
+    JobList list;
+    ASSERT_EQ(BuildJobList(company.session(), defaultLimits(), 0, list), 0);
+    ASSERT_EQ(list.rows.size(), 2u);
+    for (std::size_t n = 0; n < 2; ++n)
+        EXPECT_EQ(jobListRowText(list.rows[n]), jobListRowText(makeJobListRow(jobs[n]))) << n;
+}
+
 struct LimitsCase {
     const char* name;
     std::function<void(data::JCLIMITS::Record&)> change;

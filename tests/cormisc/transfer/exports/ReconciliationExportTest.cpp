@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -111,6 +112,75 @@ TEST_F(ReconciliationExportTest, EveryTaggedJournalIsReadOnceAndChecksOfOneNumbe
     EXPECT_EQ(readBytes(csvFile()), "7,\"Acme Supply\",1.00\r\n"
                                     "7,\"Payee Number 1, Inc.\",3.00\r\n"
                                     "20,\"Acme Supply\",2.00\r\n");
+}
+
+// A line's check is its first payment, in the order added, with the line's check number that
+// enters the file: not one of another number, not a handwritten one the layout leaves out, not
+// a later one, not one of another journal's line of the same number; a line without a payment
+// writes nothing.
+TEST_F(ReconciliationExportTest, EachLineTakesTheFirstPaymentOfItsNumberAndLineThatEnters)
+{
+    addCsvLayout();
+    const std::int32_t first = bank.addLine(60, "A/P", "1000", "301", "10.00");
+    const std::int32_t second = bank.addLine(60, "A/P", "1000", "302", "20.00");
+    bank.addLine(60, "A/P", "1000", "303", "5.00");
+    const std::int32_t untagged = bank.addLine(70, "A/P", "1000", "301", "99.00");
+    bank.addPayment(second, "302", 1, 1); // handwritten: left out
+    bank.addPayment(first, "999", 1);     // another number
+    bank.addPayment(untagged, "301", 1);
+    bank.addPayment(first, "301", 2);
+    bank.addPayment(first, "301", 1); // later
+    bank.addPayment(second, "302", 2);
+    // Far past them, beyond many payments of other lines, one more line of the journal.
+    for (int other = 0; other < 300; ++other)
+        bank.addPayment(bank.addLine(71, "A/P", "1000", "7000", "1.00"), "7000", 1);
+    bank.addPayment(bank.addLine(60, "A/P", "1000", "304", "4.00"), "304", 1);
+    bank.port().expect("Export file has been created.", 1);
+
+    exportJournals({60});
+
+    EXPECT_EQ(readBytes(csvFile()), "301,\"Acme Supply\",10.00\r\n"
+                                    "302,\"Acme Supply\",20.00\r\n"
+                                    "304,\"Payee Number 1, Inc.\",4.00\r\n");
+}
+
+// Each check names the vendor of its own payment's invoice, whether the invoices lie close
+// together or far apart, two checks pay one invoice, or the invoice is not there.
+TEST_F(ReconciliationExportTest, EachCheckNamesTheVendorOfItsOwnPaymentsInvoice)
+{
+    addCsvLayout();
+    data::Table<data::APINV>& invoices = bank.session().access<data::APINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    for (const auto& [id, vendor] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+             {5000, 1}, {5001, 2}, {5003, 1}, {9000, 1}, {9001, 2}}) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        invoices.rec().VendorID = vendor;
+        ASSERT_EQ(invoices.tryInsert(), 0);
+    }
+    data::Table<data::APINVPMT>& payments = bank.session().access<data::APINVPMT>();
+    ASSERT_EQ(payments.tryOpen(), 0);
+    for (const auto& [checkNo, invoice] : std::vector<std::pair<const char*, std::uint32_t>>{
+             {"401", 9001}, {"402", 5001}, {"403", 5000}, {"404", 7000}, {"405", 5001}, {"406", 5003}}) {
+        const std::int32_t line = bank.addLine(60, "A/P", "1000", checkNo, "1.00");
+        payments.clear();
+        payments.rec().InvoiceID = invoice;
+        payments.rec().CheckNo = checkNo;
+        payments.rec().CheckingAccount = "1000";
+        payments.rec().GLTID = line;
+        ASSERT_EQ(payments.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(payments.tryInsert(), 0);
+    }
+    bank.port().expect("Export file has been created.", 1);
+
+    exportJournals({60});
+
+    EXPECT_EQ(readBytes(csvFile()), "401,\"Acme Supply\",1.00\r\n"
+                                    "402,\"Acme Supply\",1.00\r\n"
+                                    "403,\"Payee Number 1, Inc.\",1.00\r\n"
+                                    "404,\"\",1.00\r\n"
+                                    "405,\"Acme Supply\",1.00\r\n"
+                                    "406,\"Payee Number 1, Inc.\",1.00\r\n");
 }
 
 TEST_F(ReconciliationExportTest, AFileOfManyChecksIsWrittenWholeInItsOrder)
