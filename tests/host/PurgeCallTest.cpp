@@ -27,6 +27,7 @@
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/PURGEFILE.h"
@@ -501,13 +502,41 @@ TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutC
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Payroll History for fiscal period (1)START, employees (900) to (999),"}));
     // Hank Hale's check is chosen for a check run, not paid: it stays, as do the paychecks of the
-    // demonstration's year (1-11), whose employees lie outside the range.
+    // demonstration's own (1-11), whose employees lie outside the range.
     EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
               (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 9002}));
     const std::vector<std::int64_t> employees =
         purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
     EXPECT_EQ(std::count(employees.begin(), employees.end(), 901), 0);
     EXPECT_EQ(std::count(employees.begin(), employees.end(), 101), 1);
+}
+
+// The demonstration's own payroll history: the purge through January of Luis Ferreira's checks
+// removes his January check (transaction 2) with its lines; his later checks and everyone else's
+// stay, and so does he.
+TEST(PurgeCallTest, ThePayrollPurgeOfTheDemonstrationRemovesTheForemansJanuaryCheck)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const std::filesystem::path script = company.folder.path() / "payroll.txt";
+    std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 2\nset ?SELECTEMPLOYEES:RADIO2 on\n"
+                             "set EMPLOYEEFROM 110\nset EMPLOYEETO 110\npress PROCEED\n";
+    const testsupport::ProgramRun run = runPurgeCall(
+        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1", "--answer",
+         "1", "--answer", "1", "--window-script", script.string()});
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Payroll History for through fiscal period (2)JAN27, employee (110)Ferreira, Luis,"}));
+    EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
+              (std::vector<std::int64_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    const std::vector<std::int64_t> lines =
+        purgedColumn<data::PRDETAIL>(company, [](const data::PRDETAIL::Record& row) { return row.TransID; });
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 2), 0);
+    EXPECT_EQ(lines.size(), 10u);
+    const std::vector<std::int64_t> employees =
+        purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
+    EXPECT_EQ(std::count(employees.begin(), employees.end(), 110), 1);
 }
 
 std::vector<std::string> postingLogCall(const HostTestProgram& company, const std::filesystem::path& reports)
