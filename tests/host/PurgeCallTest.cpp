@@ -269,6 +269,32 @@ std::vector<std::int64_t> purgedColumn(HostTestProgram& company, F field)
     return values;
 }
 
+// The ledger purge through January on the demonstration's checking accounts: the paychecks' net
+// lines that cleared the bank (voucher DD0901 on 1010, check 10001 on 1000) go to the archive; the
+// January lines on 1000 not yet cleared (the receipts deposited, the payables checks) stay.
+TEST(PurgeCallTest, TheLedgerPurgeKeepsTheUnclearedLinesOfTheCheckingAccounts)
+{
+    HostTestProgram company;
+    const testsupport::ProgramRun run = runPurgeCall(ledgerCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    const std::vector<std::int64_t> left =
+        purgedColumn<data::GLTRANS>(company, [](const data::GLTRANS::Record& row) { return row.RecordID; });
+    const auto holds = [&left](std::int64_t id) { return std::find(left.begin(), left.end(), id) != left.end(); };
+    for (const std::int64_t uncleared : {17, 404, 408, 904, 5021, 5023})
+        EXPECT_TRUE(holds(uncleared)) << uncleared;
+    for (const std::int64_t cleared : {5108, 5121})
+        EXPECT_FALSE(holds(cleared)) << cleared;
+    std::vector<std::string> archivedChecks;
+    data::Table<data::GLTARC>& archived = company.program.session().access<data::GLTARC>();
+    ASSERT_EQ(archived.open(), 0);
+    archived.setStored();
+    while (archived.tryNext() == 0)
+        if (!archived.rec().CheckNo.clip().empty())
+            archivedChecks.push_back(std::string(archived.rec().CheckNo.clip()));
+    std::sort(archivedChecks.begin(), archivedChecks.end());
+    EXPECT_EQ(archivedChecks, (std::vector<std::string>{"10001", "DD0901"}));
+}
+
 // A November 2026 billing of the library district, posted in the startup period and paid in full
 // by receipt 90, and an old receipt record of October, added to the demonstration company (whose
 // own invoices are open or still owe their retention).
