@@ -457,20 +457,23 @@ TEST(PurgeCallTest, ThePurchaseOrderPurgeRemovesTheReconciledOrderWithItsLineSer
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Purchase Orders for all vendors, dates through 12/31/26."}));
     // Left: the open orders of this year (1, 2, the pipe in bundles 10 and the payables overview's
-    // two open ones); gone: the reconciled order of last year and the payables overview's
-    // reconciled one of December.
+    // two open ones) and job 2701's two orders of last autumn (4 reconciled, 5 partly), whose
+    // lines are the open job's; gone: the reconciled order of last year and the payables
+    // overview's reconciled one of December.
     std::vector<std::int64_t> orders =
         purgedColumn<data::POMASTER>(company, [](const data::POMASTER::Record& row) { return row.POID; });
     std::sort(orders.begin(), orders.end());
-    EXPECT_EQ(orders, (std::vector<std::int64_t>{1, 2, 10, 11, 12}));
+    EXPECT_EQ(orders, (std::vector<std::int64_t>{1, 2, 4, 5, 10, 11, 12}));
     std::vector<std::int64_t> lines =
         purgedColumn<data::PODETAIL>(company, [](const data::PODETAIL::Record& row) { return row.DetailID; });
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::int64_t>{1, 2, 3, 10}));
+    EXPECT_EQ(lines, (std::vector<std::int64_t>{1, 2, 3, 5, 6, 10}));
     EXPECT_EQ(purgedColumn<data::PODETSER>(company, [](const data::PODETSER::Record& row) { return row.RecordID; }),
               (std::vector<std::int64_t>{}));
-    EXPECT_EQ(purgedColumn<data::POREC>(company, [](const data::POREC::Record& row) { return row.RecordID; }),
-              (std::vector<std::int64_t>{1}));
+    std::vector<std::int64_t> receipts =
+        purgedColumn<data::POREC>(company, [](const data::POREC::Record& row) { return row.RecordID; });
+    std::sort(receipts.begin(), receipts.end());
+    EXPECT_EQ(receipts, (std::vector<std::int64_t>{1, 3, 4}));
 }
 
 // A laborer who left in November 2026 with one paid check, and a check of Hank Hale chosen for
