@@ -233,5 +233,23 @@ TEST(DemoPaychecksCall, TheComparisonWindowShowsTheForemansYear)
     EXPECT_TRUE(std::filesystem::exists(shot)) << output;
 }
 
+// The check viewer run by name on the foreman's voided April check shows the void and the check's
+// clearing state, with a picture of it.
+TEST(DemoPaychecksCall, TheCheckViewerShowsTheVoidedCheck)
+{
+    testing::HostTestProgram company;
+    const std::filesystem::path script = company.dataFolder() / "check.txt";
+    const std::filesystem::path shot = company.dataFolder() / "OVViewPRTrans-voided.png";
+    std::ofstream(script) << "expect VOIDMESSAGE \"Voided - Hours keyed twice\"\n"
+                             "expect LOC:CHECKNUMBER \"10002 (not cleared)\"\n"
+                             "shot " + shot.string() + "\n"
+                             "press Close\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewPRTrans",
+         "--row", "PRTRANS:4", "--set", "GLOBALREQUEST=2", "--window-script", QString::fromStdString(script.string())});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << output;
+}
+
 } // namespace
 } // namespace corlane::host

@@ -92,10 +92,11 @@ TEST_F(OverviewCalcCallTest, StoresTheFiguresTheDashboardComputesFromTheSameRows
     // shelter's 42,000.00 among them, not the restroom on hold nor the closed garage apron),
     // this year's equipment costs, the open orders (1,210.00, 1,000.00 of which 400.00 is
     // reconciled on its lines, the 925.00 of pipe ordered in bundles; the payables overview's two
-    // open orders of 3,600.00 and 5,200.00, which have no lines reconciled).
+    // open orders of 3,600.00 and 5,200.00, which have no lines reconciled; job 2701's rebar order
+    // of 2,400.00, 1,200.00 of it reconciled).
     EXPECT_EQ(stored.TotalJobContracts.toString(2), "708700.00");
     EXPECT_EQ(stored.YTDEquipmentCosts.toString(2), "3825.00");
-    EXPECT_EQ(stored.OpenPOs.toString(2), "11535.00");
+    EXPECT_EQ(stored.OpenPOs.toString(2), "12735.00");
     EXPECT_EQ(stored.StatementID, 1);
 
     data::TableManager& profits = session().manager(data::OVPROFIT::def());

@@ -82,7 +82,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     // The figures that no day changes: the open jobs' contracts (the active ones, the park
     // shelter's 42,000.00 among them) and the open orders.
     std::ofstream(script) << "expect TOTALJOBCONTRACTS 708,700.00\n"
-                             "expect OPENPOS 11,535.00\n"
+                             "expect OPENPOS 12,735.00\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
     const auto [status, output] = call({"Overview", "--set", "ACCOUNTFIELD=O", "--window-script",
@@ -93,7 +93,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     const std::optional<data::OVDATA::Record> row = storedRow(period);
     ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
     EXPECT_EQ(row->TotalJobContracts.toString(2), "708700.00");
-    EXPECT_EQ(row->OpenPOs.toString(2), "11535.00");
+    EXPECT_EQ(row->OpenPOs.toString(2), "12735.00");
 }
 
 TEST_F(OverviewStoredCallTest, ARefreshKilledBeforeItsCommitLeavesTheCompanyAsItWas)

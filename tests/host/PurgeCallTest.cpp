@@ -27,6 +27,7 @@
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/PURGEFILE.h"
@@ -268,6 +269,32 @@ std::vector<std::int64_t> purgedColumn(HostTestProgram& company, F field)
     return values;
 }
 
+// The ledger purge through January on the demonstration's checking accounts: the paychecks' net
+// lines that cleared the bank (voucher DD0901 on 1010, check 10001 on 1000) go to the archive; the
+// January lines on 1000 not yet cleared (the receipts deposited, the payables checks) stay.
+TEST(PurgeCallTest, TheLedgerPurgeKeepsTheUnclearedLinesOfTheCheckingAccounts)
+{
+    HostTestProgram company;
+    const testsupport::ProgramRun run = runPurgeCall(ledgerCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    const std::vector<std::int64_t> left =
+        purgedColumn<data::GLTRANS>(company, [](const data::GLTRANS::Record& row) { return row.RecordID; });
+    const auto holds = [&left](std::int64_t id) { return std::find(left.begin(), left.end(), id) != left.end(); };
+    for (const std::int64_t uncleared : {17, 404, 408, 904, 5021, 5023})
+        EXPECT_TRUE(holds(uncleared)) << uncleared;
+    for (const std::int64_t cleared : {5108, 5121})
+        EXPECT_FALSE(holds(cleared)) << cleared;
+    std::vector<std::string> archivedChecks;
+    data::Table<data::GLTARC>& archived = company.program.session().access<data::GLTARC>();
+    ASSERT_EQ(archived.open(), 0);
+    archived.setStored();
+    while (archived.tryNext() == 0)
+        if (!archived.rec().CheckNo.clip().empty())
+            archivedChecks.push_back(std::string(archived.rec().CheckNo.clip()));
+    std::sort(archivedChecks.begin(), archivedChecks.end());
+    EXPECT_EQ(archivedChecks, (std::vector<std::string>{"10001", "DD0901"}));
+}
+
 // A November 2026 billing of the library district, posted in the startup period and paid in full
 // by receipt 90, and an old receipt record of October, added to the demonstration company (whose
 // own invoices are open or still owe their retention).
@@ -430,20 +457,23 @@ TEST(PurgeCallTest, ThePurchaseOrderPurgeRemovesTheReconciledOrderWithItsLineSer
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Purchase Orders for all vendors, dates through 12/31/26."}));
     // Left: the open orders of this year (1, 2, the pipe in bundles 10 and the payables overview's
-    // two open ones); gone: the reconciled order of last year and the payables overview's
-    // reconciled one of December.
+    // two open ones) and job 2701's two orders of last autumn (4 reconciled, 5 partly), whose
+    // lines are the open job's; gone: the reconciled order of last year and the payables
+    // overview's reconciled one of December.
     std::vector<std::int64_t> orders =
         purgedColumn<data::POMASTER>(company, [](const data::POMASTER::Record& row) { return row.POID; });
     std::sort(orders.begin(), orders.end());
-    EXPECT_EQ(orders, (std::vector<std::int64_t>{1, 2, 10, 11, 12}));
+    EXPECT_EQ(orders, (std::vector<std::int64_t>{1, 2, 4, 5, 10, 11, 12}));
     std::vector<std::int64_t> lines =
         purgedColumn<data::PODETAIL>(company, [](const data::PODETAIL::Record& row) { return row.DetailID; });
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::int64_t>{1, 2, 3, 10}));
+    EXPECT_EQ(lines, (std::vector<std::int64_t>{1, 2, 3, 5, 6, 10}));
     EXPECT_EQ(purgedColumn<data::PODETSER>(company, [](const data::PODETSER::Record& row) { return row.RecordID; }),
               (std::vector<std::int64_t>{}));
-    EXPECT_EQ(purgedColumn<data::POREC>(company, [](const data::POREC::Record& row) { return row.RecordID; }),
-              (std::vector<std::int64_t>{1}));
+    std::vector<std::int64_t> receipts =
+        purgedColumn<data::POREC>(company, [](const data::POREC::Record& row) { return row.RecordID; });
+    std::sort(receipts.begin(), receipts.end());
+    EXPECT_EQ(receipts, (std::vector<std::int64_t>{1, 3, 4}));
 }
 
 // A laborer who left in November 2026 with one paid check, and a check of Hank Hale chosen for
@@ -501,13 +531,41 @@ TEST(PurgeCallTest, ThePayrollPurgeRemovesThePaidCheckAndTheEmployeeLeftWithoutC
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Payroll History for fiscal period (1)START, employees (900) to (999),"}));
     // Hank Hale's check is chosen for a check run, not paid: it stays, as do the paychecks of the
-    // demonstration's year (1-11), whose employees lie outside the range.
+    // demonstration's own (1-11), whose employees lie outside the range.
     EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
               (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 9002}));
     const std::vector<std::int64_t> employees =
         purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
     EXPECT_EQ(std::count(employees.begin(), employees.end(), 901), 0);
     EXPECT_EQ(std::count(employees.begin(), employees.end(), 101), 1);
+}
+
+// The demonstration's own payroll history: the purge through January of Luis Ferreira's checks
+// removes his January check (transaction 2) with its lines; his later checks and everyone else's
+// stay, and so does he.
+TEST(PurgeCallTest, ThePayrollPurgeOfTheDemonstrationRemovesTheForemansJanuaryCheck)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const std::filesystem::path script = company.folder.path() / "payroll.txt";
+    std::ofstream(script) << "set FILETOPURGE Payroll\nset FPTO 2\nset ?SELECTEMPLOYEES:RADIO2 on\n"
+                             "set EMPLOYEEFROM 110\nset EMPLOYEETO 110\npress PROCEED\n";
+    const testsupport::ProgramRun run = runPurgeCall(
+        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "PURGEHISTORY", "--answer", "1", "--answer",
+         "1", "--answer", "1", "--window-script", script.string()});
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Payroll History for through fiscal period (2)JAN27, employee (110)Ferreira, Luis,"}));
+    EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
+              (std::vector<std::int64_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    const std::vector<std::int64_t> lines =
+        purgedColumn<data::PRDETAIL>(company, [](const data::PRDETAIL::Record& row) { return row.TransID; });
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 2), 0);
+    EXPECT_EQ(lines.size(), 10u);
+    const std::vector<std::int64_t> employees =
+        purgedColumn<data::PREMP>(company, [](const data::PREMP::Record& row) { return row.EmployeeID; });
+    EXPECT_EQ(std::count(employees.begin(), employees.end(), 110), 1);
 }
 
 std::vector<std::string> postingLogCall(const HostTestProgram& company, const std::filesystem::path& reports)
