@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace corlane::host {
 namespace job_list_call_test {
@@ -76,6 +77,65 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
     EXPECT_TRUE(fs::exists(general));
     EXPECT_TRUE(fs::exists(graph));
     EXPECT_EQ(temporaryLimitsRows(), 0);
+}
+
+// Every tab of the list on the demonstration's rows, and the analysis and bonding reports, each
+// handed a temporary row of the user's limits that is gone once it has printed.
+TEST_F(JobListCallTest, EveryTabIsShownAndTheAnalysisAndBondingReportsLeaveNoRowBehind)
+{
+    const fs::path script = company.dataFolder() / "joblist-tabs.txt";
+    const char* tabs[] = {"General Information", "Cost Summary", "Income Summary", "Income / Cost Summary",
+                          "Bonding Summary", "Graph View"};
+    std::ofstream lines(script);
+    std::vector<fs::path> shots;
+    for (const char* tab : tabs) {
+        shots.push_back(company.dataFolder() / (std::string("joblist-") + std::to_string(shots.size()) + ".png"));
+        lines << "tab \"" << tab << "\"\nshot " << shots.back().string() << "\n";
+    }
+    lines << "tab \"General Information\"\n"
+             "press PRINTANALYSISBUTTON\n"
+             "press PRINTBONDINGBUTTON\n"
+             "press Close\n";
+    lines.close();
+    const auto [status, output] =
+        call({"OVBrowseJCHeader", "--answer", "1", "--answer", "1", "--answer", "1", "--answer", "1",
+              "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("JCANALYSISSERVER prints JCLimits row"), std::string::npos) << output;
+    EXPECT_NE(output.find("PRINTJCBONDING prints JCLimits row"), std::string::npos) << output;
+    for (const fs::path& shot : shots)
+        EXPECT_TRUE(fs::exists(shot)) << shot;
+    EXPECT_EQ(temporaryLimitsRows(), 0);
+}
+
+// Another station holds the jobs while the project manager's list closes: she is told, and every
+// job keeps its tags.
+TEST_F(JobListCallTest, TheTagCleanUpAgainstAStationHoldingTheJobsSaysSoAndChangesNoJob)
+{
+    const fs::path script = company.dataFolder() / "manager-held.txt";
+    std::ofstream(script) << "set MANAGERNAME \"Ostrander, Gail\"\n"
+                             "set ENTEREDPASSWORD PLAN\n"
+                             "press OKBUTTON\n"
+                             "window OVBrowseJCHeader\n"
+                             "press Close\n";
+    // The user's limits row is made at the list's first opening: made here first, so that the run
+    // under the held jobs writes nothing before its clean-up.
+    const fs::path opening = company.dataFolder() / "open-once.txt";
+    std::ofstream(opening) << "press Close\n";
+    ASSERT_EQ(call({"OVBrowseJCHeader", "--window-script", QString::fromStdString(opening.string())}).first, 0);
+    data::Session& station = company.program.session();
+    ASSERT_EQ(station.logout(0, {&data::JCHEADER::def()}), 0);
+    const auto [status, output] =
+        call({"ManagerName", "--answer", "1", "--window-script", QString::fromStdString(script.string())});
+    station.rollback();
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Another station is using it; no job was changed."), std::string::npos) << output;
+    data::Table<data::JCHEADER>& jobs = station.access<data::JCHEADER>();
+    ASSERT_EQ(jobs.tryOpen(), 0);
+    jobs.clear();
+    jobs.rec().JobID = "2603";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    EXPECT_EQ(jobs.rec().ManagerTags.str(), "P0000301");
 }
 
 TEST_F(JobListCallTest, TheDemonstrationUserGoesStraightToHisSuperintendentsJobs)
