@@ -351,27 +351,70 @@ int loadJobReceipts(data::Session& session, std::string_view jobId, std::vector<
 
 namespace {
 
+// The names a list of journal lines shows, each read once a list: the lines of one cost line
+// mostly name the same few employees, vendors and customers, and every line reads them as of
+// the list's one moment.
+class JobListsLineNames {
+public:
+    explicit JobListsLineNames(data::Session& session) : session_(session) {}
+
+    struct Employee {
+        bool executive = true;
+        std::string fullName;
+    };
+    const Employee& employee(std::int64_t employeeId)
+    {
+        const auto known = employees_.find(employeeId);
+        if (known != employees_.end())
+            return known->second;
+        data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session_);
+        employees.clear();
+        employees.rec().EmployeeID = static_cast<std::uint32_t>(employeeId);
+        // An employee that cannot be read counts as an executive.
+        Employee read;
+        if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
+            read.executive = employees.rec().Executive == 1;
+            read.fullName = corlane::clip(employees.rec().FullName.str());
+        }
+        return employees_.emplace(employeeId, std::move(read)).first->second;
+    }
+    const std::string& vendor(std::int64_t vendorId)
+    {
+        const auto known = vendors_.find(vendorId);
+        if (known != vendors_.end())
+            return known->second;
+        return vendors_.emplace(vendorId, jobListsVendorName(session_, vendorId)).first->second;
+    }
+    const std::string& customer(std::int64_t customerId)
+    {
+        const auto known = customers_.find(customerId);
+        if (known != customers_.end())
+            return known->second;
+        return customers_.emplace(customerId, jobListsCustomerName(session_, customerId)).first->second;
+    }
+
+private:
+    data::Session& session_;
+    std::map<std::int64_t, Employee> employees_;
+    std::map<std::int64_t, std::string> vendors_;
+    std::map<std::int64_t, std::string> customers_;
+};
+
 // Who a journal line is about; an employee's name only to a user who may see it.
-std::string jobListsWho(data::Session& session, const data::GLTRANS::Record& line)
+std::string jobListsWho(data::Session& session, JobListsLineNames& names, const data::GLTRANS::Record& line)
 {
     const std::string description = corlane::clip(sub(line.Description.str(), 1, 60));
     if (line.EmployeeID != 0) {
         const data::USERFILE::Record& user = session.rec<data::USERFILE>();
-        data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
-        employees.clear();
-        employees.rec().EmployeeID = static_cast<std::uint32_t>(line.EmployeeID);
-        // An employee that cannot be read counts as an executive.
-        const bool found = employees.tryFetch(data::PREMP::KeyEmployeeID) == 0;
-        const bool executive = !found || employees.rec().Executive == 1;
-        if (user.ViewWages != 0 && (user.PRExecutive != 0 || !executive))
-            return "(" + std::to_string(line.EmployeeID) + ") " + corlane::clip(employees.rec().FullName.str()) + " - " +
-                   description;
+        const JobListsLineNames::Employee& employee = names.employee(line.EmployeeID);
+        if (user.ViewWages != 0 && (user.PRExecutive != 0 || !employee.executive))
+            return "(" + std::to_string(line.EmployeeID) + ") " + employee.fullName + " - " + description;
         return "Employee " + description;
     }
     if (line.VendorID != 0)
-        return "(" + std::to_string(line.VendorID) + ") " + jobListsVendorName(session, line.VendorID);
+        return "(" + std::to_string(line.VendorID) + ") " + names.vendor(line.VendorID);
     if (line.CustomerID != 0)
-        return "(" + std::to_string(line.CustomerID) + ") " + jobListsCustomerName(session, line.CustomerID);
+        return "(" + std::to_string(line.CustomerID) + ") " + names.customer(line.CustomerID);
     return {};
 }
 
@@ -414,16 +457,20 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
     int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
     if (code == 0)
         code = lines.narrowWalk(Fields);
+    // The list shows every line of the cost line: a cost line's lines are read by one statement.
+    if (code == 0)
+        code = lines.readWholePages();
     // Each row is made as the walk reads its line: the names it shows come from other tables,
     // which the walk does not meet.
     const data::GLTRANS::Record& line = lines.rec();
     std::vector<JobTransactionRow> read;
+    JobListsLineNames names(session);
     while (code == 0 && (code = lines.tryNext()) == 0) {
         JobTransactionRow row;
         row.recordId = line.RecordID;
         row.journal = jobJournalString(line.JournalID.str(), Decimal(line.JournalNo), Decimal(line.LineNo));
         row.date = line.TransDate;
-        row.description = sub(jobListsInvoicePrefix(session, line) + jobListsWho(session, line), 1, 100);
+        row.description = sub(jobListsInvoicePrefix(session, line) + jobListsWho(session, names, line), 1, 100);
         row.unit = corlane::clip(line.SubsidiaryUnit.str());
         const bool debit = corlane::clip(line.CreditDebit.str()) == "D";
         row.amount = debit ? Decimal(line.Amount) : -Decimal(line.Amount);

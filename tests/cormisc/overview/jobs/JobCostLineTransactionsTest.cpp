@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,75 @@ INSTANTIATE_TEST_SUITE_P(
                         "AR Billing - (77) Harbor Health District", "-250", "-8.13"},
         TransactionCase{"NobodyNamed", 0, 0, 0, 0, 0, 0, 0, 0, "D", "", "250", "8.13"}),
     testing::CaseName());
+
+// A cost line with more lines than one page of a walk, its lines naming the same few people
+// again and again, a vendor and a customer of the same number among them, and the lines of the
+// next cost line in between: every line is listed once, in order, each with its own name.
+TEST(JobCostLineTransactionsList, EveryLineOfALongListNamesItsOwnEmployeeVendorOrCustomer)
+{
+    JobOverviewCompany company;
+    company.add<data::PREMP>([](data::PREMP::Record& e) {
+        e.EmployeeID = 12;
+        e.FullName = "Dana Ortiz";
+    });
+    company.add<data::PREMP>([](data::PREMP::Record& e) {
+        e.EmployeeID = 14;
+        e.FullName = "Lee Park";
+        e.Executive = 1;
+    });
+    company.add<data::APVENDOR>([](data::APVENDOR::Record& v) {
+        v.VendorID = 310;
+        v.VendorName = "Coastal Concrete";
+    });
+    company.add<data::APVENDOR>([](data::APVENDOR::Record& v) {
+        v.VendorID = 311;
+        v.VendorName = "Delta Rebar";
+    });
+    company.add<data::ARCUST>([](data::ARCUST::Record& cu) {
+        cu.CUSTOMERID = 310;
+        cu.CustomerName = "Harbor Health District";
+    });
+    constexpr int Lines = 150;
+    for (int k = 1; k <= Lines; ++k) {
+        company.add<data::GLTRANS>([&](data::GLTRANS::Record& l) {
+            l.RecordID = 2 * k;
+            l.SubsidiaryCode = CostLine;
+            l.JournalID = "P/R";
+            l.JournalNo = amount(std::to_string(k).c_str());
+            l.LineNo = amount("1");
+            l.Description = "Line " + std::to_string(k);
+            l.EmployeeID = k % 6 == 0 ? 12 : k % 6 == 1 ? 14 : k % 6 == 5 ? 13 : 0;
+            l.VendorID = k % 6 == 2 ? 310 : k % 6 == 3 ? 311 : 0;
+            l.CustomerID = k % 6 == 4 ? 310 : 0;
+            l.CreditDebit = k % 2 == 0 ? "D" : "C";
+            l.Amount = amount(std::to_string(k).c_str());
+        });
+        company.add<data::GLTRANS>([&](data::GLTRANS::Record& l) {
+            l.RecordID = 2 * k + 1;
+            l.SubsidiaryCode = "2701      01-100M"; // the next cost line's
+            l.CreditDebit = "D";
+            l.Amount = amount("1");
+        });
+    }
+    data::USERFILE::Record& user = company.session().rec<data::USERFILE>();
+    user.ViewWages = 1;
+    user.PRExecutive = 0;
+    std::vector<JobTransactionRow> rows;
+    ASSERT_EQ(loadCostLineTransactions(company.session(), CostLine, rows), 0);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(Lines));
+    const std::array<std::string, 6> whoOf = {"(12) Dana Ortiz - ", "Employee ", "(310) Coastal Concrete",
+                                              "(311) Delta Rebar", "(310) Harbor Health District", "Employee "};
+    for (int k = 1; k <= Lines; ++k) {
+        const JobTransactionRow& row = rows[static_cast<std::size_t>(k - 1)];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(row.recordId, 2 * k);
+        EXPECT_EQ(row.journal, "P/R " + std::to_string(k) + "-1");
+        const std::string& who = whoOf[static_cast<std::size_t>(k % 6)];
+        const bool employee = k % 6 == 0 || k % 6 == 1 || k % 6 == 5;
+        EXPECT_EQ(row.description, employee ? who + "Line " + std::to_string(k) : who);
+        EXPECT_EQ(row.amount, amount(((k % 2 == 0 ? "" : "-") + std::to_string(k)).c_str()));
+    }
+}
 
 } // namespace
 } // namespace corlane::cormisc
