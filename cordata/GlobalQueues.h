@@ -48,6 +48,20 @@ struct JobCostCalcEntry {
     FixedDecimal<15, 2> changeOrderCost;   // the part of the cost to date due to change orders
 };
 
+// The job overview's cost-type queue: one entry per cost type in the order L, M, S, E, G, B,
+// filled when the overview opens; the costs-by-type comparison graph draws its first two amounts.
+struct JobCostTypeEntry {
+    std::uint8_t rowNumber = 0; // 1 to 6
+    String<1> typeLetter;
+    FixedDecimal<15, 2> budget;
+    FixedDecimal<15, 2> cost;
+    FixedDecimal<15, 2> projected;
+    String<15> name;
+    double hundred = 0; // the constant 100
+    double costPercent = 0;
+    double projectedPercent = 0;
+};
+
 // GLOGROUPQUE: the members of a contact group whose labels or envelopes are printed.
 struct GroupMemberEntry {
     std::int32_t memberId = 0; // the member's record id

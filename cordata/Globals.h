@@ -121,6 +121,9 @@ struct Globals {
     // ---- The one-job overview's hand-overs to its cost code overview and calculations -------
     String<24> SelectedCostLineID;      // the RecordID of the cost line to show; cleared when taken
     std::uint8_t FieldReports = 0;      // "Field Reports are Current": 1 while checked
+    // ---- The job overview's graph data, which the costs-by-type comparison graph also reads --
+    String<30> JobGraphKind;           // "Costs by Type Comparison": the comparison is drawn
+    Queue<JobCostTypeEntry> JobCostTypeQueue;
     String<80> GLTRANSDESC;              // a readable source text for general-ledger lines
     String<1> BADTYPE;                   // "*" while the reminders have the AP invoice viewer open
     String<20> MOD_Request;              // "SaveRecord", "SelectRecord", "InsertRecord" ...

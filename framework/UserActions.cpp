@@ -1,13 +1,16 @@
 #include "framework/UserActions.h"
 
+#include "framework/ChartView.h"
 #include "framework/WindowBase.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QString>
@@ -16,6 +19,7 @@
 #include <QTreeView>
 #include <QValidator>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -198,6 +202,39 @@ bool selectRow(const NamedControl& control, int row, std::string& errorText)
     focusAsAClickDoes(*view);
     view->scrollTo(index);
     view->setCurrentIndex(index);
+    return true;
+}
+
+bool clickChartPoint(const NamedControl& control, int point, std::string& errorText)
+{
+    auto* chart = qobject_cast<ChartView*>(control.widget);
+    if (chart == nullptr) {
+        errorText = describeControl(control) + " is not a chart";
+        return false;
+    }
+    if (!reachable(control, errorText))
+        return false;
+    // A chart just shown (a radio button that chose it) is laid out before its bars are found.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The first series whose bar there can be hit (a bar of no height cannot).
+    std::optional<QPointF> at;
+    const std::size_t seriesCount = chart->chart().series.size();
+    for (std::size_t series = 0; series < seriesCount && !at && point >= 1; ++series) {
+        const std::optional<QPointF> middle = chart->positionOf(static_cast<int>(series), point - 1);
+        const std::optional<report::ChartHit> hit = middle ? chart->pointAt(*middle) : std::nullopt;
+        if (hit && hit->point == point - 1)
+            at = middle;
+    }
+    if (!at) {
+        const std::size_t points = seriesCount == 0 ? 0 : chart->chart().series.front().points.size();
+        errorText = describeControl(control) + " draws " + std::to_string(points) + (points == 1 ? " point" : " points") +
+                    (point >= 1 && static_cast<std::size_t>(point) <= points ? "; no bar of point " : "; there is no point ") +
+                    std::to_string(point) + (point >= 1 && static_cast<std::size_t>(point) <= points ? " can be clicked" : "");
+        return false;
+    }
+    const QPointF global = chart->mapToGlobal(*at);
+    QMouseEvent press(QEvent::MouseButtonPress, *at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &press);
     return true;
 }
 

@@ -24,6 +24,11 @@ bool pressButton(const NamedControl& control, std::string& errorText);
 // Makes row `row` (from 1) the list's current row, as a click on it does.
 bool selectRow(const NamedControl& control, int row, std::string& errorText);
 
+// Clicks the middle of the bar of point `point` (from 1) of a chart, in the first series that
+// draws one there (a bar of no height cannot be clicked), as a user's left click does; refused
+// for a point the chart does not draw.
+bool clickChartPoint(const NamedControl& control, int point, std::string& errorText);
+
 // Enters the text into the cell of row `row` (from 1) under the column headed `column` (in any
 // case) of a list edited in place, as a user's edit of the cell ends; refused for a column whose
 // cells are not edited in place and for a text the cell does not take.

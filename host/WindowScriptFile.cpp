@@ -19,7 +19,7 @@ struct VerbWord {
     ScriptVerb verb;
 };
 
-constexpr std::array<VerbWord, 9> Verbs{{{"set", ScriptVerb::Set},
+constexpr std::array<VerbWord, 10> Verbs{{{"set", ScriptVerb::Set},
                                          {"press", ScriptVerb::Press},
                                          {"select", ScriptVerb::Select},
                                          {"edit", ScriptVerb::Edit},
@@ -27,7 +27,8 @@ constexpr std::array<VerbWord, 9> Verbs{{{"set", ScriptVerb::Set},
                                          {"expect", ScriptVerb::Expect},
                                          {"shot", ScriptVerb::Shot},
                                          {"close", ScriptVerb::Close},
-                                         {"wait", ScriptVerb::Wait}}};
+                                         {"wait", ScriptVerb::Wait},
+                                         {"click", ScriptVerb::Click}}};
 
 std::string_view withoutBlanks(std::string_view text)
 {
@@ -113,7 +114,8 @@ bool readRow(std::string_view rest, ScriptAction& action, std::string& fault)
     const char* end = row.data() + row.size();
     const auto [stop, error] = std::from_chars(row.data(), end, action.row);
     if (action.target.empty() || row.empty() || error != std::errc() || stop != end || action.row < 1) {
-        fault = "select needs the name of a list and a row number from 1";
+        fault = action.verb == ScriptVerb::Click ? "click needs the name of a chart and a point number from 1"
+                                                 : "select needs the name of a list and a row number from 1";
         if (!row.empty())
             fault += ", not " + inQuotes(row);
         return false;
@@ -152,6 +154,7 @@ bool readAction(std::string_view rest, ScriptAction& action, std::string& fault)
     case ScriptVerb::Expect:
         return readNameAndText(rest, action, fault);
     case ScriptVerb::Select:
+    case ScriptVerb::Click:
         return readRow(rest, action, fault);
     case ScriptVerb::Edit:
         return readCell(rest, action, fault);
@@ -244,7 +247,7 @@ private:
                 verb = known.verb;
                 return true;
             }
-        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, edit, tab, expect, shot, close or wait";
+        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, click, edit, tab, expect, shot, close or wait";
         return false;
     }
 

@@ -10,6 +10,7 @@
 //                          check box on or off
 //   press BUTTON           clicks a button
 //   select LIST ROW        makes row ROW (from 1) of a list its current row
+//   click CHART POINT      clicks the bar of point POINT (from 1) of a chart
 //   edit LIST ROW COLUMN VALUE
 //                          enters VALUE into the cell of row ROW (from 1) under the header COLUMN
 //                          of a list edited in place, as a user's edit of the cell does
@@ -20,7 +21,7 @@
 //   wait                   lets the window take the answer of its work on another thread (an
 //                          upload's reply): waits, up to a minute, until its busy cursor is gone
 //
-// CONTROL, LIST and BUTTON name a control of the window by its equate (with or without its "?")
+// CONTROL, LIST, CHART and BUTTON name a control of the window by its equate (with or without its "?")
 // or by its caption; a name with blanks stands in double quotes. VALUE, TEXT, NAME (of a tab, or
 // of the button of press) and FILE are the rest of the line, blanks within it kept; in double
 // quotes it keeps its leading and trailing blanks too ("" is empty).
@@ -34,7 +35,7 @@
 
 namespace corlane::host {
 
-enum class ScriptVerb { Set, Press, Select, Edit, Tab, Expect, Shot, Close, Wait };
+enum class ScriptVerb { Set, Press, Select, Edit, Tab, Expect, Shot, Close, Wait, Click };
 
 struct ScriptAction {
     int line = 0;
@@ -42,7 +43,7 @@ struct ScriptAction {
     std::string target; // the control, list, button or tab named; the file of shot
     std::string value;  // the value of set and edit, the text of expect
     std::string column; // the column header of edit
-    int row = 0;        // the row of select and edit, from 1
+    int row = 0;        // the row of select and edit, the point of click, from 1
 };
 
 // The actions for one window, in order.

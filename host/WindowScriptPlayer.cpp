@@ -96,7 +96,7 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
     fw::NamedControl control;
     const bool namesControl = action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Press ||
                               action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit ||
-                              action.verb == ScriptVerb::Expect;
+                              action.verb == ScriptVerb::Expect || action.verb == ScriptVerb::Click;
     if (namesControl && !fw::findNamedControl(window, action.target, control, errorText))
         stop(action.line, errorText);
     std::string shown;
@@ -111,6 +111,10 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
         break;
     case ScriptVerb::Select:
         if (!fw::selectRow(control, action.row, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::Click:
+        if (!fw::clickChartPoint(control, action.row, errorText))
             stop(action.line, errorText);
         break;
     case ScriptVerb::Edit:

@@ -5,6 +5,7 @@
 
 #include "TestProgram.h"
 
+#include "framework/ChartView.h"
 #include "framework/NamedControl.h"
 #include "framework/UserActions.h"
 #include "framework/WindowBase.h"
@@ -93,6 +94,23 @@ public:
         sheet->setTabEnabled(2, false);
         layout->addWidget(sheet);
 
+        graph = new ChartView(&frame);
+        setEquate(*graph, "?Graph");
+        graph->setMinimumSize(300, 200);
+        report::Chart calls;
+        calls.kind = report::ChartKind::Bar;
+        report::ChartSeries week;
+        week.name = "Calls";
+        week.points = {{"Mon", 4, "", report::NoColor}, {"Tue", 7, "", report::NoColor}, {"Wed", 0, "", report::NoColor}};
+        report::ChartSeries lastWeek = week;
+        lastWeek.points[2].value = 3;
+        calls.series = {week, lastWeek};
+        graph->setChart(calls);
+        layout->addWidget(graph);
+        QObject::connect(graph, &ChartView::clicked, &frame, [this](std::optional<report::ChartHit> hit) {
+            clicks.push_back(hit ? hit->series * 10 + hit->point : -1);
+        });
+
         lookup = button("?Lookup", "&Lookup", layout);
         dial = button("?Dial", "&Dial", layout);
         dial->setEnabled(false);
@@ -123,6 +141,8 @@ public:
     QListWidget* list;
     QTableView* table;
     QTabWidget* sheet;
+    ChartView* graph;
+    std::vector<int> clicks; // of the graph: series x 10 + point, -1 beside every point
     QLineEdit* rate;
     QPushButton* lookup;
     QPushButton* dial;
@@ -331,6 +351,29 @@ TEST_F(UserActionsTest, SelectMakesARowCurrentInTheFirstColumnShown)
         EXPECT_FALSE(selectRow(find("Browse:1"), 1, errorText));
         EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateContact is disabled");
         EXPECT_EQ(window.list->currentRow(), 1);
+    });
+}
+
+TEST_F(UserActionsTest, ClickPressesTheMiddleOfABarOfTheFirstSeriesByItsNumber)
+{
+    work([this](ContactForm& window) {
+        EXPECT_TRUE(clickChartPoint(find("Graph"), 2, errorText)) << errorText;
+        // Wednesday has no bar in the first series: the second series' bar is clicked.
+        EXPECT_TRUE(clickChartPoint(find("?GRAPH"), 3, errorText)) << errorText;
+        EXPECT_EQ(window.clicks, (std::vector<int>{1, 12}));
+
+        const std::vector<std::pair<int, std::string>> refusals{
+            {4, "draws 3 points; there is no point 4"}, {0, "draws 3 points; there is no point 0"}};
+        for (const auto& [point, ending] : refusals) {
+            EXPECT_FALSE(clickChartPoint(find("Graph"), point, errorText));
+            EXPECT_TRUE(errorText.ends_with(ending)) << errorText;
+        }
+        EXPECT_FALSE(clickChartPoint(find("Extension"), 1, errorText));
+        EXPECT_TRUE(errorText.ends_with(" is not a chart")) << errorText;
+        window.graph->hide();
+        EXPECT_FALSE(clickChartPoint(find("Graph"), 1, errorText));
+        EXPECT_TRUE(errorText.ends_with(" is not shown")) << errorText;
+        EXPECT_EQ(window.clicks, (std::vector<int>{1, 12})); // no refused click reached the chart
     });
 }
 

@@ -67,6 +67,44 @@ TEST(JobOverviewCall, ABillingPhaseCodeRowOpensItsCostCodeOverview)
     EXPECT_TRUE(fs::exists(picture));
 }
 
+// The Breakdown tab's cost-code graph of Maple Street: a click on the second code's bar (the
+// site work's equipment, 01-100E) opens the cost code overview of that code's first cost line; a
+// click on a bar the page does not draw ends the call with the line at fault.
+TEST(JobOverviewCall, AClickedCostCodeBarOpensThatCodesCostCodeOverview)
+{
+    HostTestProgram company;
+    const fs::path script = company.dataFolder() / "costcodebar.txt";
+    const fs::path picture = company.dataFolder() / "costcodebar.png";
+    std::ofstream(script) << "tab Breakdown\n"
+                             "press ?GRAPHDETAILLEVEL:RADIO2\n"
+                             "shot " + picture.string() + "\n"
+                             "click GRAPHCOSTBYCODEAMOUNT 2\n"
+                             "press CANCEL\n"
+                             "window OVViewJCCost\n"
+                             "expect PROJECTEDCOST 18,500.00\n"
+                             "press CANCEL\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewJCHeader",
+         "--row", "JCHEADER:1", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewJCCost \"Cost Code Overview  (Job 2701, Cost Code 01-100E - Site work - "
+                          "equipment)\""),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(fs::exists(picture));
+
+    std::ofstream(script) << "tab Breakdown\n"
+                             "press ?GRAPHDETAILLEVEL:RADIO2\n"
+                             "click GRAPHCOSTBYCODEAMOUNT 40\n"
+                             "press CANCEL\n";
+    const auto [beyond, refused] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewJCHeader",
+         "--row", "JCHEADER:1", "--window-script", QString::fromStdString(script.string())});
+    EXPECT_EQ(beyond, 3) << refused;
+    EXPECT_NE(refused.find("costcodebar.txt:3: "), std::string::npos) << refused;
+    EXPECT_NE(refused.find("there is no point 40"), std::string::npos) << refused;
+}
+
 // The cost code overview of Maple Street's concrete, run by name with its cost line's row: its
 // projection (no percent complete: the current budget) and its journal lines: the reclass in and
 // out, which leave nothing, and the cost to date of 31,500.00.

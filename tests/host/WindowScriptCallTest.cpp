@@ -211,7 +211,7 @@ TEST_F(WindowScriptCallTest, AScriptThatCannotBeCarriedOutStopsTheCallAtItsFileA
          "corlane: stop.txt:2: no window BrowseSavedLists opened for this block\n", true},
         // The whole file is read before the company is worked: the lines before the fault do not run.
         {"select PQLIST 1\npress ADD\npress OK\nprss OK\n", {}, 2,
-         "corlane: stop.txt:4: unknown action \"prss\"; a line is window, set, press, select, edit, tab, expect, shot, "
+         "corlane: stop.txt:4: unknown action \"prss\"; a line is window, set, press, select, click, edit, tab, expect, shot, "
          "close or wait\n"},
         {"select PQLIST 1\npress ADD\npress OK\nwindow GetSavedListName\n", {}, 2,
          "corlane: stop.txt:4: the window GetSavedListName has no actions\n"},

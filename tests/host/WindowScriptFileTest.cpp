@@ -28,6 +28,8 @@ std::vector<std::string> shown(const WindowScriptFile& script)
                 line += " [" + action.value + "]";
             if (action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit)
                 line += " row " + std::to_string(action.row);
+            if (action.verb == ScriptVerb::Click)
+                line += " point " + std::to_string(action.row);
             if (action.verb == ScriptVerb::Edit)
                 line += " [" + action.column + "] [" + action.value + "]";
             lines.push_back(line);
@@ -76,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"edit ?LIST:10 2 \"Target Balance\" 1,250.00\nedit LIST:11 1 Units \" 3 \"\nedit L 3 Costs \"\"\nclose",
                  {"block 1 UpdateLimList", "  1 edit [?LIST:10] row 2 [Target Balance] [1,250.00]",
                   "  2 edit [LIST:11] row 1 [Units] [ 3 ]", "  3 edit [L] row 3 [Costs] []", "  4 close"}},
+        // A bar of a chart, by its number from 1.
+        ReadCase{"click ?GRAPHCOSTBYCODEAMOUNT 3\nclick \"Cost Graph\" 12\nclose",
+                 {"block 1 UpdateLimList", "  1 click [?GRAPHCOSTBYCODEAMOUNT] point 3", "  2 click [Cost Graph] point 12",
+                  "  3 close"}},
         // An upload's answer is waited for before the window closes.
         ReadCase{"press Upload\nwait\nclose", {"block 1 UpdateLimList", "  1 press [Upload]", "  2 wait", "  3 close"}},
         // Blocks of one window follow each other in the order they are written.
@@ -103,13 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongWindowScriptTest,
     ::testing::Values(
         WrongCase{"press OK\n\n# then\nprss ADD",
-                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, edit, tab, expect, shot, close or wait"},
+                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, click, edit, tab, expect, shot, close or wait"},
         WrongCase{"Press OK",
-                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, edit, tab, expect, shot, close or wait"},
+                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, click, edit, tab, expect, shot, close or wait"},
         WrongCase{"select PQLIST", "s.txt:1: select needs the name of a list and a row number from 1"},
         WrongCase{"select PQLIST 0", "s.txt:1: select needs the name of a list and a row number from 1, not \"0\""},
         WrongCase{"select PQLIST 2 3", "s.txt:1: select needs the name of a list and a row number from 1, not \"2 3\""},
         WrongCase{"select", "s.txt:1: select needs the name of a list and a row number from 1"},
+        WrongCase{"click GRAPH", "s.txt:1: click needs the name of a chart and a point number from 1"},
+        WrongCase{"click GRAPH 0", "s.txt:1: click needs the name of a chart and a point number from 1, not \"0\""},
+        WrongCase{"click GRAPH first", "s.txt:1: click needs the name of a chart and a point number from 1, not \"first\""},
         WrongCase{"edit LIST 0 Costs 5", "s.txt:1: edit needs the name of a list, a row number from 1, a column's "
                                          "header and a value, not the row \"0\""},
         WrongCase{"edit LIST Costs 5", "s.txt:1: edit needs the name of a list, a row number from 1, a column's "

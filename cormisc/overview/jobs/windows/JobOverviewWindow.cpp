@@ -22,6 +22,7 @@
 #include "cormisc/overview/jobs/JobBillingPhases.h"
 #include "cormisc/overview/jobs/JobCostLineHandOver.h"
 #include "cormisc/overview/jobs/JobEstimateMove.h"
+#include "cormisc/overview/jobs/JobCostTypeQueue.h"
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 #include "cormisc/overview/jobs/JobOverviewEntry.h"
 #include "cormisc/overview/jobs/JobOverviewGraphs.h"
@@ -138,7 +139,8 @@ protected:
         if (globals.CloseAllHidden == 1 || globals.GLOBALREPORTLIMIT == 7777)
             control("?CLOSEALL")->hide();
         control<QCheckBox>("?FIELDREPORTS")->setChecked(globals.FieldReports == 1);
-        computeFigures();
+        if (computeFigures())
+            fillJobCostTypeQueue(globals.JobCostTypeQueue, figures_); // once, as the window opens
         showTimeline();
         listTabs_.read(calculation_);
         listTabs_.restoreLayouts();

@@ -22,6 +22,7 @@ void registerJobOverviewWindows(fw::ProcedureRegistry& registry)
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVSubStatus(session, environment, registry);
                  });
+    registry.add(DrawGraphsJCName, "Graph", DrawGraphsJC);
     registry.add(OVViewJCHeaderName, "Active Job Cost Overview",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVViewJCHeader(session, environment, registry);

@@ -22,6 +22,7 @@ inline constexpr const char* OVReportSelectorName = "OVReportSelector";
 inline constexpr const char* OVViewJCHeaderName = "OVViewJCHeader";
 inline constexpr const char* OVViewJCCostName = "OVViewJCCost";
 inline constexpr const char* OVSubStatusName = "OVSubStatus";
+inline constexpr const char* DrawGraphsJCName = "DrawGraphsJC";
 
 // The change orders of the job whose id is in JOBFIELD when the list opens.
 void OVBrowseJCCOH(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
@@ -43,6 +44,10 @@ void OVViewJCCost(data::Session& session, fw::WindowEnvironment& environment, co
 
 // Where the subcontract in the JCCOST buffer (a cost line of type S) stands.
 void OVSubStatus(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
+
+// The costs-by-type comparison of the job in the JCHEADER buffer (its id in JOBFIELD) with all
+// jobs, from the module's cost-type queue, while the module's graph kind asks for it.
+void DrawGraphsJC(data::Session& session, fw::WindowEnvironment& environment);
 
 // The overview of the job `jobId`, for the windows that list jobs.
 void openJobOverview(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,

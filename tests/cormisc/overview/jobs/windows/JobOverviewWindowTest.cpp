@@ -571,6 +571,41 @@ TEST_F(JobOverviewWindowTest, AClickedCostCodeBarOpensItsFirstCostLineAndAClickB
     EXPECT_EQ(program.messages().shown().back().caption, "Click Data Set to Drill Down");
 }
 
+// The overview leaves its cost-type rows in the module's queue as it opens; with the graph kind
+// set to the comparison, the comparison graph draws them for the job in the buffer.
+TEST_F(JobOverviewWindowTest, TheCostTypeRowsItLeavesAreWhatTheComparisonGraphDraws)
+{
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [](fw::WindowBase& window) { window.press("?CANCEL"); });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    ASSERT_EQ(program.globals().JobCostTypeQueue.records(), 6U);
+    program.globals().JobGraphKind = "Costs by Type Comparison";
+    program.globals().JOBFIELD = "2701"; // the caller names the job again
+    program.session().thread().GLOBALRESPONSE = data::RequestCompleted;
+    program.script.on(DrawGraphsJCName, [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Costs By Type for Job 2701 Compared to All Jobs");
+        auto* graph = window.control<fw::ChartView>("?COSTSBYTYPECOMPARE");
+        EXPECT_TRUE(graph->isVisible());
+        const report::Chart& chart = graph->chart();
+        ASSERT_EQ(chart.series.size(), 2U);
+        EXPECT_EQ(chart.series[1].name, "Job 2701 - Harbor View Clinic");
+        std::vector<std::string> points;
+        for (std::size_t at = 0; at < chart.series[0].points.size(); ++at)
+            points.push_back(chart.series[0].points[at].name + " " + std::to_string(chart.series[0].points[at].value) +
+                             " " + std::to_string(chart.series[1].points[at].value));
+        EXPECT_EQ(points, (std::vector<std::string>{"Labor 50000.000000 20000.000000",
+                                                    "Material 0.000000 0.000000",
+                                                    "Subcontract 30000.000000 20000.000000",
+                                                    "Equipment 0.000000 0.000000", "General 0.000000 0.000000",
+                                                    "Burden 0.000000 0.000000"}));
+        testing::keepScreenshot(window.window(), "DrawGraphsJC-Comparison");
+        window.press("?CLOSE");
+    });
+    DrawGraphsJC(program.session(), program.environment);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+}
+
 // "Field Reports are Current": the module's choice, shown checked when the window opens again and
 // carried by the printed row.
 TEST_F(JobOverviewWindowTest, TheFieldReportsChoiceIsKeptForTheModuleAndTheReportRowCarriesIt)
