@@ -350,8 +350,8 @@ std::vector<std::string> receivablesCall(const HostTestProgram& company)
 TEST(PurgeCallTest, TheEquipmentLogPurgeRemovesThePostedUseUpToItsDateAndKeepsTheUnpostedUse)
 {
     HostTestProgram company;
-    // Three rows of the excavator added to the demonstration company (which has none): posted in
-    // November, posted in February, and November's use still waiting for its posting.
+    // Three rows of the excavator added to the demonstration company's posted January use: posted
+    // in November, posted in February, and November's use still waiting for its posting.
     data::Table<data::EQLOG>& log = company.program.session().access<data::EQLOG>();
     ASSERT_EQ(log.open(), 0);
     std::vector<std::int64_t> ids;
@@ -373,7 +373,7 @@ TEST(PurgeCallTest, TheEquipmentLogPurgeRemovesThePostedUseUpToItsDateAndKeepsTh
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Equipment Usage Detail for all equipment, dates through 12/31/26."}));
     EXPECT_EQ(purgedColumn<data::EQLOG>(company, [](const data::EQLOG::Record& row) { return row.LOGID; }),
-              (std::vector<std::int64_t>{ids[1], ids[2]}));
+              (std::vector<std::int64_t>{1, ids[1], ids[2]}));
 }
 
 // The job-tied journal lines of a job posted up to a period, as "job line" counts.
