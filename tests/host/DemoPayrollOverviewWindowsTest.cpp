@@ -44,6 +44,8 @@ protected:
         ASSERT_EQ(createDemoCompany(program.session()), 0) << program.session().errorText();
         program.globals().USERID = "DEM";
         program.globals().APPDATAFOLDER = (appData.path() / "appdata").string();
+        // The overview keeps its last employee count in the settings file of this folder.
+        program.globals().INIPATH = appData.path().string();
         program.globals().GLO_RECORDCOUNTS = 1;
         cormisc::registerPayrollOverviewWindows(registry, module, nullptr);
     }
@@ -126,6 +128,7 @@ TEST_F(DemoPayrollOverviewWindows, TheOverviewShowsTheYearsPaychecksByQuarterAnd
     });
     cormisc::OVPayroll(program.session(), program.environment, module, registry, nullptr);
     EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(appData.path() / "Corlane.ini"));
 }
 
 TEST_F(DemoPayrollOverviewWindows, TheForemansOverviewShowsHisPhotoHisCardsAndHisYear)
