@@ -65,6 +65,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <optional>
 #include <string_view>
 #include <ostream>
@@ -265,6 +266,28 @@ protected:
         return journal.records();
     }
 
+    // The equipment usage rows whose ids are not in `earlier`: the rows a posting wrote, without
+    // the demonstration's own posted use.
+    std::vector<data::EQLOG::Record> usageRowsAddedSince(const std::set<std::int64_t>& earlier)
+    {
+        std::vector<data::EQLOG::Record> rows;
+        data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
+        EXPECT_EQ(usage.tryOpen(), 0);
+        EXPECT_EQ(usage.setStored(), 0);
+        while (usage.tryNext() == 0)
+            if (!earlier.contains(usage.rec().LOGID))
+                rows.push_back(usage.rec());
+        return rows;
+    }
+
+    std::set<std::int64_t> usageRowIds()
+    {
+        std::set<std::int64_t> ids;
+        for (const data::EQLOG::Record& row : usageRowsAddedSince({}))
+            ids.insert(row.LOGID);
+        return ids;
+    }
+
     std::vector<data::POSTLOG::Record> postingLog()
     {
         std::vector<data::POSTLOG::Record> rows;
@@ -417,6 +440,7 @@ TEST_F(PostingCallTest, AProgrammeStartedGeneralJournalPostingPostsTheTaggedBatc
 // as its last journal number. The run logs nothing, so only the finish is confirmed.
 TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNextJournal)
 {
+    const std::set<std::int64_t> demoUsage = usageRowIds();
     data::Table<data::SYSTEMS>& systems = test.program.session().access<data::SYSTEMS>();
     ASSERT_EQ(systems.tryOpen(), 0);
     ASSERT_EQ(systems.setStored(), 0);
@@ -463,15 +487,10 @@ TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNext
     ASSERT_FALSE(equipment.empty()) << output;
     for (const data::GLTRANS::Record& line : equipment)
         EXPECT_EQ(line.JournalID.clip(), "E/C");
-    data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
-    ASSERT_EQ(usage.tryOpen(), 0);
-    ASSERT_EQ(usage.setStored(), 0);
-    int usageRows = 0;
-    while (usage.tryNext() == 0) {
-        ++usageRows;
-        EXPECT_EQ(Decimal(usage.rec().JournalNumber), Decimal(payrollJournal + 1));
-    }
-    EXPECT_GT(usageRows, 0);
+    const std::vector<data::EQLOG::Record> usage = usageRowsAddedSince(demoUsage);
+    for (const data::EQLOG::Record& row : usage)
+        EXPECT_EQ(Decimal(row.JournalNumber), Decimal(payrollJournal + 1));
+    EXPECT_FALSE(usage.empty());
     systems.clear();
     ASSERT_EQ(systems.setStored(), 0);
     ASSERT_EQ(systems.tryNext(), 0);
@@ -1129,6 +1148,7 @@ TEST_F(PostingCallTest, APayrollBatchPrintsItsCombinedTimesheetReportIntoTheMerg
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)
 {
     const std::int64_t before = journalRows();
+    const std::set<std::int64_t> demoUsage = usageRowIds();
 
     const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=25", "--tag",
                                         QString::number(DemoEquipmentBatch), "--answer", "1"});
@@ -1136,9 +1156,7 @@ TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Equipment posting process is completed."), std::string::npos) << output;
     EXPECT_GT(journalRows(), before);
-    data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
-    ASSERT_EQ(usage.tryOpen(), 0);
-    EXPECT_EQ(usage.records(), DemoEquipmentRows);
+    EXPECT_EQ(usageRowsAddedSince(demoUsage).size(), static_cast<std::size_t>(DemoEquipmentRows));
 
     const std::vector<data::POSTLOG::Record> log = postingLog();
     ASSERT_FALSE(log.empty());
@@ -1312,6 +1330,7 @@ TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
 // excavator's use nets to nothing and the two equipment journals cancel account by account.
 TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEquipmentJournal)
 {
+    const std::set<std::int64_t> demoUsage = usageRowIds();
     const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
                                             QString::number(DemoPayrollBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput;
@@ -1324,15 +1343,12 @@ TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEqu
         call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", QString::number(DemoPayrollVoidBatch), "--answer", "1"});
 
     ASSERT_EQ(status, ExitDone) << output << runLog();
-    data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
-    ASSERT_EQ(usage.tryOpen(), 0);
-    ASSERT_EQ(usage.setStored(), 0);
     std::map<std::int64_t, Decimal> unitsByJournal;
     Decimal charge;
-    while (usage.tryNext() == 0) {
-        EXPECT_EQ(usage.rec().Posted, 1) << "every usage row was posted by an equipment journal";
-        unitsByJournal[Decimal(usage.rec().JournalNumber).toInt()] += usage.rec().UNITS;
-        charge += usage.rec().ADJUSTEDAMOUNT;
+    for (const data::EQLOG::Record& row : usageRowsAddedSince(demoUsage)) {
+        EXPECT_EQ(row.Posted, 1) << "every usage row was posted by an equipment journal";
+        unitsByJournal[Decimal(row.JournalNumber).toInt()] += row.UNITS;
+        charge += row.ADJUSTEDAMOUNT;
     }
     ASSERT_EQ(unitsByJournal.size(), 2u);
     EXPECT_GT(unitsByJournal.begin()->second, Decimal(0));

@@ -350,8 +350,9 @@ std::vector<std::string> receivablesCall(const HostTestProgram& company)
 TEST(PurgeCallTest, TheEquipmentLogPurgeRemovesThePostedUseUpToItsDateAndKeepsTheUnpostedUse)
 {
     HostTestProgram company;
-    // Three rows of the excavator added to the demonstration company (which has none): posted in
-    // November, posted in February, and November's use still waiting for its posting.
+    // Three rows of the excavator added to the demonstration company's posted use (the skid
+    // steer's in December, the excavator's in January): posted in November, posted in February,
+    // and November's use still waiting for its posting.
     data::Table<data::EQLOG>& log = company.program.session().access<data::EQLOG>();
     ASSERT_EQ(log.open(), 0);
     std::vector<std::int64_t> ids;
@@ -373,7 +374,28 @@ TEST(PurgeCallTest, TheEquipmentLogPurgeRemovesThePostedUseUpToItsDateAndKeepsTh
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged Equipment Usage Detail for all equipment, dates through 12/31/26."}));
     EXPECT_EQ(purgedColumn<data::EQLOG>(company, [](const data::EQLOG::Record& row) { return row.LOGID; }),
-              (std::vector<std::int64_t>{ids[1], ids[2]}));
+              (std::vector<std::int64_t>{1, ids[1], ids[2]}));
+}
+
+// The demonstration's own posted use: the skid steer's December use goes with the year that
+// ended, the excavator's January use stays, and so do the journal lines that posted both.
+TEST(PurgeCallTest, TheEquipmentLogPurgeOfTheDemonstrationRemovesDecembersUseAndKeepsJanuarys)
+{
+    HostTestProgram company;
+    data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+    ASSERT_EQ(journal.open(), 0);
+    const std::int64_t lines = journal.records();
+    ASSERT_EQ(purgedColumn<data::EQLOG>(company, [](const data::EQLOG::Record& row) { return row.LOGID; }),
+              (std::vector<std::int64_t>{1, 2}));
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Equipment Logs\"\nset DATETO 12/31/2026\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Equipment Usage Detail for all equipment, dates through 12/31/26."}));
+    EXPECT_EQ(purgedColumn<data::EQLOG>(company, [](const data::EQLOG::Record& row) { return row.LOGID; }),
+              (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(journal.records(), lines);
 }
 
 // The job-tied journal lines of a job posted up to a period, as "job line" counts.
