@@ -10,12 +10,8 @@
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Strings.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <cstdlib>
@@ -215,7 +211,7 @@ Level UpdateForm::takeCompleted()
     const bool saved = request() == data::InsertRecord ? insertRecord() : changeRecord();
     if (!saved)
         return Level::Notify; // the user was told; the form stays open
-    saveHistory();
+    history_.save();
     if (request() == data::InsertRecord && primeNext_)
         return startNextInSeries();
     return WindowBase::takeCompleted();
@@ -242,69 +238,6 @@ Level UpdateForm::takeCancelled()
         return WindowBase::takeCancelled();
     close(data::RequestCompleted); // the rows of the series are stored; the one shown is not
     return Level::Notify;
-}
-
-// ---- Field history ----------------------------------------------------------------------------------
-
-void UpdateForm::addHistoryField(std::string_view equate)
-{
-    if (!equate.empty() && equate.front() == '?')
-        equate.remove_prefix(1);
-    historyFields_.emplace_back(equate);
-    onAlertKey(historyKey_, [this] { recallHistory(); });
-}
-
-std::string UpdateForm::historyName(const std::string& equate) const
-{
-    return procedureName() + "|" + upper(equate);
-}
-
-void UpdateForm::saveHistory()
-{
-    for (const std::string& equate : historyFields_)
-        if (const std::optional<std::string> value = historyValue(equate))
-            session().fieldHistory()[historyName(equate)] = *value;
-}
-
-// What a history field holds: an entry's text, a check box's "1" or "0", a drop list's row.
-std::optional<std::string> UpdateForm::historyValue(const std::string& equate) const
-{
-    if (const auto* entry = control<QLineEdit>(equate); entry != nullptr)
-        return entry->text().toStdString();
-    if (const auto* text = control<QPlainTextEdit>(equate); text != nullptr)
-        return text->toPlainText().toStdString();
-    if (const auto* box = control<QCheckBox>(equate); box != nullptr)
-        return std::string(box->isChecked() ? "1" : "0");
-    if (const auto* list = control<QComboBox>(equate); list != nullptr)
-        return std::to_string(list->currentIndex());
-    return std::nullopt;
-}
-
-void UpdateForm::recallHistory()
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr || focused->window() != &window())
-        focused = window().focusWidget();
-    for (const std::string& equate : historyFields_) {
-        QWidget* field = control(equate);
-        if (field == nullptr || field != focused || !field->isEnabled())
-            continue;
-        const auto saved = session().fieldHistory().find(historyName(equate));
-        if (saved == session().fieldHistory().end())
-            return;
-        if (auto* entry = qobject_cast<QLineEdit*>(field); entry != nullptr) {
-            if (!entry->isReadOnly())
-                entry->setText(QString::fromStdString(saved->second));
-        } else if (auto* text = qobject_cast<QPlainTextEdit*>(field); text != nullptr) {
-            if (!text->isReadOnly())
-                text->setPlainText(QString::fromStdString(saved->second));
-        } else if (auto* box = qobject_cast<QCheckBox*>(field); box != nullptr) {
-            box->setChecked(saved->second == "1");
-        } else if (auto* list = qobject_cast<QComboBox*>(field); list != nullptr) {
-            list->setCurrentIndex(std::atoi(saved->second.c_str()));
-        }
-        return;
-    }
 }
 
 bool UpdateForm::insertRecord()

@@ -20,6 +20,7 @@
 // thread, what it held when the form last saved a record; the form's history key in the field
 // (Ctrl+H unless the form names another) brings that value back.
 
+#include "framework/FieldHistory.h"
 #include "framework/KeyCodes.h"
 #include "framework/UpdateFormBinding.h"
 #include "framework/UpdateFormSnapshot.h"
@@ -64,11 +65,10 @@ public:
 
     // The history key in the entry (or multi-line text) named by `equate` recalls the text it held when this form last saved a
     // record (insert or change) on the same session; before the first save it changes nothing.
-    void addHistoryField(std::string_view equate);
+    void addHistoryField(std::string_view equate) { history_.add(equate); }
     // The history key in the runtime's key codes (Ctrl+` is 704), in place of Ctrl+H; set before
-    // the first addHistoryField.
-    // Called before the first addHistoryField, which binds the key.
-    void setHistoryKey(int keyCode) { historyKey_ = keyCode; }
+    // the first addHistoryField, which binds the key.
+    void setHistoryKey(int keyCode) { history_.setKey(keyCode); }
 
     // Insert in series: after each stored row the buffer is cleared, `prime` fills the next row,
     // its auto-increment key is drawn and the form stays open for it. Cancel then closes the
@@ -101,16 +101,11 @@ private:
     bool changeRecord();
     bool haveCurrentRow();
     void setReadOnly();
-    std::string historyName(const std::string& equate) const;
-    void saveHistory();
-    std::optional<std::string> historyValue(const std::string& equate) const;
-    void recallHistory();
 
     const data::TableDef& table_;
     FormTitles titles_;
     std::vector<FieldBinding> bindings_;
-    std::vector<std::string> historyFields_;
-    int historyKey_ = CtrlKeyCode + letterKeyCode('H');
+    FieldHistory history_{*this};
     RecordSnapshot whenRead_;
     std::int64_t rowId_ = 0;
     std::function<void()> primeNext_;

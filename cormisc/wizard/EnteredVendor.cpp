@@ -2,9 +2,11 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
 #include "runtime/Strings.h"
 
 #include <limits>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -30,20 +32,51 @@ EnteredVendor readEnteredVendor(const std::string& typed)
     return entered;
 }
 
-std::optional<std::int32_t> VendorByNameStart(data::Session& session, const std::string& text)
+namespace {
+
+// The names are kept in a key that orders them byte by byte, so the ones that begin with the text
+// in any mix of cases lie between the text in upper case (capitals sort first) and the text in
+// lower case: the walk reads that stretch in name order and takes the first whose start matches.
+template <typename TableT, typename NameOf, typename IdOf>
+auto enteredFirstByNameStart(data::Session& session, int key, const std::string& text,
+                             NameOf nameOf, IdOf idOf) -> std::optional<decltype(idOf(std::declval<typename TableT::Record&>()))>
 {
-    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
-    if (vendors.open() != 0)
-        return std::nullopt;
-    vendors.clear();
-    vendors.rec().VendorName = text;
-    if (vendors.set(data::APVENDOR::KeyVendorName) != 0 || vendors.tryNext() != 0)
+    data::Table<TableT>& rows = session.access<TableT>();
+    if (rows.open() != 0)
         return std::nullopt;
     const std::string wanted = upper(clip(text));
-    const std::string name = upper(vendors.rec().VendorName.str());
-    if (name.compare(0, wanted.size(), wanted) != 0)
+    const std::string last = lower(wanted);
+    rows.clear();
+    nameOf(rows.rec()) = wanted;
+    if (rows.set(key) != 0)
         return std::nullopt;
-    return vendors.rec().VendorID;
+    while (rows.tryNext() == 0) {
+        const std::string name = nameOf(rows.rec()).str();
+        const std::string start = name.substr(0, wanted.size());
+        if (start > last)
+            break;
+        if (upper(start) == wanted)
+            return idOf(rows.rec());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::int32_t> VendorByNameStart(data::Session& session, const std::string& text)
+{
+    return enteredFirstByNameStart<data::APVENDOR>(
+        session, data::APVENDOR::KeyVendorName, text,
+        [](data::APVENDOR::Record& vendor) -> auto& { return vendor.VendorName; },
+        [](data::APVENDOR::Record& vendor) { return static_cast<std::int32_t>(vendor.VendorID); });
+}
+
+std::optional<std::uint32_t> CustomerByNameStart(data::Session& session, const std::string& text)
+{
+    return enteredFirstByNameStart<data::ARCUST>(
+        session, data::ARCUST::KeyCustomerName, text,
+        [](data::ARCUST::Record& customer) -> auto& { return customer.CustomerName; },
+        [](data::ARCUST::Record& customer) { return static_cast<std::uint32_t>(customer.CUSTOMERID); });
 }
 
 } // namespace corlane::cormisc

@@ -20,8 +20,12 @@ struct EnteredVendor {
 
 EnteredVendor readEnteredVendor(const std::string& typed);
 
-// The first vendor in name order whose name begins with `text` (compared in upper case); none
-// when no name does, which the form answers by opening the vendor lookup.
+// The first vendor in name order whose name begins with `text` (compared in upper case, so
+// "aard" finds "Aardvark Tools"); none when no name does, which the form answers by opening the
+// vendor lookup.
 std::optional<std::int32_t> VendorByNameStart(data::Session& session, const std::string& text);
+
+// The same for the customers, in customer name order.
+std::optional<std::uint32_t> CustomerByNameStart(data::Session& session, const std::string& text);
 
 } // namespace corlane::cormisc

@@ -2,7 +2,8 @@
 // FixInSerial to change (its item, location, area and serial number) or to delete (the question
 // alone, without the form). OK with a blank serial number keeps the form open on the entry; a
 // serial number already on file links the layer to that row, a new one adds a row. A save that
-// fails keeps the old link and the form open.
+// fails keeps the old link and the form open. Item ID, location and area keep a field history:
+// the history key recalls what they held when a layer was last saved on this session.
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -12,6 +13,7 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/support/SerialNumberFix.h"
 #include "cormisc/support/windows/SupportWindows.h"
+#include "framework/FieldHistory.h"
 #include "framework/core/ErrorClass.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -55,6 +57,8 @@ public:
         buildWindow();
         // Type-ahead from the serial numbers entered before.
         serialAutoFill_ = std::make_unique<AutoEntryField>(*this, *serialNo_, FixINPurchName);
+        for (const char* equate : {"?INPU:ItemID", "?INPU:CurrentLocation", "?INPU:CurrentBin"})
+            history_.add(equate);
         onAccepted("?OK", [this] { accept(); });
         onAccepted("?CANCEL", [this] { close(data::RequestCancelled); });
     }
@@ -96,6 +100,7 @@ private:
         if (savePurchaseLayer(session(), change) != SerialChangeOutcome::Saved)
             return;
         serialAutoFill_->remember();
+        history_.save();
         close(data::RequestCompleted);
     }
 
@@ -140,6 +145,7 @@ private:
     QLineEdit* area_ = nullptr;
     QLineEdit* serialNo_ = nullptr;
     std::unique_ptr<AutoEntryField> serialAutoFill_;
+    fw::FieldHistory history_{*this};
     ClipboardPopupAlert popup_{*this}; // the entries' copy, cut and paste menu
 };
 

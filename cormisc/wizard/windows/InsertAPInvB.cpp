@@ -11,6 +11,7 @@
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
+#include "cormisc/wizard/InvoiceLineKeys.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/WizardDateEntry.h"
 #include "cormisc/wizard/windows/WizardFocusWatch.h"
@@ -161,6 +162,9 @@ public:
         });
         arrangeWizardForm(*this, insertAPInvBParts());
         addInvoiceLineInsertKey(*this);
+        addInvoiceLineListKey(*this, Qt::Key_Tab, [this] {
+            return std::string(TabOnInvoiceLinesPresses(control<QListWidget>("?BROWSE:2")->count()));
+        });
     }
 
 protected:

@@ -11,6 +11,7 @@
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/wizard/EnteredVendor.h"
+#include "cormisc/wizard/InvoiceLineKeys.h"
 #include "cormisc/wizard/InvoiceFormRules.h"
 #include "cormisc/wizard/windows/ARInvoiceShipTo.h"
 #include "cormisc/wizard/windows/WizardDateEntry.h"
@@ -88,6 +89,7 @@ fw::GenericFormConfig insertARInvBConfig()
 struct ARInvBLine {
     std::uint32_t detailId = 0;
     std::string incomeAccount;
+    std::string description;
 };
 
 std::string arInvBLineText(const data::ARDETB::Record& line)
@@ -195,6 +197,11 @@ public:
         });
         sheet_ = arrangeWizardForm(*this, insertARInvBParts());
         addInvoiceLineInsertKey(*this);
+        addInvoiceLineListKey(*this, Qt::Key_Return, [this] {
+            const int row = control<QListWidget>("?BROWSE:2")->currentRow();
+            const bool chosen = row >= 0 && row < static_cast<int>(lines_.size());
+            return std::string(EnterOnInvoiceLinesPresses(chosen ? lines_[static_cast<std::size_t>(row)].description : ""));
+        });
         onNewSelection("?SHEET", [this] { takeTab(); });
     }
 
@@ -407,7 +414,7 @@ private:
         if (typed.byNumber)
             found = typed.number;
         else
-            found = customerByNameStart(typed.name);
+            found = CustomerByNameStart(session(), typed.name);
         // Customer 0 is no customer; any other number or name that matches none is looked up.
         const bool none = typed.byNumber && typed.number == 0;
         bool known = !none && found && *found != 0 && readCustomer(*found);
@@ -437,18 +444,6 @@ private:
         // A name that matched goes on to the names, where another can be chosen.
         if (matchedByName)
             control("?ARC:CustomerName")->setFocus();
-    }
-
-    std::optional<std::uint32_t> customerByNameStart(const std::string& text)
-    {
-        data::Table<data::ARCUST>& customers = session().access<data::ARCUST>();
-        customers.clear();
-        customers.rec().CustomerName = text;
-        if (customers.set(data::ARCUST::KeyCustomerName) != 0 || customers.tryNext() != 0)
-            return std::nullopt;
-        if (upper(clip(customers.rec().CustomerName.str())).rfind(upper(clip(text)), 0) != 0)
-            return std::nullopt;
-        return customers.rec().CUSTOMERID;
     }
 
     bool readCustomer(std::uint32_t id)
@@ -613,7 +608,8 @@ private:
         if (lines.setPrefix(data::ARDETB::KeyInvoiceID, 1) == 0)
             while (lines.tryNext() == 0) {
                 const data::ARDETB::Record& line = lines.rec();
-                lines_.push_back({static_cast<std::uint32_t>(line.DetailID), clip(line.IncomeAccount.str())});
+                lines_.push_back({static_cast<std::uint32_t>(line.DetailID), clip(line.IncomeAccount.str()),
+                                  line.Description.str()});
                 subtotal_ += Decimal(line.Amount);
                 if (line.TAXABLE == 1)
                     taxable_ += Decimal(line.Amount);

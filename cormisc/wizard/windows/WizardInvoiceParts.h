@@ -8,6 +8,7 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QDialog;
@@ -25,6 +26,13 @@ void addInvoiceLineList(QDialog &frame, QFormLayout &layout);
 
 // The Insert key presses "&Add" while the line list's tab is in front.
 void addInvoiceLineInsertKey(fw::WindowBase &form);
+
+// When the signed-on user's ENTERTAB option is 1, the key `qtKey` (Qt::Key_Tab
+// or Qt::Key_Return, the keypad's Enter with it) on the line list presses the
+// button `pressed` names instead of its own work; otherwise the key works as
+// ever. The option is read at each press, so a change counts at once.
+void addInvoiceLineListKey(fw::WindowBase &form, int qtKey,
+                           std::function<std::string()> pressed);
 
 // What a removal tells when it is refused: " Deleting " and the table's name.
 struct InvoiceRemovalTags {

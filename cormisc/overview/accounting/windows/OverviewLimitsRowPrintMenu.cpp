@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "framework/WindowBase.h"
 #include "framework/core/PopupMenu.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <QPoint>
 #include <QPushButton>

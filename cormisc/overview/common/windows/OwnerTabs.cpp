@@ -9,6 +9,7 @@
 #include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/SendToWindow.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/windows/SendListContents.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
@@ -188,12 +189,8 @@ public:
     void setChangeMode(bool changeMode) { changeMode_ = changeMode; }
 
 private:
-    // A tab with rows is marked, for the viewer's flag and for the reader of the window.
-    void emphasise(int tab, bool marked)
-    {
-        if (QWidget* page = tabs_.widget(tab))
-            page->setProperty("emphasised", marked);
-    }
+    // A tab with rows has its caption drawn bold; the viewer's flag follows the same mark.
+    void emphasise(int tab, bool marked) { emphasiseTab(tabs_, tab, marked); }
 
     // Files dragged from the desktop onto the viewer attach while the Attachments tab is the
     // current one; on another tab the window takes no drop.

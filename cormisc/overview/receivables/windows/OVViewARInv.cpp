@@ -7,6 +7,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVC.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/windows/OverviewRowList.h"
@@ -451,8 +452,9 @@ private:
         InvoiceTabContents contents;
         if (readInvoiceTabContents(session(), loaded_.InvoiceID, contents) != 0)
             return;
-        receiptsPage_->setProperty("emphasised", contents.receipts);
-        commissionsPage_->setProperty("emphasised", contents.commissions);
+        auto* sheet = control<QTabWidget>("?SHEET1");
+        emphasiseTab(*sheet, sheet->indexOf(receiptsPage_), contents.receipts);
+        emphasiseTab(*sheet, sheet->indexOf(commissionsPage_), contents.commissions);
     }
 
     void updateCommission(std::uint8_t commissionRequest)

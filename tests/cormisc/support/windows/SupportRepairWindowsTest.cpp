@@ -309,5 +309,47 @@ TEST(SupportRepairWindowsTest, TheSerialNumberFixListsOpenLayersAndChangesASeria
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
+// Item ID, location and area of a layer keep a field history: the history key (Ctrl+H) in the
+// next layer's entry recalls what the last saved layer held; before any save it changes nothing,
+// and the serial number keeps none.
+TEST(SupportRepairWindowsTest, TheLayersItemLocationAndAreaRecallWhatTheLastSavedLayerHeld)
+{
+    RepairWindowProgram program;
+    for (const char* location : {"MAIN", "YARD"})
+        program.add<data::INPURCH>([&](data::INPURCH::Record& layer) {
+            layer.ItemID = "COMPACTOR-WP15";
+            layer.CurrentLocation = location;
+            layer.CurrentBin = "A1";
+        });
+    const auto recall = [](fw::WindowBase& window, const char* equate) {
+        window.select(equate);
+        window.pressKey(Qt::Key_H, Qt::ControlModifier);
+        return window.control<QLineEdit>(equate)->text().toStdString();
+    };
+    program.script.on(FixINPurchName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(recall(window, "?INPU:CurrentLocation"), "MAIN"); // nothing saved yet
+        window.control<QLineEdit>("?INPU:ItemID")->setText(QStringLiteral("COMPACTOR-WP20"));
+        window.control<QLineEdit>("?INPU:CurrentLocation")->setText(QStringLiteral("SHOP"));
+        window.control<QLineEdit>("?INPU:CurrentBin")->setText(QStringLiteral("B7"));
+        window.control<QLineEdit>("?LOC:SerialNumber")->setText(QStringLiteral("WP20-0001"));
+        window.press("?OK");
+    });
+    OpenPurchaseLayer first{1, "COMPACTOR-WP15", "MAIN", "A1", 0, ""};
+    EXPECT_EQ(FixINPurch(program.session(), program.environment, first, data::ChangeRecord), data::RequestCompleted);
+
+    program.script.on(FixINPurchName, [&](fw::WindowBase& window) {
+        keepScreenshot(window.window(), "FixINPurch-History");
+        EXPECT_EQ(recall(window, "?INPU:ItemID"), "COMPACTOR-WP20");
+        EXPECT_EQ(recall(window, "?INPU:CurrentLocation"), "SHOP");
+        EXPECT_EQ(recall(window, "?INPU:CurrentBin"), "B7");
+        EXPECT_EQ(recall(window, "?LOC:SerialNumber"), "");
+        window.press("?CANCEL");
+    });
+    OpenPurchaseLayer second{2, "COMPACTOR-WP15", "YARD", "A1", 0, ""};
+    EXPECT_EQ(FixINPurch(program.session(), program.environment, second, data::ChangeRecord), data::RequestCancelled);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
 } // namespace support_repair_windows_test
 } // namespace corlane::cormisc::testing

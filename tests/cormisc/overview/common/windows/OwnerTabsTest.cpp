@@ -6,6 +6,7 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
@@ -207,6 +208,12 @@ TEST_F(OwnerTabsTest, AWidePictureTakesTheBoxsWidthCentredAndItsClickOpensIt)
         EXPECT_EQ(shown->y(), box->height() / 2 - shown->height() / 2);
         EXPECT_EQ(click->geometry(), shown->geometry());
         EXPECT_TRUE(click->isVisibleTo(&window.window()));
+        // The Attachments caption is drawn bold while the owner has an attachment.
+        auto* sheet = window.window().findChild<QTabWidget*>();
+        ASSERT_NE(sheet, nullptr);
+        for (int tab = 0; tab < sheet->count(); ++tab)
+            EXPECT_EQ(tabEmphasised(*sheet, tab), sheet->tabText(tab) == QStringLiteral("Attachments"))
+                << sheet->tabText(tab).toStdString();
         testing::keepScreenshot(window.window(), "OwnerTabs-Attachments");
         window.press("?ATTACHMENTCLICKREGION");
         window.press("?CLOSE");
