@@ -7,7 +7,9 @@
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace corlane::cormisc {
 
