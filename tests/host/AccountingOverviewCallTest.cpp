@@ -233,8 +233,9 @@ TEST_F(AccountingOverviewCallTest, ARunKilledWhileItRepairsReceiptsRepairsNone)
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     receipts.rec().GLAccount = "";
     ASSERT_EQ(receipts.tryUpdate(), 0);
-    // A copy of it under the next free number (the park district's receipts 2 and 3 keep theirs).
-    receipts.rec().ReceiptNumber = 4;
+    // A copy of it under the next free number (the park district's receipts 2 and 3 and the
+    // homeowners association's 4 keep theirs).
+    receipts.rec().ReceiptNumber = 5;
     receipts.rec().CheckNumber = "88108";
     ASSERT_EQ(receipts.tryInsert(), 0);
     const fs::path script = company.dataFolder() / "figures.txt";
@@ -245,7 +246,7 @@ TEST_F(AccountingOverviewCallTest, ARunKilledWhileItRepairsReceiptsRepairsNone)
     const auto [status, output] = call(
         {"OVBalanceBack", "--answer", "2", "--window-script", QString::fromStdString(script.string())});
     ASSERT_EQ(status, 0) << output;
-    for (std::int32_t number : {1, 4}) {
+    for (std::int32_t number : {1, 5}) {
         receipts.clear();
         receipts.rec().ReceiptNumber = number;
         ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);

@@ -40,7 +40,7 @@ TEST_F(OverviewRecentCallTest, TheReceivablesAndPayablesButtonsListTheNewestWith
                   "press APRECENT\n"
                   "press CLOSE\n"
                   "window OVViewRecentAR\n"
-                  "expect LOC:RECORDCOUNTDISPLAYARINV 12 Records\n"
+                  "expect LOC:RECORDCOUNTDISPLAYARINV 13 Records\n"
                   "shot " + shot("recent-ar").string() + "\n"
                   "press CLOSE\n"
                   "window OVViewRecentAR\n"

@@ -774,13 +774,13 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     EXPECT_EQ(januaryBalance("1000") - cashBefore, money("6268.03"));
     EXPECT_EQ(januaryBalance("1100") - receivableBefore, money("-6341.00"));
 
-    // Receipts 101 to 105 of the batch are receipts 4 to 8, after the demonstration's posted
-    // receipts 1 to 3.
+    // Receipts 101 to 105 of the batch are receipts 5 to 9, after the demonstration's posted
+    // receipts 1 to 4.
     data::Table<data::ARRCPT>& receipts = test.program.session().access<data::ARRCPT>();
     ASSERT_EQ(receipts.tryOpen(), 0);
-    EXPECT_EQ(receipts.records(), 8);
+    EXPECT_EQ(receipts.records(), 9);
     receipts.clear();
-    receipts.rec().ReceiptNumber = 7;
+    receipts.rec().ReceiptNumber = 8;
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().PayerName.clip(), "Midstate Scrap Recycling");
     EXPECT_EQ(receipts.rec().Posted, 1); // posted, and printed on the receipt report
@@ -817,7 +817,7 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     bool refundFound = false;
     ASSERT_EQ(groups.setStored(), 0);
     while (groups.tryNext() == 0) {
-        if (groups.rec().ReceiptNumber != 8)
+        if (groups.rec().ReceiptNumber != 9)
             continue;
         refundFound = true;
         EXPECT_EQ(groups.rec().BatchID.clip(), "1");
@@ -880,12 +880,12 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
                                             QString::number(DemoReceiptBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput << runLog();
 
-    // Receipt 5 paid invoice 3, receipt 6 invoice 4 of job 2702, receipt 7 is the job's
+    // Receipt 6 paid invoice 3, receipt 7 invoice 4 of job 2702, receipt 8 is the job's
     // miscellaneous receipt (receipt 1 is the demonstration's unapplied receipt, 2 and 3 the park
-    // district's).
+    // district's, 4 the homeowners association's payment of its January invoice 1009).
     const auto [voided, voidOutput] =
         call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=1", "--set",
-              "GLTRANSDESC=Returned by the bank", "--tag", "5", "--tag", "6", "--tag", "7", "--answer", "1"});
+              "GLTRANSDESC=Returned by the bank", "--tag", "6", "--tag", "7", "--tag", "8", "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
     EXPECT_NE(voidOutput.find("Receipts voiding process is completed"), std::string::npos) << voidOutput;
     const std::vector<data::POSTLOG::Record> log = postingLog();
@@ -904,10 +904,10 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     ASSERT_EQ(batchReceipts.tryOpen(), 0);
     EXPECT_EQ(batchReceipts.records(), 3);
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
-    EXPECT_NE(report.find("Voids Receipt#: 7"), std::string::npos) << report;
+    EXPECT_NE(report.find("Voids Receipt#: 8"), std::string::npos) << report;
 
     const std::size_t runsBefore = postingLog().size();
-    for (const char* number : {"8", "5"}) {
+    for (const char* number : {"9", "6"}) {
         const auto [again, againOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set",
                                                 "DECIMALVARIABLE=0", "--tag", number, "--answer", "1"});
         EXPECT_NE(again, ExitDone) << againOutput;
@@ -917,7 +917,7 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     EXPECT_EQ(batchReceipts.records(), 3);
 }
 
-// The first receipt of the demonstration's batch (receipt 4) paid invoice 1002, whose prepaid
+// The first receipt of the demonstration's batch (receipt 5) paid invoice 1002, whose prepaid
 // 300.00 its posting turned into the generated invoice 19. Voiding the receipt voids the generated
 // invoice too: the prepaid amount waits on invoice 1002 again, and the customer, the receivable,
 // the cash and the income account are back where the receipt's posting found them.
@@ -949,7 +949,7 @@ TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmou
     const Decimal cashPosted = januaryBalance("1000");
 
     const auto [voided, voidOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=0",
-                                            "--set", "GLTRANSDESC=Check returned", "--tag", "4", "--answer", "1"});
+                                            "--set", "GLTRANSDESC=Check returned", "--tag", "5", "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
     Decimal debits;
     Decimal credits;
@@ -963,7 +963,7 @@ TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmou
     const data::ARINV::Record generated = invoice(DemoGeneratedInvoice);
     EXPECT_NE(generated.VoidLinkID, 0);
     EXPECT_EQ(generated.PayStatusFlag.clip(), "P");
-    // Only receipt 5 (211.68 and its 4.32 discount) stays applied for the customer.
+    // Only receipt 6 (211.68 and its 4.32 discount) stays applied for the customer.
     EXPECT_EQ(balanceOf(2), customerBefore - money("216.00"));
     EXPECT_EQ(januaryBalance("1000"), cashPosted - money("500.00"));
     EXPECT_EQ(januaryBalance("4200"), incomeBefore);

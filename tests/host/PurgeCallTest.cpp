@@ -297,7 +297,7 @@ TEST(PurgeCallTest, TheLedgerPurgeKeepsTheUnclearedLinesOfTheCheckingAccounts)
 
 // A November 2026 billing of the library district, posted in the startup period and paid in full
 // by receipt 90, and an old receipt record of October, added to the demonstration company (whose
-// own invoices are open or still owe their retention).
+// own invoices of the startup period are open or still owe their retention).
 void addSettledReceivables(HostTestProgram& company)
 {
     data::Session& session = company.program.session();
@@ -453,20 +453,190 @@ TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAnd
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged AR History for all customers, fiscal period (1)START,"}));
     // Invoice 1 still owes its retention; 2 to 4 are open, and so are the park district's 11 to
-    // 15 and its credit 18. Its voided invoice 16 and the void 17 settle each other and go.
+    // 15 and its credit 18. Its voided invoice 16 and the void 17 settle each other and go. The
+    // settled invoice 5 and its receipt 4 are of January, after the cut-off.
     std::vector<std::int64_t> invoices =
         purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
     std::sort(invoices.begin(), invoices.end());
-    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 11, 12, 13, 14, 15, 18}));
+    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 18}));
     const std::vector<std::int64_t> receipts =
         purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 90), 0);
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 1), 1);
-    // The receipts that paid part of the open invoices 13 and 14 keep their links.
+    EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 4), 1);
+    // The receipts that paid part of the open invoices 13 and 14 keep their links, and so does
+    // January's receipt 4 of invoice 5.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14}));
+              (std::vector<std::int64_t>{13, 14, 5}));
     EXPECT_EQ(purgedColumn<data::ARRNOLD>(company, [](const data::ARRNOLD::Record& row) { return row.RecordID; }),
               (std::vector<std::int64_t>{}));
+}
+
+// The data integrity test on the company, which tells what it found in one message.
+void expectIntegrityTestFindsNothing(const HostTestProgram& company)
+{
+    const testsupport::ProgramRun integrity = runPurgeCall(
+        {"--data", company.dataFolder().string(), "--user", "DEM", "call", "DATAINTEGRITYPROGRESS"});
+    EXPECT_EQ(integrity.exitCode, ExitDone) << integrity.output;
+    EXPECT_EQ(integrity.output.find("Message:"), std::string::npos) << integrity.output;
+}
+
+// One journal line of the company by its record id; false when it is gone.
+bool journalLine(HostTestProgram& company, std::int32_t id, data::GLTRANS::Record& line)
+{
+    data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+    EXPECT_EQ(journal.open(), 0);
+    journal.clear();
+    journal.rec().RecordID = id;
+    if (journal.tryFetch(data::GLTRANS::KeyRecordID) != 0)
+        return false;
+    line = journal.rec();
+    return true;
+}
+
+// The demonstration's settled January invoice 1009 (id 5) goes with its receipt 4 and their link;
+// every journal line that named the invoice (its two lines and the receipt's receivable line)
+// stays in the journal without the invoice id. The open invoices and receipts stay.
+TEST(PurgeCallTest, TheReceivablesPurgeOfTheDemonstrationRemovesTheSettledJanuaryInvoiceAndItsReceipt)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 2\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged AR History for all customers, through fiscal period (2)JAN27,"}));
+    std::vector<std::int64_t> invoices =
+        purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
+    std::sort(invoices.begin(), invoices.end());
+    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 11, 12, 13, 14, 15, 18}));
+    std::vector<std::int64_t> receipts =
+        purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
+    std::sort(receipts.begin(), receipts.end());
+    EXPECT_EQ(receipts, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
+              (std::vector<std::int64_t>{13, 14}));
+    for (const std::int32_t id : {5262, 5263, 5264, 5265}) {
+        data::GLTRANS::Record line;
+        ASSERT_TRUE(journalLine(company, id, line)) << id;
+        EXPECT_EQ(line.ARInvoiceID, 0) << id;
+    }
+    expectIntegrityTestFindsNothing(company);
+}
+
+// The billing 1001 of job 2701 is paid but for its retention, whose billing still waits in its
+// batch. With transactions of open jobs purged too, the retention alone keeps it: also once a
+// billing of it has been applied but not paid; once the retention has come in, it goes.
+struct HeldRetention {
+    const char* name;
+    const char* amountReconciled;
+    const char* retentionReconciled;
+    const char* retentionBilled;
+    bool stays;
+};
+
+void PrintTo(const HeldRetention& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PurgeRetentionCallTest : public ::testing::TestWithParam<HeldRetention> {
+protected:
+    HostTestProgram company;
+};
+
+TEST_P(PurgeRetentionCallTest, TheBillingGoesOnlyWhenItsRetentionIsNoLongerOwed)
+{
+    {
+        data::Table<data::ARINV>& invoices = company.program.session().access<data::ARINV>();
+        ASSERT_EQ(invoices.open(), 0);
+        invoices.clear();
+        invoices.rec().InvoiceID = 1;
+        ASSERT_EQ(invoices.fetch(data::ARINV::KeyInvoiceID), 0);
+        ASSERT_EQ(Decimal(invoices.rec().Amount), *Decimal::parse("20000.00"));
+        ASSERT_EQ(Decimal(invoices.rec().Retention), *Decimal::parse("2000.00"));
+        invoices.rec().AmountReconciled = *Decimal::parse(GetParam().amountReconciled);
+        invoices.rec().RetentionReconciled = *Decimal::parse(GetParam().retentionReconciled);
+        invoices.rec().RetentionBillingsApplied = *Decimal::parse(GetParam().retentionBilled);
+        ASSERT_EQ(invoices.update(), 0);
+    }
+    const testsupport::ProgramRun run = runPurgeCall(purgeCall(
+        company, "set FILETOPURGE \"Accounts Receivable\"\nset FPTO 2\nset PURGEOPENJOBS on\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    const std::vector<std::int64_t> invoices =
+        purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
+    EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 1), GetParam().stays ? 1 : 0);
+    // The settled January invoice goes either way; the open billing 1004 of job 2702 stays.
+    EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 5), 0);
+    EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 4), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PurgeRetentionCallTest,
+    ::testing::Values(HeldRetention{"NeitherReceivedNorBilled", "18000.00", "0.00", "0.00", true},
+                      HeldRetention{"BilledButNotPaid", "18000.00", "0.00", "2000.00", true},
+                      HeldRetention{"Received", "20000.00", "2000.00", "0.00", false}),
+    [](const ::testing::TestParamInfo<HeldRetention>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Job 2590 of the demonstration was deleted after its close: its January line goes to the
+// archive with the other posted January lines, its February line is after the cut-off and stays,
+// and the January job lines of the jobs still on file stay.
+TEST(PurgeCallTest, TheLedgerPurgeArchivesTheJanuaryLineOfTheDeletedJobAndKeepsTheLinesOfJobsOnFile)
+{
+    HostTestProgram company;
+    std::vector<std::int32_t> janJobLines;
+    {
+        data::Table<data::GLTRANS>& journal = company.program.session().access<data::GLTRANS>();
+        ASSERT_EQ(journal.open(), 0);
+        journal.setStored();
+        while (journal.tryNext() == 0)
+            if (journal.rec().SubsidiaryID.clip() == "J" && journal.rec().FiscalPeriod.toInt() == 2 &&
+                journal.rec().JobID.clip() != "2590")
+                janJobLines.push_back(journal.rec().RecordID);
+    }
+    ASSERT_FALSE(janJobLines.empty());
+    const testsupport::ProgramRun run = runPurgeCall(ledgerCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    data::GLTRANS::Record line;
+    for (const std::int32_t gone : {5266, 5267})
+        EXPECT_FALSE(journalLine(company, gone, line)) << gone;
+    for (const std::int32_t kept : {5268, 5269})
+        EXPECT_TRUE(journalLine(company, kept, line)) << kept;
+    for (const std::int32_t kept : janJobLines)
+        EXPECT_TRUE(journalLine(company, kept, line)) << kept;
+    std::vector<std::int64_t> archived =
+        purgedColumn<data::GLTARC>(company, [](const data::GLTARC::Record& row) { return row.RecordID; });
+    EXPECT_EQ(std::count(archived.begin(), archived.end(), 5266), 1);
+    EXPECT_EQ(std::count(archived.begin(), archived.end(), 5268), 0);
+    expectIntegrityTestFindsNothing(company);
+}
+
+// The job cost removal for the deleted job 2590 through January: its January line keeps its
+// account and amount but no longer the job; its February line keeps the job.
+TEST(PurgeCallTest, TheJobCostRemovalOfTheDeletedJobUntiesItsJanuaryLineOnly)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(
+        purgeCall(company, "set FILETOPURGE \"Job Costs\"\nset FPTO 2\nset PURGEJOBID 2590\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged Job Cost Detail for job (2590), through fiscal period (2)JAN27,"}));
+    data::GLTRANS::Record january;
+    ASSERT_TRUE(journalLine(company, 5266, january));
+    EXPECT_EQ(january.SubsidiaryID.clip(), "N");
+    EXPECT_EQ(january.JobID.clip(), "");
+    EXPECT_EQ(january.SubsidiaryCode.clip(), "");
+    EXPECT_EQ(january.CostCode.clip(), "");
+    EXPECT_TRUE(Decimal(january.SubsidiaryQuantity).isZero());
+    EXPECT_EQ(january.AccountNumber.clip(), "1420");
+    EXPECT_EQ(Decimal(january.Amount), *Decimal::parse("465.00"));
+    data::GLTRANS::Record february;
+    ASSERT_TRUE(journalLine(company, 5268, february));
+    EXPECT_EQ(february.SubsidiaryID.clip(), "J");
+    EXPECT_EQ(february.JobID.clip(), "2590");
+    EXPECT_EQ(february.CostCode.clip(), "01-100");
+    expectIntegrityTestFindsNothing(company);
 }
 
 TEST(PurgeCallTest, ThePurchaseOrderPurgeRemovesTheReconciledOrderWithItsLineSerialAndReceipt)
@@ -759,9 +929,9 @@ TEST_P(ReceivablesKilledCallTest, TheNextOpeningShowsTheReceivablesAsTheyWereOrW
     }
     for (const char* table : {"ARINV", "ARRCPT", "ARINVREC", "ARRNOLD", "POSTLOG"})
         EXPECT_NE(outcome.changed.count(table), 0u) << table;
-    // Only the links of the park district's open invoices 13 and 14 are left.
+    // Only the links of the park district's open invoices 13 and 14 and January's invoice 5 are left.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14}));
+              (std::vector<std::int64_t>{13, 14, 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ReceivablesKilledCallTest,
