@@ -119,6 +119,25 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
     EXPECT_EQ(markOf(5505), 0);
 }
 
+// The material cost of job 2590, whose job record was deleted, stays in the ledger's work in
+// progress through January but is no job's: the ledger's material stands 245.00 above the jobs'
+// (it stood 220.00 below them without it). Its February labor is after the overview's period.
+TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDifference)
+{
+    const fs::path script = company.dataFolder() / "jobs.txt";
+    std::ofstream(script) << "expect GLMATERIAL 83,125.50\n"
+                             "expect JCMATERIAL 82,880.50\n"
+                             "expect MATERIALDIFF 245.00\n"
+                             "expect GLLABOR 44,670.00\n"
+                             "expect JCLABOR 44,450.00\n"
+                             "press Close\n"
+                             "window OVGetFiscalPeriod\n"
+                             "press OK\n";
+    const auto [status, output] =
+        call({"OVBalanceBack", "--answer", "2", "--window-script", QString::fromStdString(script.string())});
+    EXPECT_EQ(status, 0) << output;
+}
+
 TEST_F(AccountingOverviewCallTest, ThePrintWritesAWholePdfOfTheFigures)
 {
     const auto [status, output] = call({"PrintBalBack", "--print", "REPORTFILTER", "--print", "PDFFILENAME"});
