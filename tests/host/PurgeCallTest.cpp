@@ -595,8 +595,11 @@ TEST(PurgeCallTest, TheLedgerPurgeArchivesTheJanuaryLineOfTheDeletedJobAndKeepsT
                 janJobLines.push_back(journal.rec().RecordID);
     }
     ASSERT_FALSE(janJobLines.empty());
+    const std::size_t before = auditTexts(company).size();
     const testsupport::ProgramRun run = runPurgeCall(ledgerCall(company));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged transactions for all accounts, through fiscal period (2)JAN27,"}));
     data::GLTRANS::Record line;
     for (const std::int32_t gone : {5266, 5267})
         EXPECT_FALSE(journalLine(company, gone, line)) << gone;
