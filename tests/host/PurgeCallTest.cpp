@@ -453,18 +453,20 @@ TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAnd
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged AR History for all customers, fiscal period (1)START,"}));
     // Invoice 1 still owes its retention; 2 to 4 are open, and so are the park district's 11 to
-    // 15 and its credit 18. Its voided invoice 16 and the void 17 settle each other and go.
+    // 15 and its credit 18. Its voided invoice 16 and the void 17 settle each other and go; its
+    // pair 5 and 6 of January stays, being after the purged period.
     std::vector<std::int64_t> invoices =
         purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
     std::sort(invoices.begin(), invoices.end());
-    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 11, 12, 13, 14, 15, 18}));
+    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 18}));
     const std::vector<std::int64_t> receipts =
         purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 90), 0);
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 1), 1);
-    // The receipts that paid part of the open invoices 13 and 14 keep their links.
+    // The receipts that paid part of the open invoices 13 and 14 keep their links; the link whose
+    // invoice and receipt are gone (the toolbox's orphan) is not the purge's to remove.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14}));
+              (std::vector<std::int64_t>{13, 14, 9768}));
     EXPECT_EQ(purgedColumn<data::ARRNOLD>(company, [](const data::ARRNOLD::Record& row) { return row.RecordID; }),
               (std::vector<std::int64_t>{}));
 }
@@ -759,9 +761,10 @@ TEST_P(ReceivablesKilledCallTest, TheNextOpeningShowsTheReceivablesAsTheyWereOrW
     }
     for (const char* table : {"ARINV", "ARRCPT", "ARINVREC", "ARRNOLD", "POSTLOG"})
         EXPECT_NE(outcome.changed.count(table), 0u) << table;
-    // Only the links of the park district's open invoices 13 and 14 are left.
+    // Only the links of the park district's open invoices 13 and 14 are left, and the orphan link
+    // whose invoice and receipt are gone.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14}));
+              (std::vector<std::int64_t>{13, 14, 9768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ReceivablesKilledCallTest,

@@ -19,7 +19,7 @@ namespace support_toolbox_repair_call_test {
 const std::vector<ToolboxRepairCase>& ledgerAndInvoiceRepairCases()
 {
     static const std::vector<ToolboxRepairCase> cases{
-        // The line of Lakeview Dental's invoice 1261 labelled "FEB27" in period 2 gets "JAN27".
+        // The line of Lakeview Dental's invoice 1261 with the startup label in period 2 gets "JAN27".
         {"PeriodLabels", "press BUTTON3\npress Close\n", {"1", "1"}, {"GLTRANS"}, "Process Complete", "",
          "update:GLTRANS:1"},
         // Great Plains' voided sawing subcontract and its void no longer carry the billed
