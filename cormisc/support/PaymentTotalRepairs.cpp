@@ -82,6 +82,11 @@ RowVerdict recalculatePaymentTotals(data::Session& session, data::APINV::Record&
                 if (payments.tryUpdate() != 0)
                     tellPaymentRowNotSaved(session);
             }
+            // A printed check waiting for its posting is the invoice's pending payment, not yet
+            // one of its payments: the check posting adds it, so counting it here would pay the
+            // invoice twice.
+            if (payment.POSTED != 1)
+                continue;
             paid = paid + Decimal(payment.AMOUNTPAID);
             discount = discount + Decimal(payment.DISCOUNTTAKEN);
         }

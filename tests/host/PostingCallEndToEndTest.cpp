@@ -106,6 +106,9 @@ constexpr int DemoReminderInvoices = 2;
 constexpr int DemoOverviewInvoices = 10;
 // The support toolbox's paid invoice without a payment row.
 constexpr int DemoSupportInvoices = 1;
+// The support toolbox's settled invoices that its payables repairs find: two void pairs and four
+// rentals and supplies.
+constexpr int DemoToolboxInvoices = 8;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration company's receipt batch: partial and full payments, a discount and a card
@@ -592,7 +595,7 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     ASSERT_EQ(invoices.tryOpen(), 0);
     EXPECT_EQ(invoices.records(),
               DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices + DemoReminderInvoices +
-                  DemoOverviewInvoices + DemoSupportInvoices);
+                  DemoOverviewInvoices + DemoSupportInvoices + DemoToolboxInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));

@@ -453,21 +453,23 @@ TEST(PurgeCallTest, TheReceivablesPurgeRemovesTheSettledInvoiceWithItsReceiptAnd
     EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged AR History for all customers, fiscal period (1)START,"}));
     // Invoice 1 still owes its retention; 2 to 4 are open, and so are the park district's 11 to
-    // 15 and its credit 18. Its voided invoice 16 and the void 17 settle each other and go. The
-    // settled invoice 5 and its receipt 4 are of January, after the cut-off.
+    // 15 and its credit 18. Its voided invoice 16 and the void 17 settle each other and go; its
+    // pair 5 and 6 of January stays, being after the purged period,
+    // and so do the settled invoice 7 and its receipt 4.
     std::vector<std::int64_t> invoices =
         purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
     std::sort(invoices.begin(), invoices.end());
-    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 18}));
+    EXPECT_EQ(invoices, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 18}));
     const std::vector<std::int64_t> receipts =
         purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 90), 0);
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 1), 1);
     EXPECT_EQ(std::count(receipts.begin(), receipts.end(), 4), 1);
     // The receipts that paid part of the open invoices 13 and 14 keep their links, and so does
-    // January's receipt 4 of invoice 5.
+    // January's receipt 4 of invoice 7; the link whose invoice and receipt are gone (the toolbox's
+    // orphan) is not the purge's to remove.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14, 5}));
+              (std::vector<std::int64_t>{13, 14, 7, 9768}));
     EXPECT_EQ(purgedColumn<data::ARRNOLD>(company, [](const data::ARRNOLD::Record& row) { return row.RecordID; }),
               (std::vector<std::int64_t>{}));
 }
@@ -494,7 +496,7 @@ bool journalLine(HostTestProgram& company, std::int32_t id, data::GLTRANS::Recor
     return true;
 }
 
-// The demonstration's settled January invoice 1009 (id 5) goes with its receipt 4 and their link;
+// The demonstration's settled January invoice 1009 (id 7) goes with its receipt 4 and their link;
 // every journal line that named the invoice (its two lines and the receipt's receivable line)
 // stays in the journal without the invoice id. The open invoices and receipts stay.
 TEST(PurgeCallTest, TheReceivablesPurgeOfTheDemonstrationRemovesTheSettledJanuaryInvoiceAndItsReceipt)
@@ -514,8 +516,9 @@ TEST(PurgeCallTest, TheReceivablesPurgeOfTheDemonstrationRemovesTheSettledJanuar
         purgedColumn<data::ARRCPT>(company, [](const data::ARRCPT::Record& row) { return row.ReceiptNumber; });
     std::sort(receipts.begin(), receipts.end());
     EXPECT_EQ(receipts, (std::vector<std::int64_t>{1, 2, 3}));
+    // The toolbox's orphan link, whose invoice and receipt are gone, is not the purge's to remove.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14}));
+              (std::vector<std::int64_t>{13, 14, 9768}));
     for (const std::int32_t id : {5262, 5263, 5264, 5265}) {
         data::GLTRANS::Record line;
         ASSERT_TRUE(journalLine(company, id, line)) << id;
@@ -567,7 +570,7 @@ TEST_P(PurgeRetentionCallTest, TheBillingGoesOnlyWhenItsRetentionIsNoLongerOwed)
         purgedColumn<data::ARINV>(company, [](const data::ARINV::Record& row) { return row.InvoiceID; });
     EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 1), GetParam().stays ? 1 : 0);
     // The settled January invoice goes either way; the open billing 1004 of job 2702 stays.
-    EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 5), 0);
+    EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 7), 0);
     EXPECT_EQ(std::count(invoices.begin(), invoices.end(), 4), 1);
 }
 
@@ -932,9 +935,10 @@ TEST_P(ReceivablesKilledCallTest, TheNextOpeningShowsTheReceivablesAsTheyWereOrW
     }
     for (const char* table : {"ARINV", "ARRCPT", "ARINVREC", "ARRNOLD", "POSTLOG"})
         EXPECT_NE(outcome.changed.count(table), 0u) << table;
-    // Only the links of the park district's open invoices 13 and 14 and January's invoice 5 are left.
+    // Only the links of the park district's open invoices 13 and 14 and January's invoice 7 are
+    // left, and the orphan link whose invoice and receipt are gone.
     EXPECT_EQ(purgedColumn<data::ARINVREC>(company, [](const data::ARINVREC::Record& row) { return row.InvoiceID; }),
-              (std::vector<std::int64_t>{13, 14, 5}));
+              (std::vector<std::int64_t>{13, 14, 7, 9768}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ReceivablesKilledCallTest,

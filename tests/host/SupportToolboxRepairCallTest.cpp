@@ -4,16 +4,11 @@
 // finds nothing afterwards, and a second run finds nothing more to repair; killed inside the
 // repair, the company reopens as it was.
 
-#include "host/CommandLine.h"
-#include "host/HostTestProgram.h"
-#include "support/KillHarness.h"
-#include "support/ProgramRun.h"
+#include "tests/host/SupportToolboxRepairCall.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -21,30 +16,6 @@
 
 namespace corlane::host {
 namespace support_toolbox_repair_call_test {
-
-using testing::HostTestProgram;
-using testsupport::differences;
-using testsupport::differencesText;
-using testsupport::dumpRows;
-
-const testsupport::Programs& repairCallPrograms()
-{
-    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
-                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
-    return both;
-}
-
-struct ToolboxRepairCase {
-    const char* name;
-    std::string script;               // the window script that presses the button
-    std::vector<std::string> answers; // the messages' answers, in turn
-    std::set<std::string> changed;    // the tables the first run changes, and no other
-    std::string firstText;            // told by the first run; blank: nothing to look for
-    std::string secondText;           // told by the second run; blank: nothing to look for
-    std::string killPoint;            // where the kill test stops the first run
-};
-
-std::ostream& operator<<(std::ostream& out, const ToolboxRepairCase& item) { return out << item.name; }
 
 const std::vector<ToolboxRepairCase>& toolboxRepairCases()
 {
@@ -74,36 +45,6 @@ const std::vector<ToolboxRepairCase>& toolboxRepairCases()
     };
     return cases;
 }
-
-class SupportToolboxRepairCallTest : public ::testing::TestWithParam<ToolboxRepairCase> {
-protected:
-    std::vector<std::string> repairCall(const std::string& scriptName) const
-    {
-        const std::filesystem::path script = company.folder.path() / scriptName;
-        std::ofstream(script) << GetParam().script;
-        std::vector<std::string> arguments{"--data", company.dataFolder().string(), "--user", "DEM", "call",
-                                           "SUPPORTDOCPRINT"};
-        for (const std::string& answer : GetParam().answers) {
-            arguments.push_back("--answer");
-            arguments.push_back(answer);
-        }
-        arguments.push_back("--window-script");
-        arguments.push_back(script.string());
-        return arguments;
-    }
-    testsupport::ProgramRun run(std::vector<std::string> arguments) const
-    {
-        arguments.insert(arguments.begin(), repairCallPrograms().corlane.string());
-        return testsupport::runProgram(arguments, testsupport::harmlessEnvironment());
-    }
-    testsupport::Dump dump(const char* name) const
-    {
-        return dumpRows(repairCallPrograms(), company.dataFolder(), work.path() / name);
-    }
-
-    HostTestProgram company;
-    testsupport::TempFolder work;
-};
 
 TEST_P(SupportToolboxRepairCallTest, TheRepairFixesTheDemonstrationCaseAndASecondRunFindsNone)
 {

@@ -122,6 +122,37 @@ TEST(PaymentTotalRepairsTest, PaymentsAndDiscountsBecomeTheSumsOfThePaymentRows)
     EXPECT_EQ(company.messages().remaining(), 0u);
 }
 
+TEST(PaymentTotalRepairsTest, PrintedChecksWaitingForTheirPostingAreNotCountedAsPayments)
+{
+    RecalculationCompany company;
+    // Invoice 1's check is printed and waits for the check posting, which will add it; invoice 2
+    // was paid 200.00 by a posted check and waits for a printed one of 100.00.
+    company.addInvoice(1, 7, [](data::APINV::Record& invoice) {
+        invoice.ApprovedAmount = money("300.00");
+        invoice.PENDINGPAYMENTS = money("300.00");
+    });
+    company.addInvoice(2, 7, [](data::APINV::Record& invoice) {
+        invoice.ApprovedAmount = money("300.00");
+        invoice.PENDINGPAYMENTS = money("100.00");
+    });
+    company.addPayment(1, makeDate(1, 29, 2027), "300.00", "0.00", 2);
+    company.addPayment(2, makeDate(1, 8, 2027), "200.00", "0.00", 1);
+    company.addPayment(2, makeDate(1, 29, 2027), "100.00", "0.00", 2);
+    company.messages()
+        .expect("recalculate the API:Payments", "Yes")
+        .expect("The program found and corrected 1 invoices", "OK");
+    EXPECT_EQ(runRepair(company.session(), paymentTotalsRepair(), nullptr), RepairOutcome::Completed);
+    const data::APINV::Record& waiting =
+        company.row<data::APINV>(data::APINV::KeyInvoiceID, &data::APINV::Record::InvoiceID, 1u);
+    EXPECT_EQ(Decimal(waiting.Payments).toString(2), "0.00");
+    EXPECT_EQ(waiting.PayStatusFlag.str(), "O");
+    const data::APINV::Record& part =
+        company.row<data::APINV>(data::APINV::KeyInvoiceID, &data::APINV::Record::InvoiceID, 2u);
+    EXPECT_EQ(Decimal(part.Payments).toString(2), "200.00");
+    EXPECT_EQ(part.PayStatusFlag.str(), "O");
+    EXPECT_EQ(company.messages().remaining(), 0u);
+}
+
 TEST(PaymentTotalRepairsTest, AnInvoiceSelectedForPaymentStopsTheRecalculationWithNothingChanged)
 {
     RecalculationCompany company;
