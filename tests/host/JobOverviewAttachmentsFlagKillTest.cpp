@@ -99,7 +99,8 @@ TEST_F(JobOverviewAttachmentsFlagKillTest, CloseSetsTheJobsAttachmentsFlagAndWri
         testsupport::differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
     ASSERT_EQ(changed.size(), 1U) << differencesText(changed);
     ASSERT_EQ(changed.begin()->first, "JCHEADER");
-    EXPECT_EQ(testing::writtenColumns(changed.begin()->second), std::vector<std::string>{"1"})
+    EXPECT_EQ(testing::writtenFields(before.rows.at("JCHEADER"), after.rows.at("JCHEADER")),
+              (std::map<std::string, std::string>{{"1:Attachments", "1"}}))
         << changed.begin()->second;
 
     // Closed again, the flag is as the tab shows it: nothing is written.
@@ -134,7 +135,8 @@ TEST_F(JobOverviewAttachmentsFlagKillTest, KilledOnceTheCommitIsInTheStoreTheFla
     EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
     ASSERT_EQ(outcome.changed.size(), 1U) << differencesText(outcome.changed);
     ASSERT_EQ(outcome.changed.begin()->first, "JCHEADER");
-    EXPECT_EQ(testing::writtenColumns(outcome.changed.begin()->second), std::vector<std::string>{"1"})
+    EXPECT_EQ(testing::writtenFields(outcome.before.rows.at("JCHEADER"), outcome.after.rows.at("JCHEADER")),
+              (std::map<std::string, std::string>{{"1:Attachments", "1"}}))
         << outcome.changed.begin()->second;
 }
 

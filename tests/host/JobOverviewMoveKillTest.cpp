@@ -78,7 +78,9 @@ TEST_F(JobOverviewMoveKillTest, MoveStoresTheWhatIfFigureAsTheJobsEstimateAndNot
     ASSERT_EQ(changed.begin()->first, "JCHEADER");
     // One row, the job's, went out and came back with the new estimate in one column, the
     // others as they were.
-    EXPECT_EQ(testing::writtenColumns(changed.begin()->second), std::vector<std::string>{"412345.67"})
+    const std::map<std::string, std::string> written =
+        testing::writtenFields(before.rows.at("JCHEADER"), after.rows.at("JCHEADER"));
+    EXPECT_EQ(written, (std::map<std::string, std::string>{{"1:EstimatedTotalCost", "412345.67"}}))
         << changed.begin()->second;
 }
 
