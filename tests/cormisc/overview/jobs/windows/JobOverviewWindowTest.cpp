@@ -170,6 +170,16 @@ protected:
         });
     }
 
+    // The JCHEADER table with job 2701 in its buffer as the store holds it now.
+    data::Table<data::JCHEADER>& storedJob()
+    {
+        data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().JobID = "2701";
+        EXPECT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        return jobs;
+    }
+
     testing::WindowTestProgram program{data::allTables()};
     fw::ProcedureRegistry registry;
 };
@@ -436,10 +446,7 @@ class JobOverviewAttachmentsFlag : public JobOverviewWindowTest,
 TEST_P(JobOverviewAttachmentsFlag, TheCloseOfAChangeLeavesTheFlagAsTheAttachmentsTabShows)
 {
     const AttachmentsCloseCase& c = GetParam();
-    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
-    jobs.clear();
-    jobs.rec().JobID = "2701";
-    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    data::Table<data::JCHEADER>& jobs = storedJob();
     jobs.rec().Attachments = c.onFile;
     ASSERT_EQ(jobs.update(), 0);
     if (c.attached)
@@ -464,10 +471,7 @@ TEST_P(JobOverviewAttachmentsFlag, TheCloseOfAChangeLeavesTheFlagAsTheAttachment
     OVViewJCHeader(program.session(), program.environment, registry);
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, c.response);
-    jobs.clear();
-    jobs.rec().JobID = "2701";
-    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
-    EXPECT_EQ(jobs.rec().Attachments, c.after);
+    EXPECT_EQ(storedJob().rec().Attachments, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,10 +507,7 @@ TEST_F(JobOverviewWindowTest, CloseAfterAnAttachmentSetsTheFlagAndKeepsTheTotals
     program.globals().JOBFIELD = "2701";
     program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
         // Another station posts a billing to the job while the overview is open.
-        data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
-        jobs.clear();
-        jobs.rec().JobID = "2701";
-        ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        data::Table<data::JCHEADER>& jobs = storedJob();
         jobs.rec().Billed = money("52000");
         ASSERT_EQ(jobs.update(), 0);
         auto* sheet = window.control<QTabWidget>("?SHEET1");
@@ -520,10 +521,7 @@ TEST_F(JobOverviewWindowTest, CloseAfterAnAttachmentSetsTheFlagAndKeepsTheTotals
     OVViewJCHeader(program.session(), program.environment, registry);
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
-    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
-    jobs.clear();
-    jobs.rec().JobID = "2701";
-    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    data::Table<data::JCHEADER>& jobs = storedJob();
     EXPECT_EQ(jobs.rec().Attachments, 1);
     EXPECT_EQ(Decimal(jobs.rec().Billed), money("52000")); // the posting's total is kept
     EXPECT_EQ(Decimal(jobs.rec().CurrentContract), money("100000"));
@@ -555,10 +553,7 @@ TEST_F(JobOverviewWindowTest, AFailedFlagWriteAtCloseIsToldAndChangesNothing)
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.messages().remaining(), 0U);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
-    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
-    jobs.clear();
-    jobs.rec().JobID = "2701";
-    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    data::Table<data::JCHEADER>& jobs = storedJob();
     EXPECT_EQ(jobs.rec().Attachments, 0);
 }
 
