@@ -170,6 +170,17 @@ protected:
         });
     }
 
+    // A right more for the user DEM.
+    void grant(const std::function<void(data::USERFILE::Record&)>& right)
+    {
+        data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+        users.clear();
+        users.rec().UserID = "DEM";
+        ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+        right(users.rec());
+        ASSERT_EQ(users.update(), 0);
+    }
+
     // The JCHEADER table with job 2701 in its buffer as the store holds it now.
     data::Table<data::JCHEADER>& storedJob()
     {
@@ -345,12 +356,7 @@ TEST_F(JobOverviewWindowTest, AnInsertRequestIsRefusedAndAnUnknownJobOpensNothin
 
 TEST_F(JobOverviewWindowTest, MoveKeepsTheTotalsAPostingWroteWhileTheOverviewWasOpen)
 {
-    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
-    users.clear();
-    users.rec().UserID = "DEM";
-    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
-    users.rec().JCChangeJobs = 1;
-    ASSERT_EQ(users.update(), 0);
+    grant([](data::USERFILE::Record& user) { user.JCChangeJobs = 1; });
     program.globals().JOBFIELD = "2701";
     program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
         // Another station posts a billing to the job while the overview is open.
@@ -492,12 +498,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the job's attachments flag and the posting's total stays.
 TEST_F(JobOverviewWindowTest, CloseAfterAnAttachmentSetsTheFlagAndKeepsTheTotalsAPostingWrote)
 {
-    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
-    users.clear();
-    users.rec().UserID = "DEM";
-    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
-    users.rec().EditAttachments = 1;
-    ASSERT_EQ(users.update(), 0);
+    grant([](data::USERFILE::Record& user) { user.EditAttachments = 1; });
     program.globals().DATAPATH = program.company.folders().data.string();
     program.globals().INIPATH = program.company.folders().data.string();
     program.globals().APPDATAFOLDER = (program.company.folders().furniture / "appdata").string();
