@@ -25,6 +25,7 @@
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "JobWindowReading.h"
 #include "cormisc/windows/TabInk.h"
+#include "tests/cormisc/overview/common/windows/DesktopFileDrop.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/ChartView.h"
 #include "framework/WindowBase.h"
@@ -526,6 +527,39 @@ TEST_F(JobOverviewWindowTest, CloseAfterAnAttachmentSetsTheFlagAndKeepsTheTotals
     EXPECT_EQ(jobs.rec().Attachments, 1);
     EXPECT_EQ(Decimal(jobs.rec().Billed), money("52000")); // the posting's total is kept
     EXPECT_EQ(Decimal(jobs.rec().CurrentContract), money("100000"));
+}
+
+// A file dragged from the desktop attaches only while the Attachments tab shows, not on the
+// Notes tab before it; the attached job's Attachments caption turns bold, and Close sets the
+// job's flag.
+TEST_F(JobOverviewWindowTest, ADroppedFileAttachesOnTheAttachmentsTabOnlyAndCloseSetsTheFlag)
+{
+    grant([](data::USERFILE::Record& user) { user.EditAttachments = 1; });
+    program.globals().DATAPATH = program.company.folders().data.string();
+    program.globals().INIPATH = program.company.folders().data.string();
+    program.globals().APPDATAFOLDER = (program.company.folders().furniture / "appdata").string();
+    const std::filesystem::path file = program.company.folders().furniture / "pour log.txt";
+    std::ofstream(file) << "pour 1: 42 yd";
+    program.messages().expect("Would you like to attach this file|to this job?", 1);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        const int notes = sheet->count() - 2;
+        const int attachments = sheet->count() - 1;
+        sheet->setCurrentIndex(notes);
+        EXPECT_FALSE(overviewfixture::dropDesktopFiles(window, {file.string()}));
+        EXPECT_TRUE(tabEmphasised(*sheet, notes)) << "the job has a note";
+        EXPECT_FALSE(tabEmphasised(*sheet, attachments));
+        sheet->setCurrentIndex(attachments);
+        EXPECT_TRUE(overviewfixture::dropDesktopFiles(window, {file.string()}));
+        EXPECT_EQ(rowCount(window, "?IMAGELIST"), 1);
+        EXPECT_TRUE(tabEmphasised(*sheet, attachments));
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(storedJob().rec().Attachments, 1);
 }
 
 // The flag's write fails at the close: the user is told, the window closes as cancelled and the
