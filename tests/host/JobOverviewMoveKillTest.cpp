@@ -5,6 +5,7 @@
 
 #include "host/CommandLine.h"
 #include "host/HostTestProgram.h"
+#include "host/JobRowDifferences.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
 
@@ -14,13 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@ namespace corlane::host {
 namespace job_overview_move_kill_test {
 
 using testing::HostTestProgram;
+using testing::jobOnFile;
 using testsupport::differencesText;
 
 const testsupport::Programs& programs()
@@ -35,40 +35,6 @@ const testsupport::Programs& programs()
     static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
                                             std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
     return both;
-}
-
-// The job's row as the company holds it now.
-data::JCHEADER::Record jobOnFile(HostTestProgram& company, const char* jobId)
-{
-    data::Table<data::JCHEADER>& jobs = company.program.session().access<data::JCHEADER>();
-    EXPECT_EQ(jobs.open(), 0);
-    jobs.clear();
-    jobs.rec().JobID = std::string(jobId);
-    EXPECT_EQ(jobs.fetch(data::JCHEADER::KeyJobID), 0) << "job " << jobId;
-    return jobs.rec();
-}
-
-std::vector<std::string> splitText(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, separator))
-        parts.push_back(part);
-    return parts;
-}
-
-// The lines of a table's differences, those that went ("- ") before those that came ("+ ").
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines = splitText(text, '\n');
-    std::stable_partition(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("- ", 0) == 0; });
-    return lines;
-}
-
-std::vector<std::string> columnsOf(const std::string& line)
-{
-    return splitText(line, '|');
 }
 
 class JobOverviewMoveKillTest : public ::testing::Test {
@@ -112,16 +78,10 @@ TEST_F(JobOverviewMoveKillTest, MoveStoresTheWhatIfFigureAsTheJobsEstimateAndNot
     ASSERT_EQ(changed.begin()->first, "JCHEADER");
     // One row, the job's, went out and came back with the new estimate in one column, the
     // others as they were.
-    const std::vector<std::string> lines = linesOf(changed.begin()->second);
-    ASSERT_EQ(lines.size(), 2U) << changed.begin()->second;
-    const std::vector<std::string> old = columnsOf(lines[0].substr(2));
-    const std::vector<std::string> now = columnsOf(lines[1].substr(2));
-    ASSERT_EQ(old.size(), now.size());
-    std::vector<std::string> written;
-    for (std::size_t column = 0; column < old.size(); ++column)
-        if (old[column] != now[column])
-            written.push_back(now[column]);
-    EXPECT_EQ(written, std::vector<std::string>{"412345.67"}) << changed.begin()->second;
+    const std::map<std::string, std::string> written =
+        testing::writtenFields(before.rows.at("JCHEADER"), after.rows.at("JCHEADER"));
+    EXPECT_EQ(written, (std::map<std::string, std::string>{{"1:EstimatedTotalCost", "412345.67"}}))
+        << changed.begin()->second;
 }
 
 TEST_F(JobOverviewMoveKillTest, KilledAtTheWriteOrTheCommitTheMoveLeavesTheCompanyAsItWas)

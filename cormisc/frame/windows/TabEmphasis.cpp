@@ -8,18 +8,24 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
+#include <QVariantList>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace corlane::cormisc {
 
 namespace {
 
 constexpr const char* TabEmphasisMark = "emphasised";
+// The indexes of a bare bar's marked tabs.
+constexpr const char* TabBarEmphasisMarks = "emphasisedTabs";
 
-// Draws the captions of the tabs whose page is marked in a bold font.
+// Draws the captions of the marked tabs in a bold font.
 class BoldTabCaptionStyle : public QProxyStyle {
 public:
-    explicit BoldTabCaptionStyle(QTabWidget& tabs) : tabs_(tabs) {}
+    explicit BoldTabCaptionStyle(std::function<bool(int)> marked) : marked_(std::move(marked)) {}
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
@@ -60,11 +66,21 @@ private:
         if (bar == nullptr || option == nullptr)
             return false;
         const int index = bar->tabAt(option->rect.center());
-        return index >= 0 && tabEmphasised(tabs_, index);
+        return index >= 0 && marked_(index);
     }
 
-    QTabWidget& tabs_;
+    std::function<bool(int)> marked_;
 };
+
+void drawMarksBold(QTabBar& bar, std::function<bool(int)> marked)
+{
+    if (dynamic_cast<BoldTabCaptionStyle*>(bar.style()) == nullptr) {
+        auto* style = new BoldTabCaptionStyle(std::move(marked));
+        style->setParent(&bar);
+        bar.setStyle(style);
+    }
+    bar.update();
+}
 
 } // namespace
 
@@ -74,19 +90,30 @@ void emphasiseTab(QTabWidget& tabs, int index, bool bold)
     if (page == nullptr)
         return;
     page->setProperty(TabEmphasisMark, bold);
-    QTabBar* bar = tabs.tabBar();
-    if (dynamic_cast<BoldTabCaptionStyle*>(bar->style()) == nullptr) {
-        auto* style = new BoldTabCaptionStyle(tabs);
-        style->setParent(bar);
-        bar->setStyle(style);
-    }
-    bar->update();
+    drawMarksBold(*tabs.tabBar(), [&tabs](int tab) { return tabEmphasised(tabs, tab); });
+}
+
+void emphasiseTab(QTabBar& bar, int index, bool bold)
+{
+    if (index < 0 || index >= bar.count())
+        return;
+    QVariantList marks = bar.property(TabBarEmphasisMarks).toList();
+    marks.removeAll(index);
+    if (bold)
+        marks.append(index);
+    bar.setProperty(TabBarEmphasisMarks, marks);
+    drawMarksBold(bar, [&bar](int tab) { return tabEmphasised(bar, tab); });
 }
 
 bool tabEmphasised(const QTabWidget& tabs, int index)
 {
     const QWidget* page = tabs.widget(index);
     return page != nullptr && page->property(TabEmphasisMark).toBool();
+}
+
+bool tabEmphasised(const QTabBar& bar, int index)
+{
+    return bar.property(TabBarEmphasisMarks).toList().contains(index);
 }
 
 } // namespace corlane::cormisc

@@ -1,27 +1,15 @@
 #include "cormisc/overview/jobs/JobEstimateMove.h"
 
 #include "cordata/Session.h"
-#include "cordata/Transaction.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/overview/jobs/JobRowWrite.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
 #include <array>
 
 namespace corlane::cormisc {
-
-namespace {
-
-Message estimateMoveFailure(data::Session& session)
-{
-    Message message;
-    message.text = session.errorText() + " Saving JCHeader";
-    message.icon = MessageIcon::Exclamation;
-    return message;
-}
-
-} // namespace
 
 Message moveEstimateQuestion(const Decimal& whatIf)
 {
@@ -51,18 +39,10 @@ std::optional<Message> moveLatestCostEstimate(data::Session& session, const std:
         refusal.icon = MessageIcon::Information;
         return refusal;
     }
-    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
-    data::Transaction transaction(session);
-    if (jobs.tryOpen() != 0 || transaction.begin(5, {&data::JCHEADER::def()}) != 0)
-        return estimateMoveFailure(session);
-    jobs.clear();
-    jobs.rec().JobID = jobId;
-    if (jobs.tryFetch(data::JCHEADER::KeyJobID) != 0)
-        return estimateMoveFailure(session);
-    jobs.rec().EstimatedTotalCost = whatIf;
     const std::array<int, 1> estimate = {data::JCHEADER::F::EstimatedTotalCost};
-    if (jobs.tryUpdateFields(estimate) != 0 || transaction.commit() != 0)
-        return estimateMoveFailure(session);
+    if (writeJobFields(session, jobId, estimate,
+                       [&whatIf](data::JCHEADER::Record& job) { job.EstimatedTotalCost = whatIf; }) != 0)
+        return jobRowWriteFailure(session);
     return std::nullopt;
 }
 

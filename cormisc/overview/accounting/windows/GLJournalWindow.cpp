@@ -9,6 +9,7 @@
 #include "cormisc/frame/attachments/AttachmentFileKinds.h"
 #include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLJournal.h"
 #include "cormisc/overview/accounting/JournalAttachmentPreview.h"
@@ -31,7 +32,6 @@
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
-#include <QColor>
 #include <QDialog>
 #include <QFormLayout>
 #include <QFrame>
@@ -322,17 +322,12 @@ private:
         show("?GLTP:Description", header.description);
     }
 
-    // A tab is marked while the group has attachments, or notes. Qt's tab bar draws all its
-    // captions in one font, so a marked caption stands out by its colour; the page carries the
-    // mark as its "marked" property.
+    // A tab's caption is bold while the group has attachments, or notes.
     void markTabs()
     {
         for (const auto& [tab, list] :
-             {std::pair{AttachmentsTab, attachments_.get()}, std::pair{NotesTab, notes_.get()}}) {
-            const bool marked = list->rowCount() > 0;
-            tabs_->tabBar()->setTabTextColor(tab, marked ? QColor(0, 0, 128) : tabs_->tabBar()->tabTextColor(0));
-            tabs_->widget(tab)->setProperty("marked", marked);
-        }
+             {std::pair{AttachmentsTab, attachments_.get()}, std::pair{NotesTab, notes_.get()}})
+            emphasiseTab(*tabs_, tab, list->rowCount() > 0);
         // The notes' send-to is offered only while the group has notes.
         updateSendToButton(*this, "?NoteSendTo", *control<QTableView>("?NoteList"));
     }

@@ -1,6 +1,7 @@
 // OVViewJCHeader, the "Active Job Cost Overview" of one job: twelve tabs of figures, lists,
 // graphs, notes and attachments, opened with the job in the JCHEADER buffer or by its id in
-// JOBFIELD. A view request changes nothing.
+// JOBFIELD. Closed, a change of the job keeps the job's attachments flag as the Attachments tab
+// shows it; a view request changes nothing.
 
 #include "areas/corjc/JobCostCalculation.h"
 #include "cordata/Globals.h"
@@ -13,12 +14,14 @@
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/CurrentUser.h"
 #include "cormisc/overview/common/OwnerAttachments.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/overview/jobs/JobAttachmentsFlag.h"
 #include "cormisc/overview/jobs/JobBillingPhases.h"
 #include "cormisc/overview/jobs/JobCostLineHandOver.h"
 #include "cormisc/overview/jobs/JobEstimateMove.h"
@@ -74,7 +77,7 @@ public:
         setHelpTopic("OVViewJCHeader");
         setHelpPage("html/OV_Active_Job_Cost.htm");
         buildWindow();
-        onAccepted("?CANCEL", [this] { close(data::RequestCancelled); });
+        onAccepted("?OK", [this] { completeChange(); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?CONTRACTCHANGEORDERSREGION", [this] { openForJob(OVBrowseJCCOHName); });
@@ -164,6 +167,15 @@ protected:
         CormiscWindow::kill();
     }
 
+    // "Close", F10, the close box and Close All end the window through the hidden OK, without
+    // a question: nothing the user typed here is lost.
+    fw::Level takeCancelled() override
+    {
+        if (!closing())
+            completeChange();
+        return fw::Level::Benign;
+    }
+
 private:
     void buildWindow()
     {
@@ -183,10 +195,13 @@ private:
         sheet_->addTab(listTabs_.billingPhaseTab(*sheet_), QStringLiteral("Costs by Billing Phase"));
         const std::string caption =
             clip(sub("Job (" + jobId_ + ") " + clip(job_.JobName.str()), 1, 50));
+        // The notes come before the attachments on this window; the tabs are made in that order,
+        // so that each mark and the file drop follow their own tab.
+        OwnerTabsLayout notesFirst;
+        notesFirst.notesFirst = true;
         ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *sheet_,
-                                                 AttachmentOwner{"JCHeader", 0, caption, "to this job?", jobId_});
-        // The notes come before the attachments on this window.
-        sheet_->tabBar()->moveTab(sheet_->count() - 1, sheet_->count() - 2);
+                                                 AttachmentOwner{"JCHeader", 0, caption, "to this job?", jobId_},
+                                                 notesFirst);
 
         auto* buttons = new QHBoxLayout;
         const char* prints[][2] = {{"?PRINTSUMMARY", "Print Summary"},
@@ -204,6 +219,9 @@ private:
         auto* fieldReports = new QCheckBox(QStringLiteral("Field Reports are Current"), &frame);
         setEquate(*fieldReports, "?FIELDREPORTS");
         buttons->addWidget(fieldReports);
+        QPushButton* realClose = makeButton(frame, "?OK", "RealClose", "", "");
+        realClose->hide(); // pressed by Close
+        buttons->addWidget(realClose);
         buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?CANCEL", "Close", "", "");
         close->setDefault(true); // F10 presses it
@@ -255,22 +273,22 @@ private:
         listTabs_.showCostTotals(figures_);
     }
 
-    // Bold captions for the tabs that have something to show.
+    // Bold captions for the tabs that have something to show (the notes and attachments tabs
+    // mark themselves).
     void showMarkers()
     {
         const JobTabMarkers markers = readJobTabMarkers(session(), jobId_);
         const auto mark = [this](const char* page, bool marked) {
             if (QWidget* tab = control(page))
-                tab->setProperty("emphasised", marked);
+                emphasiseTab(*sheet_, sheet_->indexOf(tab), marked);
         };
         mark("?SUBTAB", markers.subcontracts);
         mark("?APTAB", markers.apInvoices);
         mark("?POTAB", markers.purchaseOrders);
         mark("?ARTAB", markers.arInvoices);
-        // An inner tab keeps its mark as its data, the page's as a property.
         const auto markInner = [this](const char* sheet, int tab, bool marked) {
             if (auto* bar = control<QTabBar>(sheet))
-                bar->setTabData(tab, marked);
+                emphasiseTab(*bar, tab, marked);
         };
         markInner("?APSHEET", 0, markers.apInvoices);
         markInner("?POSHEET", 0, markers.purchaseOrders);
@@ -279,6 +297,22 @@ private:
         markInner("?POSHEET", 1, markers.openPurchaseOrders);
         markInner("?ARSHEET", 1, markers.arOpenInvoices);
         markInner("?ARSHEET", 2, markers.receipts);
+    }
+
+    // The hidden OK ("RealClose"), pressed by every close of the window: the change of the job
+    // completes with its attachments flag as the Attachments tab shows it, and only the flag is
+    // written, when it changed. A view closes without writing.
+    void completeChange()
+    {
+        if (request() == data::ViewRecord) {
+            close(data::RequestCancelled);
+            return;
+        }
+        const JobAttachmentsFlagWrite outcome =
+            storeJobAttachmentsFlag(session(), jobId_, ownerTabs_->hasAttachments());
+        if (outcome.failure)
+            session().context().messages().ask(*outcome.failure);
+        close(outcome.written ? data::RequestCompleted : data::RequestCancelled);
     }
 
     void applyRights()

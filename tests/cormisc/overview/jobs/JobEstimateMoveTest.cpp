@@ -28,14 +28,7 @@ protected:
 
     ~JobEstimateMove() override { data::disarmFault(); }
 
-    data::JCHEADER::Record stored()
-    {
-        data::Table<data::JCHEADER>& jobs = company.session().access<data::JCHEADER>();
-        jobs.clear();
-        jobs.rec().JobID = "2701";
-        EXPECT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
-        return jobs.rec();
-    }
+    data::JCHEADER::Record stored() { return company.storedJob(); }
 
     JobOverviewCompany company;
 };

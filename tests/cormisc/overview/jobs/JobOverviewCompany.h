@@ -49,6 +49,16 @@ public:
 
     data::Session& session() { return company.session(); }
 
+    // Job 2701 as the store holds it now; the JCHEADER buffer holds it too.
+    data::JCHEADER::Record storedJob()
+    {
+        data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().JobID = "2701";
+        EXPECT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        return jobs.rec();
+    }
+
     template <class T>
     typename T::Record add(const std::function<void(typename T::Record&)>& fill)
     {

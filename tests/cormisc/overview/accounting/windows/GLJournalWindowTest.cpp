@@ -6,6 +6,8 @@
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PREMP.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
+#include "cormisc/windows/TabInk.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -129,6 +132,33 @@ TEST_F(GLJournalWindowTest, AMaskedPayrollLineKeepsThePostingReportsClosed)
     OVBrowseGLJournal(program.session(), program.environment, registry, 70, 30);
 }
 
+// The group's note draws the Notes caption bold: it takes more ink than the same caption drawn
+// normal, while the captions of the tabs without rows are drawn as they always are.
+TEST_F(GLJournalWindowTest, TheNotesCaptionOfAGroupWithANoteIsDrawnBoldAndTheOthersNormal)
+{
+    data::NOTES::Record note{};
+    note.RecordID = 41;
+    note.Filename = "GLTP";
+    note.EntityID = "7";
+    note.Heading = "Accrual";
+    insertRow<data::NOTES>(program.session(), note);
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        auto* tabs = window.control<QTabWidget>("?CurrentTab");
+        QTabBar& bar = *tabs->tabBar();
+        const int lines = testing::inkOfTab(bar, 0);
+        const int attachments = testing::inkOfTab(bar, 1);
+        const int notes = testing::inkOfTab(bar, 2);
+        testing::keepScreenshot(window.window(), "OVBrowseGLJournal-NotesMarked");
+        emphasiseTab(*tabs, 2, false);
+        EXPECT_GT(notes, testing::inkOfTab(bar, 2));
+        emphasiseTab(*tabs, 1, true);
+        EXPECT_GT(testing::inkOfTab(bar, 1), attachments) << "the Attachments caption was drawn bold";
+        EXPECT_EQ(testing::inkOfTab(bar, 0), lines);
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 11);
+}
+
 TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTaggedAndTheNotesSendTo)
 {
     for (std::int32_t id : {41, 42, 43}) {
@@ -142,8 +172,8 @@ TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTaggedAndTheNot
     program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
         EXPECT_EQ(rowCount(window, "?NoteList"), 3);
         auto* tabs = window.control<QTabWidget>("?CurrentTab");
-        EXPECT_TRUE(tabs->widget(2)->property("marked").toBool()); // the Notes tab: the group has notes
-        EXPECT_FALSE(tabs->widget(1)->property("marked").toBool()); // no attachments
+        EXPECT_TRUE(tabEmphasised(*tabs, 2));  // the Notes tab: the group has notes
+        EXPECT_FALSE(tabEmphasised(*tabs, 1)); // no attachments
         window.press("?NoteTagAll");
         window.control<QTableView>("?NoteList")->setCurrentIndex(
             window.control<QTableView>("?NoteList")->model()->index(0, 1));

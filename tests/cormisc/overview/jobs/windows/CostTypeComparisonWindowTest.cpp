@@ -10,6 +10,9 @@
 #include "cordata/tables/JCHEADER.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Decimal.h"
+#include "runtime/MessagePort.h"
+
+#include <Qt>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,37 @@ TEST(CostTypeComparisonWindowShares, TheChosenComparisonDrawsTheSharesOfEachType
     });
     DrawGraphsJC(program.session(), program.environment);
     EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// F7 checks the spelling of the focused control and ends with the window's message; the
+// calculator key finds no entry to work on (the graph and "Close" are all the window has), so no
+// calculator opens and the window stays; F10 presses "Close".
+TEST(CostTypeComparisonWindowKeys, F7EndsWithTheSpellingMessageTheCalculatorKeyLeavesTheWindowAndF10Closes)
+{
+    testing::WindowTestProgram program{data::allTables()};
+    program.globals().JOBFIELD = "2701";
+    program.messages().expect("The spelling check is complete.", 1);
+    bool closedByF10 = false;
+    program.script.on(DrawGraphsJCName, [&](fw::WindowBase& window) {
+        window.select("?CLOSE");
+        window.pressKey(Qt::Key_F7);
+        window.pressKey(Qt::Key_F12);
+        EXPECT_FALSE(window.closing());
+        testing::keepScreenshot(window.window(), "DrawGraphsJC-Keys");
+        window.pressKey(Qt::Key_F10);
+        closedByF10 = window.closing();
+        if (!closedByF10)
+            window.press("?CLOSE");
+    });
+    DrawGraphsJC(program.session(), program.environment);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_TRUE(closedByF10);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    ASSERT_FALSE(program.messages().shown().empty());
+    EXPECT_EQ(program.messages().shown().back().caption, "Spelling");
+    EXPECT_EQ(program.messages().shown().back().icon, MessageIcon::Information);
+    EXPECT_TRUE(program.dialogs.calculatorInputs().empty());
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 // its overview chain while open, hides "Close &All" when asked, refuses an insert, and the
 // print buttons follow the user's job cost rights.
 
+#include "cordata/FaultInjector.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/JCBILLCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
@@ -17,10 +19,13 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/frame/windows/TabEmphasis.h"
 #include "cormisc/overview/accounting/ListLayout.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "JobWindowReading.h"
+#include "cormisc/windows/TabInk.h"
+#include "tests/cormisc/overview/common/windows/DesktopFileDrop.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/ChartView.h"
 #include "framework/WindowBase.h"
@@ -36,12 +41,17 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <optional>
 #include <iterator>
 #include <string>
@@ -159,6 +169,27 @@ protected:
             r.CostToDate = money(cost);
             r.VendorNo = type == 'S' ? 310 : 0;
         });
+    }
+
+    // A right more for the user DEM.
+    void grant(const std::function<void(data::USERFILE::Record&)>& right)
+    {
+        data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+        users.clear();
+        users.rec().UserID = "DEM";
+        ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+        right(users.rec());
+        ASSERT_EQ(users.update(), 0);
+    }
+
+    // The JCHEADER table with job 2701 in its buffer as the store holds it now.
+    data::Table<data::JCHEADER>& storedJob()
+    {
+        data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().JobID = "2701";
+        EXPECT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        return jobs;
     }
 
     testing::WindowTestProgram program{data::allTables()};
@@ -326,12 +357,7 @@ TEST_F(JobOverviewWindowTest, AnInsertRequestIsRefusedAndAnUnknownJobOpensNothin
 
 TEST_F(JobOverviewWindowTest, MoveKeepsTheTotalsAPostingWroteWhileTheOverviewWasOpen)
 {
-    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
-    users.clear();
-    users.rec().UserID = "DEM";
-    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
-    users.rec().JCChangeJobs = 1;
-    ASSERT_EQ(users.update(), 0);
+    grant([](data::USERFILE::Record& user) { user.JCChangeJobs = 1; });
     program.globals().JOBFIELD = "2701";
     program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
         // Another station posts a billing to the job while the overview is open.
@@ -360,6 +386,210 @@ TEST_F(JobOverviewWindowTest, MoveKeepsTheTotalsAPostingWroteWhileTheOverviewWas
     ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
     EXPECT_EQ(Decimal(jobs.rec().EstimatedTotalCost), money("90000"));
     EXPECT_EQ(Decimal(jobs.rec().Billed), money("52000")); // the posting's total is kept
+}
+
+// Whether each caption of a tab bar is drawn bold as `marked` says: a marked caption takes more
+// ink than the same caption drawn normal, another is drawn as it always is.
+template <class Tabs>
+void expectBoldCaptions(Tabs& tabs, QTabBar& bar, const std::set<std::string>& marked)
+{
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        const std::string caption = bar.tabText(tab).toStdString();
+        const bool bold = marked.count(caption) == 1;
+        EXPECT_EQ(tabEmphasised(tabs, tab), bold) << caption;
+        const int shown = testing::inkOfTab(bar, tab);
+        emphasiseTab(tabs, tab, false);
+        if (bold)
+            EXPECT_GT(shown, testing::inkOfTab(bar, tab)) << caption << " is not drawn bold";
+        else
+            EXPECT_EQ(shown, testing::inkOfTab(bar, tab)) << caption;
+        emphasiseTab(tabs, tab, bold);
+    }
+}
+
+// A job whose AP invoices are all paid: the tabs with rows of the job (and the AP list's "All
+// Invoices", not its "Open Invoices") draw their captions bold, the others normal.
+TEST_F(JobOverviewWindowTest, TheCaptionsOfTheTabsWithRowsAreDrawnBoldAndTheOthersNormal)
+{
+    data::Table<data::APINV>& invoices = program.session().access<data::APINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = 41;
+    ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
+    invoices.rec().Payments = money("1000");
+    invoices.rec().Retention = money("0");
+    ASSERT_EQ(invoices.update(), 0);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        expectBoldCaptions(*sheet, *sheet->tabBar(), {"S&ubcontracts", "AP Invoices", "POs", "AR Billings", "Notes"});
+        sheet->setCurrentWidget(window.control("?APTAB"));
+        QApplication::processEvents(); // the page lays its inner tabs out
+        auto* apSheet = window.control<QTabBar>("?APSHEET");
+        expectBoldCaptions(*apSheet, *apSheet, {"All Invoices"});
+        testing::keepScreenshot(window.window(), "OVViewJCHeader-TabMarkers");
+        sheet->setCurrentWidget(window.control("?ARTAB"));
+        QApplication::processEvents();
+        auto* arSheet = window.control<QTabBar>("?ARSHEET");
+        expectBoldCaptions(*arSheet, *arSheet, {"All Invoices", "Open Invoices", "Receipts"});
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+struct AttachmentsCloseCase {
+    const char* name;
+    std::uint8_t onFile;  // the job's flag as the store holds it when the window opens
+    bool attached;        // the job has an attachment
+    std::uint8_t request;
+    bool closeBox;        // closed by its close box (as Close All closes it), else by "Close"
+    std::uint8_t after;
+    std::uint8_t response;
+};
+
+class JobOverviewAttachmentsFlag : public JobOverviewWindowTest,
+                                   public ::testing::WithParamInterface<AttachmentsCloseCase> {};
+
+TEST_P(JobOverviewAttachmentsFlag, TheCloseOfAChangeLeavesTheFlagAsTheAttachmentsTabShows)
+{
+    const AttachmentsCloseCase& c = GetParam();
+    data::Table<data::JCHEADER>& jobs = storedJob();
+    jobs.rec().Attachments = c.onFile;
+    ASSERT_EQ(jobs.update(), 0);
+    if (c.attached)
+        add<data::IMAGES>([](auto& r) {
+            r.RecordID = 1;
+            r.Type = "JCHeader";
+            r.StringID = "2701";
+            r.Caption = "Pour schedule";
+            r.ImageType = "TXT";
+            r.Filename = "pour schedule.txt";
+        });
+    program.session().thread().GLOBALREQUEST = c.request;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        EXPECT_EQ(tabEmphasised(*sheet, sheet->count() - 1), c.attached);
+        EXPECT_TRUE(window.control("?OK")->isHidden());
+        if (c.closeBox)
+            window.requestClose();
+        else
+            window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, c.response);
+    EXPECT_EQ(storedJob().rec().Attachments, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobOverviewAttachmentsFlag,
+    ::testing::Values(
+        AttachmentsCloseCase{"AttachedElsewhereSetByClose", 0, true, data::ChangeRecord, false, 1,
+                             data::RequestCompleted},
+        AttachmentsCloseCase{"NoneLeftClearedByTheCloseBox", 1, false, data::ChangeRecord, true, 0,
+                             data::RequestCompleted},
+        AttachmentsCloseCase{"AlreadyRightWritesNothing", 1, true, data::ChangeRecord, false, 1,
+                             data::RequestCancelled},
+        AttachmentsCloseCase{"AViewWritesNothing", 0, true, data::ViewRecord, false, 0, data::RequestCancelled},
+        AttachmentsCloseCase{"AViewClosedByItsBoxWritesNothing", 1, false, data::ViewRecord, true, 1,
+                             data::RequestCancelled}),
+    [](const ::testing::TestParamInfo<AttachmentsCloseCase>& param) { return std::string(param.param.name); });
+
+// A file attached on the Attachments tab while a posting wrote the job's billings: Close sets
+// the job's attachments flag and the posting's total stays.
+TEST_F(JobOverviewWindowTest, CloseAfterAnAttachmentSetsTheFlagAndKeepsTheTotalsAPostingWrote)
+{
+    grant([](data::USERFILE::Record& user) { user.EditAttachments = 1; });
+    program.globals().DATAPATH = program.company.folders().data.string();
+    program.globals().INIPATH = program.company.folders().data.string();
+    program.globals().APPDATAFOLDER = (program.company.folders().furniture / "appdata").string();
+    const std::filesystem::path file = program.company.folders().furniture / "site photo.pdf";
+    std::ofstream(file) << "%PDF-1.4 site photo";
+    program.dialogs.file(file.string());
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        // Another station posts a billing to the job while the overview is open.
+        data::Table<data::JCHEADER>& jobs = storedJob();
+        jobs.rec().Billed = money("52000");
+        ASSERT_EQ(jobs.update(), 0);
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        sheet->setCurrentIndex(sheet->count() - 1);
+        EXPECT_FALSE(tabEmphasised(*sheet, sheet->count() - 1));
+        window.press("?INSERTIMAGE");
+        EXPECT_TRUE(tabEmphasised(*sheet, sheet->count() - 1));
+        testing::keepScreenshot(window.window(), "OVViewJCHeader-Attached");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    data::Table<data::JCHEADER>& jobs = storedJob();
+    EXPECT_EQ(jobs.rec().Attachments, 1);
+    EXPECT_EQ(Decimal(jobs.rec().Billed), money("52000")); // the posting's total is kept
+    EXPECT_EQ(Decimal(jobs.rec().CurrentContract), money("100000"));
+}
+
+// A file dragged from the desktop attaches only while the Attachments tab shows, not on the
+// Notes tab before it; the attached job's Attachments caption turns bold, and Close sets the
+// job's flag.
+TEST_F(JobOverviewWindowTest, ADroppedFileAttachesOnTheAttachmentsTabOnlyAndCloseSetsTheFlag)
+{
+    grant([](data::USERFILE::Record& user) { user.EditAttachments = 1; });
+    program.globals().DATAPATH = program.company.folders().data.string();
+    program.globals().INIPATH = program.company.folders().data.string();
+    program.globals().APPDATAFOLDER = (program.company.folders().furniture / "appdata").string();
+    const std::filesystem::path file = program.company.folders().furniture / "pour log.txt";
+    std::ofstream(file) << "pour 1: 42 yd";
+    program.messages().expect("Would you like to attach this file|to this job?", 1);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        const int notes = sheet->count() - 2;
+        const int attachments = sheet->count() - 1;
+        sheet->setCurrentIndex(notes);
+        EXPECT_FALSE(overviewfixture::dropDesktopFiles(window, {file.string()}));
+        EXPECT_TRUE(tabEmphasised(*sheet, notes)) << "the job has a note";
+        EXPECT_FALSE(tabEmphasised(*sheet, attachments));
+        sheet->setCurrentIndex(attachments);
+        EXPECT_TRUE(overviewfixture::dropDesktopFiles(window, {file.string()}));
+        EXPECT_EQ(rowCount(window, "?IMAGELIST"), 1);
+        EXPECT_TRUE(tabEmphasised(*sheet, attachments));
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(storedJob().rec().Attachments, 1);
+}
+
+// The flag's write fails at the close: the user is told, the window closes as cancelled and the
+// job stays as it was.
+TEST_F(JobOverviewWindowTest, AFailedFlagWriteAtCloseIsToldAndChangesNothing)
+{
+    add<data::IMAGES>([](auto& r) {
+        r.RecordID = 1;
+        r.Type = "JCHeader";
+        r.StringID = "2701";
+        r.Caption = "Pour schedule";
+        r.ImageType = "TXT";
+    });
+    program.globals().JOBFIELD = "2701";
+    program.messages().expect(" Saving JCHeader", 1);
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        data::Fault fault;
+        std::string why;
+        ASSERT_TRUE(data::parseFault("update:JCHEADER", fault, why)) << why;
+        data::armFault(fault);
+        window.press("?CANCEL");
+        data::disarmFault();
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    data::disarmFault();
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    data::Table<data::JCHEADER>& jobs = storedJob();
+    EXPECT_EQ(jobs.rec().Attachments, 0);
 }
 
 TEST_F(JobOverviewWindowTest, AViewRequestMovesNothing)
