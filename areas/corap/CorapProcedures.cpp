@@ -1,5 +1,6 @@
 #include "areas/corap/CorapProcedures.h"
 
+#include "cordata/Session.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/JCCOST.h"
 #include "framework/GenericForm.h"

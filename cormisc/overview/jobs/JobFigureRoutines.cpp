@@ -77,10 +77,10 @@ public:
 
     void add(const data::JCCOST::Record& line, const data::JobCostCalcEntry& calc)
     {
-        const Decimal budget = line.CurrentBudget;
-        const Decimal original = line.OriginalBudget;
-        const Decimal cost = line.CostToDate;
-        const std::string letter = line.CostType.str();
+        const Decimal& budget = line.CurrentBudget;
+        const Decimal& original = line.OriginalBudget;
+        const Decimal& cost = line.CostToDate;
+        const std::string_view letter = line.CostType.clip();
         const int type = letter.empty() ? -1 : jobCostTypeIndex(letter[0]);
         if (type >= 0) {
             JobTypeSums& sums = f_.types[static_cast<std::size_t>(type)];
@@ -108,10 +108,11 @@ public:
     }
 
 private:
+    // The row is made in its place in the list: a row copied in would copy its three texts.
     void addGraphRow(const data::JCCOST::Record& line, const data::JobCostCalcEntry& calc)
     {
-        JobCostCodeGraphRow row;
-        row.number = static_cast<int>(f_.costCodeGraph.size()) + 1;
+        JobCostCodeGraphRow& row = f_.costCodeGraph.emplace_back();
+        row.number = static_cast<int>(f_.costCodeGraph.size());
         row.costCode = line.EntryMask.clip();
         row.description = line.Description.clip();
         row.budget = line.CurrentBudget;
@@ -120,9 +121,8 @@ private:
         row.budgetUnits = jobFiguresMoney(line.CurrentUnitBudget);
         row.unitsToDate = jobFiguresMoney(line.UnitsToDate);
         row.unit = line.UnitName.clip();
-        row.costPercent = jobFiguresMoney(row.costToDate / row.budget * 100);
-        row.projectedPercent = jobFiguresMoney(row.projected / row.budget * 100);
-        f_.costCodeGraph.push_back(row);
+        row.costPercent = jobPercentOfBudget(row.costToDate, row.budget);
+        row.projectedPercent = jobPercentOfBudget(row.projected, row.budget);
     }
 
     JobFigures& f_;
@@ -150,6 +150,9 @@ int walkJobLines(data::Session& session, const std::string& jobId, const JobCalc
     if (const int code = lines.setPrefix(data::JCCOST::KeyJobID, 1))
         return code;
     if (const int code = lines.narrowWalk(Fields))
+        return code;
+    // Every line of the job is read: in full pages from the first.
+    if (const int code = lines.readWholePages())
         return code;
     const data::JobCostCalcEntry none{};
     int code = 0;
@@ -295,6 +298,38 @@ void deriveJobYears(const data::JCHEADER::Record& job, JobFigures& f)
 }
 
 } // namespace
+
+Decimal jobPercentOfBudget(const Decimal& part, const Decimal& budget)
+{
+    // Two amounts of the same places (a line's money) below 10^16 in their last place: the
+    // quotient rounded to fifteen places is their mantissas' quotient scaled by 10^15, under
+    // 10^31, and its hundredfold rounded to two places that quotient rounded by 10^11. Both
+    // are the roundings the decimal operations make, taken from two integer divisions instead
+    // of a decimal division, product and rounding. Any other pair goes by those operations.
+    constexpr Int128 Mantissas = Int128(10000000000000000LL);       // 10^16
+    constexpr Int128 Scale = Int128(1000000000000000LL);            // 10^15
+    constexpr Int128 Quotients = Scale * Int128(10000000000000LL);  // 10^28
+    constexpr Int128 Rounding = Int128(100000000000LL);             // 10^11
+    const Int128 a = part.mantissa();
+    const Int128 b = budget.mantissa();
+    if (b == 0)
+        return Decimal(0).roundedTo(2);
+    const Int128 magnitudeA = a < 0 ? -a : a;
+    const Int128 magnitudeB = b < 0 ? -b : b;
+    if (part.places() == budget.places() && magnitudeA < Mantissas && magnitudeB < Mantissas) {
+        const Int128 dividend = magnitudeA * Scale;
+        Int128 quotient = dividend / magnitudeB;
+        if (2 * (dividend - quotient * magnitudeB) >= magnitudeB)
+            ++quotient; // half away from zero
+        if (quotient < Quotients) {
+            Int128 percent = quotient / Rounding;
+            if (2 * (quotient - percent * Rounding) >= Rounding)
+                ++percent;
+            return Decimal::fromScaled((a < 0) != (b < 0) ? -percent : percent, 2);
+        }
+    }
+    return jobFiguresMoney(part / budget * 100);
+}
 
 int jobCostTypeIndex(char letter)
 {

@@ -6,6 +6,7 @@
 #include "cordata/GlobalQueues.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cormisc/overview/jobs/JobFigures.h"
+#include "runtime/Decimal.h"
 #include "runtime/Queue.h"
 
 #include <cstdint>
@@ -30,6 +31,10 @@ using JobCalculationSource =
 // is not tested: a line it leaves out reads zeros.
 int LoadJobCalculation(data::Session& session, const data::JCHEADER::Record& job, std::uint8_t fieldReports,
                        const JobCalculationSource& source, JobCalculation& calculation);
+
+// `part` in percent of `budget`, rounded half away from zero to two places, 0 for a zero budget:
+// (part / budget x 100) as the decimal operations give it, the cost-code graph's percentages.
+Decimal jobPercentOfBudget(const Decimal& part, const Decimal& budget);
 
 // The sums over the job's cost lines, the estimate the job row asks for, the derived figures,
 // then the cost information and breakdown lists.

@@ -453,7 +453,7 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
     const data::ReadRun reads(session);
     data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
     lines.clear();
-    lines.rec().SubsidiaryCode = std::string(costLineId);
+    lines.rec().SubsidiaryCode = costLineId;
     int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
     if (code == 0)
         code = lines.narrowWalk(Fields);
@@ -468,11 +468,12 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
     while (code == 0 && (code = lines.tryNext()) == 0) {
         JobTransactionRow row;
         row.recordId = line.RecordID;
-        row.journal = jobJournalString(line.JournalID.str(), Decimal(line.JournalNo), Decimal(line.LineNo));
+        row.journal = jobJournalString(line.JournalID.clip(), Decimal(line.JournalNo), Decimal(line.LineNo));
         row.date = line.TransDate;
         row.description = sub(jobListsInvoicePrefix(session, line) + jobListsWho(session, names, line), 1, 100);
-        row.unit = corlane::clip(line.SubsidiaryUnit.str());
-        const bool debit = corlane::clip(line.CreditDebit.str()) == "D";
+        // A field's text holds no trailing blanks.
+        row.unit = line.SubsidiaryUnit.clip();
+        const bool debit = line.CreditDebit.clip() == "D";
         row.amount = debit ? Decimal(line.Amount) : -Decimal(line.Amount);
         const Decimal quantity = Decimal(line.SubsidiaryQuantity).roundedTo(2);
         row.quantity = debit ? quantity : -quantity;
@@ -505,8 +506,13 @@ std::string jobOwnerNotesText(data::Session& session, std::string_view kind, std
 
 std::string jobJournalString(std::string_view journalId, const Decimal& journalNo, const Decimal& lineNo)
 {
-    return corlane::clip(std::string(journalId)) + " " + journalNo.roundedTo(0).toString() + "-" +
-           lineNo.roundedTo(0).toString();
+    // Built in one text: a list makes one for each of its lines.
+    std::string text = corlane::clip(journalId);
+    text += ' ';
+    text += journalNo.roundedTo(0).toString();
+    text += '-';
+    text += lineNo.roundedTo(0).toString();
+    return text;
 }
 
 } // namespace corlane::cormisc
