@@ -19,7 +19,6 @@
 #include "host/DemoBalances.h"
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
-#include "host/DemoCustomerMerge.h"
 #include "host/DemoReminders.h"
 #include "host/DemoSupportBackup.h"
 #include "host/DemoPayablesOverview.h"
@@ -156,8 +155,6 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoImportFiles(session))
         return code;
     if (int code = fillDemoReceivableDates(session))
-        return code;
-    if (int code = fillDemoCustomerMerge(session))
         return code;
     // The folder the demonstration's backup definitions and setup record name.
     if (const std::filesystem::path backups = session.company().folders().data / "Backups";

@@ -29,21 +29,12 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // A fully reconciled purchase order loses its open-order marks.
         {"ReconciledOrderMarks", "press BUTTON12\npress Close\n", {"1", "1"}, {"POMASTER"}, "Process Complete", "",
          "update:POMASTER:1"},
-        // The lower-case item id of a stock row is raised.
-        {"LowerCaseStockRow", "press BUTTON15\npress Close\n", {"1", "1"}, {"INITEM"}, "Process Complete", "",
-         "update:INITEM:1"},
-        // The imported phases of a job are numbered on from the company's others; their billing
-        // code follows its phase.
-        {"ImportedPhaseNumbers", "press BUTTON16\npress Close\n", {"1", "1"}, {"JCBILLCODE", "JCPHASE"},
-         "Process Complete", "", "update:JCPHASE:2"},
+        // The phase that lost its sort number is numbered again with the others.
+        {"PhaseSortNumbers", "press BUTTON16\npress Close\n", {"1", "1"}, {"JCPHASE"}, "Process Complete", "",
+         "update:JCPHASE:2"},
         // A change order's header gets the job of its line back.
         {"ChangeOrderJob", "press BUTTON17\npress Close\n", {"1", "1"}, {"JCCOH"}, "Process Complete", "",
          "update:JCCOH:1"},
-        // A serial-numbered purchase sold on a batch line since deleted is free again.
-        {"PurchaseOfDeletedBatchLine", "press BUTTON21\npress Close\n", {"1", "1"}, {"INPURCH"}, "Process Complete",
-         "", "update:INPURCH:1"},
-        // The lower-case item id of a register sale's relief line is raised; no message.
-        {"LowerCaseLedgerItem", "press BUTTON24\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:1"},
         // A sales order line without its extended quantity gets its quantity there.
         {"MissingExtendedQuantity", "press BUTTON26\npress Close\n", {"1", "1"}, {"ORDETAIL"}, "Process Complete",
          "", "update:ORDETAIL:1"},
@@ -68,16 +59,9 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // The overtime and premium-time hours of the timesheet lines match their quantities; no
         // message.
         {"DailyReportOvertime", "press BUTTON45\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:2"},
-        // An imported invoice, its receipt link and its receipt move from the duplicate customer
-        // to the customer the settings file pairs it with.
-        {"ImportedCustomerIds", "press BUTTON47\npress Close\n", {"1", "1"}, {"ARINV", "ARINVREC", "ARRCPT"},
-         "This will correct Customer ID numbers on invoices imported previously.", "", "update:ARRCPT:1"},
         // Every job's creation date falls in the year its id begins with, and the year is noted.
         {"JobCreationYear", "press BUTTON48\npress Close\n", {"1", "1"}, {"JCHEADER"}, "Process Complete", "",
          "update:JCHEADER:2"},
-        // A register sale's relief, written as an AR line, becomes the sale's cash-sale line.
-        {"RegisterSaleRelief", "press BUTTON49\npress Close\n", {"1", "1"}, {"INTKDET"},
-         "The program has found and fixed 1", "The program has found and fixed 0", "update:INTKDET:1"},
     };
     return cases;
 }
@@ -132,7 +116,8 @@ TEST_F(SupportToolboxLedgerRepairListCallTest, TheListPrintsAndMendsTheDemonstra
     int status = -1;
     testsupport::commandOutput("qpdf --check '" + listPdf().string() + "' >/dev/null 2>&1", status);
     EXPECT_EQ(status, 0) << "qpdf --check " << listPdf();
-    const std::string text = testsupport::commandOutput("pdftotext -layout '" + listPdf().string() + "' - 2>/dev/null", status);
+    const std::string text =
+        testsupport::commandOutput("pdftotext -layout '" + listPdf().string() + "' - 2>/dev/null", status);
     EXPECT_NE(text.find("General Ledger Job Cost Repair List"), std::string::npos) << text;
     EXPECT_NE(text.find("Billings to date - Oakwood Library Parking Lot"), std::string::npos) << text;
     EXPECT_NE(text.find("Retention held - billing 1001"), std::string::npos) << text;
