@@ -138,12 +138,12 @@ Message JobCostRepairListReport::emptyReportMessage(PostingReportFrame& frame)
 }
 
 // A PDF only when the user asked for one: the e-mail button writes it under its name, "Generate
-// PDF File" asks where to put it first and whether to view it; a run by call writes none.
+// PDF File" asks where to put it first and whether to view it. A run by call, which has no
+// previewer to read the list in, leaves the list as its PDF.
 PostingReportPdfChoice JobCostRepairListReport::choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer)
 {
     PdfOnRequestChoice choice;
     choice.viewQuestionIcon = MessageIcon::Exclamation;
-    choice.pdfWithoutOutput = false;
     return choosePdfOnRequest(frame, answer, previewButtons(), choice);
 }
 
