@@ -120,15 +120,18 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
 }
 
 // The material cost of job 2590, whose job record was deleted, stays in the ledger's work in
-// progress through January but is no job's: the ledger's material stands 245.00 above the jobs'
-// (it stood 220.00 below them without it). Its February labor is after the overview's period.
+// progress through January but is no job's: 465.00 of the ledger's material is no job's. With the
+// demonstration's other ledger-only lines (the county garage apron's job close taking 1,240.00 out
+// of work in progress, the library steps' timesheet lines of 595.00, both cases of the support
+// toolbox's repairs) the ledger's material stands 995.00 below the jobs' and its labor 815.00
+// above. Its February labor is after the overview's period.
 TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDifference)
 {
     const fs::path script = company.dataFolder() / "jobs.txt";
-    std::ofstream(script) << "expect GLMATERIAL 83,125.50\n"
+    std::ofstream(script) << "expect GLMATERIAL 81,885.50\n"
                              "expect JCMATERIAL 82,880.50\n"
-                             "expect MATERIALDIFF 245.00\n"
-                             "expect GLLABOR 44,670.00\n"
+                             "expect MATERIALDIFF 995.00\n"
+                             "expect GLLABOR 45,265.00\n"
                              "expect JCLABOR 44,450.00\n"
                              "press Close\n"
                              "window OVGetFiscalPeriod\n"
