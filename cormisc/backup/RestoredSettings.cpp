@@ -6,6 +6,7 @@
 #include "cormisc/frame/CompanyRecords.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
 
 namespace corlane::cormisc::backup {
 
