@@ -11,16 +11,13 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRETREC.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/overview/accounting/BalanceBackLinkWalk.h"
 #include "cormisc/overview/accounting/BalanceBackRun.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/MessagePort.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,39 +148,169 @@ void repairReceiptAccounts(BalanceBackRun& run, const std::vector<std::pair<std:
 
 } // namespace balance_back_receivables_detail
 
-// Each invoice is read once, in id order, with its receipt links and the retention billed on later
-// invoices read alongside.
-int addReceivableInvoices(BalanceBackRun& run)
-{
-    using namespace balance_back_receivables_detail;
-    using F = data::ARINV::F;
-    static constexpr std::array<int, 17> InvoiceFields = {
-        F::InvoiceID, F::FPPosted,  F::PayStatusFlag, F::Amount,    F::Tax1,
-        F::Tax2,      F::Tax3,      F::Tax4,          F::Tax5,      F::Type,
-        F::ARAccount, F::Retention, F::RetentionBillingsApplied, F::VoidLinkID, F::VoidsInvoiceID,
-        F::Description, F::VoidText};
-    static constexpr std::array<int, 5> LinkFields = {data::ARINVREC::F::InvoiceID, data::ARINVREC::F::FiscalPeriod,
-                                                      data::ARINVREC::F::AmountReceived, data::ARINVREC::F::Discount,
-                                                      data::ARINVREC::F::RetentionReceived};
-    static constexpr std::array<int, 3> BillingFields = {data::ARRETREC::F::InvoiceID, data::ARRETREC::F::Amount,
-                                                         data::ARRETREC::F::InvoiceReconciled};
-    BalanceBackLinkWalk<data::ARINVREC> links(run.session, data::ARINVREC::KeyInvoiceID, LinkFields,
-                                              [](const data::ARINVREC::Record& link) { return link.InvoiceID; });
-    std::optional<BalanceBackLinkWalk<data::ARRETREC>> billings;
-    if (run.historical)
-        billings.emplace(run.session, data::ARRETREC::KeyInvoiceReconciled, BillingFields,
-                         [](const data::ARRETREC::Record& billing) { return billing.InvoiceReconciled; });
+namespace balance_back_receivables_detail {
 
-    data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(run.session);
-    const data::ARINV::Record& invoice = invoices.rec();
-    invoices.clear();
-    int code = invoices.setFirst(data::ARINV::KeyInvoiceID);
-    if (code == 0)
-        code = invoices.narrowWalk(InvoiceFields);
-    while (code == 0 && (code = invoices.tryNext()) == 0) {
-        if (invoice.FPPosted > run.asOf() || (!run.historical && invoice.PayStatusFlag.str() == "P"))
+// The invoices whose open amounts add up without a rule of their own: those of the as-of period
+// or earlier without a void link (and, in a current computation, not paid). What each leaves open
+// is linear in its amounts and in those of its links and billings, so the store sums them.
+data::Predicate plainInvoices(const BalanceBackRun& run)
+{
+    using namespace data::filter;
+    using F = data::ARINV::F;
+    const data::TableDef& ARINV = data::ARINV::def();
+    data::Predicate plain = field(ARINV, F::FPPosted) <= run.asOf() && field(ARINV, F::VoidLinkID) == 0;
+    if (!run.historical)
+        plain = plain && field(ARINV, F::PayStatusFlag) != "P";
+    return plain;
+}
+
+// What is left open of trade and retention on one receivable account.
+void addOpen(BalanceBackRun& run, const std::string& account, const Decimal& tradeOpen, const Decimal& retentionOpen)
+{
+    BalanceBackFigures& f = run.figures();
+    f.arTrade.subsidiary += tradeOpen;
+    if (ExpandedAccountRow* row = expandedRowOf(f.expandedAR, account))
+        row->subsidiaryTotal += tradeOpen;
+    f.arRetention.subsidiary += retentionOpen;
+}
+
+// The plain invoices' gross less retention, by account and type (a type 2 invoice adds its taxes);
+// a current computation also takes off the retention billed on later invoices. The invoices of
+// void pairs come in groups of their own, left to be read one by one: `voidPairs` tells whether
+// there are any.
+int plainInvoiceSums(BalanceBackRun& run, bool& voidPairs)
+{
+    using namespace data::filter;
+    using F = data::ARINV::F;
+    const data::TableDef& ARINV = data::ARINV::def();
+    enum Summed { Amount, Tax1, Tax5 = Tax1 + 4, Retention, BillingsApplied };
+    enum Grouped { Account, Type, VoidLink };
+    data::View view(run.session, ARINV);
+    data::Predicate invoices = field(ARINV, F::FPPosted) <= run.asOf();
+    if (!run.historical)
+        invoices = invoices && field(ARINV, F::PayStatusFlag) != "P";
+    view.setFilter(invoices);
+    std::vector<data::ViewSums> groups;
+    if (const int code = view.sums({{&ARINV, F::Amount},
+                                    {&ARINV, F::Tax1},
+                                    {&ARINV, F::Tax2},
+                                    {&ARINV, F::Tax3},
+                                    {&ARINV, F::Tax4},
+                                    {&ARINV, F::Tax5},
+                                    {&ARINV, F::Retention},
+                                    {&ARINV, F::RetentionBillingsApplied}},
+                                   {{&ARINV, F::ARAccount}, {&ARINV, F::Type}, {&ARINV, F::VoidLinkID}}, groups))
+        return code;
+    voidPairs = false;
+    for (const data::ViewSums& group : groups) {
+        if (data::toWhole(group.values[VoidLink]) != 0) {
+            voidPairs = true;
             continue;
-        if (invoice.VoidLinkID != 0 && voidLeavesOut(run, invoice))
+        }
+        Decimal gross = group.sums[Amount];
+        if (data::toWhole(group.values[Type]) == 2)
+            for (int tax = Tax1; tax <= Tax5; ++tax)
+                gross += group.sums[static_cast<std::size_t>(tax)];
+        const Decimal& retention = group.sums[Retention];
+        const Decimal billed = run.historical ? Decimal(0) : group.sums[BillingsApplied];
+        addOpen(run, corlane::clip(data::toText(group.values[Account])), gross - retention, retention - billed);
+    }
+    return 0;
+}
+
+// The receipt links of the plain invoices, of the as-of period or earlier, by account.
+int plainLinkSums(BalanceBackRun& run)
+{
+    using namespace data::filter;
+    using L = data::ARINVREC::F;
+    const data::TableDef& ARINVREC = data::ARINVREC::def();
+    const data::TableDef& ARINV = data::ARINV::def();
+    data::View view(run.session, ARINVREC);
+    view.join(ARINV, data::ARINV::KeyInvoiceID, {{&ARINVREC, L::InvoiceID}});
+    view.setFilter(field(ARINVREC, L::FiscalPeriod) <= run.asOf() && plainInvoices(run));
+    std::vector<data::ViewSums> groups;
+    if (const int code = view.sums({{&ARINVREC, L::AmountReceived}, {&ARINVREC, L::Discount},
+                                    {&ARINVREC, L::RetentionReceived}},
+                                   {{&ARINV, data::ARINV::F::ARAccount}}, groups))
+        return code;
+    for (const data::ViewSums& group : groups) {
+        const Decimal& received = group.sums[0];
+        const Decimal& discount = group.sums[1];
+        const Decimal& retentionReceived = group.sums[2];
+        addOpen(run, corlane::clip(data::toText(group.values[0])), -(received - retentionReceived) - discount,
+                -retentionReceived);
+    }
+    return 0;
+}
+
+// The retention of the plain invoices billed on later invoices posted in the as-of period or
+// earlier (a historical computation): it is received on the trade side as it is billed, so only
+// the retention left open falls.
+int plainBillingSums(BalanceBackRun& run)
+{
+    using namespace data::filter;
+    using B = data::ARRETREC::F;
+    const data::TableDef& ARRETREC = data::ARRETREC::def();
+    const data::TableDef& billedOn = data::ARINVALIAS::def();
+    data::View view(run.session, ARRETREC);
+    view.join(data::ARINV::def(), data::ARINV::KeyInvoiceID, {{&ARRETREC, B::InvoiceReconciled}});
+    view.join(billedOn, data::ARINVALIAS::KeyInvoiceID, {{&ARRETREC, B::InvoiceID}});
+    view.setFilter(plainInvoices(run) && field(billedOn, data::ARINVALIAS::F::FPPosted) >= 0 &&
+                   field(billedOn, data::ARINVALIAS::F::FPPosted) <= run.asOf());
+    std::vector<data::ViewSums> groups;
+    if (const int code = view.sums({{&ARRETREC, B::Amount}}, {}, groups))
+        return code;
+    run.figures().arRetention.subsidiary -= groups.front().sums[0];
+    return 0;
+}
+
+// The links and billings of one invoice of a void pair, read by its id.
+int voidPairInvoiceSums(BalanceBackRun& run, InvoiceSums& sums)
+{
+    data::Table<data::ARRETREC>& billings = readyTable<data::ARRETREC>(run.session);
+    billings.clear();
+    billings.rec().InvoiceReconciled = static_cast<std::int32_t>(sums.id);
+    int code = billings.setPrefix(data::ARRETREC::KeyInvoiceReconciled, 1);
+    while (code == 0 && (code = billings.tryNext()) == 0) {
+        const int period = postedPeriodOf(run.session, static_cast<std::uint32_t>(billings.rec().InvoiceID));
+        if (period >= 0 && period <= run.asOf()) {
+            sums.received += billings.rec().Amount;
+            sums.retentionReceived += billings.rec().Amount;
+        }
+    }
+    if ((code = endOfRead(code)) != 0)
+        return code;
+    data::Table<data::ARINVREC>& links = readyTable<data::ARINVREC>(run.session);
+    links.clear();
+    links.rec().InvoiceID = sums.id;
+    code = links.setPrefix(data::ARINVREC::KeyInvoiceID, 1);
+    while (code == 0 && (code = links.tryNext()) == 0) {
+        const data::ARINVREC::Record& link = links.rec();
+        if (link.FiscalPeriod > run.asOf())
+            continue;
+        sums.received += link.AmountReceived;
+        sums.discount += link.Discount;
+        sums.retentionReceived += link.RetentionReceived;
+    }
+    return endOfRead(code);
+}
+
+// The invoices of void pairs (a historical computation), each judged on its own: a voided
+// invoice counts until the period of its void.
+int voidPairInvoices(BalanceBackRun& run)
+{
+    using namespace data::filter;
+    using F = data::ARINV::F;
+    const data::TableDef& ARINV = data::ARINV::def();
+    data::View view(run.session, ARINV);
+    view.setOrder(data::ARINV::KeyInvoiceID);
+    view.setFilter(field(ARINV, F::FPPosted) <= run.asOf() && field(ARINV, F::VoidLinkID) != 0);
+    view.narrow(ARINV, {F::InvoiceID, F::FPPosted, F::Amount, F::Tax1, F::Tax2, F::Tax3, F::Tax4, F::Tax5, F::Type,
+                        F::ARAccount, F::Retention, F::VoidLinkID, F::VoidsInvoiceID, F::Description, F::VoidText});
+    const data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0) {
+        if (voidLeavesOut(run, invoice))
             continue;
         InvoiceSums sums;
         sums.id = invoice.InvoiceID;
@@ -193,32 +320,31 @@ int addReceivableInvoices(BalanceBackRun& run)
             sums.gross += Decimal(invoice.Tax1) + Decimal(invoice.Tax2) + Decimal(invoice.Tax3) + Decimal(invoice.Tax4) +
                           Decimal(invoice.Tax5);
         sums.retention = invoice.Retention;
-        if (billings) {
-            const int walked = billings->forEachOf(invoice.InvoiceID, [&](const data::ARRETREC::Record& billing) {
-                const int period = postedPeriodOf(run.session, static_cast<std::uint32_t>(billing.InvoiceID));
-                if (period >= 0 && period <= run.asOf()) {
-                    sums.received += billing.Amount;
-                    sums.retentionReceived += billing.Amount;
-                }
-            });
-            if (walked != 0)
-                return walked;
-        } else {
-            sums.received = invoice.RetentionBillingsApplied;
-            sums.retentionReceived = invoice.RetentionBillingsApplied;
-        }
-        const int linked = links.forEachOf(invoice.InvoiceID, [&](const data::ARINVREC::Record& link) {
-            if (link.FiscalPeriod > run.asOf())
-                return;
-            sums.received += link.AmountReceived;
-            sums.discount += link.Discount;
-            sums.retentionReceived += link.RetentionReceived;
-        });
-        if (linked != 0)
-            return linked;
+        if ((code = voidPairInvoiceSums(run, sums)) != 0)
+            break;
         closeInvoice(run, sums);
     }
+    view.close();
     return endOfRead(code);
+}
+
+} // namespace balance_back_receivables_detail
+
+// The invoices without a void link are summed by the store, with their receipt links and the
+// retention billed on later invoices; the few of void pairs are read one by one.
+int addReceivableInvoices(BalanceBackRun& run)
+{
+    using namespace balance_back_receivables_detail;
+    bool voidPairs = false;
+    if (const int code = plainInvoiceSums(run, voidPairs))
+        return code;
+    if (const int code = plainLinkSums(run))
+        return code;
+    if (!run.historical)
+        return 0; // a current computation leaves out both invoices of a void pair
+    if (const int code = plainBillingSums(run))
+        return code;
+    return voidPairs ? voidPairInvoices(run) : 0;
 }
 
 int addReceipts(BalanceBackRun& run)

@@ -251,6 +251,144 @@ TEST_F(BalanceBack, HistoricalPayablesTakeOffPaymentsOfTheirTime)
     EXPECT_EQ(f.expandedSP[0].subsidiaryTotal, money("250.00"));
 }
 
+// One kind of historical payable invoice and its payments, as of period 4: what it leaves open on
+// the trade, subcontract and retention lines and on the rows of its accounts, in their order.
+struct PayableHistoryCase {
+    const char* name;
+    std::function<void(AccountingCompany&)> fill;
+    const char* trade;
+    const char* subcontract;
+    const char* retention;
+    std::vector<std::pair<std::string, const char*>> tradeRows;
+    std::vector<std::pair<std::string, const char*>> subcontractRows = {{"2010", "0"}};
+};
+
+class BalanceBackPayableHistory : public BalanceBack, public ::testing::WithParamInterface<PayableHistoryCase> {};
+
+TEST_P(BalanceBackPayableHistory, LeavesOpenWhatEachInvoiceStillOwesAsOfItsTime)
+{
+    const PayableHistoryCase& p = GetParam();
+    p.fill(c);
+    c.module.selection.asOfPeriod = 4;
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.apTrade.subsidiary, money(p.trade));
+    EXPECT_EQ(f.apSubcontract.subsidiary, money(p.subcontract));
+    EXPECT_EQ(f.apRetention.subsidiary, money(p.retention));
+    const auto rowsOf = [](const std::vector<ExpandedAccountRow>& rows) {
+        std::vector<std::pair<std::string, Decimal>> totals;
+        for (const ExpandedAccountRow& row : rows)
+            totals.emplace_back(row.account, row.subsidiaryTotal);
+        return totals;
+    };
+    const auto expected = [](const std::vector<std::pair<std::string, const char*>>& rows) {
+        std::vector<std::pair<std::string, Decimal>> totals;
+        for (const auto& [account, total] : rows)
+            totals.emplace_back(account, money(total));
+        return totals;
+    };
+    EXPECT_EQ(rowsOf(f.expandedAP), expected(p.tradeRows));
+    EXPECT_EQ(rowsOf(f.expandedSP), expected(p.subcontractRows));
+}
+
+void payablePayment(AccountingCompany& c, std::uint32_t id, std::uint32_t invoice, int period, const char* paid,
+                    const char* discount = "0", const char* retention = "0", std::uint32_t posted = 1)
+{
+    c.add<data::APINVPMT>([&](data::APINVPMT::Record& row) {
+        row.RecordID = id;
+        row.InvoiceID = invoice;
+        row.POSTED = posted;
+        row.FPPaid = static_cast<std::int16_t>(period);
+        row.AMOUNTPAID = money(paid);
+        row.DISCOUNTTAKEN = money(discount);
+        row.RETENTIONPAID = money(retention);
+    });
+}
+
+void payableRelease(AccountingCompany& c, std::uint32_t id, std::uint32_t onInvoice, std::int32_t released,
+                    const char* amount)
+{
+    c.add<data::APDETAIL>([&](data::APDETAIL::Record& row) {
+        row.DetailID = id;
+        row.InvoiceID = onInvoice;
+        row.RecInvID = released;
+        row.Amount = money(amount);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBackPayableHistory,
+    ::testing::Values(
+        PayableHistoryCase{"PostedPaymentsOfTheirTimeCountWithTheirDiscounts",
+                           [](AccountingCompany& c) {
+                               c.apInvoice(1, 2, "500.00");
+                               payablePayment(c, 1, 1, 3, "200.00", "10.00");
+                               payablePayment(c, 2, 1, 3, "50.00", "0", "0", 0); // not posted
+                               payablePayment(c, 3, 1, 5, "100.00");             // paid later
+                               payablePayment(c, 4, 7, 3, "80.00");              // of no invoice on file
+                           },
+                           "290.00", "0", "0", {{"2000", "290.00"}}},
+        PayableHistoryCase{"AnOwnDiscountStandsForPaymentDiscountsThatDiffer",
+                           [](AccountingCompany& c) {
+                               c.apInvoice(1, 2, "500.00", [](data::APINV::Record& r) { r.DiscountTaken = money("30.00"); });
+                               payablePayment(c, 1, 1, 3, "200.00", "10.00");
+                               c.apInvoice(2, 2, "100.00");
+                           },
+                           "370.00", "0", "0", {{"2000", "370.00"}}},
+        PayableHistoryCase{"AnOwnDiscountEqualToThePaymentDiscountsTakesThoseOfTheTime",
+                           [](AccountingCompany& c) {
+                               c.apInvoice(1, 2, "500.00", [](data::APINV::Record& r) { r.DiscountTaken = money("25.00"); });
+                               payablePayment(c, 1, 1, 3, "200.00", "10.00");
+                               payablePayment(c, 2, 1, 5, "100.00", "15.00");
+                           },
+                           "290.00", "0", "0", {{"2000", "290.00"}}},
+        PayableHistoryCase{"SettledRetentionIsPaidWithoutItsRetentionPart",
+                           [](AccountingCompany& c) {
+                               c.apInvoice(1, 2, "1000.00", [](data::APINV::Record& r) {
+                                   r.Type = "S";
+                                   r.Retention = money("100.00");
+                                   r.Payments = money("1000.00");
+                                   r.RetentionBillingsApplied = money("100.00");
+                               });
+                               payablePayment(c, 1, 1, 3, "600.00", "0", "60.00");
+                               c.apInvoice(2, 2, "400.00", [](data::APINV::Record& r) {
+                                   r.Type = "S";
+                                   r.Retention = money("40.00");
+                                   r.Payments = money("400.00"); // its retention not billed: not settled
+                               });
+                               payablePayment(c, 2, 2, 3, "300.00", "0", "30.00");
+                           },
+                           "0", "420.00", "50.00", {{"2000", "0"}}, {{"2010", "420.00"}}},
+        PayableHistoryCase{"AccountsNotInTheChartGetRowsInTheOrderOfTheirInvoices",
+                           [](AccountingCompany& c) {
+                               c.apInvoice(1, 2, "250.00", [](data::APINV::Record& r) { r.APAccount = "2999"; });
+                               c.apInvoice(2, 2, "100.00", [](data::APINV::Record& r) { r.APAccount = "2998"; });
+                               c.apInvoice(3, 2, "100.00", [](data::APINV::Record& r) { r.APAccount = "2997"; });
+                               payablePayment(c, 1, 3, 3, "100.00"); // paid in full: no row
+                               c.apInvoice(4, 2, "50.00");
+                               c.apInvoice(5, 2, "70.00", [](data::APINV::Record& r) {
+                                   r.Type = "S";
+                                   r.SPAccount = "2996";
+                               });
+                           },
+                           "400.00", "70.00", "0", {{"2000", "50.00"}, {"2999", "250.00"}, {"2998", "100.00"}},
+                           {{"2010", "0"}, {"2996", "70.00"}}},
+        PayableHistoryCase{"LaterInvoicesOfTheTimeReleaseRetention",
+                           [](AccountingCompany& c) {
+                               c.apInvoice(1, 2, "1000.00", [](data::APINV::Record& r) {
+                                   r.Type = "S";
+                                   r.Retention = money("100.00");
+                               });
+                               c.apInvoice(2, 3, "300.00");
+                               payableRelease(c, 1, 2, 1, "30.00");
+                               payableRelease(c, 2, 2, 2, "5.00"); // its own: no release
+                               c.apInvoice(3, 5, "200.00");
+                               payableRelease(c, 3, 3, 1, "20.00"); // released after the as-of period
+                               c.apInvoice(4, 5, "90.00", [](data::APINV::Record& r) { r.Retention = money("9.00"); });
+                               payableRelease(c, 4, 2, 4, "9.00"); // of an invoice posted later
+                           },
+                           "300.00", "900.00", "70.00", {{"2000", "300.00"}}, {{"2010", "900.00"}}}),
+    [](const ::testing::TestParamInfo<PayableHistoryCase>& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(BalanceBack, GivesAReceiptWithoutAccountTheTradeAccount)
 {
     c.add<data::ARRCPT>([](data::ARRCPT::Record& row) {
@@ -662,6 +800,100 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "440.00", "50.00"}),
     [](const ::testing::TestParamInfo<ReceivableCase>& testCase) { return std::string(testCase.param.name); });
+
+// Every kind of receivable invoice on two accounts at once: plain invoices (half paid with a
+// discount, with taxes, with retention billed later, paid), invoices posted after the as-of
+// period, and two void pairs, one voided before and one after the as-of period, each with its
+// own links and billings. Each case reads the same company as of another period.
+struct ReceivableAccountsCase {
+    const char* name;
+    int asOf;
+    const char* trade1200;
+    const char* trade1205;
+    const char* retention;
+};
+
+class BalanceBackReceivableAccounts : public BalanceBack,
+                                      public ::testing::WithParamInterface<ReceivableAccountsCase> {
+protected:
+    BalanceBackReceivableAccounts()
+    {
+        c.account("1205", "R", "Receivables - Service");
+        const auto on1205 = [](data::ARINV::Record& row) { row.ARAccount = "1205"; };
+        c.arInvoice(1, 2, "1000.00", [](data::ARINV::Record& row) {
+            row.Retention = money("100.00");
+            row.RetentionBillingsApplied = money("40.00");
+        });
+        c.arLink(1, 10, 3, "450.00", "50.00");
+        receivableBilling(c, 1, 1, 3, "40.00");
+        c.arInvoice(2, 2, "500.00", [&](data::ARINV::Record& row) {
+            on1205(row);
+            receivableTaxes(row, 2);
+        });
+        c.arLink(2, 11, 5, "200.00");
+        c.arInvoice(3, 3, "40.00");
+        c.arInvoice(4, 2, "300.00", [&](data::ARINV::Record& row) {
+            on1205(row);
+            row.Retention = money("30.00");
+            row.VoidLinkID = 5;
+        });
+        c.arLink(4, 12, 3, "100.00", "0", "10.00");
+        receivableBilling(c, 2, 4, 3, "5.00");
+        c.arInvoice(5, 5, "-300.00", [&](data::ARINV::Record& row) {
+            on1205(row);
+            row.VoidLinkID = 4;
+            row.VoidsInvoiceID = 4;
+            row.Description = "Voids InvoiceID: 4";
+        });
+        c.arInvoice(6, 2, "200.00", [](data::ARINV::Record& row) { row.VoidLinkID = 7; });
+        c.arLink(6, 13, 2, "25.00");
+        c.arInvoice(7, 3, "-200.00", [](data::ARINV::Record& row) {
+            row.VoidLinkID = 6;
+            row.VoidsInvoiceID = 6;
+            row.Description = "Voids InvoiceID: 6";
+        });
+        c.arInvoice(8, 5, "900.00");
+        c.arLink(8, 14, 3, "120.00");
+        c.arInvoice(9, 2, "80.00", [&](data::ARINV::Record& row) {
+            on1205(row);
+            row.PayStatusFlag = "P";
+        });
+        c.arLink(9, 15, 2, "60.00");
+    }
+
+    static Decimal rowTotal(const BalanceBackFigures& f, const std::string& account)
+    {
+        for (const ExpandedAccountRow& row : f.expandedAR)
+            if (row.account == account)
+                return row.subsidiaryTotal;
+        ADD_FAILURE() << "no row of " << account;
+        return {};
+    }
+};
+
+TEST_P(BalanceBackReceivableAccounts, LeavesOpenOnEachAccountWhatItsInvoicesStillOwe)
+{
+    const ReceivableAccountsCase& p = GetParam();
+    c.module.selection.asOfPeriod = static_cast<std::uint32_t>(p.asOf);
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(rowTotal(f, "1200"), money(p.trade1200));
+    EXPECT_EQ(rowTotal(f, "1205"), money(p.trade1205));
+    EXPECT_EQ(f.arTrade.subsidiary, money(p.trade1200) + money(p.trade1205));
+    EXPECT_EQ(f.arRetention.subsidiary, money(p.retention));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBackReceivableAccounts,
+    ::testing::Values(
+        // Only the links of period 2 count; both void pairs still count.
+        ReceivableAccountsCase{"AsOfTheFirstPeriodsBothVoidedInvoicesCount", 2, "1075.00", "805.00", "130.00"},
+        // Half paid with a discount, retention billed; the voided invoice of 1205 with its link and
+        // billing counts, the one of 1200 voided in period 3 drops out with its link.
+        ReceivableAccountsCase{"VoidedBeforeDropsOutVoidedAfterCounts", 4, "440.00", "715.00", "75.00"},
+        ReceivableAccountsCase{"VoidedInTheAsOfPeriodDropsOut", 5, "1220.00", "335.00", "60.00"},
+        // The stored billed retention; the paid invoice and both void pairs left out.
+        ReceivableAccountsCase{"CurrentTakesTheStoredFigures", CurrentPeriod, "1220.00", "315.00", "60.00"}),
+    [](const ::testing::TestParamInfo<ReceivableAccountsCase>& testCase) { return std::string(testCase.param.name); });
 
 // One job line among the lines of a period range, each counted where it belongs or left out as
 // a line of its kind is, beside a material line of the same job that every case keeps.
