@@ -7,6 +7,9 @@
 //   - the journal-line list under the cost lines, each cost line highlighted in turn
 //     (loadCostLineTransactions): its count and its total, debits less credits, against the same
 //     COUNT and SUM by SQL.
+// Beside each aggregate, the least either pass must read: the figures' ten columns of every cost
+// line (one graph row a line), and each cost line's journal lines by cost line, sign and amount
+// only, both stepped by SQLite directly. A pass cannot come closer to the aggregate than that.
 // Prints each time in processor time, their ratio, and the peak memory of the process (VmHWM)
 // after filling, after the first figure pass and after every pass, which should not grow with N.
 //
@@ -42,6 +45,7 @@ struct JobSums {
     std::int64_t lines = 0;
     std::int64_t budget = 0;
     std::int64_t cost = 0;
+    std::int64_t units = 0; // read but not compared: only keeps the raw read from being dropped
 };
 
 struct JournalSums {
@@ -88,6 +92,32 @@ public:
         return {row[0], row[1], row[2]};
     }
 
+    // Every cost line of the job with the ten columns the figures and the graph rows read, stepped
+    // by SQLite alone: the budget and cost summed, the texts only looked at.
+    JobSums figuresThroughRawRead()
+    {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(raw_,
+                                 "SELECT RecordID, CostType, OriginalBudget, CurrentBudget, CostToDate, CurrentUnitBudget,"
+                                 " UnitsToDate, EntryMask, Description, UnitName FROM JCCOST WHERE JobID = 'B1'",
+                                 -1, &statement, nullptr) == SQLITE_OK,
+              sqlite3_errmsg(raw_));
+        JobSums sums;
+        std::size_t textBytes = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++sums.lines;
+            for (const int text : {0, 1, 7, 8, 9})
+                textBytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, text));
+            sums.budget += sqlite3_column_int64(statement, 3);
+            sums.cost += sqlite3_column_int64(statement, 4);
+            sums.units += sqlite3_column_int64(statement, 2) + sqlite3_column_int64(statement, 5) +
+                          sqlite3_column_int64(statement, 6);
+        }
+        sqlite3_finalize(statement);
+        sums.units += static_cast<std::int64_t>(textBytes);
+        return sums;
+    }
+
     JournalSums journalThroughList()
     {
         JournalSums sums;
@@ -108,6 +138,28 @@ public:
             " WHERE SubsidiaryCode IN (SELECT RecordID FROM JCCOST WHERE JobID = 'B1')",
             2);
         return {row[0], row[1]};
+    }
+
+    // Each cost line's journal lines read by their cost line, sign and amount only, by SQLite alone.
+    JournalSums journalThroughRawRead()
+    {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(raw_, "SELECT CreditDebit, Amount FROM GLTRANS WHERE SubsidiaryCode = ?", -1, &statement,
+                                 nullptr) == SQLITE_OK,
+              sqlite3_errmsg(raw_));
+        JournalSums sums;
+        for (const std::string& id : costLineIds_) {
+            sqlite3_bind_text(statement, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_STATIC);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                ++sums.count;
+                const auto* sign = sqlite3_column_text(statement, 0);
+                const std::int64_t amount = sqlite3_column_int64(statement, 1);
+                sums.total += sign != nullptr && sign[0] == 'D' ? amount : -amount;
+            }
+            sqlite3_reset(statement);
+        }
+        sqlite3_finalize(statement);
+        return sums;
     }
 
 private:
@@ -189,18 +241,28 @@ int main(int argc, char** argv)
     double figuresOverview = 1e9;
     double journalSql = 1e9;
     double journalList = 1e9;
+    double figuresRaw = 1e9;
+    double journalRaw = 1e9;
     long afterFigures = 0;
     for (int run = 0; run < Runs; ++run) {
         JobSums sqlSums;
         JobSums overviewSums;
         JournalSums sqlJournal;
         JournalSums listJournal;
+        JobSums rawSums;
+        JournalSums rawJournal;
         figuresSql = std::min(figuresSql, threadCpuSeconds([&] { sqlSums = bench.figuresThroughSql(); }));
         figuresOverview = std::min(figuresOverview, threadCpuSeconds([&] { overviewSums = bench.figuresThroughOverview(); }));
         if (run == 0)
             afterFigures = peakMemoryKiB();
         journalSql = std::min(journalSql, threadCpuSeconds([&] { sqlJournal = bench.journalThroughSql(); }));
         journalList = std::min(journalList, threadCpuSeconds([&] { listJournal = bench.journalThroughList(); }));
+        figuresRaw = std::min(figuresRaw, threadCpuSeconds([&] { rawSums = bench.figuresThroughRawRead(); }));
+        journalRaw = std::min(journalRaw, threadCpuSeconds([&] { rawJournal = bench.journalThroughRawRead(); }));
+        check(rawSums.lines == costLines && rawSums.budget == sqlSums.budget && rawSums.cost == sqlSums.cost,
+              "the raw read of the cost lines gives the same sums");
+        check(rawJournal.count == sqlJournal.count && rawJournal.total == sqlJournal.total,
+              "the raw read of the journal lines gives the same sums");
         check(sqlSums.lines == overviewSums.lines && sqlSums.lines == costLines, "the same cost lines both ways");
         check(sqlSums.budget == overviewSums.budget, "the same budget both ways");
         check(sqlSums.cost == overviewSums.cost, "the same cost both ways");
@@ -214,5 +276,10 @@ int main(int argc, char** argv)
                 figuresOverview / figuresSql, afterFigures);
     std::printf("journal-line list count and total         %7.4f  %9.4f  %6.2f  %ld\n", journalSql, journalList,
                 journalList / journalSql, peakMemoryKiB());
+    std::printf("the least each pass reads, by SQLite alone     raw s  overview s   ratio  raw against SQL\n");
+    std::printf("ComputeJobFigures: every line, ten columns %7.4f  %9.4f  %6.2f  %6.2f\n", figuresRaw, figuresOverview,
+                figuresOverview / figuresRaw, figuresRaw / figuresSql);
+    std::printf("journal lines by cost line, sign and amount %6.4f  %9.4f  %6.2f  %6.2f\n", journalRaw, journalList,
+                journalList / journalRaw, journalRaw / journalSql);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The AR overview list's count pass over a company of C customers (20,000 unless given), 15 AR
 // invoices each (300,000) and L general-ledger lines (1,000,000 unless given): every customer's
 // row with its figures computed from its invoices and receipts, against one SQL aggregate of the
-// same open amounts by customer run directly on the company's file. Prints each time in processor
+// same open amounts by customer run directly on the company's file; beside it the least a list that
+// works each customer's figures out when its row comes must read: the customers in name order and
+// each one's invoices by customer id, stepped by SQLite alone. Prints each time in processor
 // time, their ratio, and the peak memory of the process (VmHWM), which should not grow with C.
 //
 //   bench_receivables_overview [customers] [ledger lines]
@@ -67,7 +69,51 @@ public:
         return std::llround(total);
     }
 
+    // The customers in name order and, for each, its invoices by customer id with the columns the
+    // open amount and its bucket need, stepped by SQLite alone; the open total in hundredths.
+    long long openThroughRawWalk(std::int64_t& customers)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
+        sqlite3_stmt* names = nullptr;
+        sqlite3_stmt* invoices = nullptr;
+        check(sqlite3_prepare_v2(db, "SELECT CUSTOMERID FROM ARCUST ORDER BY CustomerName, rowid", -1, &names, nullptr) ==
+                  SQLITE_OK,
+              sqlite3_errmsg(db));
+        check(sqlite3_prepare_v2(db,
+                                 "SELECT Type, Amount, Tax1, Tax2, Tax3, Tax4, Tax5, AmountReconciled, DiscountReconciled,"
+                                 " Retention, RetentionReconciled, RetentionBillingsApplied, DueDate FROM ARINV"
+                                 " WHERE CustomerID = ? ORDER BY InvoiceID",
+                                 -1, &invoices, nullptr) == SQLITE_OK,
+              sqlite3_errmsg(db));
+        long long total = 0;
+        long long overdue = 0;
+        customers = 0;
+        while (sqlite3_step(names) == SQLITE_ROW) {
+            ++customers;
+            sqlite3_bind_int64(invoices, 1, sqlite3_column_int64(names, 0));
+            while (sqlite3_step(invoices) == SQLITE_ROW) {
+                const auto column = [invoices](int index) { return sqlite3_column_int64(invoices, index); };
+                long long open = column(1) - column(7) - column(8) - (column(9) - column(10) - column(11));
+                if (column(0) == 2)
+                    open += column(2) + column(3) + column(4) + column(5) + column(6);
+                total += open;
+                if (column(12) < makeDate(6, 15, 2024) - 30)
+                    overdue += open;
+            }
+            sqlite3_reset(invoices);
+        }
+        sqlite3_finalize(invoices);
+        sqlite3_finalize(names);
+        sqlite3_close(db);
+        overdue_ = overdue;
+        return total;
+    }
+
 private:
+    long long overdue_ = 0; // the raw walk's overdue part, kept so that its read of the due dates stays
+
     void fill(int customers, int ledgerLines)
     {
         sqlite3* db = nullptr;
@@ -115,6 +161,7 @@ int main(int argc, char** argv)
     constexpr int Runs = 3;
     double sqlSeconds = 1e9;
     double listSeconds = 1e9;
+    double rawSeconds = 1e9;
     for (int run = 0; run < Runs; ++run) {
         std::int64_t sqlCustomers = 0;
         std::int64_t listRows = 0;
@@ -124,10 +171,17 @@ int main(int argc, char** argv)
         listSeconds = std::min(listSeconds, threadCpuSeconds([&] { listTotal = bench.openThroughList(listRows); }));
         check(sqlCustomers == listRows, "one row per customer both ways");
         check(sqlTotal == listTotal, "the same open total both ways");
+        std::int64_t rawCustomers = 0;
+        long long rawTotal = 0;
+        rawSeconds = std::min(rawSeconds, threadCpuSeconds([&] { rawTotal = bench.openThroughRawWalk(rawCustomers); }));
+        check(rawCustomers == listRows && rawTotal == listTotal, "the same customers and open total by the raw walk");
     }
     std::printf("%d customers, %d AR invoices, %d ledger lines   SQL s  overview s  ratio  peak KB (after filling)\n",
                 customers, customers * InvoicesPerCustomer, ledgerLines);
     std::printf("AR overview count pass, processor time   %7.3f  %8.3f  %6.2f  %ld (%ld)\n", sqlSeconds, listSeconds,
                 listSeconds / sqlSeconds, peakMemoryKiB(), filled);
+    std::printf("the same invoices customer by customer, SQLite alone   raw s  overview s  ratio  raw against SQL\n");
+    std::printf("                                          %7.3f  %8.3f  %6.2f  %6.2f\n", rawSeconds, listSeconds,
+                listSeconds / rawSeconds, rawSeconds / sqlSeconds);
     return 0;
 }
