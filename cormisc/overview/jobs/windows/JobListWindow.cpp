@@ -450,7 +450,30 @@ private:
             return;
         session().globals().JobOverviewHeight = static_cast<std::uint16_t>(window().height());
         session().thread().GLOBALREQUEST = data::ChangeRecord;
+        const std::string jobId = row->jobId;
+        const std::uint8_t shown = row->attachments;
         registry_.call(OVViewJCHeaderName, session(), environment());
+        // The overview leaves the job as stored in the buffer: its attachments flag may have
+        // changed there, and the row's flag and icon follow it.
+        const std::uint8_t stored = session().rec<data::JCHEADER>().Attachments;
+        if (stored != shown)
+            showAttachmentsFlag(jobId, stored);
+    }
+
+    void showAttachmentsFlag(const std::string& jobId, std::uint8_t flag)
+    {
+        int at = -1;
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (rows_[row].jobId == jobId) {
+                rows_[row].attachments = flag;
+                at = static_cast<int>(row);
+            }
+        if (at < 0)
+            return;
+        for (auto& list : lists_) {
+            list->show(rows_, true);
+            list->browse().selectRow(at);
+        }
     }
 
     void changeJob()

@@ -19,6 +19,7 @@
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -33,7 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -61,6 +64,8 @@ protected:
         registerJobListWindows(registry, drillDown, overview);
         registry.add(OVViewJCHeaderName, "", [this](data::Session& session, fw::WindowEnvironment&) {
             viewed.push_back(session.rec<data::JCHEADER>().JobID.str());
+            if (overviewLeavesAttachments)
+                session.rec<data::JCHEADER>().Attachments = *overviewLeavesAttachments;
         });
         registry.add("UPDATEJCHEADER", "", [this](data::Session& session, fw::WindowEnvironment&) {
             formLimit = session.globals().GLOBALREPORTLIMIT;
@@ -151,6 +156,7 @@ protected:
     GLDrillDownModule drillDown;
     OverviewModule overview;
     std::vector<std::string> viewed;
+    std::optional<std::uint8_t> overviewLeavesAttachments; // what the overview leaves in the buffer
     std::vector<std::string> printedRows;
     std::vector<data::JCLIMITS::Record> printed;
     std::int32_t formLimit = -1;
@@ -189,6 +195,35 @@ TEST_F(JobListWindowTest, EachTabListsTheOpenJobsWithTheirTotalsAndTheGraph)
     run();
     EXPECT_EQ(viewed, (std::vector<std::string>{"1002"}));
     EXPECT_EQ(jobsLimitsRows(), 1); // the user's own row, created at the first opening
+}
+
+// The one-job overview leaves the job in the buffer as stored; when its attachments flag changed
+// there (a file attached while it was open), the row's icon follows on every list, and only it.
+TEST_F(JobListWindowTest, ViewJobShowsTheAttachmentsFlagTheOverviewLeftInTheBuffer)
+{
+    overviewLeavesAttachments = 1;
+    const auto icon = [](fw::WindowBase& window, const char* list, int row) {
+        auto* view = window.control<QTableView>(list);
+        const QModelIndex index = view->model()->index(row, 0);
+        // The icon as drawn and the cell's text, whichever of the two shows the flag.
+        return std::make_pair(view->model()->data(index, Qt::DecorationRole).value<QIcon>().cacheKey(),
+                              view->model()->data(index).toString().toStdString());
+    };
+    program.script.on(OVBrowseJCHeaderName, [&](fw::WindowBase& window) {
+        const auto before = icon(window, "?LIST1GENERAL", 1);
+        const auto otherBefore = icon(window, "?LIST1GENERAL", 0);
+        window.control<QTableView>("?LIST1GENERAL")->selectRow(1);
+        window.press("?VIEW");
+        EXPECT_NE(icon(window, "?LIST1GENERAL", 1), before);
+        EXPECT_EQ(icon(window, "?LIST1GENERAL", 0), otherBefore);
+        EXPECT_EQ(icon(window, "?LIST3INCOME", 1), icon(window, "?LIST1GENERAL", 1));
+        EXPECT_EQ(window.control<QTableView>("?LIST1GENERAL")->currentIndex().row(), 1);
+        window.press("?VIEW"); // the flag unchanged this time: nothing to show
+        EXPECT_EQ(icon(window, "?LIST1GENERAL", 0), otherBefore);
+        window.press("?CLOSE");
+    });
+    run();
+    EXPECT_EQ(viewed, (std::vector<std::string>{"1002", "1002"}));
 }
 
 TEST_F(JobListWindowTest, ChangeJobWithoutTheRightIsRefusedAndWithItOpensTheJobForm)
