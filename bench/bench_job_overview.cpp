@@ -8,8 +8,8 @@
 //     (loadCostLineTransactions): its count and its total, debits less credits, against the same
 //     COUNT and SUM by SQL.
 // Beside each aggregate, the least either pass must read: the figures' ten columns of every cost
-// line (one graph row a line), and each cost line's journal lines by cost line, sign and amount
-// only, both stepped by SQLite directly. A pass cannot come closer to the aggregate than that.
+// line (one graph row a line), and each cost line's journal lines by cost line with the fifteen
+// columns a row of the list is made of, both stepped by SQLite directly. A pass cannot come closer to the aggregate than that.
 // Prints each time in processor time, their ratio, and the peak memory of the process (VmHWM)
 // after filling, after the first figure pass and after every pass, which should not grow with N.
 //
@@ -140,14 +140,20 @@ public:
         return {row[0], row[1]};
     }
 
-    // Each cost line's journal lines read by their cost line, sign and amount only, by SQLite alone.
+    // Each cost line's journal lines read by their cost line with the fifteen columns a row of the
+    // list is made of, by SQLite alone: the amounts summed, the texts only looked at.
     JournalSums journalThroughRawRead()
     {
         sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(raw_, "SELECT CreditDebit, Amount FROM GLTRANS WHERE SubsidiaryCode = ?", -1, &statement,
-                                 nullptr) == SQLITE_OK,
+        check(sqlite3_prepare_v2(raw_,
+                                 "SELECT CreditDebit, Amount, RecordID, JournalID, JournalNo, LineNo, TransDate,"
+                                 " Description, EmployeeID, VendorID, CustomerID, APInvoiceID, ARInvoiceID,"
+                                 " SubsidiaryQuantity, SubsidiaryUnit FROM GLTRANS WHERE SubsidiaryCode = ?"
+                                 " ORDER BY rowid",
+                                 -1, &statement, nullptr) == SQLITE_OK,
               sqlite3_errmsg(raw_));
         JournalSums sums;
+        std::int64_t others = 0;
         for (const std::string& id : costLineIds_) {
             sqlite3_bind_text(statement, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_STATIC);
             while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -155,10 +161,15 @@ public:
                 const auto* sign = sqlite3_column_text(statement, 0);
                 const std::int64_t amount = sqlite3_column_int64(statement, 1);
                 sums.total += sign != nullptr && sign[0] == 'D' ? amount : -amount;
+                for (const int number : {2, 4, 5, 6, 8, 9, 10, 11, 12, 13})
+                    others += sqlite3_column_int64(statement, number);
+                for (const int text : {3, 7, 14})
+                    others += sqlite3_column_bytes(statement, text);
             }
             sqlite3_reset(statement);
         }
         sqlite3_finalize(statement);
+        rawJournalOthers_ = others;
         return sums;
     }
 
@@ -217,6 +228,7 @@ private:
     }
 
     sqlite3* raw_ = nullptr;
+    std::int64_t rawJournalOthers_ = 0; // what the raw read of the journal lines read besides the sums
     data::JCHEADER::Record job_;
     cormisc::JobCalculation calculation_;
     std::vector<std::string> costLineIds_;
@@ -279,7 +291,7 @@ int main(int argc, char** argv)
     std::printf("the least each pass reads, by SQLite alone     raw s  overview s   ratio  raw against SQL\n");
     std::printf("ComputeJobFigures: every line, ten columns %7.4f  %9.4f  %6.2f  %6.2f\n", figuresRaw, figuresOverview,
                 figuresOverview / figuresRaw, figuresRaw / figuresSql);
-    std::printf("journal lines by cost line, sign and amount %6.4f  %9.4f  %6.2f  %6.2f\n", journalRaw, journalList,
+    std::printf("journal lines by cost line, fifteen columns %6.4f  %9.4f  %6.2f  %6.2f\n", journalRaw, journalList,
                 journalList / journalRaw, journalRaw / journalSql);
     return 0;
 }
