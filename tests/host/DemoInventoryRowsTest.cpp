@@ -142,7 +142,9 @@ TEST_F(DemoInventoryRows, SerializedUnitsHaveALayerEachWithTheirSerialNumbers)
         ASSERT_EQ(session().access<INMASTER>().tryFetch(INMASTER::KeyItemID), 0);
         EXPECT_EQ(session().rec<INMASTER>().Serialized, 1);
     }
-    EXPECT_EQ(units, 2);
+    // The two compactors in the yard and the third one, sold on an AR batch line that was deleted
+    // before its batch was posted (the support toolbox's purchase-link case).
+    EXPECT_EQ(units, 3);
 }
 
 TEST_F(DemoInventoryRows, TicketLinesNameWhatThePostingReads)

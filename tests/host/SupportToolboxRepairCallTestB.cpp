@@ -35,6 +35,9 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // A change order's header gets the job of its line back.
         {"ChangeOrderJob", "press BUTTON17\npress Close\n", {"1", "1"}, {"JCCOH"}, "Process Complete", "",
          "update:JCCOH:1"},
+        // A serialized purchase sold on a batch line since deleted is free again.
+        {"PurchaseOfDeletedBatchLine", "press BUTTON21\npress Close\n", {"1", "1"}, {"INPURCH"}, "Process Complete",
+         "", "update:INPURCH:1"},
         // A sales order line without its extended quantity gets its quantity there.
         {"MissingExtendedQuantity", "press BUTTON26\npress Close\n", {"1", "1"}, {"ORDETAIL"}, "Process Complete",
          "", "update:ORDETAIL:1"},
