@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,7 +84,11 @@ TEST_F(DemoInventoryRows, ItemsStockRowsAndOpenLayersAgree)
 {
     std::map<std::string, Decimal> stockOnHand;
     for (const INITEM::Record& stock : demoRowsOf<INITEM>(session())) {
-        EXPECT_TRUE(isItem(stock.ItemID.str())) << stock.ItemID.str();
+        // The support toolbox's upper-case case: an empty stock row of the anchor bolts keyed in
+        // lower case, which names its item only once raised.
+        std::string item = stock.ItemID.str();
+        std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_TRUE(isItem(item)) << stock.ItemID.str();
         EXPECT_TRUE(isBin(stock.LocationID, stock.BinID)) << stock.LocationID.str() << "/" << stock.BinID.str();
         EXPECT_EQ(stock.UnreconciledQuantity, Decimal(0));
         stockOnHand[stock.ItemID.str()] += stock.OnHand;

@@ -29,6 +29,9 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // A fully reconciled purchase order loses its open-order marks.
         {"ReconciledOrderMarks", "press BUTTON12\npress Close\n", {"1", "1"}, {"POMASTER"}, "Process Complete", "",
          "update:POMASTER:1"},
+        // The stock row keyed in lower case gets its item id in upper case.
+        {"LowerCaseStockRow", "press BUTTON15\npress Close\n", {"1", "1"}, {"INITEM"}, "Process Complete", "",
+         "update:INITEM:1"},
         // The phase that lost its sort number is numbered again with the others.
         {"PhaseSortNumbers", "press BUTTON16\npress Close\n", {"1", "1"}, {"JCPHASE"}, "Process Complete", "",
          "update:JCPHASE:2"},
