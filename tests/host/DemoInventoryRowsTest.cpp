@@ -170,7 +170,10 @@ TEST_F(DemoInventoryRows, TicketLinesNameWhatThePostingReads)
         if (type != "Add") {
             EXPECT_TRUE(isBin(line.FromLocationID, line.FromBinID));
         }
-        if (type == "Add" || type == "Location") {
+        // A sale's relief (an AR invoice's or a register sale's) takes the stock out of its place
+        // and puts it nowhere.
+        const bool sold = line.JournalID == "A/R" || line.JournalID == "C/S";
+        if (type == "Add" || (type == "Location" && !sold)) {
             EXPECT_TRUE(isBin(line.ToLocationID, line.ToBinID));
         }
         if (!line.Account.empty()) {
@@ -205,9 +208,11 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     int assemblies = 0;
     int posted = 0;
     for (const INTICKET::Record& ticket : demoRowsOf<INTICKET>(session())) {
-        if (ticket.Posted != 0) { // the opening count, posted before the first period
+        if (ticket.Posted != 0) {
+            // The opening count, posted before the first period, and the ticket that the posting
+            // of register sale R1-1014 wrote, in no batch (the support toolbox's cash-register case).
             ++posted;
-            EXPECT_EQ(ticket.BatchID, -2);
+            EXPECT_EQ(ticket.BatchID, ticket.Description == "C/S Inventory Posting" ? 0 : -2) << ticket.TicketID;
             continue;
         }
         pickTickets += ticket.BatchID == 1 ? 1 : 0;
@@ -217,7 +222,7 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     EXPECT_EQ(pickTickets, 2);
     EXPECT_EQ(adjustments, 4); // two of the January count, two corrections of the ticket repair case
     EXPECT_EQ(assemblies, 1);
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted, 2);
     for (const INASHD::Record& assembly : demoRowsOf<INASHD>(session())) {
         EXPECT_TRUE(isItem(assembly.ItemID.str()));
         EXPECT_TRUE(isBin(assembly.LocationID, assembly.BinID));

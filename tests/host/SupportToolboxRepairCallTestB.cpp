@@ -68,6 +68,9 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // Every job's creation date falls in the year its id begins with, and the year is noted.
         {"JobCreationYear", "press BUTTON48\npress Close\n", {"1", "1"}, {"JCHEADER"}, "Process Complete", "",
          "update:JCHEADER:2"},
+        // A register sale's relief, written as an AR line, becomes the sale's cash-sale line.
+        {"RegisterSaleRelief", "press BUTTON49\npress Close\n", {"1", "1"}, {"INTKDET"},
+         "The program has found and fixed 1", "The program has found and fixed 0", "update:INTKDET:1"},
     };
     return cases;
 }
