@@ -41,6 +41,8 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // A serialized purchase sold on a batch line since deleted is free again.
         {"PurchaseOfDeletedBatchLine", "press BUTTON21\npress Close\n", {"1", "1"}, {"INPURCH"}, "Process Complete",
          "", "update:INPURCH:1"},
+        // The lower-case item id of a register sale's relief line is raised; no message.
+        {"LowerCaseLedgerItem", "press BUTTON24\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:1"},
         // A sales order line without its extended quantity gets its quantity there.
         {"MissingExtendedQuantity", "press BUTTON26\npress Close\n", {"1", "1"}, {"ORDETAIL"}, "Process Complete",
          "", "update:ORDETAIL:1"},
