@@ -67,6 +67,10 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // The overtime and premium-time hours of the timesheet lines match their quantities; no
         // message.
         {"DailyReportOvertime", "press BUTTON45\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:2"},
+        // An imported invoice moves from the duplicate customer to the customer the settings file
+        // pairs it with.
+        {"ImportedCustomerIds", "press BUTTON47\npress Close\n", {"1", "1"}, {"ARINV"},
+         "This will correct Customer ID numbers on invoices imported previously.", "", "update:ARINV:1"},
         // Every job's creation date falls in the year its id begins with, and the year is noted.
         {"JobCreationYear", "press BUTTON48\npress Close\n", {"1", "1"}, {"JCHEADER"}, "Process Complete", "",
          "update:JCHEADER:2"},
