@@ -22,6 +22,7 @@
 #include "host/DemoReminders.h"
 #include "host/DemoSupportBackup.h"
 #include "host/DemoPayablesOverview.h"
+#include "host/DemoCustomerMerge.h"
 #include "host/DemoImportFiles.h"
 #include "host/DemoReceivableDates.h"
 
@@ -155,6 +156,8 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoImportFiles(session))
         return code;
     if (int code = fillDemoReceivableDates(session))
+        return code;
+    if (int code = fillDemoCustomerMerge(session))
         return code;
     // The folder the demonstration's backup definitions and setup record name.
     if (const std::filesystem::path backups = session.company().folders().data / "Backups";

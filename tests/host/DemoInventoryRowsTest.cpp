@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,7 +84,11 @@ TEST_F(DemoInventoryRows, ItemsStockRowsAndOpenLayersAgree)
 {
     std::map<std::string, Decimal> stockOnHand;
     for (const INITEM::Record& stock : demoRowsOf<INITEM>(session())) {
-        EXPECT_TRUE(isItem(stock.ItemID.str())) << stock.ItemID.str();
+        // The support toolbox's upper-case case: an empty stock row of the anchor bolts keyed in
+        // lower case, which names its item only once raised.
+        std::string item = stock.ItemID.str();
+        std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_TRUE(isItem(item)) << stock.ItemID.str();
         EXPECT_TRUE(isBin(stock.LocationID, stock.BinID)) << stock.LocationID.str() << "/" << stock.BinID.str();
         EXPECT_EQ(stock.UnreconciledQuantity, Decimal(0));
         stockOnHand[stock.ItemID.str()] += stock.OnHand;
@@ -142,7 +148,9 @@ TEST_F(DemoInventoryRows, SerializedUnitsHaveALayerEachWithTheirSerialNumbers)
         ASSERT_EQ(session().access<INMASTER>().tryFetch(INMASTER::KeyItemID), 0);
         EXPECT_EQ(session().rec<INMASTER>().Serialized, 1);
     }
-    EXPECT_EQ(units, 2);
+    // The two compactors in the yard and the third one, sold on an AR batch line that was deleted
+    // before its batch was posted (the support toolbox's purchase-link case).
+    EXPECT_EQ(units, 3);
 }
 
 TEST_F(DemoInventoryRows, TicketLinesNameWhatThePostingReads)
@@ -162,7 +170,10 @@ TEST_F(DemoInventoryRows, TicketLinesNameWhatThePostingReads)
         if (type != "Add") {
             EXPECT_TRUE(isBin(line.FromLocationID, line.FromBinID));
         }
-        if (type == "Add" || type == "Location") {
+        // A sale's relief (an AR invoice's or a register sale's) takes the stock out of its place
+        // and puts it nowhere.
+        const bool sold = line.JournalID == "A/R" || line.JournalID == "C/S";
+        if (type == "Add" || (type == "Location" && !sold)) {
             EXPECT_TRUE(isBin(line.ToLocationID, line.ToBinID));
         }
         if (!line.Account.empty()) {
@@ -197,9 +208,11 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     int assemblies = 0;
     int posted = 0;
     for (const INTICKET::Record& ticket : demoRowsOf<INTICKET>(session())) {
-        if (ticket.Posted != 0) { // the opening count, posted before the first period
+        if (ticket.Posted != 0) {
+            // The opening count, posted before the first period, and the ticket that the posting
+            // of register sale R1-1014 wrote, in no batch (the support toolbox's cash-register case).
             ++posted;
-            EXPECT_EQ(ticket.BatchID, -2);
+            EXPECT_EQ(ticket.BatchID, ticket.Description == "C/S Inventory Posting" ? 0 : -2) << ticket.TicketID;
             continue;
         }
         pickTickets += ticket.BatchID == 1 ? 1 : 0;
@@ -209,7 +222,7 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     EXPECT_EQ(pickTickets, 2);
     EXPECT_EQ(adjustments, 4); // two of the January count, two corrections of the ticket repair case
     EXPECT_EQ(assemblies, 1);
-    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(posted, 2);
     for (const INASHD::Record& assembly : demoRowsOf<INASHD>(session())) {
         EXPECT_TRUE(isItem(assembly.ItemID.str()));
         EXPECT_TRUE(isBin(assembly.LocationID, assembly.BinID));

@@ -50,8 +50,11 @@ TEST(DemoRebuildsTest, TheInventoryRebuildKeepsTheDemonstrationsStock)
     data::Session& session = company.program.session();
     cormisc::RecalcInventoryRun run(session, {});
     ASSERT_TRUE(cormisc::openUtilityTables(session, run.tables()));
-    const std::map<std::string, std::string> before = stockFigures(session);
+    std::map<std::string, std::string> before = stockFigures(session);
     ASSERT_TRUE(run.run(company.dataFolder()));
+    // The empty stock row keyed in lower case (the support toolbox's upper-case case) names no
+    // item, and the rebuild, which keeps the rows of the items, drops it; every other row stays.
+    EXPECT_EQ(before.erase("anchor-bolt-3/4x12 MAIN/A2"), 1u);
     EXPECT_EQ(stockFigures(session), before);
     EXPECT_TRUE(run.fixedLines().empty());
     // What the unposted sale lines take is committed: 10 lengths on an AR invoice, 10 at the

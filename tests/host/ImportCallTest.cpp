@@ -240,9 +240,9 @@ TEST_F(ImportCallTest, TheItemSourceMergesTheKnownItemAndAddsTheNewOnesWithTheir
     // The new items: the id in capitals, "Each" where the file gives no unit.
     EXPECT_EQ(count("INMASTER", "+ CMU-8IN-STD|Concrete block 8in standard|", "|Each|"), 1) << differencesText(changed);
     EXPECT_EQ(count("INMASTER", "+ SILT-FENCE-100|Silt fence 36in x 100ft|", "|ROLL|"), 1) << differencesText(changed);
-    // The items gain columns, so every line differs: the header, the seven demo items (the PVC
-    // pipe's second number among them), two new.
-    EXPECT_EQ(count("INMASTER", "+ ", ""), 10) << differencesText(changed);
+    // The items gain columns, so every line differs: the header, the eight demo items (the PVC
+    // pipe's second number and the safety vests sold at the register among them), two new.
+    EXPECT_EQ(count("INMASTER", "+ ", ""), 11) << differencesText(changed);
     // The level-0 price in the item's unit, and the vendor as the first, at its price.
     for (const char* price : {"|DRAIN-KIT-4IN||145.0000", "|CMU-8IN-STD||2.9500", "|SILT-FENCE-100||74.0000"})
         EXPECT_EQ(count("INPRICE", "+ ", price), 1) << price << "\n" << differencesText(changed);

@@ -33,6 +33,8 @@ protected:
     HostTestProgram test;
 };
 
+// The receivables count the library's no-charge invoice 0977 that the import filed under its
+// duplicate customer (the support toolbox's customer-merge case).
 TEST_F(OverviewRecentCallTest, TheReceivablesAndPayablesButtonsListTheNewestWithTheirCounts)
 {
     const auto [status, output] = callOverview(
@@ -40,7 +42,7 @@ TEST_F(OverviewRecentCallTest, TheReceivablesAndPayablesButtonsListTheNewestWith
                   "press APRECENT\n"
                   "press CLOSE\n"
                   "window OVViewRecentAR\n"
-                  "expect LOC:RECORDCOUNTDISPLAYARINV 15 Records\n"
+                  "expect LOC:RECORDCOUNTDISPLAYARINV 16 Records\n"
                   "shot " + shot("recent-ar").string() + "\n"
                   "press CLOSE\n"
                   "window OVViewRecentAR\n"

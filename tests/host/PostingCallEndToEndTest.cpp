@@ -1107,7 +1107,9 @@ TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch
     EXPECT_EQ(batchSales.rec().InvoiceNo.clip(), "R1-1005");
     data::Table<data::CSHEADER>& sales = test.program.session().access<data::CSHEADER>();
     ASSERT_EQ(sales.tryOpen(), 0);
-    EXPECT_EQ(sales.records(), 6);
+    // The six sales posted here and register sale R1-1014, posted before (the support toolbox's
+    // cash-register case).
+    EXPECT_EQ(sales.records(), 6 + 1);
 
     Decimal pipeCost;
     data::Table<data::CSDETAIL>& saleLines = test.program.session().access<data::CSDETAIL>();

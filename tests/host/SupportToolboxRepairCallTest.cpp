@@ -4,22 +4,22 @@
 // finds nothing afterwards, and a second run finds nothing more to repair; killed inside the
 // repair, the company reopens as it was.
 
-#include "tests/host/SupportToolboxRepairCall.h"
+#include "ToolboxRepairCall.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace corlane::host {
 namespace support_toolbox_repair_call_test {
 
-const std::vector<ToolboxRepairCase>& toolboxRepairCases()
+using toolbox_repair_call::RepairCallCase;
+using toolbox_repair_call::SupportToolboxRepairCallTest;
+
+const std::vector<RepairCallCase>& toolboxRepairCases()
 {
-    static const std::vector<ToolboxRepairCase> cases{
+    static const std::vector<RepairCallCase> cases{
         // Two open invoices of one vendor that offset each other (the payables overview's invoice
         // entered twice and its void) are paid off against each other.
         {"OffsettingInvoices", "press BUTTON8\npress Close\n", {"1", "1"}, {"APINV", "APINVPMT"}, "", "",
@@ -48,58 +48,16 @@ const std::vector<ToolboxRepairCase>& toolboxRepairCases()
 
 TEST_P(SupportToolboxRepairCallTest, TheRepairFixesTheDemonstrationCaseAndASecondRunFindsNone)
 {
-    const ToolboxRepairCase& item = GetParam();
-    const testsupport::Dump before = dump("before");
-    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
-    const testsupport::ProgramRun first = run(repairCall("first.txt"));
-    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
-    if (!item.firstText.empty()) {
-        EXPECT_NE(first.output.find(item.firstText), std::string::npos) << first.output;
-    }
-    const testsupport::Dump after = dump("after");
-    const std::map<std::string, std::string> changed =
-        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
-    std::set<std::string> tables;
-    for (const auto& [table, difference] : changed)
-        tables.insert(table);
-    EXPECT_EQ(tables, item.changed) << differencesText(changed);
-
-    const testsupport::ProgramRun integrity =
-        run({"--data", company.dataFolder().string(), "--user", "DEM", "call", "DATAINTEGRITYPROGRESS"});
-    EXPECT_EQ(integrity.exitCode, ExitDone) << integrity.output;
-    EXPECT_EQ(integrity.output.find("Message:"), std::string::npos) << integrity.output;
-
-    const testsupport::ProgramRun second = run(repairCall("second.txt"));
-    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
-    if (!item.secondText.empty()) {
-        EXPECT_NE(second.output.find(item.secondText), std::string::npos) << second.output;
-    }
-    const testsupport::Dump again = dump("again");
-    const std::map<std::string, std::string> unchanged =
-        differences(after.rows, again.rows, testsupport::killedRunLogAndStation());
-    EXPECT_TRUE(unchanged.empty()) << differencesText(unchanged);
+    demo.expectCaseFixedOnceAndForAll(GetParam());
 }
 
 TEST_P(SupportToolboxRepairCallTest, KilledInsideTheRepairLeavesTheCompanyAsItWas)
 {
-    const testsupport::KillPlan plan{repairCallPrograms(),
-                                     company.dataFolder(),
-                                     work.path(),
-                                     repairCall("killed.txt"),
-                                     GetParam().killPoint,
-                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
-                                      "EDITACCOUNTNUM", "1000"},
-                                     testsupport::killedRunLogAndStation()};
-    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
-    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
-    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
-    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
-    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
-    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+    demo.expectKillLeavesCompanyAsItWas(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SupportToolboxRepairCallTest, ::testing::ValuesIn(toolboxRepairCases()),
-                         [](const ::testing::TestParamInfo<ToolboxRepairCase>& button) {
+                         [](const ::testing::TestParamInfo<RepairCallCase>& button) {
                              return std::string(button.param.name);
                          });
 

@@ -1,24 +1,27 @@
 // The support toolbox's ledger, payables and receivables repairs through `corlane ... call
 // SUPPORTDOCPRINT` on the demonstration company, one row each of the table that
-// SupportToolboxRepairCallTest runs (SupportToolboxRepairCall.h); and the comparison of AR
+// SupportToolboxRepairCallTest runs (ToolboxRepairCall.h); and the comparison of AR
 // invoices with their lines, which changes nothing and lists what it found.
 
-#include "tests/host/SupportToolboxRepairCall.h"
+#include "ToolboxRepairCall.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace corlane::host {
-namespace support_toolbox_repair_call_test {
+namespace support_toolbox_repair_call_test_a {
 
-const std::vector<ToolboxRepairCase>& ledgerAndInvoiceRepairCases()
+using toolbox_repair_call::RepairCallCase;
+using toolbox_repair_call::RepairCallCompany;
+using toolbox_repair_call::SupportToolboxRepairCallTest;
+
+const std::vector<RepairCallCase>& ledgerAndInvoiceRepairCases()
 {
-    static const std::vector<ToolboxRepairCase> cases{
+    static const std::vector<RepairCallCase> cases{
         // The line of Lakeview Dental's invoice 1261 with the startup label in period 2 gets "JAN27".
         {"PeriodLabels", "press BUTTON3\npress Close\n", {"1", "1"}, {"GLTRANS"}, "Process Complete", "",
          "update:GLTRANS:1"},
@@ -90,34 +93,35 @@ const std::vector<ToolboxRepairCase>& ledgerAndInvoiceRepairCases()
 
 INSTANTIATE_TEST_SUITE_P(LedgerAndInvoiceButtons, SupportToolboxRepairCallTest,
                          ::testing::ValuesIn(ledgerAndInvoiceRepairCases()),
-                         [](const ::testing::TestParamInfo<ToolboxRepairCase>& button) {
+                         [](const ::testing::TestParamInfo<RepairCallCase>& button) {
                              return std::string(button.param.name);
                          });
 
 TEST(SupportToolboxComparisonCallTest, InvoicesWhoseLinesDoNotAddUpAreListedAndNothingChanges)
 {
-    HostTestProgram company;
-    testsupport::TempFolder work;
-    const std::filesystem::path picture = work.path() / "badinvoices.png";
-    const std::filesystem::path script = work.path() / "compare.txt";
-    std::ofstream(script) << "press BUTTON22\npress Close\nwindow ViewBadInvQ2\nshot " << picture.string()
-                          << "\npress CLOSE\n";
-    const testsupport::Dump before = dumpRows(repairCallPrograms(), company.dataFolder(), work.path() / "before");
+    RepairCallCompany demo;
+    const std::filesystem::path picture = demo.work.path() / "badinvoices.png";
+    const RepairCallCase item{"Comparison",
+                              "press BUTTON22\npress Close\nwindow ViewBadInvQ2\nshot " + picture.string() +
+                                  "\npress CLOSE\n",
+                              {"1"},
+                              {},
+                              "",
+                              "",
+                              ""};
+    const testsupport::Dump before = demo.dump("before");
     ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
-    const testsupport::ProgramRun compared = testsupport::runProgram(
-        {repairCallPrograms().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call",
-         "SUPPORTDOCPRINT", "--answer", "1", "--window-script", script.string()},
-        testsupport::harmlessEnvironment());
+    const testsupport::ProgramRun compared = demo.run(demo.repairCall(item, "compare.txt"));
     ASSERT_EQ(compared.exitCode, ExitDone) << compared.output;
     // The quarry association's invoice 1002 with its one line of 975.00 is among those listed.
     EXPECT_NE(compared.output.find("Window: ViewBadInvQ2"), std::string::npos) << compared.output;
     EXPECT_EQ(compared.output.find("No Bad Records Found"), std::string::npos) << compared.output;
     EXPECT_TRUE(std::filesystem::exists(picture));
-    const testsupport::Dump after = dumpRows(repairCallPrograms(), company.dataFolder(), work.path() / "after");
+    const testsupport::Dump after = demo.dump("after");
     const std::map<std::string, std::string> changed =
-        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
-    EXPECT_TRUE(changed.empty()) << differencesText(changed);
+        testsupport::differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_TRUE(changed.empty()) << testsupport::differencesText(changed);
 }
 
-} // namespace support_toolbox_repair_call_test
+} // namespace support_toolbox_repair_call_test_a
 } // namespace corlane::host

@@ -29,12 +29,20 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // A fully reconciled purchase order loses its open-order marks.
         {"ReconciledOrderMarks", "press BUTTON12\npress Close\n", {"1", "1"}, {"POMASTER"}, "Process Complete", "",
          "update:POMASTER:1"},
+        // The stock row keyed in lower case gets its item id in upper case.
+        {"LowerCaseStockRow", "press BUTTON15\npress Close\n", {"1", "1"}, {"INITEM"}, "Process Complete", "",
+         "update:INITEM:1"},
         // The phase that lost its sort number is numbered again with the others.
         {"PhaseSortNumbers", "press BUTTON16\npress Close\n", {"1", "1"}, {"JCPHASE"}, "Process Complete", "",
          "update:JCPHASE:2"},
         // A change order's header gets the job of its line back.
         {"ChangeOrderJob", "press BUTTON17\npress Close\n", {"1", "1"}, {"JCCOH"}, "Process Complete", "",
          "update:JCCOH:1"},
+        // A serialized purchase sold on a batch line since deleted is free again.
+        {"PurchaseOfDeletedBatchLine", "press BUTTON21\npress Close\n", {"1", "1"}, {"INPURCH"}, "Process Complete",
+         "", "update:INPURCH:1"},
+        // The lower-case item id of a register sale's relief line is raised; no message.
+        {"LowerCaseLedgerItem", "press BUTTON24\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:1"},
         // A sales order line without its extended quantity gets its quantity there.
         {"MissingExtendedQuantity", "press BUTTON26\npress Close\n", {"1", "1"}, {"ORDETAIL"}, "Process Complete",
          "", "update:ORDETAIL:1"},
@@ -59,9 +67,16 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // The overtime and premium-time hours of the timesheet lines match their quantities; no
         // message.
         {"DailyReportOvertime", "press BUTTON45\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:2"},
+        // An imported invoice moves from the duplicate customer to the customer the settings file
+        // pairs it with.
+        {"ImportedCustomerIds", "press BUTTON47\npress Close\n", {"1", "1"}, {"ARINV"},
+         "This will correct Customer ID numbers on invoices imported previously.", "", "update:ARINV:1"},
         // Every job's creation date falls in the year its id begins with, and the year is noted.
         {"JobCreationYear", "press BUTTON48\npress Close\n", {"1", "1"}, {"JCHEADER"}, "Process Complete", "",
          "update:JCHEADER:2"},
+        // A register sale's relief, written as an AR line, becomes the sale's cash-sale line.
+        {"RegisterSaleRelief", "press BUTTON49\npress Close\n", {"1", "1"}, {"INTKDET"},
+         "The program has found and fixed 1", "The program has found and fixed 0", "update:INTKDET:1"},
     };
     return cases;
 }

@@ -133,4 +133,10 @@ public:
     testsupport::TempFolder work;
 };
 
+// The fixture of the tables whose rows share one test name and the two checks above.
+class SupportToolboxRepairCallTest : public ::testing::TestWithParam<RepairCallCase> {
+protected:
+    RepairCallCompany demo;
+};
+
 } // namespace corlane::host::toolbox_repair_call
