@@ -123,5 +123,24 @@ TEST(SupportToolboxComparisonCallTest, InvoicesWhoseLinesDoNotAddUpAreListedAndN
     EXPECT_TRUE(changed.empty()) << testsupport::differencesText(changed);
 }
 
+// The payment-row check writes nothing and names each invoice whose payment rows do not add up to
+// its payments: the invoice paid without payment rows (26, which button 13 mends) among them.
+TEST(SupportToolboxPaymentRowCheckCallTest, InvoicesWhosePaymentRowsDoNotAddUpAreNamedAndNothingChanges)
+{
+    RepairCallCompany demo;
+    const RepairCallCase item{"PaymentRowCheck", "press BUTTON4\npress Close\n", std::vector<std::string>(20, "1"),
+                              {}, "", "", ""};
+    const testsupport::Dump before = demo.dump("before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun checked = demo.run(demo.repairCall(item, "check.txt"));
+    ASSERT_EQ(checked.exitCode, ExitDone) << checked.output;
+    EXPECT_NE(checked.output.find("26 $640 NOT JUSTIFIED!"), std::string::npos) << checked.output;
+    EXPECT_NE(checked.output.find("Process Complete"), std::string::npos) << checked.output;
+    const testsupport::Dump after = demo.dump("after");
+    const std::map<std::string, std::string> changed =
+        testsupport::differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_TRUE(changed.empty()) << testsupport::differencesText(changed);
+}
+
 } // namespace support_toolbox_repair_call_test_a
 } // namespace corlane::host

@@ -26,6 +26,11 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // Two employees' delta year-to-date SUTA are set back to zero, with every other one's.
         {"DeltaYearToDateSuta", "press BUTTON1\npress Close\n", {"1", "1"}, {"PREMP"}, "Process Complete", "",
          "update:PREMP:2"},
+        // The open jobs' ledger codes without a cost line (2701's retention code, the library
+        // steps' timesheet code) get one each; the two repair lists offered first are declined and
+        // the job cost recalculation offered after is closed unrun.
+        {"RecoveredBudgets", "press BUTTON9\npress Close\nwindow RecalcJobCost\npress CLOSE\n", {"2", "2", "1", "1"},
+         {"JCCOST"}, "2 budgets have been recovered.", "0 budgets have been recovered.", "insert:JCCOST:2"},
         // A fully reconciled purchase order loses its open-order marks.
         {"ReconciledOrderMarks", "press BUTTON12\npress Close\n", {"1", "1"}, {"POMASTER"}, "Process Complete", "",
          "update:POMASTER:1"},
