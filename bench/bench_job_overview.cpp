@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,6 @@ struct JobSums {
     std::int64_t lines = 0;
     std::int64_t budget = 0;
     std::int64_t cost = 0;
-    std::int64_t units = 0; // read but not compared: only keeps the raw read from being dropped
 };
 
 struct JournalSums {
@@ -103,18 +103,13 @@ public:
                                  -1, &statement, nullptr) == SQLITE_OK,
               sqlite3_errmsg(raw_));
         JobSums sums;
-        std::size_t textBytes = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             ++sums.lines;
-            for (const int text : {0, 1, 7, 8, 9})
-                textBytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, text));
             sums.budget += sqlite3_column_int64(statement, 3);
             sums.cost += sqlite3_column_int64(statement, 4);
-            sums.units += sqlite3_column_int64(statement, 2) + sqlite3_column_int64(statement, 5) +
-                          sqlite3_column_int64(statement, 6);
+            readOtherColumns(statement, {2, 5, 6}, {0, 1, 7, 8, 9});
         }
         sqlite3_finalize(statement);
-        sums.units += static_cast<std::int64_t>(textBytes);
         return sums;
     }
 
@@ -153,7 +148,6 @@ public:
                                  -1, &statement, nullptr) == SQLITE_OK,
               sqlite3_errmsg(raw_));
         JournalSums sums;
-        std::int64_t others = 0;
         for (const std::string& id : costLineIds_) {
             sqlite3_bind_text(statement, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_STATIC);
             while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -161,19 +155,26 @@ public:
                 const auto* sign = sqlite3_column_text(statement, 0);
                 const std::int64_t amount = sqlite3_column_int64(statement, 1);
                 sums.total += sign != nullptr && sign[0] == 'D' ? amount : -amount;
-                for (const int number : {2, 4, 5, 6, 8, 9, 10, 11, 12, 13})
-                    others += sqlite3_column_int64(statement, number);
-                for (const int text : {3, 7, 14})
-                    others += sqlite3_column_bytes(statement, text);
+                readOtherColumns(statement, {2, 4, 5, 6, 8, 9, 10, 11, 12, 13}, {3, 7, 14});
             }
             sqlite3_reset(statement);
         }
         sqlite3_finalize(statement);
-        rawJournalOthers_ = others;
         return sums;
     }
 
 private:
+    // Hands out the columns of the current row that a pass reads besides those it sums: the
+    // numbers as numbers, the texts as texts, which is SQLite's own work of reading them.
+    static void readOtherColumns(sqlite3_stmt* statement, std::initializer_list<int> numbers,
+                                 std::initializer_list<int> texts)
+    {
+        for (const int number : numbers)
+            static_cast<void>(sqlite3_column_int64(statement, number));
+        for (const int text : texts)
+            static_cast<void>(sqlite3_column_bytes(statement, text));
+    }
+
     std::vector<std::int64_t> aggregate(const std::string& sql, int columns)
     {
         sqlite3_stmt* statement = nullptr;
@@ -228,7 +229,6 @@ private:
     }
 
     sqlite3* raw_ = nullptr;
-    std::int64_t rawJournalOthers_ = 0; // what the raw read of the journal lines read besides the sums
     data::JCHEADER::Record job_;
     cormisc::JobCalculation calculation_;
     std::vector<std::string> costLineIds_;

@@ -150,18 +150,25 @@ void repairReceiptAccounts(BalanceBackRun& run, const std::vector<std::pair<std:
 
 namespace balance_back_receivables_detail {
 
-// The invoices whose open amounts add up without a rule of their own: those of the as-of period
-// or earlier without a void link (and, in a current computation, not paid). What each leaves open
-// is linear in its amounts and in those of its links and billings, so the store sums them.
-data::Predicate plainInvoices(const BalanceBackRun& run)
+// The invoices of the computation: those of the as-of period or earlier (and, in a current
+// computation, not paid).
+data::Predicate invoicesOfTheRun(const BalanceBackRun& run)
 {
     using namespace data::filter;
     using F = data::ARINV::F;
     const data::TableDef& ARINV = data::ARINV::def();
-    data::Predicate plain = field(ARINV, F::FPPosted) <= run.asOf() && field(ARINV, F::VoidLinkID) == 0;
+    data::Predicate invoices = field(ARINV, F::FPPosted) <= run.asOf();
     if (!run.historical)
-        plain = plain && field(ARINV, F::PayStatusFlag) != "P";
-    return plain;
+        invoices = invoices && field(ARINV, F::PayStatusFlag) != "P";
+    return invoices;
+}
+
+// The invoices whose open amounts add up without a rule of their own: those of the computation
+// without a void link. What each leaves open is linear in its amounts and in those of its links
+// and billings, so the store sums them.
+data::Predicate plainInvoices(const BalanceBackRun& run)
+{
+    return invoicesOfTheRun(run) && data::filter::field(data::ARINV::def(), data::ARINV::F::VoidLinkID) == 0;
 }
 
 // What is left open of trade and retention on one receivable account.
@@ -186,10 +193,7 @@ int plainInvoiceSums(BalanceBackRun& run, bool& voidPairs)
     enum Summed { Amount, Tax1, Tax5 = Tax1 + 4, Retention, BillingsApplied };
     enum Grouped { Account, Type, VoidLink };
     data::View view(run.session, ARINV);
-    data::Predicate invoices = field(ARINV, F::FPPosted) <= run.asOf();
-    if (!run.historical)
-        invoices = invoices && field(ARINV, F::PayStatusFlag) != "P";
-    view.setFilter(invoices);
+    view.setFilter(invoicesOfTheRun(run));
     std::vector<data::ViewSums> groups;
     if (const int code = view.sums({{&ARINV, F::Amount},
                                     {&ARINV, F::Tax1},
