@@ -1,13 +1,18 @@
 // CalculateBalanceBack, historical (as of period 2 with the company in period 3, job lines of
 // periods 1 and 2), on a company of L job ledger lines (1,000,000 unless given) and N AR and AP
 // invoices (200,000 unless given) with receipt links and payments, against the same open totals
-// summed by SQL aggregates run directly on the company's file. Prints each time, their ratio,
-// and the peak memory of the process (VmHWM) before and after, which should not grow with the
-// size of the company.
+// summed by SQL aggregates run directly on the company's file. Beside them the least the run
+// must read, stepped by SQLite alone: the receivable invoices of the as-of period and before with
+// their receipt links, the payable invoices with their payments and the job lines of the periods,
+// each with the columns the balance back's rules take from it (the tables the company leaves
+// empty, receipts, retention billings and releases, are left out of it). Prints each time, their
+// ratios, and the peak memory of the process (VmHWM) before and after, which should not grow with
+// the size of the company.
 //
 //   bench_balanceback [lines] [invoices]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchRawColumns.h"
 #include "bench/common/BenchSqlScalar.h"
 
 #include "cordata/Session.h"
@@ -33,6 +38,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace corlane::bench {
 namespace balance_back_bench {
@@ -79,6 +85,64 @@ public:
                                            "       AND p.FPPaid <= 2)");
         totals.labor = sqliteScalar(db, "SELECT TOTAL(Amount) FROM GLTRANS WHERE JobID <> '' AND FiscalPeriod BETWEEN 1 AND 2"
                                         " AND CostType = 'L'");
+        sqlite3_close(db);
+        return totals;
+    }
+
+    // The rows and columns the run's rules read, stepped by SQLite alone, with the plans SQLite
+    // chooses for them; the three totals worked out from them as the aggregates give them.
+    Totals throughLeastRead()
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
+        const auto stepped = [db](const char* sql, const std::function<void(sqlite3_stmt*)>& each) {
+            sqlite3_stmt* statement = nullptr;
+            check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                each(statement);
+            sqlite3_finalize(statement);
+        };
+        Totals totals;
+        // An invoice comes once with each of its links (or alone): its amount counts on its first row.
+        sqlite3_int64 invoice = -1;
+        stepped("SELECT i.InvoiceID, i.Amount, l.FiscalPeriod, l.AmountReceived, i.Type, i.Tax1, i.Tax2, i.Tax3,"
+                " i.Tax4, i.Tax5, i.Retention, i.VoidLinkID, i.ARAccount, i.Description, l.Discount,"
+                " l.RetentionReceived FROM ARINV i LEFT JOIN ARINVREC l ON l.InvoiceID = i.InvoiceID"
+                " WHERE i.FPPosted <= 2",
+                [&](sqlite3_stmt* row) {
+                    if (sqlite3_column_int64(row, 0) != invoice)
+                        totals.receivables += sqlite3_column_int64(row, 1);
+                    invoice = sqlite3_column_int64(row, 0);
+                    if (sqlite3_column_type(row, 2) != SQLITE_NULL && sqlite3_column_int64(row, 2) <= 2)
+                        totals.receivables -= sqlite3_column_int64(row, 3);
+                    readOtherColumns(row, {4, 5, 6, 7, 8, 9, 10, 11, 14, 15}, {12, 13});
+                });
+        invoice = -1;
+        stepped("SELECT i.InvoiceID, i.ApprovedAmount, p.POSTED, p.FPPaid, p.AMOUNTPAID, i.Type, i.Retention,"
+                " i.Payments, i.RetentionBillingsApplied, i.DiscountTaken, i.APAccount, i.SPAccount,"
+                " p.RETENTIONPAID, p.DISCOUNTTAKEN FROM APINV i LEFT JOIN APINVPMT p ON p.InvoiceID = i.InvoiceID"
+                " WHERE i.FPPosted <= 2",
+                [&](sqlite3_stmt* row) {
+                    if (sqlite3_column_int64(row, 0) != invoice)
+                        totals.payables += sqlite3_column_int64(row, 1);
+                    invoice = sqlite3_column_int64(row, 0);
+                    if (sqlite3_column_int64(row, 2) == 1 && sqlite3_column_int64(row, 3) <= 2)
+                        totals.payables -= sqlite3_column_int64(row, 4);
+                    readOtherColumns(row, {6, 7, 8, 9, 12, 13}, {5, 10, 11});
+                });
+        stepped("SELECT CostType, CreditDebit, SubsidiaryCode, Amount, JobID, JournalID, ARInvoiceID FROM GLTRANS"
+                " WHERE JobID <> '' AND FiscalPeriod BETWEEN 1 AND 2"
+                " AND NOT (CostCode = '0000000000' AND JournalID = 'C/R')",
+                [&](sqlite3_stmt* row) {
+                    const std::string_view type(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+                    const std::string_view side(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)));
+                    const std::string_view code(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)));
+                    const bool costLine = code.size() > 10 && code.substr(10, 10) != "0000000000";
+                    if (costLine && type == "L")
+                        totals.labor += side == "D" ? sqlite3_column_int64(row, 3) : -sqlite3_column_int64(row, 3);
+                    readOtherColumns(row, {6}, {4, 5});
+                });
         sqlite3_close(db);
         return totals;
     }
@@ -203,6 +267,7 @@ int main(int argc, char** argv)
     double balanceBack = 1e9;
     double sqlProcessor = 1e9;
     double balanceBackProcessor = 1e9;
+    double leastRead = 1e9;
     // Each side's best time on the clock and in processor time: on a machine shared with other
     // work the clock also counts the time spent waiting for a processor.
     const auto timed = [](double& clock, double& processor, const std::function<void()>& work) {
@@ -218,12 +283,20 @@ int main(int argc, char** argv)
         check(bySql.receivables == byRun.receivables, "the same receivables both ways");
         check(bySql.payables == byRun.payables, "the same payables both ways");
         check(bySql.labor == byRun.labor, "the same labor both ways");
+        Totals byLeastRead;
+        leastRead = std::min(leastRead, threadCpuSeconds([&] { byLeastRead = bench.throughLeastRead(); }));
+        check(byLeastRead.receivables == bySql.receivables && byLeastRead.payables == bySql.payables &&
+                  byLeastRead.labor == bySql.labor,
+              "the same totals by the least read");
     }
     std::printf("lines %d, invoices %d\n", lines, invoices);
     std::printf("CalculateBalanceBack %.3f s, SQL aggregates %.3f s, ratio %.2f (processor time)\n",
                 balanceBackProcessor, sqlProcessor, balanceBackProcessor / sqlProcessor);
     std::printf("CalculateBalanceBack %.3f s, SQL aggregates %.3f s, ratio %.2f (clock)\n", balanceBack, sql,
                 balanceBack / sql);
+    std::printf("the least the run reads, by SQLite alone, %.3f s: %.2f of the SQL aggregates; the run takes %.2f of it"
+                " (processor time)\n",
+                leastRead, leastRead / sqlProcessor, balanceBackProcessor / leastRead);
     std::printf("peak memory after filling %ld KiB, after the runs %ld KiB\n", filled, peakMemoryKiB());
     return 0;
 }

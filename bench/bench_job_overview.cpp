@@ -16,6 +16,7 @@
 //   bench_job_overview [cost lines] [ledger lines]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchRawColumns.h"
 
 #include "areas/corjc/JobCostCalculation.h"
 #include "cordata/Session.h"
@@ -164,17 +165,6 @@ public:
     }
 
 private:
-    // Hands out the columns of the current row that a pass reads besides those it sums: the
-    // numbers as numbers, the texts as texts, which is SQLite's own work of reading them.
-    static void readOtherColumns(sqlite3_stmt* statement, std::initializer_list<int> numbers,
-                                 std::initializer_list<int> texts)
-    {
-        for (const int number : numbers)
-            static_cast<void>(sqlite3_column_int64(statement, number));
-        for (const int text : texts)
-            static_cast<void>(sqlite3_column_bytes(statement, text));
-    }
-
     std::vector<std::int64_t> aggregate(const std::string& sql, int columns)
     {
         sqlite3_stmt* statement = nullptr;

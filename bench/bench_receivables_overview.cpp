@@ -3,12 +3,14 @@
 // row with its figures computed from its invoices and receipts, against one SQL aggregate of the
 // same open amounts by customer run directly on the company's file; beside it the least a list that
 // works each customer's figures out when its row comes must read: the customers in name order and
-// each one's invoices by customer id, stepped by SQLite alone. Prints each time in processor
-// time, their ratio, and the peak memory of the process (VmHWM), which should not grow with C.
+// each one's invoices and receipts by customer id (with a counted receipt's applications), stepped
+// by SQLite alone. Prints each time in processor time, their ratio, and the peak memory of the
+// process (VmHWM), which should not grow with C.
 //
 //   bench_receivables_overview [customers] [ledger lines]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchRawColumns.h"
 
 #include "cordata/Session.h"
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
@@ -70,40 +72,58 @@ public:
     }
 
     // The customers in name order and, for each, its invoices by customer id with the columns the
-    // open amount and its bucket need, stepped by SQLite alone; the open total in hundredths.
+    // open amount and its bucket need, then its receipts with the columns that count them and the
+    // applications of each counted receipt, stepped by SQLite alone; the open total in hundredths.
     long long openThroughRawWalk(std::int64_t& customers)
     {
         sqlite3* db = nullptr;
         const std::string file = (folders_.data / "Corlane.sqlite").string();
         check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
-        sqlite3_stmt* names = nullptr;
-        sqlite3_stmt* invoices = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT CUSTOMERID FROM ARCUST ORDER BY CustomerName, rowid", -1, &names, nullptr) ==
-                  SQLITE_OK,
-              sqlite3_errmsg(db));
-        check(sqlite3_prepare_v2(db,
-                                 "SELECT Type, Amount, Tax1, Tax2, Tax3, Tax4, Tax5, AmountReconciled, DiscountReconciled,"
-                                 " Retention, RetentionReconciled, RetentionBillingsApplied, DueDate FROM ARINV"
-                                 " WHERE CustomerID = ? ORDER BY InvoiceID",
-                                 -1, &invoices, nullptr) == SQLITE_OK,
-              sqlite3_errmsg(db));
+        const auto prepared = [db](const char* sql) {
+            sqlite3_stmt* statement = nullptr;
+            check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
+            return statement;
+        };
+        sqlite3_stmt* names = prepared("SELECT CUSTOMERID FROM ARCUST ORDER BY CustomerName, rowid");
+        sqlite3_stmt* invoices =
+            prepared("SELECT Type, Amount, Tax1, Tax2, Tax3, Tax4, Tax5, AmountReconciled, DiscountReconciled,"
+                     " Retention, RetentionReconciled, RetentionBillingsApplied, DueDate FROM ARINV"
+                     " WHERE CustomerID = ? ORDER BY InvoiceID");
+        sqlite3_stmt* receipts = prepared("SELECT ReceiptNumber, Amount, Retention, CreditCardFee, MiscReceipt, VoidID"
+                                          " FROM ARRCPT WHERE CUSTOMERID = ? ORDER BY ReceiptNumber");
+        sqlite3_stmt* applications =
+            prepared("SELECT AmountReceived, RetentionReceived FROM ARINVREC WHERE ReceiptNumber = ?");
         long long total = 0;
         customers = 0;
         while (sqlite3_step(names) == SQLITE_ROW) {
             ++customers;
-            sqlite3_bind_int64(invoices, 1, sqlite3_column_int64(names, 0));
+            const sqlite3_int64 customer = sqlite3_column_int64(names, 0);
+            sqlite3_bind_int64(invoices, 1, customer);
             while (sqlite3_step(invoices) == SQLITE_ROW) {
                 const auto column = [invoices](int index) { return sqlite3_column_int64(invoices, index); };
                 long long open = column(1) - column(7) - column(8) - (column(9) - column(10) - column(11));
                 if (column(0) == 2)
                     open += column(2) + column(3) + column(4) + column(5) + column(6);
                 total += open;
-                static_cast<void>(column(12)); // the due date, which chooses the open amount's bucket
+                readOtherColumns(invoices, {12}, {}); // the due date, which chooses the open amount's bucket
             }
             sqlite3_reset(invoices);
+            sqlite3_bind_int64(receipts, 1, customer);
+            while (sqlite3_step(receipts) == SQLITE_ROW) {
+                const auto column = [receipts](int index) { return sqlite3_column_int64(receipts, index); };
+                if (column(4) != 0 || column(5) != 0)
+                    continue;
+                long long applied = 0;
+                sqlite3_bind_int64(applications, 1, column(0));
+                while (sqlite3_step(applications) == SQLITE_ROW)
+                    applied += sqlite3_column_int64(applications, 0) - sqlite3_column_int64(applications, 1);
+                sqlite3_reset(applications);
+                total -= column(1) - column(2) - column(3) - applied;
+            }
+            sqlite3_reset(receipts);
         }
-        sqlite3_finalize(invoices);
-        sqlite3_finalize(names);
+        for (sqlite3_stmt* statement : {names, invoices, receipts, applications})
+            sqlite3_finalize(statement);
         sqlite3_close(db);
         return total;
     }
@@ -175,7 +195,7 @@ int main(int argc, char** argv)
                 customers, customers * InvoicesPerCustomer, ledgerLines);
     std::printf("AR overview count pass, processor time   %7.3f  %8.3f  %6.2f  %ld (%ld)\n", sqlSeconds, listSeconds,
                 listSeconds / sqlSeconds, peakMemoryKiB(), filled);
-    std::printf("the same invoices customer by customer, SQLite alone   raw s  overview s  ratio  raw against SQL\n");
+    std::printf("the same invoices and receipts customer by customer, SQLite alone   raw s  overview s  ratio  raw against SQL\n");
     std::printf("                                          %7.3f  %8.3f  %6.2f  %6.2f\n", rawSeconds, listSeconds,
                 listSeconds / rawSeconds, rawSeconds / sqlSeconds);
     return 0;
