@@ -9,6 +9,7 @@
 #include "framework/core/RunRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/core/WindowEnvironment.h"
+#include "tests/cormisc/overview/receivables/HandedAgingRow.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
 #include <gtest/gtest.h>
@@ -20,46 +21,11 @@
 namespace corlane::cormisc::receivablestest {
 namespace {
 
-// The row as the aging report reads it: the value at each byte offset the overview sets.
-using RowByOffset = std::map<int, std::string>;
-
-const std::vector<int> AgingOffsets = {14,  44,  138, 147, 275, 276, 277, 281, 292, 293,
-                                       308, 327, 329, 330, 331, 332, 334, 336, 337, 338};
-
-RowByOffset rowByOffset(const data::ARLIMITS::Record& row)
-{
-    const data::TableDef& def = data::ARLIMITS::def();
-    RowByOffset values;
-    for (const int offset : AgingOffsets) {
-        const int field = def.fieldAtOffset(offset);
-        EXPECT_GE(field, 0) << offset;
-        if (field < 0)
-            continue;
-        const data::FieldDef& at = def.fields[static_cast<std::size_t>(field)];
-        EXPECT_EQ(at.offset, offset) << at.name;
-        values[offset] = data::toText(data::readField(at, &row));
-    }
-    return values;
-}
-
-RowByOffset overviewRow()
-{
-    return {{14, "Posted Invoice Analysis"}, {44, "Accounts Receivable Overview"}, {138, "0"}, {147, "A"},
-            {275, "I"}, {276, "0"}, {277, "0"}, {281, "0"}, {292, "D"}, {293, "A"}, {308, "1"}, {327, "I"},
-            {329, "1"}, {330, "1"}, {331, "1"}, {332, "1"}, {334, "1"}, {336, ""}, {337, "1"}, {338, "User"}};
-}
-
 class ReceivablesPrints : public ::testing::Test {
 protected:
     ReceivablesPrints()
     {
-        registry.add(ReceivablesAgingReport, "", [this](data::Session& session, fw::WindowEnvironment&) {
-            data::Table<data::ARLIMITS>& limits = session.access<data::ARLIMITS>();
-            limits.clear();
-            limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
-            ASSERT_EQ(limits.tryFetch(data::ARLIMITS::KeyLimitID), 0);
-            handed.push_back(rowByOffset(limits.rec()));
-        });
+        readHandedAgingRows(registry, handed);
         registry.add(ReceivablesStatementReport, "", [this](data::Session& session, fw::WindowEnvironment&) {
             statementFilters.push_back(session.globals().REPORTFILTER.str());
             statementCustomer.push_back(session.globals().DECIMALVARIABLE.value());
@@ -114,7 +80,7 @@ TEST_F(ReceivablesPrints, PrintNowHandsTheReportTheOverviewsRowAndLeavesNoneBehi
     printReceivablesAging(c.session(), registry, environment, receivablesOverviewPrintQuestion(),
                           fillReceivablesOverviewAgingRow);
     ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0], overviewRow());
+    EXPECT_EQ(handed[0], overviewAgingRow());
     EXPECT_EQ(rows(data::ARLIMITS::def()), 1); // the user's own row alone
     EXPECT_EQ(c.session().access<data::ARLIMITS>().rec().ReportTitle.str(), "Saved by the user");
     EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
@@ -139,7 +105,7 @@ TEST_F(ReceivablesPrints, EachFigureHandsItsPeriodToTheAgingReport)
                                   fillReceivablesPeriodAgingRow(row, k.index, StandardLimits, Today);
                               });
         ASSERT_EQ(handed.size(), 1u) << k.index;
-        RowByOffset expected = overviewRow();
+        RowByOffset expected = overviewAgingRow();
         expected[275] = "D";
         expected[276] = "1";
         expected[338] = k.range;
@@ -207,8 +173,10 @@ TEST_F(ReceivablesPrints, TheCustomerViewerPrintsTheAgingOfItsCustomerAndItsStat
     printReceivablesAging(c.session(), registry, environment, receivablesCustomerPrintQuestion(7, "Acme   "),
                           [](data::ARLIMITS::Record& row) { fillReceivablesCustomerAgingRow(row, 7); });
     ASSERT_EQ(handed.size(), 1u);
-    RowByOffset expected = overviewRow();
+    RowByOffset expected = overviewAgingRow();
     expected[138] = "1";
+    expected[139] = "7"; // the customer range: first and last customer
+    expected[143] = "7";
     EXPECT_EQ(handed[0], expected);
     EXPECT_EQ(rows(data::ARLIMITS::def()), 1);
 

@@ -23,6 +23,7 @@
 #include "runtime/Dates.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/receivables/HandedAgingRow.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
 #include <QAbstractItemModel>
@@ -18,6 +19,9 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::receivablestest {
 namespace {
@@ -170,6 +174,49 @@ TEST_F(OVBrowseARCustByPeriodTest, StatementsPrintedTwiceLeaveOneListRowPerListe
     ASSERT_EQ(statements.size(), 2U);
     EXPECT_EQ(program.session().access<data::LIMLIST>().records(), 2);
     EXPECT_EQ(program.session().access<data::ARLIMITS>().records(), 1);
+}
+
+// The window's "Print Aging Report" hands the report the row of the figure it was opened for:
+// the due-date aging of that period (the day range from the company's aging periods, today and
+// 200 days on for the invoices not yet due); the row is gone after the print.
+TEST_F(OVBrowseARCustByPeriodTest, PrintAgingReportHandsTheReportThePeriodOfItsFigure)
+{
+    fill();
+    std::vector<RowByOffset> handed;
+    readHandedAgingRows(registry, handed);
+    struct Case {
+        int index;
+        const char* question; // what the print question says it prints
+        const char* range;    // the text at offset 338
+        std::int32_t from;    // the dates at 277 and 281
+        std::int32_t to;
+    };
+    const std::vector<Case> cases = {
+        {0, "including all current invoices,|", "User", Today, Today + 200},
+        {2, "including all invoices overdue 31-60 days,|", "31-60", 0, 0},
+        {5, "including all invoices overdue 121+ days,|", "121+", 0, 0},
+        {MonthToDateIndex, "including all invoices overdue,|", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        handed.clear();
+        module.AgingPeriodIndex = c.index;
+        program.messages().expect(c.question, "&Print Now");
+        program.script.on(OVBrowseARCustByPeriodName, [&](fw::WindowBase& window) {
+            window.press("?PRINT");
+            window.press("?CLOSE");
+        });
+        OVBrowseARCustByPeriod(program.session(), program.environment, registry, module);
+        ASSERT_EQ(handed.size(), 1U) << c.index;
+        RowByOffset expected = overviewAgingRow();
+        expected[275] = "D";
+        expected[276] = "1";
+        expected[277] = std::to_string(c.from);
+        expected[281] = std::to_string(c.to);
+        expected[338] = c.range;
+        EXPECT_EQ(handed[0], expected) << c.index;
+        EXPECT_EQ(program.session().access<data::ARLIMITS>().records(), 0) << c.index;
+        EXPECT_EQ(program.messages().remaining(), 0U) << c.index;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/receivables/HandedAgingRow.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
 #include <QAbstractItemModel>
@@ -34,9 +35,7 @@ protected:
         module.figures.ARAging = {money("1000.00"), money("2.00"), money("3.00"), money("40.00"), money("500.00")};
         module.figures.CurrentARBalance = money("98765.43");
         module.figures.RetentionReceivable = money("80.00");
-        registry.add(ReceivablesAgingReport, "", [this](data::Session& session, fw::WindowEnvironment&) {
-            printedFilters.push_back(session.globals().REPORTFILTER.str());
-        });
+        readHandedAgingRows(registry, handed);
         registry.add("OVViewARCust", "", [this](data::Session& session, fw::WindowEnvironment&) {
             viewed.push_back(session.access<data::ARCUST>().rec().CUSTOMERID);
         });
@@ -108,7 +107,7 @@ protected:
     testing::WindowTestProgram program{data::allTables()};
     OverviewModule module;
     fw::ProcedureRegistry registry;
-    std::vector<std::string> printedFilters;
+    std::vector<RowByOffset> handed;
     std::vector<std::uint32_t> viewed;
 };
 
@@ -151,7 +150,8 @@ TEST_F(OVBrowseARCustTest, PrintNowHandsTheAgingItsRowAndLeavesNone)
         window.press("?CLOSE");
     });
     OVBrowseARCust(program.session(), program.environment, registry, module);
-    ASSERT_EQ(printedFilters.size(), 1U);
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed[0], overviewAgingRow());
     EXPECT_EQ(program.session().access<data::ARLIMITS>().records(), 0);
     EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
 }

@@ -9,12 +9,17 @@
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::receivablestest {
 namespace {
@@ -90,6 +95,19 @@ protected:
         auto* view = window.control<QTableView>("?LIST2");
         return view->model()->headerData(column, Qt::Horizontal).toString().trimmed().toStdString();
     }
+    // A left click on the list's header over `column`, with the keys `modifiers` held.
+    static void pressHeader(fw::WindowBase& window, int column, Qt::KeyboardModifiers modifiers)
+    {
+        QHeaderView* columns = window.control<QTableView>("?LIST2")->horizontalHeader();
+        const QPoint at(columns->sectionViewportPosition(column) + columns->sectionSize(column) / 2,
+                        columns->height() / 2);
+        const QPointF local(at);
+        const QPointF global(columns->viewport()->mapToGlobal(at));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(columns->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(columns->viewport(), &release);
+    }
 
     testing::WindowTestProgram program{data::allTables()};
 };
@@ -120,6 +138,44 @@ TEST_F(OVBrowseARRcptByJobTest, AJobThatNamesNoJobIsToldAndTheWindowStillOpens)
         window.press("?CLOSE");
     });
     OVBrowseARRcptByJob(program.session(), program.environment);
+}
+
+// Clicks on the window's own header: a sortable column sorts ascending and reads "[+]", again
+// descending with "[-]", the other headers plain; Shift and a click put the plain headers and the
+// receipt order back; the icon columns do not sort.
+TEST_F(OVBrowseARRcptByJobTest, PressingTheHeaderSortsAndMarksTheColumn)
+{
+    fill(); // receipt 1: 500.00 dated a day ago, receipt 2: 400.00 dated two days ago
+    struct Case {
+        int column;
+        bool shift;
+        std::vector<std::string> headers; // columns 3 to 6
+        std::vector<std::string> order;   // the receipt numbers from the top
+    };
+    const std::vector<Case> cases = {
+        {4, false, {"Receipt #", "Date", "Amount[+]", "Check Number"}, {"2", "1"}},
+        {4, false, {"Receipt #", "Date", "Amount[-]", "Check Number"}, {"1", "2"}},
+        {4, false, {"Receipt #", "Date", "Amount[+]", "Check Number"}, {"2", "1"}},
+        {0, false, {"Receipt #", "Date", "Amount[+]", "Check Number"}, {"2", "1"}},
+        {3, false, {"Receipt #", "Date[+]", "Amount", "Check Number"}, {"2", "1"}},
+        {2, false, {"Receipt #[+]", "Date", "Amount", "Check Number"}, {"1", "2"}},
+        {2, false, {"Receipt #[-]", "Date", "Amount", "Check Number"}, {"2", "1"}},
+        {4, true, {"Receipt #", "Date", "Amount", "Check Number"}, {"1", "2"}},
+    };
+    program.script.on(OVBrowseARRcptByJobName, [&](fw::WindowBase& window) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            pressHeader(window, c.column, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ((std::vector<std::string>{header(window, 2), header(window, 3), header(window, 4),
+                                                header(window, 5)}),
+                      c.headers)
+                << i;
+            EXPECT_EQ((std::vector<std::string>{cell(window, 0, 2), cell(window, 1, 2)}), c.order) << i;
+        }
+        window.press("?CLOSE");
+    });
+    OVBrowseARRcptByJob(program.session(), program.environment);
+    EXPECT_EQ(program.script.remaining(), 0U);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // them, the open invoices it lists, and a Close that writes the attachments flag alone; the view
 // mode writes nothing.
 
+#include "cordata/tables/ARLIMITS.h"
 #include "cordata/tables/IMAGES.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/receivables/windows/OVViewARCust.h"
 #include "framework/WindowBase.h"
 #include "runtime/Strings.h"
 #include "tests/cormisc/overview/common/windows/OwnerViewerTest.h"
+#include "tests/cormisc/overview/receivables/HandedAgingRow.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
 #include <QAbstractItemModel>
@@ -124,6 +126,70 @@ TEST_F(OVViewARCustTest, CustomerNotesOpensTheNotesListOfTheCustomerAlsoInViewMo
     });
     OVViewARCust(program.session(), program.environment, registry, module);
     EXPECT_EQ(browsed, std::vector<std::string>{"ARCust|7              Notes for Customer (7) Acme Builders"});
+}
+
+// "Print &Aging" asks about customer 7 and, on Print Now, hands the aging report the whole current
+// aging limited to the customer range 7 to 7, gone after the print; View Limits opens the saved
+// limits and Cancel prints nothing; each ends with the preview switched back on. "Print
+// &Statement" hands the statement the customer and the table's first limits row.
+TEST_F(OVViewARCustTest, ThePrintButtonsHandTheCustomerToTheReports)
+{
+    add<data::ARLIMITS>([](auto& r) {
+        r.LimitID = 3;
+        r.Report = "Posted Invoice Analysis";
+        r.ReportTitle = "Saved by the user";
+    });
+    std::vector<RowByOffset> handed;
+    readHandedAgingRows(registry, handed);
+    int browsed = 0;
+    registry.add(ReceivablesAgingLimits, "", [&](data::Session&, fw::WindowEnvironment&) { ++browsed; });
+    std::vector<std::string> statements;
+    registry.add(ReceivablesStatementReport, "", [&](data::Session& session, fw::WindowEnvironment&) {
+        statements.push_back(session.globals().REPORTFILTER.str() + " for " +
+                             std::to_string(session.globals().DECIMALVARIABLE.value().toInt()));
+    });
+    RowByOffset customerRow = overviewAgingRow();
+    customerRow[138] = "1";
+    customerRow[139] = "7";
+    customerRow[143] = "7";
+    struct Case {
+        const char* answer;
+        std::vector<RowByOffset> handed;
+        int browsed;
+    };
+    const std::vector<Case> cases = {
+        {"&Print Now", {customerRow}, 0},
+        {"&View Limits", {}, 1},
+        {"&Cancel", {}, 0},
+    };
+    for (const Case& c : cases) {
+        handed.clear();
+        browsed = 0;
+        program.globals().GLO_PRINTPREVIEW = 0; // straight to the printer
+        program.messages().expect("full current AR Aging Report for Customer |7 (Acme Builders) or choose from |", c.answer);
+        program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+        program.script.on(OVViewARCustName, [&](fw::WindowBase& window) {
+            window.press("?PRINTAGING");
+            window.press("?OK");
+        });
+        OVViewARCust(program.session(), program.environment, registry, module);
+        EXPECT_EQ(handed, c.handed) << c.answer;
+        EXPECT_EQ(browsed, c.browsed) << c.answer;
+        EXPECT_EQ(program.session().access<data::ARLIMITS>().records(), 1) << c.answer << ": the user's row alone";
+        EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1) << c.answer;
+        EXPECT_EQ(program.messages().remaining(), 0U) << c.answer;
+    }
+    EXPECT_TRUE(statements.empty());
+
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.script.on(OVViewARCustName, [&](fw::WindowBase& window) {
+        window.press("?STATEMENT");
+        window.press("?OK");
+    });
+    OVViewARCust(program.session(), program.environment, registry, module);
+    EXPECT_EQ(statements, std::vector<std::string>{"3 for 7"});
+    EXPECT_EQ(program.globals().DECIMALVARIABLE.value(), Decimal());
+    EXPECT_EQ(program.globals().REPORTFILTER.str(), "3");
 }
 
 } // namespace
