@@ -9,6 +9,7 @@
 #include "framework/core/RunRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/core/WindowEnvironment.h"
+#include "tests/cormisc/overview/common/RowByOffset.h"
 #include "tests/cormisc/overview/payables/PayablesCompany.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,7 @@
 namespace corlane::cormisc::payablestest {
 namespace {
 
-// The row as the aging report reads it: the value at each byte offset the overview sets.
-using RowByOffset = std::map<int, std::string>;
-
-RowByOffset rowByOffset(const data::APLIMITS::Record& row, const std::vector<int>& offsets)
-{
-    const data::TableDef& def = data::APLIMITS::def();
-    RowByOffset values;
-    for (const int offset : offsets) {
-        const int field = def.fieldAtOffset(offset);
-        EXPECT_GE(field, 0) << offset;
-        if (field < 0)
-            continue;
-        const data::FieldDef& at = def.fields[static_cast<std::size_t>(field)];
-        EXPECT_EQ(at.offset, offset) << at.name;
-        values[offset] = data::toText(data::readField(at, &row));
-    }
-    return values;
-}
+using overviewfixture::RowByOffset;
 
 const std::vector<int> AgingOffsets = {14, 44, 138, 139, 143, 147, 181, 191, 192, 193, 195, 196, 212, 218, 228, 251};
 
@@ -51,7 +35,7 @@ protected:
             limits.clear();
             limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
             ASSERT_EQ(limits.tryFetch(data::APLIMITS::KeyLimitID), 0);
-            handed.push_back(rowByOffset(limits.rec(), AgingOffsets));
+            handed.push_back(overviewfixture::rowByOffset(data::APLIMITS::def(), &limits.rec(), AgingOffsets));
             ++printed;
         });
         // The user's own saved row sits in the buffer before the print.

@@ -3,41 +3,24 @@
 // it: a stand-in for the report fetches the row whose id REPORTFILTER holds and keeps the value
 // at each byte offset the overviews write, the customer range at 139 and 143 among them.
 
-#include "cordata/FieldValue.h"
 #include "cordata/Session.h"
 #include "cordata/tables/ARLIMITS.h"
 #include "cormisc/overview/receivables/ReceivablesPrints.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "tests/cormisc/overview/common/RowByOffset.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace corlane::cormisc::receivablestest {
 
-using RowByOffset = std::map<int, std::string>;
+using overviewfixture::RowByOffset;
 
 inline const std::vector<int> AgingOffsets = {14,  44,  138, 139, 143, 147, 275, 276, 277, 281, 292,
                                               293, 308, 327, 329, 330, 331, 332, 334, 336, 337, 338};
-
-inline RowByOffset rowByOffset(const data::ARLIMITS::Record& row)
-{
-    const data::TableDef& def = data::ARLIMITS::def();
-    RowByOffset values;
-    for (const int offset : AgingOffsets) {
-        const int field = def.fieldAtOffset(offset);
-        EXPECT_GE(field, 0) << offset;
-        if (field < 0)
-            continue;
-        const data::FieldDef& at = def.fields[static_cast<std::size_t>(field)];
-        EXPECT_EQ(at.offset, offset) << at.name;
-        values[offset] = data::toText(data::readField(at, &row));
-    }
-    return values;
-}
 
 // The row of the accounts receivable overview's Print Now: the whole current aging.
 inline RowByOffset overviewAgingRow()
@@ -56,7 +39,7 @@ inline void readHandedAgingRows(fw::ProcedureRegistry& registry, std::vector<Row
         limits.clear();
         limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
         ASSERT_EQ(limits.tryFetch(data::ARLIMITS::KeyLimitID), 0);
-        handed.push_back(rowByOffset(limits.rec()));
+        handed.push_back(overviewfixture::rowByOffset(data::ARLIMITS::def(), &limits.rec(), AgingOffsets));
     });
 }
 
