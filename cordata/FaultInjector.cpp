@@ -50,6 +50,8 @@ std::optional<FaultOperation> operationNamed(std::string_view name)
         return FaultOperation::Update;
     if (name == "delete")
         return FaultOperation::Delete;
+    if (name == "prime")
+        return FaultOperation::Prime;
     if (name == "commit")
         return FaultOperation::Commit;
     if (name == "committed")
@@ -72,10 +74,11 @@ std::optional<Store> storeNamed(std::string_view name)
     return std::nullopt;
 }
 
-bool isRowWrite(FaultOperation operation)
+// The operations that strike one table: the row writes and the prime of its id.
+bool namesTable(FaultOperation operation)
 {
     return operation == FaultOperation::Insert || operation == FaultOperation::Update
-           || operation == FaultOperation::Delete;
+           || operation == FaultOperation::Delete || operation == FaultOperation::Prime;
 }
 
 // Counts the operation when it is the armed fault's, and answers whether the fault strikes it.
@@ -105,7 +108,7 @@ bool parseFault(std::string_view text, Fault& fault, std::string& why)
         parts.erase(parts.begin());
     }
     if (parts.empty() || !operationNamed(parts.front())) {
-        why = "the fault " + quoted + " names no operation (insert, update, delete, commit, committed, step)";
+        why = "the fault " + quoted + " names no operation (insert, update, delete, prime, commit, committed, step)";
         return false;
     }
     parsed.operation = *operationNamed(parts.front());
@@ -125,7 +128,7 @@ bool parseFault(std::string_view text, Fault& fault, std::string& why)
         why = "the fault " + quoted + " has more parts than ACTION:OPERATION:TARGET:N";
         return false;
     }
-    if (isRowWrite(parsed.operation)) {
+    if (namesTable(parsed.operation)) {
         const TableDef* table = parts.empty() ? nullptr : findTable(parts.front());
         if (table == nullptr || !table->aliasOf.empty() || table->store == Store::Text) {
             why = "the fault " + quoted + " names no stored table";

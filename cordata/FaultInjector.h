@@ -2,7 +2,7 @@
 // Faults made on purpose, for the tests of work that changes data (postings, imports, backups,
 // recalculations, purges): the Nth insert, update or delete of one table, or the Nth commit of
 // one store or of any, either fails as a failure of the storage fails, or ends the process on the
-// spot with SIGKILL. A failing operation answers what the data layer answers for a real failure
+// spot with SIGKILL; so can the Nth priming of a table's auto-incremented id. A failing operation answers what the data layer answers for a real failure
 // of its storage (90, Database Error, the store's "disk I/O error"), on SQLite and on a server
 // alike, so that the caller takes its real error path; nothing reaches the store. Every other
 // operation goes on as always.
@@ -16,6 +16,8 @@
 //                kill  the process raises SIGKILL on itself in place of the operation
 //     OPERATION  insert, update, delete   a row write; TARGET is the table's stored name
 //                                         (GLTRANS), and is required
+//                prime                    the priming of a table's auto-incremented id
+//                                         (PrimeAutoInc); TARGET as for a row write
 //                commit                   a commit, struck before it reaches the store
 //                committed                kill only: struck just after the store committed
 //                                         TARGET of either is a store (company, journal,
@@ -30,6 +32,7 @@
 //   insert:GLTRANS:3        the 3rd insert into GLTRANS fails
 //   commit                  the first commit of any store fails
 //   kill:insert:GLTRANS:3   the process is killed in place of the 3rd insert into GLTRANS
+//   prime:ARLIMITS          the first prime of an ARLIMITS id fails
 //   kill:committed:company  the process is killed once the company store has committed
 //   kill:step:FilePlaced:2  the process is killed once a run has put its second file in place
 //
@@ -37,9 +40,10 @@
 // alias too) or a session's commit: an update that changes nothing writes nothing and is not
 // counted; each try of an insert that primes its auto-increment key again counts; the upkeep
 // statements of a schema upgrade or a key repair are no row writes. A fault strikes once; later
-// operations go on as always until it is armed again.
+// operations go on as always until it is armed again. Every prime counts, also one that finds
+// the next id without reading the store.
 //
-// Unarmed it costs one test of a flag at each write and commit (faultArmed()).
+// Unarmed it costs one test of a flag at each write, prime and commit (faultArmed()).
 
 #include "cordata/Dictionary.h"
 
@@ -50,7 +54,7 @@
 
 namespace corlane::data {
 
-enum class FaultOperation { Insert, Update, Delete, Commit, Committed, Step };
+enum class FaultOperation { Insert, Update, Delete, Prime, Commit, Committed, Step };
 enum class FaultAction { Fail, Kill };
 
 struct Fault {
@@ -86,15 +90,15 @@ namespace fault_detail {
 extern std::atomic<bool> armed;
 } // namespace fault_detail
 
-// The one test an unarmed process pays at each write and commit.
+// The one test an unarmed process pays at each write, prime and commit.
 inline bool faultArmed()
 {
     return fault_detail::armed.load(std::memory_order_relaxed);
 }
 
 // The hooks, called only when faultArmed(), where an operation is about to reach its store
-// (and where a commit has reached it). Each answers whether the armed fault struck here and the
-// operation must fail; a kill does not return.
+// (and where a commit has reached it); a prime goes through faultStrikesWrite. Each answers
+// whether the armed fault struck here and the operation must fail; a kill does not return.
 bool faultStrikesWrite(FaultOperation operation, std::string_view table);
 bool faultStrikesCommit(FaultOperation operation, Store store);
 // Where work of several steps reaches the step `name`: a kill armed for it does not return.

@@ -740,6 +740,9 @@ int TableManager::tryPrimeAutoInc()
     if (table_.autoIncKey < 0 || table_.autoIncKey >= static_cast<int>(table_.keys.size()))
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
+    if (faultArmed()) [[unlikely]]
+        if (const int code = injectedFault(FaultOperation::Prime))
+            return code;
     std::int64_t value = 0;
     if (nextAutoIncKnown(value)) {
         storeAutoIncValue(value);
@@ -1150,8 +1153,9 @@ int TableManager::writeCurrentRow(SqlStatement& statement, FaultOperation operat
     return ErrorCode::Ok;
 }
 
-// A test's fault (FaultInjector.h) that strikes this write before it reaches the store: the
-// session's error as for a failure of the storage, its code answered; 0 when none strikes.
+// A test's fault (FaultInjector.h) that strikes this write or prime before it reaches the
+// store: the session's error as for a failure of the storage, its code answered; 0 when none
+// strikes.
 int TableManager::injectedFault(FaultOperation operation)
 {
     if (!faultStrikesWrite(operation, table_.storedName()))

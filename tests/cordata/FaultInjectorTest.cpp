@@ -1,7 +1,7 @@
-// The faults a test arms in the data layer: the Nth write of a named table or the Nth commit
-// fails as a failure of the storage fails, and nothing else does; a kill ends the process in
-// place of the operation; a disarmed injector leaves every operation alone; the variable a
-// child program reads its fault from is refused when mistyped.
+// The faults a test arms in the data layer: the Nth write or id prime of a named table or the
+// Nth commit fails as a failure of the storage fails, and nothing else does; a kill ends the
+// process in place of the operation; a disarmed injector leaves every operation alone; the
+// variable a child program reads its fault from is refused when mistyped.
 
 #include "TestCompany.h"
 #include "support/ChildProcess.h"
@@ -168,6 +168,31 @@ INSTANTIATE_TEST_SUITE_P(Writes, FaultedWrite,
                                            WriteCase{"Delete", "fail:delete:GLTRANS:3", FaultOperation::Delete,
                                                      "Deleting"}),
                          [](const ::testing::TestParamInfo<WriteCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// ---- the prime of an auto-incremented id ---------------------------------------------------
+
+// The GLTRANSB ids are primed, a row inserted after each; the second prime fails as the storage
+// fails and leaves no row, the others and the GLTRANS writes between them go on.
+TEST_F(FaultInjector, OnlyTheNthPrimeOfTheNamedTableFailsAndItsRowIsNotWritten)
+{
+    armFault(faultOf("prime:GLTRANSB:2"));
+    std::vector<int> primes;
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_EQ(addLine(id), 0);
+        batch().clear();
+        const int code = batch().tryPrimeAutoInc();
+        primes.push_back(code);
+        if (code == 0) {
+            EXPECT_EQ(batch().insert(), 0) << session().errorText();
+        } else {
+            EXPECT_EQ(session().errorText(), storageFailureText());
+        }
+    }
+    EXPECT_EQ(primes, (std::vector<int>{0, ErrorCode::DatabaseError, 0}));
+    EXPECT_TRUE(faultStruck());
+    EXPECT_EQ(batch().records(), 2);
+    EXPECT_EQ(gl().records(), 3);
+}
 
 // ---- a commit ------------------------------------------------------------------------------
 
@@ -352,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedCase{"insert:GLTRANS:3", FaultAction::Fail, FaultOperation::Insert, "GLTRANS", std::nullopt, 3},
         ParsedCase{"fail:update:GLTRANSB", FaultAction::Fail, FaultOperation::Update, "GLTRANSB", std::nullopt, 1},
         ParsedCase{"kill:delete:GLTRANS:12", FaultAction::Kill, FaultOperation::Delete, "GLTRANS", std::nullopt, 12},
+        ParsedCase{"prime:GLTRANSB:2", FaultAction::Fail, FaultOperation::Prime, "GLTRANSB", std::nullopt, 2},
         ParsedCase{"commit", FaultAction::Fail, FaultOperation::Commit, "", std::nullopt, 1},
         ParsedCase{"commit:2", FaultAction::Fail, FaultOperation::Commit, "", std::nullopt, 2},
         ParsedCase{"kill:commit:journal", FaultAction::Kill, FaultOperation::Commit, "", Store::Journal, 1},
@@ -371,7 +397,7 @@ TEST_P(RefusedFaultText, IsRefusedWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Faults, RefusedFaultText,
                          ::testing::Values("", "kill", "explode:GLTRANS", "insert", "insert:3", "insert:NOSUCHTABLE",
-                                           "insert:GLTRANSALIAS", "insert:GLTRANS:0", "insert:GLTRANS:3:4",
+                                           "insert:GLTRANSALIAS", "insert:GLTRANS:0", "prime", "prime:2", "insert:GLTRANS:3:4",
                                            "commit:bank", "committed", "fail:committed:company", "Insert:GLTRANS",
                                            "kill:step", "step:Committed", "kill:step::2"));
 

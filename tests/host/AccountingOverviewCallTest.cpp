@@ -1,12 +1,13 @@
 // The accounting overview on the demonstration company, run by name: the window shows the
 // receivables difference of the general journal line keyed to the control account, its scan
 // lists that line (after the opening balance, also keyed by general journal) and the suspect
-// list keeps the tag put on it, and `call PrintBalBack` writes a
-// whole PDF of the figures. A run killed while it stores the marks of the suspect list, or the
+// list keeps the tag put on it, the job summaries print through rows that are gone after, and
+// `call PrintBalBack` writes a whole PDF of the figures. A run killed while it stores the marks of the suspect list, or the
 // accounts it gives receipts that had none, leaves the company as it was.
 
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCLIMITS.h"
 #include "cormisc/overview/accounting/AdjustingEntry.h"
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
@@ -155,6 +156,41 @@ TEST_F(AccountingOverviewCallTest, ThePrintWritesAWholePdfOfTheFigures)
     for (const char* line : {"Balance Back Overview", "Accounts Receivable", "Retention Receivable",
                              "Total Payables in GL", "Job Income and Job Costs", "Total Job Costs"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// "Print Income Summary" and "Print Cost Summary" on the demonstration's job tab, the first
+// printed directly: the job library's report is handed a summary row for each, no row is left
+// once they have printed, and the next print previews again.
+TEST_F(AccountingOverviewCallTest, TheJobSummariesPrintThroughRowsThatAreGoneAfterwards)
+{
+    const fs::path script = company.dataFolder() / "summaries.txt";
+    std::ofstream(script) << "tab \"Job Income and Costs\"\n"
+                             "press INCOMESUMMARY\n"
+                             "press COSTSUMMARY\n"
+                             "press Close\n"
+                             "window OVGetFiscalPeriod\n"
+                             "press OK\n";
+    const auto [status, output] =
+        call({"OVBalanceBack", "--set", "GLO:PRINTPREVIEW=0", "--answer", "1", "--answer", "1", "--print",
+              "GLO:PRINTPREVIEW", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    const std::string printed = "\"Summary Report\" (Printed from Accounting Overview)";
+    std::vector<std::size_t> found;
+    for (std::size_t at = output.find("PRINTJOBSUMMARYSERVER prints JCLimits row"); at != std::string::npos;
+         at = output.find("PRINTJOBSUMMARYSERVER prints JCLimits row", at + 1))
+        found.push_back(at);
+    ASSERT_EQ(found.size(), 2u) << output;
+    for (const std::size_t at : found)
+        EXPECT_EQ(output.compare(output.find('"', at), printed.size(), printed), 0) << output.substr(at, 120);
+    EXPECT_NE(output.find("GLO_PRINTPREVIEW = 1"), std::string::npos) << output;
+    data::Table<data::JCLIMITS>& limits = company.program.session().access<data::JCLIMITS>();
+    ASSERT_EQ(limits.tryOpen(), 0);
+    std::int64_t left = 0;
+    limits.clear();
+    int code = limits.setStored();
+    while (code == 0 && (code = limits.tryNext()) == 0)
+        left += limits.rec().ReportTitle.str() == "Printed from Accounting Overview" ? 1 : 0;
+    EXPECT_EQ(left, 0);
 }
 
 // The adjusting entry made from the overview's receivables button, once the general journal

@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,9 @@ protected:
     void open() override
     {
         choice_.period = request_.period;
+        // A proposed period outside the calendar stays as proposed, for Proceed to refuse, rather
+        // than become the nearest period the spin box would move it to.
+        spin_->setRange(std::min(spin_->minimum(), choice_.period), std::max(spin_->maximum(), choice_.period));
         spin_->setValue(choice_.period);
         periodChanged();
         data::Table<data::GLBATCH>& batches = readyTable<data::GLBATCH>(session());

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace corlane::cormisc::accountingtest {
@@ -27,6 +28,8 @@ struct HandedRow {
     std::string report;
     std::string title;
     std::string user;
+    std::string options; // of a job summary: its kind and period limit
+    int preview = -1;    // GLO:PRINTPREVIEW while the report ran
 };
 
 class OverviewLimitsRow : public ::testing::Test {
@@ -40,8 +43,8 @@ protected:
         addReport<data::APLIMITS>("PRINTAPOPENASOF");
         addReport<data::JCLIMITS>("PRINTJOBSUMMARYSERVER");
         addReport<data::GLLIMITS>("PRINTGLTRIALBALANCE");
-        registry.add("BROWSEGLTRIALBALANCELIMITS", "", [this](data::Session&, fw::WindowEnvironment&) {
-            handed.push_back({"", "limits", "", ""});
+        registry.add("BROWSEGLTRIALBALANCELIMITS", "", [this](data::Session& session, fw::WindowEnvironment&) {
+            handed.push_back({"", "limits", "", "", "", session.globals().GLO_PRINTPREVIEW});
         });
         addReport<data::GLLIMITS>("PRINTGLTRANS");
         addReport<data::GLLIMITS>("PRINTGLDETAIL");
@@ -63,6 +66,11 @@ protected:
             EXPECT_EQ(limits.tryFetch(T::KeyLimitID), 0) << name;
             handed.push_back({filter, name + ":" + limits.rec().Report.str(), limits.rec().ReportTitle.str(),
                               limits.rec().UserID.str()});
+            if constexpr (std::is_same_v<T, data::JCLIMITS>)
+                handed.back().options = limits.rec().Option386.str() + " " +
+                                        std::to_string(limits.rec().PeriodLimit) + " " +
+                                        limits.rec().PeriodFrom.toString() + " " + limits.rec().PeriodTo.toString();
+            handed.back().preview = session.globals().GLO_PRINTPREVIEW;
             rows.push_back(limits.records());
             // The report may leave anything in the shared global; the row goes by the id held.
             session.globals().REPORTFILTER = "999";
@@ -169,6 +177,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverviewLimitsRowSummaries,
                                            SummaryCase{"Range", 2, 2, 5, 1, 2, 5}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// "Print Income Summary" and "Print Cost Summary": the job summary report reads the row of its
+// kind and periods, printed directly (the print choice menu) or previewed; the row is gone
+// afterwards and the next print previews.
+struct SummaryPrintCase {
+    const char* name;
+    bool income;
+    int mode;
+    int from;
+    int to;
+    int preview; // before the print
+    const char* options;
+};
+
+class OverviewLimitsRowSummaryPrints : public OverviewLimitsRow,
+                                       public ::testing::WithParamInterface<SummaryPrintCase> {};
+
+TEST_P(OverviewLimitsRowSummaryPrints, PrintsTheSummaryThroughARowThatIsGoneAfterwards)
+{
+    const SummaryPrintCase& test = GetParam();
+    c.module.selection.periodMode = test.mode;
+    c.module.selection.fpFrom = static_cast<std::uint16_t>(test.from);
+    c.module.selection.fpTo = static_cast<std::uint16_t>(test.to);
+    c.company.globals.GLO_PRINTPREVIEW = test.preview;
+    printJobSummary(c.session(), registry, environment, c.module, test.income);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].report, "PRINTJOBSUMMARYSERVER:Summary Report");
+    EXPECT_EQ(handed[0].title, "Printed from Accounting Overview");
+    EXPECT_EQ(handed[0].user, "DEM");
+    EXPECT_EQ(handed[0].options, test.options);
+    EXPECT_EQ(handed[0].preview, test.preview);
+    EXPECT_EQ(rows, (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(rowsOf<data::JCLIMITS>(), 0);
+    EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverviewLimitsRowSummaryPrints,
+    ::testing::Values(SummaryPrintCase{"IncomeAsOfTheCurrentPeriodDirect", true, 0, 0, CurrentPeriod, 0, "B 0 0 0"},
+                      SummaryPrintCase{"IncomeRangePreviewed", true, 2, 2, 5, 1, "B 1 2 5"},
+                      SummaryPrintCase{"CostAsOfAnEarlierPeriodDirect", false, 0, 0, 4, 0, "A 1 0 4"},
+                      SummaryPrintCase{"CostSinglePeriodPreviewed", false, 1, 4, 4, 1, "A 1 4 4"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 TEST_F(OverviewLimitsRow, AsksBeforeTheTrialBalance)
 {
     c.module.selection.fpTo = 4;
@@ -190,6 +241,37 @@ TEST_F(OverviewLimitsRow, AsksBeforeTheTrialBalance)
     EXPECT_EQ(rowsOf<data::GLLIMITS>(), 0);
 }
 
+// The trial balance printed directly: the report (or the limit list) runs without a preview,
+// and the print after it previews again.
+struct TrialBalanceDirectCase {
+    const char* name;
+    const char* answer;
+    const char* handedTo;
+};
+
+class OverviewLimitsRowTrialBalanceDirect : public OverviewLimitsRow,
+                                            public ::testing::WithParamInterface<TrialBalanceDirectCase> {};
+
+TEST_P(OverviewLimitsRowTrialBalanceDirect, RunsWithoutAPreviewOnceAndLeavesThePreviewOn)
+{
+    const TrialBalanceDirectCase& test = GetParam();
+    c.module.TrialBalanceFP = 4;
+    c.company.globals.GLO_PRINTPREVIEW = 0;
+    c.port().expect("Please indicate whether you wish to print a Trial Balance for fiscal period 4", test.answer);
+    printTrialBalance(c.session(), registry, environment, c.module);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].report, test.handedTo);
+    EXPECT_EQ(handed[0].preview, 0);
+    EXPECT_EQ(rowsOf<data::GLLIMITS>(), 0);
+    EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverviewLimitsRowTrialBalanceDirect,
+                         ::testing::Values(TrialBalanceDirectCase{"PrintNow", "Print Now",
+                                                                  "PRINTGLTRIALBALANCE:Trial Balance"},
+                                           TrialBalanceDirectCase{"ViewLimits", "View Limits", "limits"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 // A row that cannot be stored is never handed to a report, and the print stops there.
 TEST_F(OverviewLimitsRow, StopsWhenTheRowCannotBeStored)
 {
@@ -204,6 +286,72 @@ TEST_F(OverviewLimitsRow, StopsWhenTheRowCannotBeStored)
     EXPECT_EQ(rowsOf<data::ARLIMITS>(), 0);
     EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
 }
+
+// A row whose id cannot be primed, or that cannot be stored, on each limits table: the step's
+// failure is told, no report runs, no row is left and the next print previews.
+enum class FaultedPrint { ReceivableAging, PayableAging, JobSummary, TrialBalance };
+
+struct RowFaultCase {
+    const char* name;
+    const char* fault;
+    const char* told;
+    FaultedPrint print;
+};
+
+class OverviewLimitsRowFaults : public OverviewLimitsRow, public ::testing::WithParamInterface<RowFaultCase> {
+protected:
+    // Runs the case's print and answers the rows its limits table holds afterwards.
+    std::int64_t printAndCountRows(FaultedPrint print)
+    {
+        switch (print) {
+        case FaultedPrint::ReceivableAging:
+            printReceivableAging(c.session(), registry, environment, c.module);
+            return rowsOf<data::ARLIMITS>();
+        case FaultedPrint::PayableAging:
+            printPayableAging(c.session(), registry, environment, c.module);
+            return rowsOf<data::APLIMITS>();
+        case FaultedPrint::JobSummary:
+            printJobSummary(c.session(), registry, environment, c.module, true);
+            return rowsOf<data::JCLIMITS>();
+        case FaultedPrint::TrialBalance:
+            printTrialBalance(c.session(), registry, environment, c.module);
+            return rowsOf<data::GLLIMITS>();
+        }
+        return -1;
+    }
+};
+
+TEST_P(OverviewLimitsRowFaults, StopsThePrintWhenTheRowCannotBeMade)
+{
+    const RowFaultCase& test = GetParam();
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault(test.fault, fault, why)) << why;
+    c.module.TrialBalanceFP = 4;
+    c.company.globals.GLO_PRINTPREVIEW = 0;
+    if (test.print == FaultedPrint::TrialBalance)
+        c.port().answer("Print Now");
+    c.port().expect(test.told, 1);
+    data::armFault(fault);
+    const std::int64_t left = printAndCountRows(test.print);
+    EXPECT_TRUE(data::faultStruck());
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
+    EXPECT_EQ(c.port().remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverviewLimitsRowFaults,
+    ::testing::Values(
+        RowFaultCase{"ReceivablesPrime", "prime:ARLIMITS", " Autoincrementing ARLimits", FaultedPrint::ReceivableAging},
+        RowFaultCase{"PayablesPrime", "prime:APLIMITS", " Autoincrementing APLimits", FaultedPrint::PayableAging},
+        RowFaultCase{"PayablesInsert", "insert:APLIMITS", " Inserting APLimits", FaultedPrint::PayableAging},
+        RowFaultCase{"JobSummaryPrime", "prime:JCLIMITS", " Autoincrementing JCLimits", FaultedPrint::JobSummary},
+        RowFaultCase{"JobSummaryInsert", "insert:JCLIMITS", " Inserting JCLimits", FaultedPrint::JobSummary},
+        RowFaultCase{"TrialBalancePrime", "prime:GLLIMITS", " Autoincrementing GLLimits", FaultedPrint::TrialBalance},
+        RowFaultCase{"TrialBalanceInsert", "insert:GLLIMITS", " Inserting GLLimits", FaultedPrint::TrialBalance}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(OverviewLimitsRow, KeepsTheWindowsFilterAndLimitsRow)
 {

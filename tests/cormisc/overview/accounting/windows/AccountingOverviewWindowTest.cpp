@@ -3,7 +3,11 @@
 // prior-years accounts, the adjust checks, the scan into the suspect list and back, the print
 // choice menu, and a picture of each of its windows.
 
+#include "cordata/tables/APLIMITS.h"
+#include "cordata/tables/ARLIMITS.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
@@ -21,6 +25,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -32,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace corlane::cormisc::accountingtest {
@@ -166,6 +172,113 @@ TEST_F(AccountingOverviewWindow, PrintsTheBalanceBackOnceDirectlyFromTheMenu)
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[0], "As of Fiscal Period 4 (Period 4) / As of Fiscal Period 4 (Period 4) / preview 0");
     EXPECT_EQ(printed[1], "As of Fiscal Period 4 (Period 4) / As of Fiscal Period 4 (Period 4) / preview 1");
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+}
+
+// Each print button of the overview that prints through a temporary limits row: chosen from
+// the print choice menu it prints once without a preview, the next plain click previews, and
+// no limits row is left behind.
+struct PrintButtonCase {
+    const char* name;
+    const char* button;
+    int tab;
+    const char* printed; // the report and the row it read
+};
+
+class AccountingOverviewPrintButtons : public AccountingOverviewWindow,
+                                       public ::testing::WithParamInterface<PrintButtonCase> {
+protected:
+    AccountingOverviewPrintButtons()
+    {
+        rows.setup([](data::SYSTEMS::Record& row) { row.LaborClosed = "5010"; }); // shows the job tab
+        addReport<data::ARLIMITS>("PRINTAROPENASOF");
+        addReport<data::APLIMITS>("PRINTAPOPENASOF");
+        addReport<data::JCLIMITS>("PRINTJOBSUMMARYSERVER");
+        addReport<data::GLLIMITS>("PRINTGLTRIALBALANCE");
+    }
+
+    template <class T>
+    void addReport(const std::string& name)
+    {
+        registry.add(name, name, [this, name](data::Session& session, fw::WindowEnvironment&) {
+            data::Table<T>& limits = session.access<T>();
+            limits.clear();
+            limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
+            ASSERT_EQ(limits.tryFetch(T::KeyLimitID), 0) << name;
+            std::string what = name + " " + limits.rec().Report.str() + " (" + limits.rec().ReportTitle.str() + ")";
+            if constexpr (std::is_same_v<T, data::JCLIMITS>)
+                what += " " + limits.rec().Option386.str();
+            printed.push_back(what + " preview " + std::to_string(session.globals().GLO_PRINTPREVIEW));
+        });
+    }
+
+    template <class T>
+    std::int64_t limitsRows()
+    {
+        data::Table<T>& limits = program.session().access<T>();
+        if (!limits.manager().isOpen())
+            limits.tryOpen();
+        return limits.records();
+    }
+};
+
+TEST_P(AccountingOverviewPrintButtons, PrintDirectlyOnceThenPreviewLeavingNoRow)
+{
+    const PrintButtonCase& test = GetParam();
+    program.menu.answer(2); // "Print Report Directly to Default Printer"
+    if (test.tab == 2)
+        program.messages().answer("Print Now").answer("Print Now");
+    open([&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?SHEET1")->setCurrentIndex(test.tab);
+        auto* button = window.control<QPushButton>(test.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        emit button->customContextMenuRequested(QPoint(2, 2));
+        window.press(test.button);
+    });
+    const std::string once = test.printed;
+    EXPECT_EQ(printed, (std::vector<std::string>{once + " preview 0", once + " preview 1"}));
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+    EXPECT_EQ(limitsRows<data::ARLIMITS>() + limitsRows<data::APLIMITS>() + limitsRows<data::JCLIMITS>() +
+                  limitsRows<data::GLLIMITS>(),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccountingOverviewPrintButtons,
+    ::testing::Values(
+        PrintButtonCase{"ReceivablesAging", "?ARAGING", 0,
+                        "PRINTAROPENASOF As Of Invoice Analysis (Printed From Accounting Overview)"},
+        PrintButtonCase{"PayablesAging", "?APAGING", 0, "PRINTAPOPENASOF Open As Of (Printed From Accounting Overview)"},
+        PrintButtonCase{"IncomeSummary", "?INCOMESUMMARY", 1,
+                        "PRINTJOBSUMMARYSERVER Summary Report (Printed from Accounting Overview) B"},
+        PrintButtonCase{"CostSummary", "?COSTSUMMARY", 1,
+                        "PRINTJOBSUMMARYSERVER Summary Report (Printed from Accounting Overview) A"},
+        PrintButtonCase{"TrialBalance", "?PRINT", 2, "PRINTGLTRIALBALANCE Trial Balance (Accounting Overview)"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// "Print List" of the suspect list, chosen from the print choice menu, prints once without a
+// preview; the next plain click previews.
+TEST_F(AccountingOverviewWindow, TheSuspectListPrintsDirectlyOnceThenPreviews)
+{
+    SuspectTransaction entry;
+    entry.recordId = 1;
+    entry.type = 3;
+    module().TroubleQueue.push_back(entry);
+    registry.add("PrintTroubleQueue", "", [this](data::Session& session, fw::WindowEnvironment&) {
+        printed.push_back("preview " + std::to_string(session.globals().GLO_PRINTPREVIEW));
+    });
+    program.menu.answer(2);
+    program.script.on(BrowseTroubleQueueName, [](fw::WindowBase& list) {
+        auto* print = list.control<QPushButton>("?PRINT");
+        ASSERT_NE(print, nullptr);
+        emit print->customContextMenuRequested(QPoint(2, 2));
+        list.press("?PRINT");
+        list.press("?CANCEL");
+    });
+    BrowseTroubleQueue(program.session(), program.environment, module(), registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(printed, (std::vector<std::string>{"preview 0", "preview 1"}));
     EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
 }
 

@@ -1,14 +1,21 @@
 // The adjusting entry windows: Proceed writes the entry and says where it went, a blank offset is
 // refused with the window left open, Cancel writes nothing, a user without the right never sees
-// the window, the account picker answers in POSTTYPE, and a picture of each window.
+// the window, the account picker answers in POSTTYPE, the period proposed is the period written
+// or refused, and a picture of each window.
 
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cormisc/overview/accounting/AdjustingEntry.h"
+#include "runtime/Picture.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSpinBox>
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::drilldowntest {
 
@@ -95,5 +102,79 @@ TEST_F(AdjustingEntryWindowTest, TheAccountPickerAnswersOneOnlyForASelection)
     }
     EXPECT_EQ(module.pickedChoice.account, "2000");
 }
+
+// The entry proposed for a period of a later year (30: June of the third year of the calendar):
+// the group and both lines are written to that period, on its end date; a period the calendar
+// does not hold is refused, never replaced by the nearest period the calendar holds.
+struct ProposedPeriodCase {
+    const char* name;
+    int calendarEnd; // the last period of the calendar, 12 to a year from 2027
+    bool written;
+};
+
+class AdjustingEntryPeriodWindowTest : public AdjustingEntryWindowTest,
+                                       public ::testing::WithParamInterface<ProposedPeriodCase> {};
+
+TEST_P(AdjustingEntryPeriodWindowTest, TheGroupAndBothLinesTakeTheProposedPeriod)
+{
+    const ProposedPeriodCase& test = GetParam();
+    for (int period = 13; period <= test.calendarEnd; ++period) {
+        const int month = (period - 1) % 12 + 1;
+        const int year = 2027 + (period - 1) / 12;
+        data::GLFISCAL::Record row{};
+        row.FiscalPeriod = static_cast<std::uint16_t>(period);
+        row.Description = "Period " + std::to_string(month) + " " + std::to_string(year);
+        row.StartDate = makeDate(month, 1, year);
+        row.EndDate = makeDate(month + 1, 0, year);
+        row.Label = "P" + std::to_string(period);
+        insertRow<data::GLFISCAL>(program.session(), row);
+    }
+    if (test.written)
+        program.messages().expect("An adjusting transaction group has been placed in the selected", 1);
+    else
+        program.messages().expect("The entered Fiscal Period is invalid.", 1);
+    program.script.on(OVCreateAdjustmentName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QSpinBox>("?LOC:FP")->value(), 30);
+        EXPECT_EQ(label(window, "?LOC:FISCALPERIODDESCRIPTION"), test.written ? "Period 6 2029" : "");
+        window.control<QLineEdit>("?LOC:OFFSETACCOUNT")->setText("6100");
+        window.press("?LOC:OFFSETACCOUNT");
+        window.press("?PROCEED");
+        if (!test.written)
+            window.press("?CANCEL");
+    });
+    OVCreateAdjustment(program.session(), program.environment, registry,
+                       {"D", "2000", "APTrade", money("125.50"), 30});
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+
+    std::vector<std::string> written;
+    data::Table<data::GLTRANSGROUP>& groupTable = program.session().access<data::GLTRANSGROUP>();
+    ASSERT_EQ(groupTable.tryOpen(), 0);
+    groupTable.clear();
+    int code = groupTable.setStored();
+    while (code == 0 && (code = groupTable.tryNext()) == 0)
+        written.push_back(groupTable.rec().JournalID.str() + " " + std::to_string(groupTable.rec().FiscalPeriod) + " " +
+                          groupTable.rec().FPLabel.str() + " " + format(Decimal(groupTable.rec().Date), "@d02") + " " +
+                          groupTable.rec().Debits.toString(2) + " " + groupTable.rec().Credits.toString(2));
+    data::Table<data::GLTRANSB>& lineTable = program.session().access<data::GLTRANSB>();
+    ASSERT_EQ(lineTable.tryOpen(), 0);
+    lineTable.clear();
+    code = lineTable.setStored();
+    while (code == 0 && (code = lineTable.tryNext()) == 0)
+        written.push_back(std::to_string(lineTable.rec().LineNo.toInt()) + " " + lineTable.rec().AccountNumber.str() +
+                          " " + lineTable.rec().CreditDebit.str() + " " + lineTable.rec().Amount.toString(2) + " " +
+                          std::to_string(lineTable.rec().FiscalPeriod.toInt()) + " " +
+                          lineTable.rec().FiscalPeriodLabel.str() + " " +
+                          format(Decimal(lineTable.rec().TransDate), "@d02"));
+    const std::vector<std::string> expected = {"G/J 30 P30 06/30/2029 125.50 125.50",
+                                               "1 2000 D 125.50 30 P30 06/30/2029",
+                                               "2 6100 C 125.50 30 P30 06/30/2029"};
+    EXPECT_EQ(written, test.written ? expected : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdjustingEntryPeriodWindowTest,
+                         ::testing::Values(ProposedPeriodCase{"ThirdYear", 36, true},
+                                           ProposedPeriodCase{"PastTheCalendar", 12, false}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace corlane::cormisc::drilldowntest
