@@ -1,11 +1,11 @@
 #pragma once
 // Faults made on purpose, for the tests of work that changes data (postings, imports, backups,
-// recalculations, purges): the Nth insert, update or delete of one table, or the Nth commit of
-// one store or of any, either fails as a failure of the storage fails, or ends the process on the
-// spot with SIGKILL; so can the Nth priming of a table's auto-incremented id. A failing operation answers what the data layer answers for a real failure
-// of its storage (90, Database Error, the store's "disk I/O error"), on SQLite and on a server
-// alike, so that the caller takes its real error path; nothing reaches the store. Every other
-// operation goes on as always.
+// recalculations, purges): the Nth insert, update or delete of one table, the Nth priming of a
+// table's auto-incremented id, or the Nth commit of one store or of any, either fails as a failure
+// of the storage fails, or ends the process on the spot with SIGKILL. A failing operation answers
+// what the data layer answers for a real failure of its storage (90, Database Error, the store's
+// "disk I/O error"), on SQLite and on a server alike, so that the caller takes its real error path;
+// nothing reaches the store. Every other operation goes on as always.
 //
 // It is never armed in normal use. A test arms it with arm(); a program started by a test
 // (`corlane ... call`) arms it from the environment variable CORLANE_TEST_FAULT, which the
