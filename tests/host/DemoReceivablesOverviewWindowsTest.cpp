@@ -411,9 +411,9 @@ std::function<void(data::Session&)> receipt(std::int32_t number)
 TEST_F(DemoReceivablesOverviewWindows, EachViewerListsTheDemonstrationsRowsOnItsTabs)
 {
     const std::vector<ViewerCase> cases = {
-        // The December progress billing 1001 with its retention note.
+        // The December progress billing 1001 with its lien waiver and its retention note.
         {cormisc::OVViewARInvName, "1001", invoice(1),
-         {{"Invoice Detail", -1, false}, {"Receipts", 0, false}, {"Commissions", 0, false}, {"Attachments", 0, false},
+         {{"Invoice Detail", -1, false}, {"Receipts", 0, false}, {"Commissions", 0, false}, {"Attachments", 1, true},
           {"Notes", 1, true}},
          {{"?OPENRETENTION", "2,000.00"}},
          "?OK"},
@@ -435,9 +435,10 @@ TEST_F(DemoReceivablesOverviewWindows, EachViewerListsTheDemonstrationsRowsOnIts
           {"Notes", 0, false}},
          {{"?LOC:RECORDCOUNTDISPLAY", "0 Records"}, {"?OPENAMOUNT", "2,150.00"}},
          "?OK"},
-        // The library district: 1004 open, the unapplied 250.00 lowering "Current", its two notes.
+        // The library district: 1004 open, the unapplied 250.00 lowering "Current", its tax
+        // exemption certificate and its two notes.
         {cormisc::OVViewARCustName, "1", customer(1),
-         {{"Open Invoices", 1, false}, {"Attachments", 0, false}, {"Notes", 2, true}},
+         {{"Open Invoices", 1, false}, {"Attachments", 1, true}, {"Notes", 2, true}},
          {{"?LOC:RECORDCOUNTDISPLAY", "1 Record"},
           {"?TOTALOPEN", "10,800.00"},
           {"?CURRENTOPEN", "-250.00"},
@@ -458,9 +459,9 @@ TEST_F(DemoReceivablesOverviewWindows, EachViewerListsTheDemonstrationsRowsOnIts
           {"?AGING5", "960.00"},
           {"?UNRECONCILEDRECEIPTS", "0.00"}},
          "?OK"},
-        // The library district's check 88107, applied to nothing yet.
+        // The library district's check 88107, applied to nothing yet, with its copy attached.
         {cormisc::OVViewARRcptName, "1", receipt(1),
-         {{"Reconciliation", 0, false}, {"Attachments", 0, false}, {"Notes", 0, false}},
+         {{"Reconciliation", 0, false}, {"Attachments", 1, true}, {"Notes", 0, false}},
          {{"?AMOUNTRECONCILED", "0.00"}, {"?OPENAMOUNT", "250.00"}},
          "?CANCEL"},
         // The park district's check 4471, all of it on 1103.
