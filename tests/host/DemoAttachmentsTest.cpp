@@ -1,5 +1,6 @@
-// The documents of the demonstration company: attached to the ready-mix supplier and to job
-// 2701, kept in the attachments archive, and given back by EXTRACTIMAGEFILE as they were.
+// The documents of the demonstration company: attached to the ready-mix supplier, to job 2701
+// and to the library district's billing 1001, the district itself and its check 88107, kept in the
+// attachments archive, and given back by EXTRACTIMAGEFILE as they were.
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/IMAGES.h"
@@ -71,6 +72,16 @@ TEST_F(DemoAttachments, TheReadyMixSupplierAndJob2701CarryTheirDocuments)
               (std::vector<std::string>{"2027 price letter", "Delivery ticket 48812"}));
     EXPECT_EQ(extractedCaptions(IMAGES::KeyTypeStringID, "Job", 0, "2701"),
               (std::vector<std::string>{"Pour schedule", "Site meeting notes, January 6"}));
+}
+
+TEST_F(DemoAttachments, TheLibraryDistrictsBillingCustomerAndCheckCarryTheirDocuments)
+{
+    EXPECT_EQ(extractedCaptions(IMAGES::KeyTypeNumericID, "ARInv", 1, ""),
+              (std::vector<std::string>{"Lien waiver, December billing"}));
+    EXPECT_EQ(extractedCaptions(IMAGES::KeyTypeNumericID, "ARCust", 1, ""),
+              (std::vector<std::string>{"Tax exemption certificate E-4471"}));
+    EXPECT_EQ(extractedCaptions(IMAGES::KeyTypeNumericID, "ARRcpt", 1, ""),
+              (std::vector<std::string>{"Check 88107"}));
 }
 
 } // namespace
