@@ -349,10 +349,11 @@ TEST_F(DemoReceivablesOverviewWindows, AJobsInvoicesAndReceiptsAreCountedWithThe
         });
         registry.call(cormisc::OVBrowseARInvName, program.session(), program.environment);
         program.globals().JOBFIELD = job.job;
-        // The demonstration's jobs name no customer of their own.
-        program.messages().expect("Getting ARCust Record", 1);
         program.script.on(cormisc::OVBrowseARRcptByJobName, [&](fw::WindowBase& window) {
             EXPECT_EQ(label(window, "?JOBNAME"), job.jobName);
+            // The job's customer, its name cut to the thirty characters the header shows.
+            EXPECT_EQ(label(window, "?CUSTOMERNUMBER"), "1");
+            EXPECT_EQ(label(window, "?CUSTOMERNAME"), "Oakwood Public Library Distric");
             EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), job.receipts);
             cormisc::testing::keepScreenshot(window.window(), std::string("OVBrowseARRcptByJob-demo-") + job.job);
             window.press("?CLOSE");
