@@ -14,6 +14,7 @@
 #include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/posting/sources/receivables/ARLedgerLine.h"
 #include "cormisc/posting/sources/receivables/ARReceiptLine.h"
+#include "cormisc/posting/sources/receivables/MiscReceiptCostCode.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -67,10 +68,10 @@ void setMiscJob(PostingRun& run, const ReceiptWork& receipt, String<12>& account
     CheckJob(run);
     const std::string codeTypeGroup = clip(row.CodeTypeGroup.str());
     line.SubsidiaryID = "J";
-    if (!codeTypeGroup.empty() && codeTypeGroup != NoCostCode) {
-        const std::size_t digits = std::min<std::size_t>(run.session.rec<data::SYSTEMS>().COSTCODEDIGITS,
-                                                         codeTypeGroup.size());
-        const std::string costCode = codeTypeGroup.substr(0, digits);
+    if (const std::string costCode =
+            miscReceiptCostCode(codeTypeGroup, run.session.rec<data::SYSTEMS>().COSTCODEDIGITS);
+        !costCode.empty()) {
+        const std::size_t digits = costCode.size();
         const std::string costType = codeTypeGroup.substr(digits, 1);
         const std::string groupCode = codeTypeGroup.substr(std::min(codeTypeGroup.size(), digits + 1), 3);
         line.CostCode = costCode;

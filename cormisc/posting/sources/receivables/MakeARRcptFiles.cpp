@@ -6,9 +6,12 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
+#include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/posting/sources/course/OwnerRecords.h"
+#include "cormisc/posting/sources/receivables/MiscReceiptCostCode.h"
 #include "cormisc/posting/sources/receivables/ReceivablesWork.h"
+#include "runtime/Strings.h"
 
 #include <string>
 #include <vector>
@@ -65,6 +68,12 @@ private:
         receipt.PostedJournalNo = 0;
         receipt.GLTID = 0;
         receipt.RefundGroupID = 0;
+        // A miscellaneous receipt charged to a job's cost line names that cost code, so that the
+        // receipt tells it from one booked to the job's income.
+        receipt.CostCode = receipt.MiscReceipt != 0 && !clip(receipt.JobID.str()).empty()
+                               ? miscReceiptCostCode(receipt.CodeTypeGroup.str(),
+                                                     session_.rec<data::SYSTEMS>().COSTCODEDIGITS)
+                               : std::string();
         if (const int code = receipts.tryInsert()) {
             fail("Write Error" + std::to_string(code) + " ARRcpt, MakeARRcptFiles03" + owner());
             return false;

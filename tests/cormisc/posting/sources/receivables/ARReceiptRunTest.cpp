@@ -364,6 +364,10 @@ TEST_F(ARReceiptRunTest, AMiscellaneousReceiptOnACostCodeCreditsTheJobsCostLine)
     EXPECT_EQ(line.CostCode.clip(), "01-100");
     EXPECT_EQ(line.CostType.clip(), "M");
     EXPECT_EQ(line.SubsidiaryID.clip(), "J");
+    // The posted receipts name the cost code they were booked to; the all-zero code is the
+    // job's income and names none.
+    EXPECT_EQ(company.postedReceipt(1).CostCode.clip(), "01-100");
+    EXPECT_EQ(company.postedReceipt(2).CostCode.clip(), "");
     // A miscellaneous receipt leaves the customer's balance alone but records the payment.
     EXPECT_EQ(Decimal(company.customer(ARCustomerId).CurrentBalance), dec("1000.00"));
     EXPECT_EQ(Decimal(company.customer(ARCustomerId).AMOUNTLASTPAYMENT), dec("30.00"));
