@@ -2,7 +2,8 @@
 // posted the way a user posts it (`corlane call POSTINGCONTROL`): the card payment with its fee
 // and net, the scrap dealer's miscellaneous receipt charged to job 2702's cost line, the school
 // district's payment of 1004 among the job's receipts; then that payment voided from the command
-// line, the viewer telling the voided receipt from the one that voids it. A picture of each.
+// line, the viewer telling the voided receipt from the one that voids it, and the job listing both
+// with their void mark. A picture of each.
 
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
@@ -194,10 +195,9 @@ TEST_F(DemoPostedReceiptsWindows, ThePostedBatchShowsTheCardFeeTheMiscellaneousC
     // The school district's check 88120 paid 5,400.00 of the Riverside billing 1004; the scrap
     // dealer's receipt is charged to the job but applied to no invoice, so it is not listed.
     viewJobReceipts("2702", [&](fw::WindowBase& window) {
-        const std::vector<Texts> listed = rows(window, "?LIST2");
-        ASSERT_EQ(listed.size(), 1u);
-        EXPECT_EQ((Texts{listed[0].begin() + 2, listed[0].end()}),
-                  (Texts{std::to_string(JobPayment), "1/15/27", "5,400.00", "88120"}));
+        // Neither voided nor with attachments: the first two columns show only their icons.
+        EXPECT_EQ(rows(window, "?LIST2"),
+                  (std::vector<Texts>{{"", "", std::to_string(JobPayment), "1/15/27", "5,400.00", "88120"}}));
         EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "1 Record");
         keepPicture(window, "OVBrowseARRcptByJob-posted-2702");
         window.press("?CLOSE");
@@ -227,6 +227,17 @@ TEST_F(DemoPostedReceiptsWindows, AVoidedPaymentAndTheReceiptThatVoidsItNameEach
             window.press("?CANCEL");
         });
     }
+
+    viewJobReceipts("2702", [&](fw::WindowBase& window) {
+        // Both carry the void mark in the first column; the void gives back what the payment
+        // applied to the job.
+        EXPECT_EQ(rows(window, "?LIST2"),
+                  (std::vector<Texts>{{"1", "", std::to_string(JobPayment), "1/15/27", "5,400.00", "88120"},
+                                      {"1", "", std::to_string(FirstVoidReceipt), "1/15/27", "-5,400.00", "88120"}}));
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "2 Records");
+        keepPicture(window, "OVBrowseARRcptByJob-voided-2702");
+        window.press("?CLOSE");
+    });
 }
 
 } // namespace demo_posted_receipts_windows_test
