@@ -6,6 +6,7 @@
 // with their void mark. A picture of each.
 
 #include "CorlaneProcess.h"
+#include "DemoWindowReading.h"
 #include "HostTestProgram.h"
 
 #include "cordata/Globals.h"
@@ -37,7 +38,7 @@ namespace corlane::host {
 namespace demo_posted_receipts_windows_test {
 
 using testing::HostTestProgram;
-using Texts = std::vector<std::string>;
+using Texts = testing::DemoWindowReading::Texts;
 
 constexpr int ExitDone = 0;
 // Receipts 101 to 105 of the demonstration's batch 1 post as receipts 5 to 9, after the
@@ -47,7 +48,7 @@ constexpr std::int32_t JobPayment = 7;
 constexpr std::int32_t ScrapReceipt = 8;
 constexpr std::int32_t FirstVoidReceipt = 10;
 
-class DemoPostedReceiptsWindows : public ::testing::Test {
+class DemoPostedReceiptsWindows : public ::testing::Test, protected testing::DemoWindowReading {
 protected:
     DemoPostedReceiptsWindows() { company.program.environment().setScript(&script); }
 
@@ -89,40 +90,11 @@ protected:
         EXPECT_TRUE(company.program.call("OVBrowseARRcptByJob"));
     }
 
-    static std::string label(fw::WindowBase& window, const char* equate)
-    {
-        auto* shown = window.control<QLabel>(equate);
-        return shown != nullptr ? shown->text().trimmed().toStdString() : "(none)";
-    }
-
     static bool hidden(fw::WindowBase& window, const char* equate)
     {
         QWidget* control = window.control(equate);
         EXPECT_NE(control, nullptr) << equate;
         return control == nullptr || control->isHidden();
-    }
-
-    static Texts tabs(fw::WindowBase& window)
-    {
-        Texts captions;
-        auto* sheet = window.control<QTabWidget>("?SHEET1");
-        for (int tab = 0; tab < sheet->count(); ++tab)
-            if (sheet->isTabVisible(tab))
-                captions.push_back(sheet->tabText(tab).remove(QLatin1Char('&')).toStdString());
-        return captions;
-    }
-
-    static std::vector<Texts> rows(fw::WindowBase& window, const char* list)
-    {
-        std::vector<Texts> texts;
-        const QAbstractItemModel* model = window.control<QTableView>(list)->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            Texts cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells.push_back(model->index(row, column).data().toString().trimmed().toStdString());
-            texts.push_back(cells);
-        }
-        return texts;
     }
 
     static void keepPicture(fw::WindowBase& window, const std::string& name)

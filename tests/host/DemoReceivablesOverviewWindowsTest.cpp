@@ -29,6 +29,7 @@
 #include "runtime/Picture.h"
 #include "support/TempFolder.h"
 #include "DemoRows.h"
+#include "DemoWindowReading.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -55,9 +56,9 @@ const Date Today = makeDate(1, 29, 2027);
 
 constexpr const char* ParkDistrict = "Prairie Creek Park District";
 
-using Texts = std::vector<std::string>;
+using Texts = testing::DemoWindowReading::Texts;
 
-class DemoReceivablesOverviewWindows : public ::testing::Test {
+class DemoReceivablesOverviewWindows : public ::testing::Test, protected testing::DemoWindowReading {
 protected:
     void SetUp() override
     {
@@ -96,26 +97,6 @@ protected:
         return QString::fromStdString(text).trimmed().toStdString();
     }
 
-    static std::string label(fw::WindowBase& window, const char* equate)
-    {
-        auto* shownLabel = window.control<QLabel>(equate);
-        return shownLabel != nullptr ? shownLabel->text().trimmed().toStdString() : "(none)";
-    }
-
-    static int rows(fw::WindowBase& window, const char* list)
-    {
-        return window.control<QTableView>(list)->model()->rowCount();
-    }
-
-    static Texts column(fw::WindowBase& window, const char* list, int column)
-    {
-        Texts texts;
-        const QAbstractItemModel* model = window.control<QTableView>(list)->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts.push_back(model->index(row, column).data().toString().trimmed().toStdString());
-        return texts;
-    }
-
     static Texts headers(fw::WindowBase& window, const char* list, int first, int last)
     {
         Texts texts;
@@ -128,7 +109,7 @@ protected:
     // Selects the row of the list whose cells in `column` read `text`; false when none does.
     static bool selectRow(fw::WindowBase& window, const char* list, int column, const std::string& text)
     {
-        const Texts texts = DemoReceivablesOverviewWindows::column(window, list, column);
+        const Texts texts = DemoWindowReading::column(window, list, column);
         for (std::size_t row = 0; row < texts.size(); ++row)
             if (texts[row] == text) {
                 window.control<QTableView>(list)->selectRow(static_cast<int>(row));
@@ -211,7 +192,7 @@ TEST_F(DemoReceivablesOverviewWindows, TheOverviewListsTheFlaggedCustomerAndKeep
 
         auto* showAll = window.control<QCheckBox>("?SHOWALL");
         showAll->setChecked(true);
-        EXPECT_EQ(rows(window, "?BROWSE:1"), static_cast<int>(customers.size()));
+        EXPECT_EQ(rowCount(window, "?BROWSE:1"), static_cast<int>(customers.size()));
         EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "5 Records");
         // The library district: 1004 two days past due less its unapplied receipt 1 of 250.00,
         // with the retention of 1001 and 1004.

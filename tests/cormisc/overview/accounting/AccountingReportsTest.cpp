@@ -143,6 +143,10 @@ struct ScanHeadingCase {
     const char* heading;
 };
 
+const ScanHeadingCase ScanHeadings[] = {{"JobCost", 'J', "- Job Cost Trouble Scan"},
+                                        {"Payables", 'P', "- Accounts Payable Trouble Scan"},
+                                        {"Receivables", 'R', "- Accounts Receivable Trouble Scan"}};
+
 class AccountingReportScans : public AccountingReports, public ::testing::WithParamInterface<ScanHeadingCase> {};
 
 TEST_P(AccountingReportScans, PrintsTheScansHeadingAndItsLines)
@@ -164,18 +168,13 @@ TEST_P(AccountingReportScans, PrintsTheScansHeadingAndItsLines)
     EXPECT_TRUE(holdsLine(lines, "Marked 4 5502 2000 -125.50")) << joined(lines);
     EXPECT_FALSE(holdsLine(lines, "5503")) << joined(lines);
     EXPECT_TRUE(holdsLine(lines, "4 Non A/P transaction posted directly to A/P Control Account")) << joined(lines);
-    for (const ScanHeadingCase& other : {ScanHeadingCase{"", 'J', "- Job Cost Trouble Scan"},
-                                         ScanHeadingCase{"", 'P', "- Accounts Payable Trouble Scan"},
-                                         ScanHeadingCase{"", 'R', "- Accounts Receivable Trouble Scan"}})
+    for (const ScanHeadingCase& other : ScanHeadings)
         if (other.kind != test.kind) {
             EXPECT_FALSE(holdsLine(lines, other.heading)) << other.heading;
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AccountingReportScans,
-                         ::testing::Values(ScanHeadingCase{"JobCost", 'J', "- Job Cost Trouble Scan"},
-                                           ScanHeadingCase{"Payables", 'P', "- Accounts Payable Trouble Scan"},
-                                           ScanHeadingCase{"Receivables", 'R', "- Accounts Receivable Trouble Scan"}),
+INSTANTIATE_TEST_SUITE_P(Cases, AccountingReportScans, ::testing::ValuesIn(ScanHeadings),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // "&No" on a list whose lines are all cleared prints nothing; "Nothing to Print..." counts the
