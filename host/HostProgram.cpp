@@ -14,7 +14,7 @@
 #include "cormisc/posting/runfiles/FinishPendingPostingFiles.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "host/ContextGlobals.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "host/HostProcedures.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/UserFolders.h"

@@ -6,7 +6,7 @@
 #include "cordata/Company.h"
 #include "cormisc/posting/sources/receivables/CardNumber.h"
 #include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
-#include "host/DemoCardKey.h"
+#include "host/demo/DemoCardKey.h"
 #include "runtime/IniFile.h"
 #include "HostTestProgram.h"
 #include "support/FileModes.h"

@@ -17,7 +17,7 @@
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "DemoRows.h"
 
 #include <gtest/gtest.h>
