@@ -270,7 +270,6 @@ bool editCell(const NamedControl& control, int row, std::string_view column, std
 
 bool selectTab(const WindowBase& window, std::string_view name, std::string& errorText)
 {
-    const QString caption = fromUtf8Value(plainCaption(name));
     const QString equate = fromUtf8Value(name.starts_with('?') ? name.substr(1) : name);
     const auto named = [](const QString& one, const QString& other) {
         return !one.isEmpty() && one.compare(other, Qt::CaseInsensitive) == 0;
@@ -279,7 +278,7 @@ bool selectTab(const WindowBase& window, std::string_view name, std::string& err
     for (QWidget* control : window.controls())
         if (auto* sheet = qobject_cast<QTabWidget*>(control); sheet != nullptr)
             for (int tab = 0; tab < sheet->count(); ++tab)
-                if (named(fromUtf8Value(plainCaption(sheet->tabText(tab).toStdString())), caption) ||
+                if (namesCaption(name, sheet->tabText(tab).toStdString()) ||
                     named(sheet->widget(tab)->objectName(), equate))
                     matches.emplace_back(sheet, tab);
     const std::string described = "the tab " + quotedValue(name) + " in window " + window.procedureName();

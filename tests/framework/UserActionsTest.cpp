@@ -91,6 +91,7 @@ public:
         sheet->addTab(general, QStringLiteral("&General"));
         sheet->addTab(rates, QStringLiteral("Pay &Rates"));
         sheet->addTab(history, QStringLiteral("History"));
+        sheet->addTab(new QWidget, QStringLiteral("Taxes && Accruals"));
         sheet->setTabEnabled(2, false);
         layout->addWidget(sheet);
 
@@ -419,6 +420,13 @@ TEST_F(UserActionsTest, TabBringsATabToTheFrontByItsCaptionOrEquate)
         EXPECT_FALSE(selectTab(window, "Rates", errorText));
         EXPECT_EQ(errorText, "no tab named \"Rates\" in window UpdateContact");
         EXPECT_EQ(window.sheet->currentIndex(), 0);
+
+        // A caption with an "&" in it is named as the user reads it, or as it is written.
+        EXPECT_TRUE(selectTab(window, "Taxes & Accruals", errorText)) << errorText;
+        EXPECT_EQ(window.sheet->currentIndex(), 3);
+        EXPECT_TRUE(selectTab(window, "&General", errorText)) << errorText;
+        EXPECT_TRUE(selectTab(window, "Taxes && Accruals", errorText)) << errorText;
+        EXPECT_EQ(window.sheet->currentIndex(), 3);
     });
 }
 
