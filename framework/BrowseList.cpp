@@ -2,7 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/BrowseTags.h"
 #include "framework/BrowseValueText.h"
 #include "framework/WindowBase.h"

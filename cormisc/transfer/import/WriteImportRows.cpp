@@ -28,6 +28,7 @@
 #include "cordata/tables/JCMANAGER.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "cordata/tables/PREMPTRM.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRSTATE.h"
@@ -74,7 +75,7 @@ const std::vector<const data::TableDef*>& importTables()
 
 std::string importRecordCountText(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " Record" : " Records");
+    return fw::recordCountText(static_cast<std::int64_t>(count));
 }
 
 WriteImportRows::WriteImportRows(data::Session& session, const ImportSource& source, std::vector<ImportRow>& rows)

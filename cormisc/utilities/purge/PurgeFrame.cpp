@@ -133,7 +133,9 @@ PurgeOutcome runPurgeTransaction(data::Session& session, const PurgeSettings& se
 PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
                             UtilityProgress& progress, PurgeCounters& counters)
 {
+    counters.newRecordPrompt = module.newRecordPrompt();
     const PurgeOutcome outcome = runPurgeTransaction(session, settings, module, progress, counters);
+    counters.newRecordPrompt = NewRecordTotalPrompt;
     module.ended(session, outcome);
     return outcome;
 }

@@ -26,8 +26,12 @@ namespace corlane::cormisc {
 class UtilityTransaction;
 
 // What a running module shows in the window's progress group.
+inline constexpr const char* NewRecordTotalPrompt = "Number of Records in New File:";
+
 struct PurgeCounters {
     std::string processDescription;
+    // The prompt of the last count: what a module counts there ("Number of Records Purged:").
+    std::string newRecordPrompt = NewRecordTotalPrompt;
     std::string accountDesc;
     std::int64_t oldRecordTotal = 0;
     std::int64_t recordsRead = 0;
@@ -83,6 +87,8 @@ public:
     // The file work the purge owes after its commit, recorded in PURGEFILE inside the
     // transaction; false when it cannot be recorded (told).
     virtual bool recordFileWork(PurgeRun&) { return true; }
+    // The prompt of the progress group's last count while the module runs.
+    virtual std::string_view newRecordPrompt() const { return NewRecordTotalPrompt; }
     // True for the modules whose lock message is "File Access Denied".
     virtual bool asksExclusiveAccess() const { return false; }
     // After the transaction, however it ended (a committed purge's file work done).

@@ -15,6 +15,7 @@
 #include "cormisc/transfer/import/windows/AssignItemID.h"
 #include "cormisc/transfer/import/windows/UpdateIIFImport.h"
 #include "framework/BrowseQueue.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/core/ProcedureFailed.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -44,14 +46,6 @@ namespace {
 constexpr const char* IIFRecordList = "?List";
 constexpr const char* IIFAccountList = "?List2";
 
-// The count line of a list: "1 Record", "1,234 Records".
-std::string iifCountLine(std::size_t count)
-{
-    std::string digits = std::to_string(count);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits + (count == 1 ? " Record" : " Records");
-}
 
 class ImportIIFWindow : public CormiscWindow {
 public:
@@ -234,8 +228,8 @@ private:
         }
         recordList_->resetFromView();
         accountList_->resetFromView();
-        recordCount_->setText(QString::fromStdString(iifCountLine(records_.size())));
-        accountCount_->setText(QString::fromStdString(iifCountLine(accounts_.size())));
+        recordCount_->setText(QString::fromStdString(fw::recordCountText(static_cast<std::int64_t>(records_.size()))));
+        accountCount_->setText(QString::fromStdString(fw::recordCountText(static_cast<std::int64_t>(accounts_.size()))));
     }
 
     void lookUpFile()
@@ -502,7 +496,7 @@ void importIIFUnattended(fw::WindowBase& window, std::ostream& out)
 {
     auto& import = static_cast<ImportIIFWindow&>(window);
     window.press("?Preview");
-    out << "Preview: " << iifCountLine(import.records().size()) << ", " << iifCountLine(import.accounts().size())
+    out << "Preview: " << fw::recordCountText(static_cast<std::int64_t>(import.records().size())) << ", " << fw::recordCountText(static_cast<std::int64_t>(import.accounts().size()))
         << " of accounts\n";
     if (!import.records().empty()) {
         window.press("?Import");

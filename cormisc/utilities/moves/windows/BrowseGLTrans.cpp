@@ -17,7 +17,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/BrowseModel.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/KeyCodes.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"

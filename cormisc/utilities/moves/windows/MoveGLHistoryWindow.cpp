@@ -21,7 +21,7 @@
 #include "cormisc/utilities/moves/windows/UpdateMoveHistory.h"
 #include "cormisc/utilities/moves/windows/UpdateMoveHistoryEQ.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"

@@ -121,6 +121,7 @@ struct PurgeControls {
     QLabel* oldRecordTotal = nullptr;
     QLabel* recordsRead = nullptr;
     QLabel* newRecordTotal = nullptr;
+    QLabel* newRecordPrompt = nullptr; // "Number of Records Purged:" while the ledger purge runs
     QLabel* accountDesc = nullptr;
 };
 
@@ -350,7 +351,9 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     progress->addRow(c.processDescription);
     progress->addRow(QStringLiteral("Number of Records in Original File:"), c.oldRecordTotal);
     progress->addRow(QStringLiteral("Number of Records Read:"), c.recordsRead);
-    progress->addRow(QStringLiteral("Number of Records in New File:"), c.newRecordTotal);
+    c.newRecordPrompt = new QLabel(QString::fromUtf8(NewRecordTotalPrompt), c.progressGroup);
+    fw::WindowBase::setEquate(*c.newRecordPrompt, "?PROMPT14");
+    progress->addRow(c.newRecordPrompt, c.newRecordTotal);
     progress->addRow(c.accountDesc);
     c.progressGroup->hide();
     extras.addWidget(c.progressGroup);
@@ -498,6 +501,7 @@ void showPurgeCounters(PurgeControls& c, const PurgeCounters& counters)
     c.oldRecordTotal->setText(QString::number(counters.oldRecordTotal));
     c.recordsRead->setText(QString::number(counters.recordsRead));
     c.newRecordTotal->setText(QString::number(counters.newRecordTotal));
+    c.newRecordPrompt->setText(purgeQt(counters.newRecordPrompt));
     c.accountDesc->setText(purgeQt(counters.accountDesc));
 }
 

@@ -904,6 +904,7 @@ struct JobLineCase {
     const char* material;
     const char* income;
     std::uint16_t fpTo = 5;
+    std::uint16_t closedPeriod = 6; // the period job 2702 was closed in
 };
 
 class BalanceBackJobLines : public BalanceBack, public ::testing::WithParamInterface<JobLineCase> {};
@@ -917,6 +918,7 @@ TEST_P(BalanceBackJobLines, CountsEachLineWhereItBelongsOrLeavesItOut)
             row.RecordID = ++recordId;
             row.JobID = id;
             row.Closed = static_cast<std::uint8_t>(closed);
+            row.ClosedPeriod = closed != 0 ? p.closedPeriod : 0;
         });
     c.arInvoice(50, 4, "100.00", [](data::ARINV::Record& row) { row.Type = 3; });
     c.arInvoice(51, 4, "100.00");
@@ -1001,8 +1003,14 @@ INSTANTIATE_TEST_SUITE_P(
         JobLineCase{"CostTypeInLowerCase", [](data::GLTRANS::Record& r) { r.CostType = "l"; }, "0", "7.00", "0"},
         JobLineCase{"DebitInLowerCase", [](data::GLTRANS::Record& r) { r.CreditDebit = "d"; }, "-100.00", "7.00",
                     "0"},
-        JobLineCase{"ClosedJobOfAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "100.00", "7.00",
-                    "0"},
+        // A range that ends before the current period counts a job closed after the range and
+        // skips one closed by its end.
+        JobLineCase{"JobClosedAfterAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "100.00",
+                    "7.00", "0"},
+        JobLineCase{"JobClosedAtTheEndOfAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0",
+                    "7.00", "0", 5, 5},
+        JobLineCase{"JobClosedWithinAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0", "7.00",
+                    "0", 5, 4},
         JobLineCase{"ClosedJobOfTheCurrentRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0", "7.00", "0",
                     6}),
     [](const ::testing::TestParamInfo<JobLineCase>& testCase) { return std::string(testCase.param.name); });

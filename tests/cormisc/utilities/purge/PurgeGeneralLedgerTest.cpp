@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,20 @@ TEST(PurgeGeneralLedgerTest, PostedLinesUpToTheCutoffGoIntoTheArchiveAndTheirPer
     EXPECT_EQ(company.auditTexts(),
               (std::vector<std::string>{"G: Purged transactions for all accounts, through fiscal period (3)FEB27,"}));
     EXPECT_TRUE(company.rows(data::PURGEFILE::def()).empty());
+}
+
+TEST(PurgeGeneralLedgerTest, TheProgressCountsTheLinesPurgedWhileItRunsAndTheNewFileAfter)
+{
+    PurgeCompany company;
+    company.messages().expect("General Ledger Purge and Recalculation has been completed.", "&OK");
+    PurgeGeneralLedger module;
+    UtilityProgress progress;
+    PurgeCounters counters;
+    std::set<std::string> prompts;
+    progress.setListener([&](double) { prompts.insert(counters.newRecordPrompt); });
+    EXPECT_EQ(runPurgeModule(company.session(), ledgerSettings(), module, progress, counters), PurgeOutcome::Committed);
+    EXPECT_EQ(prompts, (std::set<std::string>{"Number of Records Purged:"}));
+    EXPECT_EQ(counters.newRecordPrompt, "Number of Records in New File:");
 }
 
 TEST(PurgeGeneralLedgerTest, NotesAttachmentsAndEntriesWithoutLinesGoWithTheirLines)
@@ -235,7 +250,7 @@ TEST(PurgeGeneralLedgerTest, AFailedRowOperationAtAnyStepUndoesThePurgeNamingThe
         {data::FaultOperation::Delete, "GLTRANS", 4, " Deleting GLTrans", false},
         {data::FaultOperation::Delete, "NOTES", 2, " Deleting Notes", false},
         {data::FaultOperation::Delete, "GLTGRPP", 2, " Deleting GLTGrpP", false},
-        {data::FaultOperation::Update, "GLFISCAL", 2, " Saving GLFiscal", false},
+        {data::FaultOperation::Update, "GLFISCAL", 2, " Adding GLFiscal", false},
         {data::FaultOperation::Insert, "PURGEFILE", 1, " Adding PurgeFile", true},
         {data::FaultOperation::Insert, "POSTLOG", 1, " Adding PostLog", true},
         {data::FaultOperation::Commit, "", 1, " Committing", true},

@@ -1,4 +1,4 @@
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 
 #include "runtime/Picture.h"
 
