@@ -31,7 +31,7 @@ struct UserRight {
 inline constexpr int AnyPostType = -1;
 
 struct ProcedureRights {
-    std::string_view procedure; // as registered, compared without regard to case
+    std::vector<std::string_view> procedures; // as registered, compared without regard to case
     int postType;               // the posting type for POSTINGCONTROL and POSTINGSOURCE; else AnyPostType
     std::string_view work;      // what the user is refused, after "may not": "post the general journal"
     std::vector<UserRight> rights; // every one must be granted

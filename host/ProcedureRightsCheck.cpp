@@ -13,8 +13,9 @@ const ProcedureRights* procedureRights(std::string_view procedure, std::uint8_t 
     const std::string name = upper(procedure);
     const int type = cormisc::PostType::logged(postType);
     for (const ProcedureRights& row : procedureRightsTable())
-        if (upper(row.procedure) == name && (row.postType == AnyPostType || row.postType == type))
-            return &row;
+        for (std::string_view rowProcedure : row.procedures)
+            if (upper(rowProcedure) == name && (row.postType == AnyPostType || row.postType == type))
+                return &row;
     return nullptr;
 }
 
@@ -46,16 +47,20 @@ std::string rightsRefusal(data::Session& session, std::string_view procedure)
 
 std::string procedureRightsMarkdown()
 {
-    std::string text = "| procedure | posting type | work | rights (all of them) |\n|---|---|---|---|\n";
+    std::string text = "| procedure | `POSTTYPE` | the work | the rights it needs, every one |\n|---|---|---|---|\n";
     for (const ProcedureRights& row : procedureRightsTable()) {
+        std::string procedures;
+        for (std::string_view rowProcedure : row.procedures)
+            procedures += (procedures.empty() ? "`" : ", `") + std::string(rowProcedure) + "`";
+        std::string type;
+        if (row.postType != AnyPostType)
+            type = std::to_string(row.postType) + ", " + std::to_string(row.postType + cormisc::PostType::ProgramStarted);
         std::string rights;
         for (const UserRight& right : row.rights)
             rights += (rights.empty() ? "`" : ", `") + std::string(right.field) + "`";
         if (!row.note.empty())
             rights += " (" + std::string(row.note) + ")";
-        text += "| `" + std::string(row.procedure) + "` | " +
-                (row.postType == AnyPostType ? std::string() : std::to_string(row.postType)) + " | " +
-                std::string(row.work) + " | " + rights + " |\n";
+        text += "| " + procedures + " | " + type + " | " + std::string(row.work) + " | " + rights + " |\n";
     }
     return text;
 }
