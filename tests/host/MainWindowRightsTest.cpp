@@ -1,0 +1,36 @@
+// The main window's menus hold the rights of the table as `call` does: an entry whose procedure
+// needs a right the signed-on user lacks says so under "Insufficient Access" and runs nothing.
+
+#include "host/MainWindow.h"
+
+#include "cordata/Globals.h"
+#include "HostTestProgram.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corlane::host {
+namespace {
+
+using testing::HostTestProgram;
+
+TEST(MainWindowRightsTest, AMenuEntryTellsAUserWithoutItsRightsAndRunsNothing)
+{
+    HostTestProgram test;
+    test.globals.USERID = "PAT";
+    test.messages.expect("User PAT may not recalculate vendors: the rights APAccess and APEnterInvoices are missing.",
+                         1);
+    MainWindow window(test.program, [] {});
+    auto* entry = window.findChild<QAction*>(QStringLiteral("RecalcAP"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(test.messages.remaining(), 0u);
+    ASSERT_EQ(test.messages.shown().size(), 1u);
+    EXPECT_EQ(test.messages.shown().front().caption, "Insufficient Access");
+}
+
+} // namespace
+} // namespace corlane::host
