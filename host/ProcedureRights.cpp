@@ -101,12 +101,18 @@ std::vector<UserRight> all(std::initializer_list<std::vector<UserRight>> kinds)
 // A window that chooses the kind of records it changes opens before the choice is made: it needs
 // the rights of every kind it can change.
 constexpr std::string_view EveryKind = "every kind it can change";
+// The bank file of a check run pays paychecks or vendors.
+constexpr std::string_view BankFile = "payroll's and payables' checks";
 
 std::vector<ProcedureRights> allRows()
 {
     std::vector<ProcedureRights> rows = postingRows();
     const std::vector<ProcedureRights> utilities{
         {{"POSTINGPRCHECKRUN"}, AnyPostType, "run the payroll checks", Paychecks, ""},
+        {{"BrowsePLDDep"}, AnyPostType, "change the bank file of a posting", all({Paychecks, {APAccess, APChecks}}),
+         BankFile},
+        {{"UpdatePLDDep"}, AnyPostType, "change a line of a posting's bank file", all({Paychecks, {APAccess, APChecks}}),
+         BankFile},
         {{"APPAYSELECT"}, AnyPostType, "select invoices for payment", {APAccess, APSelectPayments}, ""},
         {{"OVHoldPayment"}, AnyPostType, "hold a payment", {APAccess, APSelectPayments}, ""},
         // The journal's lines and their moves.
