@@ -4,6 +4,8 @@
 #include "host/MainWindow.h"
 
 #include "cordata/Globals.h"
+#include "framework/WindowScript.h"
+#include "framework/core/WindowEnvironment.h"
 #include "HostTestProgram.h"
 
 #include <QAction>
@@ -23,6 +25,9 @@ TEST(MainWindowRightsTest, AMenuEntryTellsAUserWithoutItsRightsAndRunsNothing)
     test.globals.USERID = "PAT";
     test.messages.expect("User PAT may not recalculate vendors: the rights APAccess and APEnterInvoices are missing.",
                          1);
+    // A window the procedure opened would stop the test rather than wait for a hand.
+    fw::WindowScript noWindows;
+    test.program.environment().setScript(&noWindows);
     MainWindow window(test.program, [] {});
     auto* entry = window.findChild<QAction*>(QStringLiteral("RecalcAP"));
     ASSERT_NE(entry, nullptr);
@@ -30,6 +35,7 @@ TEST(MainWindowRightsTest, AMenuEntryTellsAUserWithoutItsRightsAndRunsNothing)
     EXPECT_EQ(test.messages.remaining(), 0u);
     ASSERT_EQ(test.messages.shown().size(), 1u);
     EXPECT_EQ(test.messages.shown().front().caption, "Insufficient Access");
+    test.program.environment().setScript(nullptr);
 }
 
 } // namespace
