@@ -16,6 +16,7 @@
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
 #include "host/PrePostingOffer.h"
+#include "host/ProcedureRights.h"
 #include "host/WindowScriptPlayer.h"
 #include "runtime/ScriptedMessagePort.h"
 
@@ -168,6 +169,11 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     if (!fetchRows(program.session(), request.rows, errorText) || !prepareCall(program, request, call, errorText)) {
         errors << "corlane: " << errorText << "\n";
         return ExitWrongCommand;
+    }
+    // As the main program's menu does, a procedure that changes data first asks the user's rights.
+    if (const std::string refusal = rightsRefusal(program.session(), call.entry->name); !refusal.empty()) {
+        errors << "corlane: " << refusal << "\n";
+        return ExitNotFinished;
     }
     cormisc::PostingModule& postings = program.library().postingModule();
     postings.RunEnd = cormisc::PostingRunEnd::NotRun;

@@ -6,6 +6,7 @@
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
 #include "host/PrePostingOffer.h"
+#include "host/ProcedureRights.h"
 #include "host/StartupOverview.h"
 #include "runtime/MessagePort.h"
 
@@ -86,6 +87,14 @@ void MainWindow::buildParticulars()
 void MainWindow::start(const std::string& name)
 {
     try {
+        if (const std::string refusal = rightsRefusal(program_.session(), name); !refusal.empty()) {
+            Message refused;
+            refused.caption = "Insufficient Access";
+            refused.text = refusal;
+            refused.icon = MessageIcon::Exclamation;
+            program_.session().context().messages().ask(refused);
+            return;
+        }
         // A posting entry first offers a backup, while the user has not switched the offer off.
         offerBackupBeforePosting(program_, name);
         prepareMenuCall(program_.globals(), name);

@@ -9,6 +9,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/PURGEFILE.h"
+#include "cormisc/frame/attachments/AttachmentRights.h"
 #include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/utilities/purge/PurgeImportLines.h"
 #include "cormisc/utilities/purge/PurgePostingFiles.h"
@@ -186,6 +187,10 @@ std::string removeAttachmentMember(data::Session& session, const data::PURGEFILE
     images.clear();
     images.rec().RecordID = step.ImageID;
     images.rec().Filename = step.FinalFile.str();
+    // Finished on opening, the step asks nothing: it waits for a user who may remove attachments.
+    if (!mayEditAttachments(session))
+        return "The attachment " + clip(step.FinalFile.str()) +
+               " leaves its archive when a user who may remove attachments opens the company.";
     if (removeImageFile(session) != 0)
         return "The attachment " + clip(step.FinalFile.str()) + " was not removed from its archive.";
     return {};

@@ -64,9 +64,13 @@ private:
 public:
     UtilityProgress& progress;
     PurgeCounters& counters;
+    // Set by the work once it removed an attachment row: the row's document leaves its archive
+    // after the commit, which needs the user's right to remove attachments.
+    bool attachmentsRemoved = false;
 };
 
-enum class PurgeOutcome { Refused, Failed, Undone, Committed };
+// NotAllowed: the work needs a right the user lacks (told); everything is undone.
+enum class PurgeOutcome { Refused, Failed, Undone, Committed, NotAllowed };
 
 class PurgeModule {
 public:
@@ -94,6 +98,11 @@ public:
     // After the transaction, however it ended (a committed purge's file work done).
     virtual void ended(data::Session&, PurgeOutcome) {}
 };
+
+// The documents of the attachment rows the work removed leave their archives after the commit:
+// the right is asked before it, while everything can still be undone. True when none was
+// removed or the user may remove attachments; otherwise told, false.
+bool mayRemovePurgedAttachments(PurgeRun& run);
 
 // Runs the module in the frame; the listener hears the counters as they change.
 PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,

@@ -19,6 +19,7 @@
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Decimal.h"
@@ -663,7 +664,11 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment, con
         else if (controls.module->currentText() == QStringLiteral("Accounts Payable"))
             ManualPurgeAP(session, environment);
     });
-    return window.run();
+    const int ended = window.run();
+    // A purge refused for a right the user lacks is no purge: its caller hears of it.
+    if (run.refusedRight())
+        throw fw::ProcedureFailed("the purge needs a right the user does not have");
+    return ended;
 }
 
 void registerPurgeProcedures(fw::ProcedureRegistry& registry)
