@@ -176,6 +176,40 @@ TEST(PurgeGeneralLedgerTest, AnAccountRangeKeepsTheOtherAccountsAndNamesTheRange
               "Purged transactions for account 2000, all fiscal periods,");
 }
 
+// 4000 has no line in the start-up period: the range keeps the accounts below and above it, and
+// every period up to the cut-off ends locked, also one without a line of the range.
+TEST(PurgeGeneralLedgerTest, AnAccountRangePurgesOnlyItsAccountsAndLocksEveryPeriodUpToTheCutoff)
+{
+    PurgeCompany company;
+    PurgeSettings settings = ledgerSettings();
+    settings.selectAccounts = 1;
+    settings.accountFrom = "3000";
+    settings.accountTo = "4999";
+    company.messages().expect("has been completed.", "&OK");
+    ASSERT_EQ(runLedgerPurge(company, settings), PurgeOutcome::Committed);
+    EXPECT_EQ(company.journalIds(), (std::vector<std::int32_t>{1, 3, 4, 5, 6, 7, 8, 10, 11}));
+    EXPECT_EQ(calendar(company), (std::vector<std::string>{"1 L", "2 L", "3 L", "4 O"}));
+}
+
+// An account whose first period opens with a balance carried in from before the ledger: the
+// running balances stand above the journal's sums by that much in every period.
+TEST(PurgeGeneralLedgerTest, ARunningBalanceCarriedIntoTheFirstPeriodAgreesWithTheJournal)
+{
+    PurgeCompany company;
+    data::Table<data::GLBAL>& balances = company.session().access<data::GLBAL>();
+    for (int period = 1; period <= 4; ++period) {
+        balances.clear();
+        balances.rec().AccountNumber = "2000";
+        balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
+        ASSERT_EQ(balances.fetch(data::GLBAL::KeyAccountFP), 0);
+        balances.rec().RunningBalance = balances.rec().RunningBalance + *Decimal::parse("50.00");
+        ASSERT_EQ(balances.update(), 0);
+    }
+    company.messages().expect("General Ledger Purge and Recalculation has been completed.", "&OK");
+    EXPECT_EQ(runLedgerPurge(company, ledgerSettings()), PurgeOutcome::Committed);
+    EXPECT_EQ(company.journalIds(), (std::vector<std::int32_t>{3, 4, 6, 10, 11}));
+}
+
 TEST(PurgeGeneralLedgerTest, UndoLeavesEveryTableAndTheFolderAsTheyWere)
 {
     PurgeCompany company;
