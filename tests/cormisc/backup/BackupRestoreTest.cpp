@@ -14,16 +14,20 @@
 #include "cormisc/backup/BackupWorkFolder.h"
 #include "cormisc/backup/RestoreRecord.h"
 #include "cormisc/backup/RestoreRun.h"
+#include "cormisc/backup/RestoreSources.h"
 #include "cormisc/backup/RestoredSettings.h"
 #include "cormisc/backup/StoreSnapshot.h"
 #include "framework/kits/ZipArchive.h"
 
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 
@@ -165,6 +169,37 @@ TEST_F(BackupRestoreTest, ABackupRemovesTheWorkFoldersOfKilledRunsAndLeavesThose
     for (const fs::directory_entry& entry : fs::directory_iterator(destination))
         workFolders += entry.path().filename().string().rfind(BackupWorkPrefix, 0) == 0 ? 1 : 0;
     EXPECT_EQ(workFolders, 2) << "the run's own folder went at its end";
+}
+
+// The basic utility's list: its own folder's generations newest first, whatever their numbers,
+// then the safety folder's, also when one of those is newer than all of them.
+TEST_F(BackupRestoreTest, TheGenerationsAreListedNewestFirstWithTheSafetyFoldersAfterThem)
+{
+    testsupport::TempFolder source;
+    testsupport::TempFolder safety;
+    const auto write = [](const fs::path& file, int day) {
+        std::ofstream(file) << "an archive";
+        std::tm local{};
+        local.tm_year = 2027 - 1900;
+        local.tm_mon = 0;
+        local.tm_mday = day;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        fs::last_write_time(file, fs::file_time_type::clock::from_sys(
+                                      std::chrono::system_clock::from_time_t(std::mktime(&local))));
+    };
+    write(source.path() / "CNBackup.001", 1);
+    write(source.path() / "CNBackup.002", 3);
+    write(source.path() / "CNBackup.003", 2);
+    write(safety.path() / "CNBackup.001", 5);
+    const std::vector<RestoreQEntry> rows = findGenerations(session(), source.path(), safety.path());
+    std::vector<std::string> listed;
+    for (const RestoreQEntry& row : rows)
+        listed.push_back(row.Generation + (row.SafetyBackup ? " safety" : "") + " " + std::to_string(row.BackupDate));
+    const auto day = [](int d) { return " " + std::to_string(makeDate(1, d, 2027)); };
+    EXPECT_EQ(listed, (std::vector<std::string>{"002" + day(3), "003" + day(2), "001" + day(1),
+                                                "001 safety" + day(5)}));
+    EXPECT_EQ(rows.back().Description, "Safety Backup");
 }
 
 TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsItsRestoreRow)
