@@ -221,6 +221,34 @@ TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsIts
     }
 }
 
+// The restore's log row names the chosen generation's description only when the basic utility
+// restored it; the other utilities have no description to give.
+TEST_F(BackupRestoreTest, OnlyTheBasicUtilitysRestoreRowCarriesTheDescription)
+{
+    for (const BackupUtility utility : {BackupUtility::Basic, BackupUtility::Enhanced}) {
+        backUp();
+        RestoreRequest request;
+        request.utility = utility;
+        request.source = company.destination();
+        request.generation = lastGeneration;
+        request.description = "Nightly";
+        port().expect("Restore Complete", 1);
+        RestoreRun run(session(), request);
+        ASSERT_EQ(run.runToEnd(), RestoreOutcome::Restored) << run.failure();
+        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        ASSERT_EQ(log.open(), 0);
+        log.setStored();
+        data::POSTLOG::Record restored{};
+        while (log.tryNext() == 0)
+            if (log.rec().Type == "R")
+                restored = log.rec(); // the last one added
+        const std::string text = restored.Error.str();
+        EXPECT_EQ(text.rfind("Data File Restore #" + lastGeneration + " From ", 0), 0u) << text;
+        const bool described = text.find("Nightly") != std::string::npos;
+        EXPECT_EQ(described, utility == BackupUtility::Basic) << text;
+    }
+}
+
 TEST_F(BackupRestoreTest, APartialRestoreReplacesOnlyTheChosenTables)
 {
     const Dump backedUp = backUp();
