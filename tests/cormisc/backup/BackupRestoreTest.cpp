@@ -249,6 +249,20 @@ TEST_F(BackupRestoreTest, OnlyTheBasicUtilitysRestoreRowCarriesTheDescription)
     }
 }
 
+// The data folder is given back as the generation holds it: a report layout made after the
+// backup goes, one the generation holds comes back.
+TEST_F(BackupRestoreTest, AWholeRestoreRemovesAReportLayoutItsGenerationLacks)
+{
+    std::ofstream(company.dataFolder() / "Checks.rpt") << "the layout as backed up";
+    backUp();
+    std::ofstream(company.dataFolder() / "Checks.rpt") << "changed after the backup";
+    std::ofstream(company.dataFolder() / "Extra.rpt") << "made after the backup";
+    port().expect("Restore Complete", 1);
+    ASSERT_EQ(restore(), RestoreOutcome::Restored) << lastFailure;
+    EXPECT_FALSE(fs::exists(company.dataFolder() / "Extra.rpt"));
+    EXPECT_EQ(testsupport::readBytes(company.dataFolder() / "Checks.rpt"), "the layout as backed up");
+}
+
 TEST_F(BackupRestoreTest, APartialRestoreReplacesOnlyTheChosenTables)
 {
     const Dump backedUp = backUp();
