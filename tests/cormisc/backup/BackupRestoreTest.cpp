@@ -14,16 +14,20 @@
 #include "cormisc/backup/BackupWorkFolder.h"
 #include "cormisc/backup/RestoreRecord.h"
 #include "cormisc/backup/RestoreRun.h"
+#include "cormisc/backup/RestoreSources.h"
 #include "cormisc/backup/RestoredSettings.h"
 #include "cormisc/backup/StoreSnapshot.h"
 #include "framework/kits/ZipArchive.h"
 
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 
@@ -167,6 +171,37 @@ TEST_F(BackupRestoreTest, ABackupRemovesTheWorkFoldersOfKilledRunsAndLeavesThose
     EXPECT_EQ(workFolders, 2) << "the run's own folder went at its end";
 }
 
+// The basic utility's list: its own folder's generations newest first, whatever their numbers,
+// then the safety folder's, also when one of those is newer than all of them.
+TEST_F(BackupRestoreTest, TheGenerationsAreListedNewestFirstWithTheSafetyFoldersAfterThem)
+{
+    testsupport::TempFolder source;
+    testsupport::TempFolder safety;
+    const auto write = [](const fs::path& file, int day) {
+        std::ofstream(file) << "an archive";
+        std::tm local{};
+        local.tm_year = 2027 - 1900;
+        local.tm_mon = 0;
+        local.tm_mday = day;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        fs::last_write_time(file, fs::file_time_type::clock::from_sys(
+                                      std::chrono::system_clock::from_time_t(std::mktime(&local))));
+    };
+    write(source.path() / "CNBackup.001", 1);
+    write(source.path() / "CNBackup.002", 3);
+    write(source.path() / "CNBackup.003", 2);
+    write(safety.path() / "CNBackup.001", 5);
+    const std::vector<RestoreQEntry> rows = findGenerations(session(), source.path(), safety.path());
+    std::vector<std::string> listed;
+    for (const RestoreQEntry& row : rows)
+        listed.push_back(row.Generation + (row.SafetyBackup ? " safety" : "") + " " + std::to_string(row.BackupDate));
+    const auto day = [](int d) { return " " + std::to_string(makeDate(1, d, 2027)); };
+    EXPECT_EQ(listed, (std::vector<std::string>{"002" + day(3), "003" + day(2), "001" + day(1),
+                                                "001 safety" + day(5)}));
+    EXPECT_EQ(rows.back().Description, "Safety Backup");
+}
+
 TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsItsRestoreRow)
 {
     const int demoRestores = logRows("R"); // the demonstration's own
@@ -184,6 +219,48 @@ TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsIts
         EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
         EXPECT_EQ(port().remaining(), 0u);
     }
+}
+
+// The restore's log row names the chosen generation's description only when the basic utility
+// restored it; the other utilities have no description to give.
+TEST_F(BackupRestoreTest, OnlyTheBasicUtilitysRestoreRowCarriesTheDescription)
+{
+    for (const BackupUtility utility : {BackupUtility::Basic, BackupUtility::Enhanced}) {
+        backUp();
+        RestoreRequest request;
+        request.utility = utility;
+        request.source = company.destination();
+        request.generation = lastGeneration;
+        request.description = "Nightly";
+        port().expect("Restore Complete", 1);
+        RestoreRun run(session(), request);
+        ASSERT_EQ(run.runToEnd(), RestoreOutcome::Restored) << run.failure();
+        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        ASSERT_EQ(log.open(), 0);
+        log.setStored();
+        data::POSTLOG::Record restored{};
+        while (log.tryNext() == 0)
+            if (log.rec().Type == "R")
+                restored = log.rec(); // the last one added
+        const std::string text = restored.Error.str();
+        EXPECT_EQ(text.rfind("Data File Restore #" + lastGeneration + " From ", 0), 0u) << text;
+        const bool described = text.find("Nightly") != std::string::npos;
+        EXPECT_EQ(described, utility == BackupUtility::Basic) << text;
+    }
+}
+
+// The data folder is given back as the generation holds it: a report layout made after the
+// backup goes, one the generation holds comes back.
+TEST_F(BackupRestoreTest, AWholeRestoreRemovesAReportLayoutItsGenerationLacks)
+{
+    std::ofstream(company.dataFolder() / "Checks.rpt") << "the layout as backed up";
+    backUp();
+    std::ofstream(company.dataFolder() / "Checks.rpt") << "changed after the backup";
+    std::ofstream(company.dataFolder() / "Extra.rpt") << "made after the backup";
+    port().expect("Restore Complete", 1);
+    ASSERT_EQ(restore(), RestoreOutcome::Restored) << lastFailure;
+    EXPECT_FALSE(fs::exists(company.dataFolder() / "Extra.rpt"));
+    EXPECT_EQ(testsupport::readBytes(company.dataFolder() / "Checks.rpt"), "the layout as backed up");
 }
 
 TEST_F(BackupRestoreTest, APartialRestoreReplacesOnlyTheChosenTables)
