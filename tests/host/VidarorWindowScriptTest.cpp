@@ -4,6 +4,7 @@
 // its Authorization header, the success message is answered, and the key is kept enciphered.
 
 #include "HostTestProgram.h"
+#include "host/CommandLine.h"
 
 #include "runtime/IniFile.h"
 #include "support/FileBytes.h"
@@ -57,6 +58,38 @@ TEST(VidarorWindowScriptTest, TheUploadWindowSendsAJobAndWaitsForTheServicesRepl
     EXPECT_TRUE(std::filesystem::exists(picture));
     const std::string settings = testsupport::readBytes(test.dataFolder() / "Corlane.ini");
     EXPECT_EQ(settings.find("reply-201"), std::string::npos) << "the key is kept enciphered: " << settings;
+}
+
+// An upload the service refuses (a key it does not know, a request it cannot read, its own
+// failure) or never answers is told, and the call ends as a failure, not as a run to its end.
+TEST(VidarorWindowScriptTest, AnUploadThatFailsEndsTheCallAsAFailure)
+{
+    for (const char* key : {"reply-401", "reply-400", "reply-500", "reply-none"}) {
+        SCOPED_TRACE(key);
+        testing::HostTestProgram test;
+        testsupport::HttpsTestServer https(test.folder.path() / "https");
+        ASSERT_TRUE(
+            IniFile(test.dataFolder() / "Corlane.ini").set("Darnmoor Corlane", "vidaroRAPIHost", https.url("trusted")));
+        ASSERT_TRUE(IniFile(test.dataFolder() / "CNSetup.ini").set("Email", "CAFile", https.caFile().string()));
+        const std::filesystem::path script = test.folder.path() / "vidaror.txt";
+        std::ofstream(script) << "select List 1\n"
+                                 "press Upload\n"
+                                 "wait\n"
+                                 "press Close\n"
+                                 "window ProvideAPIKey\n"
+                                 "set MOD:APIKEY "
+                              << key << "\npress OK\n";
+        const std::filesystem::path config = test.folder.path() / "config";
+        const testsupport::ProgramRun run = testsupport::runProgram(
+            {std::string(CORLANE_BUILD_DIR) + "/host/corlane", "--data", test.dataFolder().string(), "--user", "DEM",
+             "call", "ExportVidaror", "--window-script", script.string(), "--answer", "1"},
+            {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string(), "CORLANE_TEST_FAULT="});
+        EXPECT_EQ(run.exitCode, ExitNotFinished) << run.output;
+        EXPECT_NE(run.output.find("The information for the highlighted job has NOT"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("corlane: ExportVidaror did not end well: Upload Failed: "), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("ran to its end"), std::string::npos) << run.output;
+    }
 }
 
 } // namespace
