@@ -206,7 +206,13 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         // Its message, with the reason, is printed already; the first that told of a failure
         // names it again.
         const std::string told = failureTold(program);
-        errors << "corlane: " << request.procedure << " failed: " << (told.empty() ? failure.what() : told) << "\n";
+        const std::string why = told.empty() ? std::string(failure.what()) : told;
+        if (!failure.saved().empty()) {
+            errors << "corlane: " << request.procedure << " saved " << failure.saved() << ", then failed: " << why
+                   << "\n";
+            return ExitPartlySaved;
+        }
+        errors << "corlane: " << request.procedure << " failed: " << why << "\n";
         return ExitNotFinished;
     } catch (const fw::UnexpectedDialog& stop) {
         errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << stop.what()
