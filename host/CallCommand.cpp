@@ -13,14 +13,17 @@
 #include "framework/WindowBase.h"
 #include "framework/WindowScript.h"
 #include "host/CallArguments.h"
+#include "host/CallMessagePort.h"
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
 #include "host/PrePostingOffer.h"
 #include "host/ProcedureRights.h"
+#include "host/WindowLeftOpen.h"
 #include "host/WindowScriptPlayer.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -111,6 +114,13 @@ void answerEveryPostingExceptionsWindow(fw::WindowScript& script)
     });
 }
 
+// The failure a message of the call told, when the call's messages go through its own port.
+std::string failureTold(HostProgram& program)
+{
+    const auto* port = dynamic_cast<const CallMessagePort*>(&program.messages());
+    return port == nullptr ? std::string() : port->failureTold();
+}
+
 } // namespace
 
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText)
@@ -134,25 +144,29 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
         script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
     if (scripted.count("PreviewPostingErrors") == 0)
         answerEveryPostingExceptionsWindow(script);
+    // The windows below are answered whole: one that the answer leaves open ends the call.
+    const auto unattended = [&script, &scripted](const char* name, std::function<void(fw::WindowBase&)> answer) {
+        if (scripted.count(name) != 0)
+            return;
+        script.on(name, [name = std::string(name), answer = std::move(answer)](fw::WindowBase& window) {
+            answer(window);
+            stopWhenLeftOpen(window, [name] {
+                throw fw::UnexpectedWindow("the window " + name + " is still open after the call's own answer to it");
+            });
+        });
+    };
     // The list of a run's errors only shows what its messages said already: a call closes it,
     // and the run ends as its errors ended it.
-    if (scripted.count("BrowsePostingErrors") == 0)
-        script.on("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
-    if (scripted.count("ImportData") == 0)
-        script.on("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
-    if (scripted.count("ImportIIF") == 0)
-        script.on("ImportIIF", [](fw::WindowBase& window) { cormisc::importIIFUnattended(window, std::cout); });
+    unattended("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
+    unattended("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
+    unattended("ImportIIF", [](fw::WindowBase& window) { cormisc::importIIFUnattended(window, std::cout); });
     // The items of an IIF file come with their ids: a call proceeds with them as they are.
-    if (scripted.count("AssignItemID") == 0)
-        script.on("AssignItemID", [](fw::WindowBase& window) { window.press("?OK"); });
+    unattended("AssignItemID", [](fw::WindowBase& window) { window.press("?OK"); });
     for (const char* utility : {"BackupBasic", "BackupEnhanced"})
-        if (scripted.count(utility) == 0)
-            script.on(utility, cormisc::backup::workBackupUtilityUnattended);
+        unattended(utility, cormisc::backup::workBackupUtilityUnattended);
     // Unless a window script answers the offer of a backup before a posting, it is skipped.
-    if (scripted.count("PrePostBackup") == 0)
-        script.on("PrePostBackup", [](fw::WindowBase& window) { window.press("?SkipBackup"); });
-    if (scripted.count("BrowseRestoreQ") == 0)
-        script.on("BrowseRestoreQ", cormisc::backup::chooseNewestBackupUnattended);
+    unattended("PrePostBackup", [](fw::WindowBase& window) { window.press("?SkipBackup"); });
+    unattended("BrowseRestoreQ", cormisc::backup::chooseNewestBackupUnattended);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
@@ -195,21 +209,41 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
                << "\n";
         return ExitNotFinished;
     } catch (const fw::ProcedureFailed& failure) {
-        // Its message, with the reason, is printed already.
-        errors << "corlane: " << request.procedure << " failed: " << failure.what() << "\n";
+        // Its message, with the reason, is printed already; the first that told of a failure
+        // names it again.
+        const std::string told = failureTold(program);
+        const std::string why = told.empty() ? std::string(failure.what()) : told;
+        if (!failure.saved().empty()) {
+            errors << "corlane: " << request.procedure << " saved " << failure.saved() << ", then failed: " << why
+                   << "\n";
+            return ExitPartlySaved;
+        }
+        errors << "corlane: " << request.procedure << " failed: " << why << "\n";
         return ExitNotFinished;
     } catch (const fw::UnexpectedDialog& stop) {
         errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << stop.what()
                << "\n";
         return ExitNotFinished;
     } catch (const std::exception& failure) {
-        errors << "corlane: " << request.procedure << " failed: " << failure.what() << "\n";
+        // A fault of the program, not of what the user asked: its text is for a developer.
+        const std::string told = failureTold(program);
+        errors << "corlane: " << request.procedure << " stopped on an internal error of the program"
+               << (told.empty() ? std::string(".") : "; before it: " + told) << "\n";
         return ExitNotFinished;
     }
     printCallResults(out, *call.entry, call.result, call.arguments);
     printGlobals(program, request, out);
-    out << request.procedure << " ran to its end." << std::endl;
     const PostingCallEnd posting = postingCallEnd(request.procedure, postings.RunEnd);
+    // A procedure that told of its failure (refused, undone, not saved) returns as one that did
+    // its work would: the call ends as a failure, unless a posting's own end says more.
+    const std::string told = failureTold(program);
+    if (!told.empty() && posting.status == ExitDone) {
+        if (!posting.text.empty())
+            out << posting.text << std::endl;
+        errors << "corlane: " << request.procedure << " did not end well: " << told << "\n";
+        return ExitNotFinished;
+    }
+    out << request.procedure << " ran to its end." << std::endl;
     if (!posting.text.empty())
         out << posting.text << std::endl;
     if (player != nullptr && !player->unusedBlocks().empty()) {

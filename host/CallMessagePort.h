@@ -2,13 +2,16 @@
 // The message port of `corlane call`: every message box is printed (caption, text, buttons) and
 // answered with the next answer given on the command line, which is printed too. A message that
 // finds no answer left, or an answer that is not one of its buttons, is printed with the reason
-// and throws UnexpectedMessage: the call ends there instead of waiting for a user.
+// and throws UnexpectedMessage: the call ends there instead of waiting for a user. The first
+// message that tells of a failure is kept, so that a call that returns after it ends as a
+// failure, naming it.
 
 #include "runtime/MessagePort.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace corlane::host {
@@ -22,11 +25,15 @@ public:
 
     // Answers not used yet.
     std::size_t remaining() const { return answers_.size() - next_; }
+    // The first message shown that told of a failure, as one line ("Backup Failed: The
+    // destination folder cannot be written"); empty while none was.
+    const std::string& failureTold() const { return failure_; }
 
 private:
     std::vector<int> answers_;
     std::size_t next_ = 0;
     std::ostream& out_;
+    std::string failure_;
 };
 
 } // namespace corlane::host

@@ -19,6 +19,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/RunRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "runtime/MessagePort.h"
 #include "runtime/SystemRuntimeContext.h"
 
 #include <filesystem>
@@ -80,6 +81,7 @@ public:
     bool call(std::string_view name);
 
     data::Globals& globals() { return globals_; }
+    MessagePort& messages() { return ports_.messages; }
     fw::ProcedureRegistry& registry() { return registry_; }
     fw::RunRegistry& runs() { return runs_; }
     cormisc::CormiscLibrary& library() { return library_; }

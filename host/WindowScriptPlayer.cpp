@@ -5,6 +5,7 @@
 #include "framework/WindowBase.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
+#include "host/WindowLeftOpen.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -83,11 +84,15 @@ void WindowScriptPlayer::play(std::size_t index, fw::WindowBase& window)
         lastLine_ = action.line;
         carryOut(action, window);
     }
-    // Nobody is there to close it: the call would wait for ever.
-    if (!window.closing() && !window.worksByItself())
-        stop(block.actions.back().line, "the window " + block.window +
-                                            " is still open after the last line of its block; end the block with "
-                                            "a line that closes it (press OK, close ...)");
+    // Nobody is there to close it: the call would wait for ever. A window at work by itself is
+    // left to its work, and the call ends if it is still open once that work is done.
+    const int last = block.actions.back().line;
+    const std::string name = block.window;
+    stopWhenLeftOpen(window, [this, last, name] {
+        stop(last, "the window " + name +
+                       " is still open after the last line of its block; end the block with a line that closes it "
+                       "(press OK, close ...)");
+    });
 }
 
 void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& window)

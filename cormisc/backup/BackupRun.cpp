@@ -66,12 +66,13 @@ std::string twoDigits(int value)
 }
 
 
-void ask(data::Session& session, std::string text, std::string caption, MessageIcon icon)
+void ask(data::Session& session, std::string text, std::string caption, MessageIcon icon, bool failure = false)
 {
     Message message;
     message.text = std::move(text);
     message.caption = std::move(caption);
     message.icon = icon;
+    message.failure = failure;
     session.context().messages().ask(message);
 }
 
@@ -124,7 +125,7 @@ bool BackupRun::checkDestination()
     fs::create_directories(folder, error);
     if (error) {
         ask(session_, "Unable to create folder.  (Error #" + std::to_string(error.value()) + ")", "",
-            MessageIcon::Cross);
+            MessageIcon::Cross, true);
         return false;
     }
     return true;
@@ -138,7 +139,7 @@ bool BackupRun::probeSystems()
         ask(session_,
             "The Systems.tps file could not be logged out. |This may be an indication that data files are |"
             "in use by another station.  The backup cannot |be performed at this time.",
-            "Insufficient File Access", MessageIcon::Information);
+            "Insufficient File Access", MessageIcon::Information, true);
         return false;
     }
     if (request_.utility == BackupUtility::Enhanced)
@@ -395,7 +396,7 @@ void BackupRun::fail(std::string why)
     outcome_ = BackupOutcome::Failed;
     prompt_.clear();
     current_.clear();
-    ask(session_, "Backup Failed|" + failure_, "", MessageIcon::Cross);
+    ask(session_, "Backup Failed|" + failure_, "", MessageIcon::Cross, true);
 }
 
 void BackupRun::finish()

@@ -51,12 +51,13 @@ bool isDataFolderArchive(std::string_view name)
     return ends(".RPT") || (ends(".TPS") && (key.rfind("PLG", 0) == 0 || key.rfind("DOC", 0) == 0));
 }
 
-void say(data::Session& session, std::string text, std::string caption, MessageIcon icon)
+void say(data::Session& session, std::string text, std::string caption, MessageIcon icon, bool failure = false)
 {
     Message message;
     message.text = std::move(text);
     message.caption = std::move(caption);
     message.icon = icon;
+    message.failure = failure;
     session.context().messages().ask(message);
 }
 
@@ -121,11 +122,11 @@ bool RestoreRun::checkSource()
 {
     const std::string folder = clip(request_.source.string());
     if (folder.empty()) {
-        refuse("Please specify a restore source folder.", "Missing Source");
+        refuse("Please specify a restore source folder.", "Missing Source", false);
         return false;
     }
     if (sameFolder(folder, dataFolder_)) {
-        refuse("The Source Folder cannot be the same as the Data Folder", "Invalid Folder");
+        refuse("The Source Folder cannot be the same as the Data Folder", "Invalid Folder", false);
         return false;
     }
     return true;
@@ -491,12 +492,12 @@ void RestoreRun::finish()
     say(session_, "Restore Complete", "", MessageIcon::Tick);
 }
 
-void RestoreRun::refuse(std::string text, std::string caption)
+void RestoreRun::refuse(std::string text, std::string caption, bool failure)
 {
     outcome_ = RestoreOutcome::Refused;
     failure_ = text;
     end();
-    say(session_, std::move(text), std::move(caption), MessageIcon::Warning);
+    say(session_, std::move(text), std::move(caption), MessageIcon::Warning, failure);
 }
 
 void RestoreRun::fail(std::string why)
@@ -508,7 +509,7 @@ void RestoreRun::fail(std::string why)
     prompt_.clear();
     current_.clear();
     say(session_, "The restore process was NOT successful.  Your current data files remain intact||" + failure_,
-        "RESTORE NOT SUCCESSFUL", MessageIcon::Warning);
+        "RESTORE NOT SUCCESSFUL", MessageIcon::Warning, true);
 }
 
 // Puts back what the run kept aside; the record stays when that fails, for the next opening.

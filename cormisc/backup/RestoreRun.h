@@ -83,7 +83,8 @@ private:
     void finish();
     bool wanted(std::string_view member) const;
     std::vector<const data::TableDef*> chosenTables(data::Store kind) const;
-    void refuse(std::string text, std::string caption);
+    // `failure`: the refusal ends the run (not a value the user may correct in the window).
+    void refuse(std::string text, std::string caption, bool failure = true);
     void fail(std::string why);
     void undo();
     void end();

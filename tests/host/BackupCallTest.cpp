@@ -3,6 +3,7 @@
 // generation is an archive `unzip -t` finds sound, a restore gives back the rows backed up, and a
 // restore killed in any of its phases leaves the company, once it is opened again, as it was.
 
+#include "host/CommandLine.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -249,6 +250,42 @@ TEST_F(BackupCallTest, APostingByCallFirstOffersABackupUntilTheUserSwitchesTheOf
     const testsupport::ProgramRun unoffered = call(posting);
     EXPECT_EQ(unoffered.exitCode, 3) << unoffered.output;
     EXPECT_NE(unoffered.output.find("PrePostBackup"), std::string::npos) << unoffered.output;
+}
+
+// The list of backups to restore waits for a user's choice when nothing can be restored from
+// it: called with nobody there, it ends the call as a failure, with nothing changed, instead of
+// waiting. So it does when its list is empty, when its restore is not confirmed, and when the
+// basic utility finds no backup in its folder.
+TEST_F(BackupCallTest, ARestoreWithNothingToRestoreOrNotConfirmedEndsTheCallAsAFailure)
+{
+    const testsupport::RowsDump before = dump("before");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* told;
+    } cases[] = {
+        {"the list alone, empty", {"BrowseRestoreQ"}, "corlane: BrowseRestoreQ failed: no backup was found"},
+        {"no backup in the basic utility's folder", {"BACKUPBASIC", "--set", "JOBFIELD=R", "--answer", "1"},
+         "corlane: BACKUPBASIC did not end well: No Valid Data: The selected Restore Source Folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::ProgramRun run = call(c.arguments);
+        EXPECT_EQ(run.exitCode, ExitNotFinished) << run.output;
+        EXPECT_NE(run.output.find(c.told), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(testsupport::differencesText(testsupport::differences(before, dump("unchanged"), backupRows)), "");
+
+    const testsupport::ProgramRun made = call({"BACKUPBASIC", "--set", "JOBFIELD=B", "--answer", "1", "--answer", "1"});
+    ASSERT_EQ(made.exitCode, ExitDone) << made.output;
+    const testsupport::RowsDump backedUp = dump("backed-up");
+    // No to "Confirm Data Restore".
+    const testsupport::ProgramRun declined = call({"BACKUPBASIC", "--set", "JOBFIELD=R", "--answer", "2"});
+    EXPECT_EQ(declined.exitCode, ExitNotFinished) << declined.output;
+    EXPECT_NE(declined.output.find("corlane: BACKUPBASIC failed: the restore of the newest backup was not confirmed"),
+              std::string::npos)
+        << declined.output;
+    EXPECT_EQ(testsupport::differencesText(testsupport::differences(backedUp, dump("declined"), backupRows)), "");
 }
 
 } // namespace

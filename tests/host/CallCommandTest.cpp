@@ -11,6 +11,7 @@
 #include "framework/core/WindowEnvironment.h"
 #include "framework/WindowScript.h"
 #include "host/CallMessagePort.h"
+#include "runtime/MessagePort.h"
 #include "HostTestProgram.h"
 
 #include <QDialog>
@@ -140,6 +141,50 @@ TEST_F(CallCommandTest, AWindowThatNobodyCanWorkEndsTheCallUnfinished)
 
     EXPECT_EQ(call({"BROWSESAMPLELIST", {}, {}, {}}), ExitNotFinished);
     EXPECT_TRUE(contains(errors.str(), "opened a window that nobody can work")) << errors.str();
+}
+
+// A window that the call answers by itself (the offer of a backup before a posting is skipped)
+// and that the answer leaves open, here one without the button the answer presses, would wait
+// for a user: it ends the call unfinished.
+TEST_F(CallCommandTest, AWindowThatTheCallsOwnAnswerLeavesOpenEndsTheCallUnfinished)
+{
+    fw::WindowScript unattended;
+    addUnattendedWindows(unattended);
+    test.program.environment().setScript(&unattended);
+    test.program.registry().add("OFFERBACKUP", "Offer", [](data::Session& session, fw::WindowEnvironment& environment) {
+        SmallWindow(session, environment, "PrePostBackup").run();
+    });
+
+    EXPECT_EQ(call({"OFFERBACKUP", {}, {}, {}}), ExitNotFinished);
+    EXPECT_TRUE(contains(errors.str(), "the window PrePostBackup is still open after the call's own answer to it"))
+        << errors.str();
+}
+
+// A procedure that tells of its failure and returns ends the call unfinished, and the call's
+// last line names the failure as the message told it, its lines joined.
+class CallAnsweredOnce : public CallCommandTest {
+protected:
+    CallAnsweredOnce() : CallCommandTest({1, 1}) {}
+};
+
+TEST_F(CallAnsweredOnce, AFailureThatTheProcedureToldEndsTheCallUnfinishedAndIsNamed)
+{
+    test.program.registry().add("TELLSFAILURE", "Fails", [](data::Session& session, fw::WindowEnvironment&) {
+        Message notice;
+        notice.text = "Only a notice.";
+        session.context().messages().ask(notice);
+        Message failure;
+        failure.caption = "Sample Purge";
+        failure.text = "Backup Failed|The folder cannot be |written to.||Nothing was changed";
+        failure.failure = true;
+        session.context().messages().ask(failure);
+    });
+
+    EXPECT_EQ(call({"TELLSFAILURE", {}, {}, {}}), ExitNotFinished);
+    EXPECT_TRUE(contains(errors.str(), "corlane: TELLSFAILURE did not end well: Sample Purge: Backup Failed: The "
+                                       "folder cannot be written to. Nothing was changed\n"))
+        << errors.str();
+    EXPECT_FALSE(contains(out.str(), "ran to its end")) << out.str();
 }
 
 // A call with the procedure's arguments and the globals to print afterwards.

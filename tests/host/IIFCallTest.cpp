@@ -68,7 +68,13 @@ TEST(IIFCallTest, TheRecordsAreImportedAndThePostedChartIsNotReplaced)
         {iifPrograms().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call", "IMPORTIIF",
          "--set", "QBFILENAME=" + file, "--answer", "1", "--answer", "1", "--answer", "1", "--answer", "1"},
         {"QT_QPA_PLATFORM=offscreen"});
-    EXPECT_EQ(run.exitCode, ExitNotFinished) << run.output;
+    // The records are saved for good before the chart is refused: the call's status tells a
+    // script so, and its last line names what was saved and what failed.
+    EXPECT_EQ(run.exitCode, ExitPartlySaved) << run.output;
+    EXPECT_NE(run.output.find("corlane: IMPORTIIF saved the records "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(", then failed: Accounts Not Imported: The chart of accounts cannot be replaced"),
+              std::string::npos)
+        << run.output;
     for (const char* printed :
          {"Preview: 7 Records, 21 Records of accounts",
           "Records imported: 1 Customer Record|2 Vendor Records|1 Employee Record|3 Inventory Items|",

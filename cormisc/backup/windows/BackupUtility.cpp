@@ -614,7 +614,7 @@ private:
         if (!ordinary) {
             if (rows.empty()) {
                 ask("The selected Restore Source Folder (" + source + ")|does not contain a valid " + gname + " backup.",
-                    "No Valid Data", MessageIcon::Warning);
+                    "No Valid Data", MessageIcon::Warning, true);
                 return false;
             }
             Message question;
@@ -691,12 +691,13 @@ private:
     // A folder as the company stores it: one inside the data folder relative to it ("Backups").
     std::string folderOf(const std::string& stored) { return data::companyPathOf(session(), clip(stored)).string(); }
 
-    void ask(std::string text, std::string caption, MessageIcon icon)
+    void ask(std::string text, std::string caption, MessageIcon icon, bool failure = false)
     {
         Message message;
         message.text = std::move(text);
         message.caption = std::move(caption);
         message.icon = icon;
+        message.failure = failure;
         session().context().messages().ask(message);
     }
 

@@ -20,6 +20,7 @@ void exportCallTell(data::Session& session, const std::string& text, const std::
     message.text = text;
     message.caption = caption;
     message.icon = MessageIcon::Exclamation;
+    message.failure = true;
     session.context().messages().ask(message);
 }
 

@@ -80,6 +80,7 @@ VidarorOutcome vidarorOutcome(const VidarorReply& reply, std::string_view jobId,
     Message& message = outcome.message;
     message.caption = "Upload Failed";
     message.icon = MessageIcon::Cross;
+    message.failure = true;
     if (!reply.received) {
         message.text = std::string(VidarorNotUploaded) + " The server could not be reached:|" + reply.failure;
         return outcome;
@@ -87,6 +88,7 @@ VidarorOutcome vidarorOutcome(const VidarorReply& reply, std::string_view jobId,
     if (reply.status == 200 || reply.status == 201) {
         outcome.uploaded = true;
         outcome.confirmation = vidarorConfirmation(reply.body);
+        message.failure = false;
         message.caption = "Upload Complete";
         message.icon = MessageIcon::Tick;
         message.text = "The information for Job " + clip(jobId) + " - " + clip(jobName) +

@@ -208,7 +208,7 @@ void ExportAccountReconciliation(data::Session& session, fw::WindowEnvironment& 
 {
     if (session.globals().TAGQUE.records() > 0) {
         if (!exportTaggedCheckPostings(session, environment.desktop()))
-            throw fw::ProcedureFailed("ExportAccountReconciliation");
+            throw fw::ProcedureFailed("no check reconciliation file was written");
         return;
     }
     const std::optional<CheckPostingKinds> kinds = reconciliationExportKinds(session);
