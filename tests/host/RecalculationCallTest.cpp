@@ -27,6 +27,7 @@
 #include "runtime/Decimal.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <iterator>
@@ -166,6 +167,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RECALCINVENTORY", "--answer", "1", "--answer", "1", "--window-script", "PROCEED"},
                  "Recalculation has been completed.", "update:INMASTER:2"}),
     [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Called silently while another station (here a plain connection) holds the company store, a
+// rebuild says it cannot run, closes its window and ends as a failure, so that its caller does
+// not take the totals for rebuilt; nothing is written. (The time limit only stops a window that
+// would wait for good.)
+TEST(SilentRebuildCallTest, RefusedByAnotherStationItTellsItsCallerAndEnds)
+{
+    struct Case {
+        const char* procedure;
+        const char* told; // part of the message that says why
+    };
+    for (const auto& [procedure, told] : {Case{"RECALCGLBAL", "Another station is using the GLMaster"},
+                                          Case{"RECALCEQUIPMENT", "Recalculation cannot occur at this time."},
+                                          Case{"RECALCJOBCOST", "Recalculation cannot occur at this time."}}) {
+        HostTestProgram company;
+        testsupport::TempFolder work;
+        const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((company.dataFolder() / "Corlane.sqlite").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const testsupport::ProgramRun ran = testsupport::runProgram(
+            {"timeout", "120", programs().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM",
+             "call", procedure, "--set", "REPORTFILTER=Automatic", "--answer", "1", "--answer", "1", "--answer", "1"},
+            testsupport::harmlessEnvironment());
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(ran.exitCode, ExitNotFinished) << procedure << "\n" << ran.output;
+        EXPECT_NE(ran.output.find(told), std::string::npos) << procedure << "\n" << ran.output;
+        EXPECT_EQ(ran.output.find("ran to its end"), std::string::npos) << procedure << "\n" << ran.output;
+        const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+        EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "")
+            << procedure;
+    }
+}
 
 // The demonstration has no line that the detail amounts adjust, so the company gets an unpaid
 // check of 50.00 gross with two lines from a fringe table (10.00 and 30.00): the step spreads
