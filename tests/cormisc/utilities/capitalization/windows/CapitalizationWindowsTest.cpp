@@ -139,6 +139,31 @@ TEST(CapitalizationWindows, TheCapitalsModeConvertsTheTickedGroupWithoutProcessW
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
+// A group of the capitals mode that fails is told at the end with the records it had reached
+// and the records of its tables.
+TEST(CapitalizationWindows, AFailedCapitalsGroupIsToldWithTheRecordsItReached)
+{
+    CapitalizationWindowProgram program;
+    program.globals().CAPPROCESS = 1;
+    program.globals().CAPJCHEADER = 1;
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault("update:JCHEADER", fault, why)) << why;
+    data::armFault(fault);
+    program.script.on("CapitalizeProcess", [](fw::WindowBase& window) {
+        window.press("?PROCEED");
+        window.press("?CLOSE");
+    });
+    program.messages()
+        .expect(CapitalizationQuestion, "Yes")
+        .expect(" Saving JCHeader|", "OK")
+        .expect("Job Records: failed after 0 of 1 records.", "OK");
+    CapitalizeProcess(program.session(), program.environment);
+    data::disarmFault();
+    EXPECT_EQ(program.jobName(), "Main Street Bridge");
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
 TEST(CapitalizationWindows, AFailedProcessAnswersCancelledLowersTheCounterAndIsToldAtTheEnd)
 {
     CapitalizationWindowProgram program;
