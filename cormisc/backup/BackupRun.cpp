@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <system_error>
 
@@ -94,7 +96,9 @@ bool BackupRun::start()
         return false;
     day_ = session_.context().today();
     clock_ = session_.context().clock();
-    steps_ = {Step::Info, Step::Snapshot, Step::Check, Step::Write, Step::Place, Step::Log, Step::Recent};
+    // The log row comes before the snapshots, so that the generation holds the row of its own
+    // backup and a restore of it keeps that row.
+    steps_ = {Step::Info, Step::Log, Step::Snapshot, Step::Check, Step::Write, Step::Place, Step::Recent};
     return true;
 }
 
@@ -244,6 +248,17 @@ std::vector<BackupRun::Member> BackupRun::dataFolderMembers() const
 
 void BackupRun::writeGeneration()
 {
+    // A file the run cannot read is named before anything is written, rather than left to the
+    // archive's own error, which names only the archive.
+    for (const Member& member : members_) {
+        current_ = member.name;
+        std::FILE* probe = std::fopen(member.source.c_str(), "rb");
+        if (probe == nullptr) {
+            fail(member.name + ": " + std::strerror(errno));
+            return;
+        }
+        std::fclose(probe);
+    }
     if (request_.compressed)
         writeArchive();
     else
@@ -376,6 +391,8 @@ void BackupRun::logBackup()
         rc = log.insert();
     if (rc == 0)
         rc = session_.commit();
+    if (rc == 0)
+        loggedRow_ = log.rec().RecordID;
     if (rc != 0) {
         const std::string why = session_.errorText();
         if (session_.transactionActive())
@@ -390,8 +407,30 @@ void BackupRun::recordRecent()
     recordRecentBackup(setup, session_.globals().COMPANYNAME.str(), day_, clock_, request_.destination.string());
 }
 
+// The log row of a backup that failed goes again: no generation stands for it.
+void BackupRun::removeLogRow()
+{
+    if (loggedRow_ == 0)
+        return;
+    data::Table<data::POSTLOG>& log = session_.access<data::POSTLOG>();
+    if (session_.logout(ProbeSeconds, {&data::POSTLOG::def()}) != 0)
+        return;
+    log.clear();
+    log.rec().RecordID = loggedRow_;
+    int rc = log.tryFetch(data::POSTLOG::KeyRecordID);
+    if (rc == 0)
+        rc = log.tryRemove();
+    if (rc == 0)
+        rc = session_.commit();
+    if (rc != 0 && session_.transactionActive())
+        session_.rollback();
+    if (rc == 0)
+        loggedRow_ = 0;
+}
+
 void BackupRun::fail(std::string why)
 {
+    removeLogRow();
     failure_ = std::move(why);
     outcome_ = BackupOutcome::Failed;
     prompt_.clear();

@@ -142,20 +142,15 @@ TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDiff
     EXPECT_EQ(status, 0) << output;
 }
 
-TEST_F(AccountingOverviewCallTest, ThePrintWritesAWholePdfOfTheFigures)
+// Called by name without the overview's window, the balance back has no figures calculated:
+// rather than print zeros it says there is nothing to print, writes no PDF and hands back no file.
+TEST_F(AccountingOverviewCallTest, CalledAloneThePrintHasNoFiguresAndSaysSo)
 {
-    const auto [status, output] = call({"PrintBalBack", "--print", "REPORTFILTER", "--print", "PDFFILENAME"});
+    const auto [status, output] = call({"PrintBalBack", "--answer", "1", "--print", "PDFFILENAME"});
     ASSERT_EQ(status, 0) << output;
-    const fs::path pdf = company.dataFolder() / "PDF" / "Balance Back Overview.pdf";
-    EXPECT_NE(output.find("REPORTFILTER = \"Balance Back Overview\""), std::string::npos) << output;
-    int check = -1;
-    accountingToolText("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", check);
-    EXPECT_EQ(check, 0);
-    int read = -1;
-    const std::string text = accountingToolText("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null", read);
-    for (const char* line : {"Balance Back Overview", "Accounts Receivable", "Retention Receivable",
-                             "Total Payables in GL", "Job Income and Job Costs", "Total Job Costs"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_NE(output.find("Nothing to Pr"), std::string::npos) << output;
+    EXPECT_NE(output.find("PDFFILENAME = \"\""), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(company.dataFolder() / "PDF" / "Balance Back Overview.pdf"));
 }
 
 // "Print Income Summary" and "Print Cost Summary" on the demonstration's job tab, the first

@@ -91,6 +91,8 @@ public:
     }
 
     bool refused() const { return refused_; }
+    // A backup the window ran failed (its message, naming the file, was shown).
+    bool backupFailed() const { return backupFailed_; }
 
     // A call nobody attends: one backup or one restore, then the window closes.
     void workUnattended()
@@ -532,6 +534,7 @@ private:
         if (!run.start())
             return;
         drive(run);
+        backupFailed_ = backupFailed_ || run.outcome() == BackupOutcome::Failed;
         if (enhanced())
             fillDefinitions();
     }
@@ -706,6 +709,7 @@ private:
     BackupUtility style_;
     bool restoreMode_;
     bool refused_ = false;
+    bool backupFailed_ = false;
     bool pressingClose_ = false;
     std::vector<Definition> definitionRows_;
     QLabel* dataPath_ = nullptr;
@@ -733,6 +737,8 @@ void runUtility(data::Session& session, fw::WindowEnvironment& environment, cons
     window.run();
     if (window.refused())
         throw fw::ProcedureFailed("the user may not use the utility");
+    if (window.backupFailed())
+        throw fw::ProcedureFailed("the backup failed");
 }
 
 } // namespace

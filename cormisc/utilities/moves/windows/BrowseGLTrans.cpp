@@ -558,6 +558,7 @@ private:
             return fw::Level::Benign;
         }
         take();
+        labelTransactionPeriod(session(), line_);
         settleTransactionLine(line_, session().globals().COSTCODELEN);
         if (line_.SubsidiaryID.clip() == "E")
             line_.SubsidiaryCode = std::string(line_.EquipmentID.padded()) + std::string(line_.CostCategory.clip());

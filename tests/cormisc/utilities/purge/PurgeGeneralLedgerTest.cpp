@@ -143,9 +143,17 @@ TEST(PurgeGeneralLedgerTest, TheArchiveFileHoldsTheLinesWithTheJournalsTypesAndA
               (std::vector<std::string>{"1", "2", "8"}));
     EXPECT_EQ(archiveQuery(file, "SELECT type FROM pragma_table_info('GLTRANS') WHERE name IN "
                                  "('SubsidiaryQuantity', 'Amount', 'AccountNumber', 'FiscalPeriod') ORDER BY cid"),
-              (std::vector<std::string>{"CHAR(12)", "DECIMAL(3,0)", "DECIMAL(15,4)", "DECIMAL(15,2)"}));
-    EXPECT_EQ(archiveQuery(file, "SELECT SubsidiaryQuantity, Amount, Description FROM GLTRANS WHERE RecordID = 1"),
-              (std::vector<std::string>{"1.2345|100|Line 1"}));
+              (std::vector<std::string>{"CHAR(12)", "INTEGER", "INTEGER", "INTEGER"}));
+    // Amounts as the company store keeps them: the exact integers of their places, which the
+    // archive's column list gives.
+    EXPECT_EQ(archiveQuery(file, "SELECT SubsidiaryQuantity, typeof(SubsidiaryQuantity), Amount, typeof(Amount), "
+                                 "Description FROM GLTRANS WHERE RecordID = 1"),
+              (std::vector<std::string>{"12345|integer|10000|integer|Line 1"}));
+    EXPECT_EQ(archiveQuery(file, "SELECT col, type, digits, places FROM corlane_columns WHERE col IN "
+                                 "('SubsidiaryQuantity', 'Amount') ORDER BY col"),
+              (std::vector<std::string>{"Amount|Decimal|15|2", "SubsidiaryQuantity|Decimal|15|4"}));
+    EXPECT_EQ(archiveQuery(file, "SELECT count(*) FROM GLTRANS WHERE typeof(Amount) <> 'integer'"),
+              (std::vector<std::string>{"0"}));
 
     company.messages().expect("has been completed.", "&OK");
     ASSERT_EQ(runLedgerPurge(company, ledgerSettings(3)), PurgeOutcome::Committed);
