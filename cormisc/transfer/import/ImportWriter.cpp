@@ -1,5 +1,6 @@
 #include "cormisc/transfer/import/ImportWriter.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportCostCodes.h"
@@ -14,12 +15,33 @@
 
 namespace corlane::cormisc {
 
+namespace {
+
+// A failed write the row's own values caused: the rest of the file can still be imported.
+bool refusedForContent(int code)
+{
+    return code == data::ErrorCode::DuplicateKey || code == data::ErrorCode::ValueDoesNotFit;
+}
+
+} // namespace
+
+void ImportRun::noteStorageFailure(std::string_view told)
+{
+    const int code = session_.errorCode();
+    if (code == data::ErrorCode::Ok || refusedForContent(code) || storageFailed_)
+        return;
+    storageFailed_ = true;
+    if (stopText_.empty())
+        stopText_ = std::string(told);
+}
+
 void ImportRun::reportFailure(std::string_view step)
 {
     ++failures_;
     Message message;
     message.text = clip(session_.errorText()) + std::string(step);
     session_.context().messages().ask(message);
+    noteStorageFailure(message.text);
 }
 
 void ImportRun::reportFailureText(std::string_view text)
@@ -28,6 +50,7 @@ void ImportRun::reportFailureText(std::string_view text)
     Message message;
     message.text = std::string(text);
     session_.context().messages().ask(message);
+    noteStorageFailure(clip(session_.errorText()));
 }
 
 void ImportRun::countRow()

@@ -340,14 +340,8 @@ private:
             ask(run.failure(), "Import Not Saved", MessageIcon::Exclamation);
             return;
         }
-        if (!run.insertedItems().empty()) {
+        if (!run.insertedItems().empty())
             AssignItemID(session(), environment(), run.insertedItems());
-            std::string failure;
-            if (!WriteIIFItemVendors(session(), records_, run.insertedItems(), failure)) {
-                failed_ = true;
-                ask(failure, "", MessageIcon::None);
-            }
-        }
         summary_ = run.summary();
         ask("The import process has been completed.|The following records were imported:||" + run.summary(),
             "Import Complete", MessageIcon::Tick);
