@@ -15,20 +15,11 @@
 
 namespace corlane::cormisc {
 
-namespace {
-
-// A failed write the row's own values caused: the rest of the file can still be imported.
-bool refusedForContent(int code)
-{
-    return code == data::ErrorCode::DuplicateKey || code == data::ErrorCode::ValueDoesNotFit;
-}
-
-} // namespace
-
 void ImportRun::noteStorageFailure(std::string_view told)
 {
-    const int code = session_.errorCode();
-    if (code == data::ErrorCode::Ok || refusedForContent(code) || storageFailed_)
+    // The rows were checked when they were read (lines refused for their content are listed and
+    // left out then): a write the store refuses now is the storage's failure.
+    if (session_.errorCode() == data::ErrorCode::Ok || storageFailed_)
         return;
     storageFailed_ = true;
     if (stopText_.empty())

@@ -2,11 +2,10 @@
 // What the writers of one kind of records share with the run that drives them: the session,
 // the source, the company's settings and the run's reports. A writer writes one row at a time.
 //
-// A row that the writer refuses for its content (its key is another row's, a value does not
-// fit its field) ends with nothing of it written: the writer shows the failure and the run
-// counts it and goes on. A write that fails in the storage (a disk error, a lost server), or
-// fails after the row's first write and would leave half a row, undoes the whole import: the
-// run rolls every row back and says so.
+// Lines refused for their content (a bad date, a missing field) are left out when the file is
+// read. A write that the store refuses (a disk error, a lost server), or one that would leave
+// half a row, undoes the whole import: the writer shows the failure, the run rolls every row
+// back and says so.
 
 #include "cormisc/transfer/import/ImportRow.h"
 #include "cormisc/transfer/import/ImportSource.h"
@@ -41,8 +40,7 @@ public:
     void reportFailure(std::string_view step);
     // Shows `text` alone in the same message box, and counts it.
     void reportFailureText(std::string_view text);
-    // Whether a failure told so far was the storage's: the run must be rolled back (stopText()
-    // names it).
+    // Whether a failed write was told: the run must be rolled back (stopText() names it).
     bool storageFailed() const { return storageFailed_; }
     // The text of the failure that stops the run, for the end message.
     void noteStop(std::string text) { stopText_ = std::move(text); }

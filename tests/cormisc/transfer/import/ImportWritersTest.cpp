@@ -638,19 +638,6 @@ TEST_F(ImportVendorsTest, AVendorThatCannotBeStoredUndoesTheWholeImport)
     }
 }
 
-TEST_F(ImportVendorsTest, AVendorWhoseNumberIsTakenIsShownAndLeftOutAndTheRestImported)
-{
-    company.port.expect(" Adding APVendor", 1);
-    const ImportEnd end = import(vendorSource(), {vendorImportLine({{"IN", "500"}}),
-                                                  vendorImportLine({{"IN", "500"}, {"VN", "Second"}}),
-                                                  vendorImportLine({{"IN", "502"}})});
-    EXPECT_EQ(end, ImportEnd::Completed);
-    EXPECT_EQ(endText, "Import Complete|1 row was not imported because of an error.");
-    EXPECT_EQ(importedCount(), "2");
-    EXPECT_EQ(vendors(), (Strings{"500|Vendor 500|||0", "502|Vendor 502|||0"}));
-    EXPECT_EQ(company.port.remaining(), 0u);
-}
-
 TEST_F(ImportVendorsTest, AnEftLineFailingAfterItsVendorRollsEveryRowBack)
 {
     const auto line = [](const char* id, const char* account) {
