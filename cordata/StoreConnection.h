@@ -172,6 +172,9 @@ protected:
     bool snapshotOpen_ = false;     // a read snapshot of a run is open
 
 private:
+    // A unit's statement inside the transaction `owner` holds. The caller holds mutex().
+    int unitStatement(const void* owner, const char* sql, std::string& errorText);
+
     StoreBackend backend_;
     data::Store kind_;
     std::string location_;
