@@ -30,7 +30,8 @@ struct RepairConfirmation {
     std::string buttons;
 };
 
-// What a run did: rows read, rows written back, rows whose write failed (never counted fixed).
+// What a run did: rows read, rows written back, rows whose write failed or whose unit a failed
+// write undid (never counted fixed).
 struct RepairTally {
     std::int64_t read = 0;
     std::int64_t fixed = 0;
@@ -68,6 +69,11 @@ struct RepairWalk {
     std::function<int(data::Session&)> remove;        // deletes the row
     // The text of a failed write where it is not the runtime's error text and the tag.
     std::function<std::string(data::Session&)> failureText;
+    // Rows that belong together (a pair, an invoice and its payments) are one unit: a failed
+    // write undoes the unit's writes, its other rows are left as they were, and the walk goes on
+    // with the next unit. Asked after each row: true when the row ends its unit. Blank: every
+    // row is a unit of its own, so that a row written in several steps is written whole or not.
+    std::function<bool(data::Session&)> unitEnds;
 };
 
 struct RepairDescriptor {

@@ -116,6 +116,7 @@ void RepairRun::walkRow()
         }
     }
     if (walk.next(session_) != 0) {
+        endUnit();
         ++walk_;
         walkStarted_ = false;
         return;
@@ -123,14 +124,31 @@ void RepairRun::walkRow()
     ++done_;
     ++tally_.read;
     const RowVerdict verdict = walk.rule(session_);
-    if (verdict == RowVerdict::Leave)
+    if (verdict != RowVerdict::Leave)
+        writeRow(walk, verdict);
+    if (!walk.unitEnds || walk.unitEnds(session_))
+        endUnit();
+}
+
+void RepairRun::writeRow(const RepairWalk& walk, RowVerdict verdict)
+{
+    ++unitRows_;
+    // A unit a write failed in is undone at its end: its later rows are not written.
+    if (unitFailed_ || !brokenText_.empty())
         return;
+    if (!unitOpen_ && transaction_.active()) {
+        if (session_.beginUnit() != 0) {
+            brokenText_ = session_.errorText();
+            return;
+        }
+        unitOpen_ = true;
+    }
     const bool removing = verdict == RowVerdict::Remove;
     if ((removing ? walk.remove(session_) : walk.write(session_)) == 0) {
-        ++tally_.fixed;
+        ++unitWritten_;
         return;
     }
-    ++tally_.failed;
+    unitFailed_ = true;
     if (!removing && walk.failureText) {
         Message failure;
         failure.text = walk.failureText(session_);
@@ -140,8 +158,34 @@ void RepairRun::walkRow()
     transaction_.reportFailure(removing ? walk.removeTag : walk.writeTag);
 }
 
+void RepairRun::endUnit()
+{
+    if (unitOpen_ && brokenText_.empty() && (unitFailed_ ? session_.undoUnit() : session_.keepUnit()) != 0)
+        brokenText_ = session_.errorText();
+    if (unitFailed_)
+        tally_.failed += unitRows_;
+    else
+        tally_.fixed += unitWritten_;
+    unitOpen_ = false;
+    unitFailed_ = false;
+    unitWritten_ = 0;
+    unitRows_ = 0;
+}
+
 void RepairRun::finish()
 {
+    if (!brokenText_.empty()) {
+        // The rows of a failed unit could not be told apart from the rest: nothing is kept.
+        outcome_ = RepairOutcome::NotSaved;
+        if (transaction_.active())
+            transaction_.rollback();
+        Message failure;
+        failure.caption = repair_.title;
+        failure.icon = MessageIcon::Exclamation;
+        failure.text = "The repair could not be saved: " + brokenText_ + "|Nothing was changed.";
+        session_.context().messages().ask(failure);
+        return;
+    }
     if (transaction_.active() && !transaction_.commit()) {
         outcome_ = RepairOutcome::NotSaved;
         return;

@@ -312,6 +312,26 @@ TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
     EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "");
 }
 
+// The vendor file's known vendor merged and its two new ones added: a write the store refuses at
+// any of them undoes the whole import, says so and ends the call unfinished.
+TEST_F(ImportCallTest, AVendorWriteFailingAtAnyRowLeavesEveryTableAsItWas)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    for (const char* fault : {"update:APVENDOR:1", "insert:APVENDOR:1", "insert:APVENDOR:2", "insert:PRDDEP:1"}) {
+        const testsupport::ProgramRun failed = run("635", 2, fault);
+        EXPECT_EQ(failed.signal, 0) << fault << failed.output;
+        EXPECT_EQ(failed.exitCode, ExitNotFinished) << fault << failed.output;
+        EXPECT_NE(failed.output.find("disk I/O error"), std::string::npos) << fault << failed.output;
+        EXPECT_NE(failed.output.find("Nothing was imported."), std::string::npos) << fault << failed.output;
+        EXPECT_NE(failed.output.find("Import: not saved"), std::string::npos) << fault << failed.output;
+        const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / fault);
+        ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+        EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "")
+            << fault;
+    }
+}
+
 struct KillCase {
     const char* name;
     const char* point;

@@ -121,7 +121,7 @@ fw::StepResult WriteImportRows::step()
         return fw::StepResult::Done;
     const ImportRow& row = rows_[static_cast<std::size_t>(index_)];
     ++index_;
-    if (writer_->write(run_, row) == RowOutcome::Stop) {
+    if (writer_->write(run_, row) == RowOutcome::Stop || run_.storageFailed()) {
         endText_ = "Line " + std::to_string(row.line) + " could not be imported: " + run_.stopText() +
                    "|Nothing was imported.";
         return fw::StepResult::Stopped;
@@ -140,7 +140,7 @@ ImportEnd WriteImportRows::finish(fw::ProcessOutcome outcome)
         return end_ = ImportEnd::Stopped;
     }
     writer_->end(run_);
-    if (!run_.stopText().empty()) {
+    if (!run_.stopText().empty() || run_.storageFailed()) {
         endText_ = "The import could not be finished: " + run_.stopText() + "|Nothing was imported.";
         transaction_.rollback();
         return end_ = ImportEnd::Stopped;

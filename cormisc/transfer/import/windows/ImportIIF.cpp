@@ -364,14 +364,8 @@ private:
             ask(run.failure(), "Import Not Saved", MessageIcon::Exclamation);
             return;
         }
-        if (!run.insertedItems().empty()) {
+        if (!run.insertedItems().empty())
             AssignItemID(session(), environment(), run.insertedItems());
-            std::string failure;
-            if (!WriteIIFItemVendors(session(), records_, run.insertedItems(), failure)) {
-                fail();
-                ask(failure, "", MessageIcon::None);
-            }
-        }
         summary_ = run.summary();
         recordSaved("the records " + savedList(run.summary()));
         ask("The import process has been completed.|The following records were imported:||" + run.summary(),
