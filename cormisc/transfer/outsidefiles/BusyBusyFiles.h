@@ -24,7 +24,8 @@ struct BusyBusyFile {
 std::vector<BusyBusyFile> busyBusyCsvFiles(data::Session& session);
 
 // A CSV value: `quoted` values always stand in double quotes, others only when they hold a
-// comma, a double quote or a line break; a double quote inside is doubled. Trailing blanks go.
+// comma, a double quote or a line break; a double quote inside is doubled; a text a spreadsheet
+// would run as a formula stands after an apostrophe (runtime/CsvField.h). Trailing blanks go.
 std::string busyBusyCsvValue(std::string_view text, bool quoted);
 
 // Writes each file whole into `folder`. False at the first file that cannot be written, with the
