@@ -140,6 +140,7 @@ std::string uploadBusyBusyFiles(const std::filesystem::path& folder, const std::
     request.user = anonymous ? "anonymous" : clip(site.user);
     request.password = anonymous ? site.anonymousPassword : site.password;
     request.caFile = site.caFile;
+    request.plainAllowed = site.plainAllowed;
     for (const std::string& name : names)
         request.files.emplace_back(folder / name, name);
     const kits::FtpUploadResult result = kits::ftpUpload(request);

@@ -34,13 +34,16 @@ bool writeBusyBusyFiles(const std::vector<BusyBusyFile>& files, const std::files
                         std::string& failure);
 
 // Where and as whom the files go: the FTP site ("name" or "name:port"), its user and password;
-// an empty user logs in as "anonymous" with `anonymousPassword` (a setting).
+// an empty user logs in as "anonymous" with `anonymousPassword` (a setting). The password goes
+// only over TLS unless `plainAllowed` (a setting, off unless the user turns it on): a site
+// without TLS is then sent it in clear.
 struct BusyBusyFtpSite {
     std::string server;
     std::string user;
     std::string password;
     std::string anonymousPassword;
     std::filesystem::path caFile; // blank: the system's roots
+    bool plainAllowed = false;
 };
 
 // Sends the files of `folder` named in `names`, in that order. Blank, or the first failure
