@@ -1,7 +1,8 @@
 // The posting engine refuses a run whose dates lie outside the company's fiscal calendar before
 // anything is posted: the check dates a caller hands a check run (a check in 1800 or in 9900),
 // the effective date of the posting control, and the dates of the tagged batches' rows (an
-// invoice in the year 12752). The refusal names the date and the calendar's bounds.
+// invoice in the year 12752, a journal line without a date). The refusal names the date and the
+// calendar's bounds.
 
 #include "FakeRunEndings.h"
 #include "PostingTestCompany.h"
@@ -196,6 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                     },
                     "The date of journal line 41 of batch 1 6/01/2062"},
+        OutsideCase{"JournalLineWithoutADate", PostType::GeneralLedger,
+                    [](PostingDatesTest& fixture) {
+                        fixture.add<data::GLTRANSGROUP>([](data::GLTRANSGROUP::Record& row) {
+                            row.GroupID = 5;
+                            row.BatchID = "1";
+                        });
+                        fixture.add<data::GLTRANSB>([](data::GLTRANSB::Record& row) {
+                            row.RecordID = 40;
+                            row.GroupID = 5;
+                            row.TransDate = makeDate(6, 1, 2026);
+                        });
+                        fixture.add<data::GLTRANSB>([](data::GLTRANSB::Record& row) {
+                            row.RecordID = 42;
+                            row.GroupID = 5;
+                            row.TransDate = 0;
+                        });
+                    },
+                    "The date of journal line 42 of batch 1 day number 0"},
         OutsideCase{"TimesheetLine", PostType::Payroll,
                     [](PostingDatesTest& fixture) {
                         fixture.add<data::PRTIMHD>([](data::PRTIMHD::Record& row) {
