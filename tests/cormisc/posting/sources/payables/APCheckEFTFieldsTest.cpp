@@ -69,6 +69,16 @@ std::vector<std::string> linesWith(const std::vector<std::string>& log, const st
     return found;
 }
 
+// The run's user may finish with errors only with another's consent, so the run with errors is
+// undone; SUP, who may finish with them, is there for a second posting.
+void undoOnErrors(APCheckCompany& company)
+{
+    company.setFinishRight(MayFinishWithConsent);
+    addUser(company.session(), {"SUP", "Sue", "", "Park", "Park, Sue", MayFinishWithErrors, "pear"});
+    company.port().expect("with ERROR(S)", "Undo");
+    company.port().expect("MUST| BE DESTROYED", 1);
+}
+
 TEST(APCheckEFTFields, AFieldTheBankCannotTakeRefusesTheVendorsEntryAndTheFileWaitsForTheOverride)
 {
     for (const NachaFieldCase& c : nachaFieldCases()) {
@@ -89,12 +99,8 @@ TEST(APCheckEFTFields, AFieldTheBankCannotTakeRefusesTheVendorsEntryAndTheFileWa
             continue;
         }
 
-        // A user who may finish with errors only with another's consent undoes the run first.
-        company.setFinishRight(MayFinishWithConsent);
-        addUser(company.session(), {"SUP", "Sue", "", "Park", "Park, Sue", MayFinishWithErrors, "pear"});
         const std::vector<std::string> before = company.checkTables();
-        company.port().expect("with ERROR(S)", "Undo");
-        company.port().expect("MUST| BE DESTROYED", 1);
+        undoOnErrors(company);
 
         company.postChecks();
 
@@ -137,10 +143,7 @@ TEST(APCheckEFTFields, AnAccountTypeTheFileCannotCarryRefusesTheVendorsEntry)
     deposits.rec().AccountType = "X";
     ASSERT_EQ(deposits.tryUpdate(), 0);
     const std::vector<std::string> before = company.checkTables();
-    company.setFinishRight(MayFinishWithConsent);
-    addUser(company.session(), {"SUP", "Sue", "", "Park", "Park, Sue", MayFinishWithErrors, "pear"});
-    company.port().expect("with ERROR(S)", "Undo");
-    company.port().expect("MUST| BE DESTROYED", 1);
+    undoOnErrors(company);
 
     company.postChecks();
 
@@ -184,10 +187,7 @@ TEST(APCheckEFTFields, TheHeadersNamesReachTheBankFoldedOrRefuseTheFile)
             EXPECT_NE(bytes.find(c.inFile), std::string::npos) << bytes;
             continue;
         }
-        company.setFinishRight(MayFinishWithConsent);
-        addUser(company.session(), {"SUP", "Sue", "", "Park", "Park, Sue", MayFinishWithErrors, "pear"});
-        company.port().expect("with ERROR(S)", "Undo");
-        company.port().expect("MUST| BE DESTROYED", 1);
+        undoOnErrors(company);
         company.postChecks();
         const std::vector<std::string> lines = linesWith(company.runLog(), "EFT File Error: the ");
         ASSERT_EQ(lines.size(), 1u);
