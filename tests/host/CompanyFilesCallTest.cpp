@@ -25,20 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const testsupport::Programs& programs()
-{
-    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
-                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
-    return both;
-}
-
 class CompanyFilesCallTest : public ::testing::Test {
 protected:
     void makeDemo()
     {
-        const testsupport::ProgramRun demo =
-            testsupport::runProgram({programs().corlane.string(), "--demo", data().string()},
-                                    testsupport::harmlessEnvironment());
+        const testsupport::ProgramRun demo = testsupport::makeDemoCompany(data());
         EXPECT_EQ(demo.exitCode, 0) << demo.output;
     }
 
@@ -46,8 +37,8 @@ protected:
 
     testsupport::ProgramRun call(std::vector<std::string> arguments)
     {
-        std::vector<std::string> command{programs().corlane.string(), "--data", data().string(), "--user", "DEM",
-                                          "call"};
+        std::vector<std::string> command{testsupport::builtPrograms().corlane.string(), "--data", data().string(),
+                                          "--user", "DEM", "call"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return testsupport::runProgram(command, testsupport::harmlessEnvironment());
     }
