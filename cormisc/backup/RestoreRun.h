@@ -74,6 +74,7 @@ private:
     void stageArchive();
     void stagePlainCopies();
     void check();
+    void confirmCompany();
     void hold();
     void replace();
     void replaceByPages();
@@ -95,6 +96,7 @@ private:
     std::filesystem::path stage_;
     std::unique_ptr<data::SqliteStore> stagedCompany_;
     std::unique_ptr<data::SqliteStore> stagedJournal_;
+    std::string backupDataFolder_;      // the data folder the backup's full names were stored in
     std::vector<std::string> archives_; // staged archives to put in place
     std::vector<std::string> held_;     // present archives kept aside
     bool locked_ = false;

@@ -6,6 +6,7 @@
 #include "cordata/tables/IMAGES.h"
 #include "cormisc/frame/attachments/AttachmentArchive.h"
 #include "cormisc/frame/attachments/AttachmentNames.h"
+#include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
 #include <QFile>
@@ -43,6 +44,9 @@ int writeDocument(Session& session, const std::string& name, const fs::path& fil
         return session.fail(ErrorCode::FileNotFound, "The demonstration document " + name + " cannot be read");
     if (const int code = blobToFile(document.readAll().toStdString(), file))
         return session.fail(code, "The demonstration document " + file.string() + " cannot be written");
+    // The scans are the company's: the owner's and the office group's, whatever the umask.
+    if (setMode(file, SharedFileMode))
+        return session.fail(ErrorCode::AccessDenied, "The demonstration document " + file.string() + " cannot be written");
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "runtime/SharedFileModes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -100,14 +101,13 @@ const std::pair<const char*, const char*> importFiles[] = {
 int fillDemoImportFiles(data::Session& session)
 {
     const fs::path folder = session.company().folders().data / "Import";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
+    if (createSharedFolders(folder))
         return session.fail(data::ErrorCode::AccessDenied, folder.string());
     for (const auto& [name, text] : importFiles) {
         std::ofstream file(folder / name, std::ios::binary);
         file << text;
-        if (!file.flush())
+        // The files hold routing and account numbers: the office group's alone, as the company is.
+        if (!file.flush() || setMode(folder / name, SharedFileMode))
             return session.fail(data::ErrorCode::AccessDenied, (folder / name).string());
     }
     // Jobs without a number take the next automatic one.

@@ -38,9 +38,7 @@ class BackupCallTest : public ::testing::Test {
 protected:
     BackupCallTest()
     {
-        const testsupport::ProgramRun demo =
-            testsupport::runProgram({programs().corlane.string(), "--demo", data().string()},
-                                    testsupport::harmlessEnvironment());
+        const testsupport::ProgramRun demo = testsupport::makeDemoCompany(data());
         EXPECT_EQ(demo.exitCode, 0) << demo.output;
     }
 

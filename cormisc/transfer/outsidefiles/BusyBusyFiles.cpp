@@ -7,6 +7,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
 #include "framework/kits/FtpUpload.h"
+#include "runtime/CsvField.h"
 #include "runtime/DescriptorIo.h"
 #include "runtime/FileReplacement.h"
 #include "runtime/Strings.h"
@@ -114,16 +115,7 @@ std::string busyBusyAccounts(data::Session& session)
 
 std::string busyBusyCsvValue(std::string_view text, bool quoted)
 {
-    const std::string value = clip(text);
-    if (!quoted && value.find_first_of(",\"\r\n") == std::string::npos)
-        return value;
-    std::string result = "\"";
-    for (const char c : value) {
-        if (c == '"')
-            result += '"';
-        result += c;
-    }
-    return result + "\"";
+    return csvField(clip(text), quoted);
 }
 
 std::vector<BusyBusyFile> busyBusyCsvFiles(data::Session& session)
@@ -148,6 +140,7 @@ std::string uploadBusyBusyFiles(const std::filesystem::path& folder, const std::
     request.user = anonymous ? "anonymous" : clip(site.user);
     request.password = anonymous ? site.anonymousPassword : site.password;
     request.caFile = site.caFile;
+    request.plainAllowed = site.plainAllowed;
     for (const std::string& name : names)
         request.files.emplace_back(folder / name, name);
     const kits::FtpUploadResult result = kits::ftpUpload(request);

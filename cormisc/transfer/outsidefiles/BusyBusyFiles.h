@@ -24,7 +24,8 @@ struct BusyBusyFile {
 std::vector<BusyBusyFile> busyBusyCsvFiles(data::Session& session);
 
 // A CSV value: `quoted` values always stand in double quotes, others only when they hold a
-// comma, a double quote or a line break; a double quote inside is doubled. Trailing blanks go.
+// comma, a double quote or a line break; a double quote inside is doubled; a text a spreadsheet
+// would run as a formula stands after an apostrophe (runtime/CsvField.h). Trailing blanks go.
 std::string busyBusyCsvValue(std::string_view text, bool quoted);
 
 // Writes each file whole into `folder`. False at the first file that cannot be written, with the
@@ -33,13 +34,16 @@ bool writeBusyBusyFiles(const std::vector<BusyBusyFile>& files, const std::files
                         std::string& failure);
 
 // Where and as whom the files go: the FTP site ("name" or "name:port"), its user and password;
-// an empty user logs in as "anonymous" with `anonymousPassword` (a setting).
+// an empty user logs in as "anonymous" with `anonymousPassword` (a setting). The password goes
+// only over TLS unless `plainAllowed` (a setting, off unless the user turns it on): a site
+// without TLS is then sent it in clear.
 struct BusyBusyFtpSite {
     std::string server;
     std::string user;
     std::string password;
     std::string anonymousPassword;
     std::filesystem::path caFile; // blank: the system's roots
+    bool plainAllowed = false;
 };
 
 // Sends the files of `folder` named in `names`, in that order. Blank, or the first failure

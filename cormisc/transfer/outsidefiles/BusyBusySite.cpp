@@ -25,6 +25,7 @@ BusyBusyFtpSite readBusyBusySite(const std::filesystem::path& cnSetup, const std
     site.anonymousPassword =
         ini.get(BusyBusySiteSection, "BusyBusyFTPAnonymousPassword", BusyBusyDefaultAnonymousPassword);
     site.caFile = ini.get("Email", "CAFile", "");
+    site.plainAllowed = clip(ini.get(BusyBusySiteSection, "BusyBusyFTPAllowPlain", "0")) == "1";
     return site;
 }
 
@@ -34,7 +35,8 @@ bool writeBusyBusySite(const std::filesystem::path& cnSetup, const BusyBusyFtpSi
     const std::optional<std::string> password = protectMailPassword(clip(site.password), keyFile);
     IniFile ini(cnSetup);
     if (!ini.set(BusyBusySiteSection, "BusyBusyFTPServer", clip(site.server)) ||
-        !ini.set(BusyBusySiteSection, "BusyBusyFTPUsername", clip(site.user)))
+        !ini.set(BusyBusySiteSection, "BusyBusyFTPUsername", clip(site.user)) ||
+        !ini.set(BusyBusySiteSection, "BusyBusyFTPAllowPlain", site.plainAllowed ? "1" : "0"))
         return false;
     if (!password)
         return false;

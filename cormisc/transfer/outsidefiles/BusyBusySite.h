@@ -2,7 +2,9 @@
 // Where the BusyBusy files are uploaded, as CNSetup.ini keeps it in the section
 // "Darnmoor Corlane": the FTP site ("BusyBusyFTPServer"), its user ("BusyBusyFTPUsername") and
 // password ("BusyBusyFTPpw", enciphered under the user's own key as the mail password is, see
-// MailPassword.h), and the password an anonymous login gives ("BusyBusyFTPAnonymousPassword").
+// MailPassword.h), the password an anonymous login gives ("BusyBusyFTPAnonymousPassword"), and
+// whether a site without TLS may be sent the password in clear ("BusyBusyFTPAllowPlain", 1 or
+// 0; missing is 0).
 
 #include "cormisc/transfer/outsidefiles/BusyBusyFiles.h"
 

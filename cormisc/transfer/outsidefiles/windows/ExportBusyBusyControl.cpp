@@ -90,6 +90,9 @@ private:
         serverPrompt_ = sitePrompt(frame, "?MOD:BUSYBUSYFTPSERVER:PROMPT", "FTP Site");
         userPrompt_ = sitePrompt(frame, "?MOD:BUSYBUSYFTPUSERNAME:PROMPT", "Username");
         passwordPrompt_ = sitePrompt(frame, "?MOD:BUSYBUSYPASSWORD:PROMPT", "Password");
+        plain_ = new QCheckBox(QStringLiteral("Allow plain FTP (the password is sent unencrypted)"), &frame);
+        setEquate(*plain_, "?MOD:BusyBusyFTPAllowPlain");
+        plain_->setChecked(module_.site.plainAllowed);
         daily_ = new QCheckBox(QStringLiteral("Export automatically at the beginning of each day"), &frame);
         setEquate(*daily_, "?AUTOEXPORT");
         daily_->setChecked(module_.settings.dailyExport);
@@ -98,6 +101,7 @@ private:
         site->addRow(serverPrompt_, server_);
         site->addRow(userPrompt_, user_);
         site->addRow(passwordPrompt_, password_);
+        site->addRow(QString(), plain_);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(makeButton(frame, "?EXPORT", "Export Now", "Save the settings and export now", ""));
@@ -135,7 +139,8 @@ private:
         const bool on = upload_->isChecked();
         for (QWidget* control : {static_cast<QWidget*>(serverPrompt_), static_cast<QWidget*>(server_),
                                  static_cast<QWidget*>(userPrompt_), static_cast<QWidget*>(user_),
-                                 static_cast<QWidget*>(passwordPrompt_), static_cast<QWidget*>(password_)})
+                                 static_cast<QWidget*>(passwordPrompt_), static_cast<QWidget*>(password_),
+                                 static_cast<QWidget*>(plain_)})
             control->setEnabled(on);
     }
 
@@ -152,6 +157,7 @@ private:
         module_.site.server = server_->text().toStdString();
         module_.site.user = user_->text().toStdString();
         module_.site.password = password_->text().toStdString();
+        module_.site.plainAllowed = plain_->isChecked();
     }
 
     void showSiteControls()
@@ -212,6 +218,7 @@ private:
     QLineEdit* server_ = nullptr;
     QLineEdit* user_ = nullptr;
     QLineEdit* password_ = nullptr;
+    QCheckBox* plain_ = nullptr;
     QLabel* serverPrompt_ = nullptr;
     QLabel* userPrompt_ = nullptr;
     QLabel* passwordPrompt_ = nullptr;

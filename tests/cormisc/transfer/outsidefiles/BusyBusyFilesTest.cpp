@@ -134,6 +134,24 @@ TEST_F(BusyBusyFilesTest, ValuesAreQuotedByRfc4180)
         EXPECT_EQ(busyBusyCsvValue(c.text, c.quoted), c.value) << c.text;
 }
 
+TEST_F(BusyBusyFilesTest, ANameThatLooksLikeAFormulaIsSentAsText)
+{
+    addJob("2701", "=HYPERLINK(\"http://evil.example/\",\"x\")", 1);
+    addCost("2701", "300", "L");
+    addEmployee();
+    auto& employees = company.session().access<data::PREMP>();
+    employees.rec().LastName = "=cmd|' /C calc'!A0";
+    employees.rec().ExternalID = "@A1";
+    ASSERT_EQ(employees.tryUpdate(), 0);
+
+    std::map<std::string, std::string> sent = files();
+    EXPECT_EQ(sent["Jobs.csv"], "JobID,JobName,Address1,Address2,City,State,Zip,Active,Closed\r\n"
+                                "\"2701\",\"'=HYPERLINK(\"\"http://evil.example/\"\",\"\"x\"\")\",\"100 Main St\","
+                                "\"Suite \"\"B\"\"\",\"Springfield\",\"IL\",\"62701\",1,0");
+    EXPECT_EQ(sent["Employees.csv"], "EmpID,ExternalID,FirstName,LastName,MiddleName,Status\r\n"
+                                     "17,'@A1,\"Hank\",\"'=cmd|' /C calc'!A0\",\"J\",1");
+}
+
 TEST_F(BusyBusyFilesTest, TheFilesAreWrittenWholeIntoTheirFolder)
 {
     testsupport::TempFolder folder;

@@ -93,10 +93,12 @@ TEST_F(ExportBusyBusyControlTest, ExportNowWithoutUploadWritesTheFilesAndRecords
         EXPECT_TRUE(window.control<QRadioButton>("?EXPORTTYPE:CSV")->isChecked());
         EXPECT_FALSE(window.control<QCheckBox>("?MOD:BUSYBUSYUPLOAD")->isChecked());
         for (const char* equate : {"?MOD:BusyBusyFTPServer", "?MOD:BusyBusyFTPUsername", "?MOD:BusyBusyPassword",
-                                   "?MOD:BUSYBUSYFTPSERVER:PROMPT"})
+                                   "?MOD:BUSYBUSYFTPSERVER:PROMPT", "?MOD:BusyBusyFTPAllowPlain"})
             EXPECT_FALSE(window.control(equate)->isEnabled()) << equate;
         window.press("?MOD:BUSYBUSYUPLOAD");
         EXPECT_TRUE(window.control("?MOD:BusyBusyFTPServer")->isEnabled());
+        EXPECT_TRUE(window.control("?MOD:BusyBusyFTPAllowPlain")->isEnabled());
+        EXPECT_FALSE(window.control<QCheckBox>("?MOD:BusyBusyFTPAllowPlain")->isChecked()) << "off unless turned on";
         EXPECT_EQ(window.control<QLineEdit>("?MOD:BusyBusyPassword")->echoMode(), QLineEdit::Password);
         testing::keepScreenshot(window.window(), "ExportBusyBusyControl");
         window.press("?MOD:BUSYBUSYUPLOAD");
@@ -118,7 +120,7 @@ TEST_F(ExportBusyBusyControlTest, TheUploadSendsTheFilesAndTheSiteIsStoredWithIt
 {
     testsupport::FtpTestServer ftp(folder.path() / "ftp");
     ASSERT_TRUE(IniFile(cnSetup()).set("Email", "CAFile", ftp.caFile().string()));
-    const std::string host = ftp.host("plain");
+    const std::string host = ftp.host("tls"); // takes the password only over TLS
     program.messages().expect(" folder.|They have also been uploaded to the ftp site.", 1);
     program.script.on("ExportBusyBusyControl", [&host](fw::WindowBase& window) {
         window.press("?MOD:BUSYBUSYUPLOAD");
@@ -149,13 +151,16 @@ TEST_F(ExportBusyBusyControlTest, ARefusedLoginIsToldAndTheDayIsNotRecorded)
         window.control<QLineEdit>("?MOD:BusyBusyFTPServer")->setText(QString::fromStdString(host));
         window.control<QLineEdit>("?MOD:BusyBusyFTPUsername")->setText(testsupport::FtpTestServer::User);
         window.control<QLineEdit>("?MOD:BusyBusyPassword")->setText("wrong");
+        window.press("?MOD:BusyBusyFTPAllowPlain"); // the site offers no TLS
         window.press("?EXPORT");
     });
 
     ExportBusyBusyControl(program.session(), program.environment);
 
     EXPECT_EQ(ftp.received(), "");
+    EXPECT_EQ(ftp.passwords(), "plain wrong\n");
     EXPECT_EQ(stored(), "0C825631");
+    EXPECT_NE(testsupport::readBytes(cnSetup()).find("BusyBusyFTPAllowPlain=1"), std::string::npos);
 }
 
 TEST_F(ExportBusyBusyControlTest, TheCloseBoxKeepsTheTypeAndTheDailyFlagButNotTheSite)
