@@ -6,6 +6,7 @@
 // run changes nothing; killed inside the repair, the company reopens as it was.
 
 #include "host/CommandLine.h"
+#include "host/DemoCases.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
@@ -35,6 +36,8 @@ struct RepairCallCase {
     // them too. The kill test leaves the journal store out always: its writes are never part of a
     // transaction, so what a killed run removed there stays removed.
     testsupport::LeftOut leftOut = testsupport::killedRunLogAndStation();
+    // The case kept beside the demonstration that the repair mends, put in first; blank: none.
+    const char* plant = "";
 };
 
 inline std::ostream& operator<<(std::ostream& out, const RepairCallCase& item) { return out << item.name; }
@@ -136,6 +139,13 @@ public:
 // The fixture of the tables whose rows share one test name and the two checks above.
 class SupportToolboxRepairCallTest : public ::testing::TestWithParam<RepairCallCase> {
 protected:
+    void SetUp() override
+    {
+        if (*GetParam().plant != '\0') {
+            ASSERT_EQ(testing::plantDemoCase(demo.company.program.session(), GetParam().plant), "");
+        }
+    }
+
     RepairCallCompany demo;
 };
 
