@@ -21,6 +21,7 @@
 #include "host/demo/DemoCardKey.h"
 #include "host/demo/DemoReminders.h"
 #include "host/demo/DemoSupportBackup.h"
+#include "host/demo/DemoPayablesLedger.h"
 #include "host/demo/DemoPayablesOverview.h"
 #include "host/demo/DemoCustomerMerge.h"
 #include "host/demo/DemoImportFiles.h"
@@ -60,7 +61,7 @@ bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
     return true;
 }
 
-// The rows of the demonstration, then the balances of its journal.
+// The rows of the demonstration.
 int fillDemoRows(Session& session)
 {
     std::vector<RowFile> files;
@@ -71,7 +72,7 @@ int fillDemoRows(Session& session)
         session.setError(code, errorText);
         return code;
     }
-    return fillDemoBalances(session);
+    return 0;
 }
 
 int fillControl(Session& session)
@@ -158,6 +159,12 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoReceivableDates(session))
         return code;
     if (int code = fillDemoCustomerMerge(session))
+        return code;
+    // The payables written as rows get the journal lines their posting would have written, and
+    // the stored balances take them in.
+    if (int code = fillDemoPayablesLedger(session))
+        return code;
+    if (int code = fillDemoBalances(session))
         return code;
     // The folder the demonstration's backup definitions and setup record name.
     if (const std::filesystem::path backups = session.company().folders().data / "Backups";

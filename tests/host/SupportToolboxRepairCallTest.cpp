@@ -26,7 +26,7 @@ const std::vector<RepairCallCase>& toolboxRepairCases()
          "update:APINV:2"},
         // A paid invoice without payment rows gets the row of what it paid.
         {"MissingPaymentRow", "press BUTTON13\npress Close\n", {"1", "1"}, {"APINVPMT"}, "", "",
-         "insert:APINVPMT:1"},
+         "insert:APINVPMT:1", testsupport::killedRunLogAndStation(), "payment-row"},
         // A lower-case cost code is raised; the job cost recalculation offered after it is closed
         // unrun (it has its own tests), the repair being committed already.
         {"LowerCaseCostCode", "press BUTTON14\npress Close\nwindow RecalcJobCost\npress CLOSE\n", {"1"},
