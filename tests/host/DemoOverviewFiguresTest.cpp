@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <string>
 
 namespace corlane::host {
@@ -108,6 +109,8 @@ TEST_F(DemoOverviewFigures, TheAccountingOverviewsControlAccountsAgreeWithTheirS
     EXPECT_EQ(f.arTrade.ledger, journalBalance(session, "1100", false));
     EXPECT_EQ(f.arTrade.difference, *Decimal::parse("350.00"));
     EXPECT_TRUE(f.arRetention.difference.isZero());
+    for (const auto* line : {&f.jobIncome, &f.labor, &f.material, &f.subcontract, &f.equipment, &f.general, &f.burden})
+        std::cout << line->description << " | " << line->ledger.toString() << " | " << line->subsidiary.toString() << "\n";
 }
 
 } // namespace demo_overview_figures_test

@@ -84,9 +84,18 @@ public:
         EXPECT_EQ(integrity.output.find("Message:"), std::string::npos) << integrity.output;
     }
 
-    // First run, integrity test, second run, as the file's opening says.
-    void expectCaseFixedOnceAndForAll(const RepairCallCase& item) const
+    // The case the repair mends, when the fresh company does not hold it.
+    void plant(const RepairCallCase& item)
     {
+        if (*item.plant != '\0') {
+            ASSERT_EQ(testing::plantDemoCase(company.program.session(), item.plant), "");
+        }
+    }
+
+    // First run, integrity test, second run, as the file's opening says.
+    void expectCaseFixedOnceAndForAll(const RepairCallCase& item)
+    {
+        plant(item);
         const testsupport::Dump before = dump("before");
         ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
         const testsupport::ProgramRun first = run(repairCall(item, "first.txt"));
@@ -114,8 +123,9 @@ public:
         EXPECT_TRUE(unchanged.empty()) << testsupport::differencesText(unchanged);
     }
 
-    void expectKillLeavesCompanyAsItWas(const RepairCallCase& item) const
+    void expectKillLeavesCompanyAsItWas(const RepairCallCase& item)
     {
+        plant(item);
         const testsupport::KillPlan plan{repairCallPrograms(),
                                          company.dataFolder(),
                                          work.path(),
@@ -139,13 +149,6 @@ public:
 // The fixture of the tables whose rows share one test name and the two checks above.
 class SupportToolboxRepairCallTest : public ::testing::TestWithParam<RepairCallCase> {
 protected:
-    void SetUp() override
-    {
-        if (*GetParam().plant != '\0') {
-            ASSERT_EQ(testing::plantDemoCase(demo.company.program.session(), GetParam().plant), "");
-        }
-    }
-
     RepairCallCompany demo;
 };
 
