@@ -26,6 +26,7 @@
 #include "host/demo/DemoCustomerMerge.h"
 #include "host/demo/DemoImportFiles.h"
 #include "host/demo/DemoReceivableDates.h"
+#include "host/demo/DemoYear.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,8 +42,9 @@ using namespace corlane::data;
 
 namespace {
 
-// The demonstration's rows, built into the program from host/demo/*.rows, in name order.
-bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
+// The demonstration's rows, built into the program from host/demo/*.rows, in name order, moved
+// by `years` into the fiscal year of the day the company is made.
+bool readDemoRows(std::vector<RowFile>& files, int years, std::string& errorText)
 {
     const QDir folder(QStringLiteral(":/demo"));
     const QStringList names = folder.entryList({QStringLiteral("*.rows")}, QDir::Files, QDir::Name);
@@ -52,7 +54,7 @@ bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
             errorText = "The demonstration rows " + name.toStdString() + " cannot be read";
             return false;
         }
-        files.push_back({name.toStdString(), file.readAll().toStdString()});
+        files.push_back({name.toStdString(), shiftDemoYears(file.readAll().toStdString(), years)});
     }
     if (files.empty()) {
         errorText = "The program holds no demonstration rows";
@@ -62,11 +64,11 @@ bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
 }
 
 // The rows of the demonstration.
-int fillDemoRows(Session& session)
+int fillDemoRows(Session& session, Date madeOn)
 {
     std::vector<RowFile> files;
     std::string errorText;
-    if (!readDemoRows(files, errorText))
+    if (!readDemoRows(files, demoYearShift(madeOn != 0 ? madeOn : session.context().today()), errorText))
         return session.fail(ErrorCode::FileNotFound, errorText);
     if (int code = loadRowFiles(session, files, errorText)) {
         session.setError(code, errorText);
@@ -138,9 +140,9 @@ int fillDemonstrationUser(Session& session)
 }
 
 // Every row and file of the demonstration company, inside the transaction of its making.
-int fillDemoCompany(Session& session)
+int fillDemoCompany(Session& session, Date madeOn)
 {
-    if (int code = fillDemoRows(session))
+    if (int code = fillDemoRows(session, madeOn))
         return code;
     if (int code = fillDemoAttachments(session))
         return code;
@@ -181,7 +183,7 @@ int fillDemoCompany(Session& session)
 
 } // namespace
 
-int createDemoCompany(Session& session)
+int createDemoCompany(Session& session, Date madeOn)
 {
     auto& systems = session.access<SYSTEMS>();
     if (int code = systems.open())
@@ -195,7 +197,7 @@ int createDemoCompany(Session& session)
     if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def(),
                                          &CONTROL::def(), &USERFILE::def(), &GLFISCAL::def()}))
         return code;
-    if (int code = fillDemoCompany(session)) {
+    if (int code = fillDemoCompany(session, madeOn)) {
         // The rollback answers for itself: the reason of the step that failed is kept.
         const std::string reason = session.errorText();
         transaction.rollback();

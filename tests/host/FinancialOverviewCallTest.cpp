@@ -81,7 +81,7 @@ TEST_F(FinancialOverviewCallTest, EveryFigureAgreesWithItsLinesBalancesSummedDir
     const Decimal income = sum(balances, {"4000", "4100", "4200", "4300", "4400", "4410", "4500", "4510", "4600",
                                           "5010", "5020", "5030", "5040", "5050", "5060", "5100", "6100", "6120",
                                           "6200", "6300", "6310", "6320", "6330", "6340", "6350", "6360", "6370",
-                                          "6380", "6390", "6400", "9999"});
+                                          "6380", "6390", "6400"});
     const Decimal currentAssets = sum(balances, {"1000", "1010", "1040", "1050", "1060", "1100", "1410", "1420",
                                                  "1430", "1440", "1450", "1460", "1150", "1300", "1310"});
     const Decimal totalAssets = currentAssets + sum(balances, {"1500", "1510"});
@@ -94,7 +94,7 @@ TEST_F(FinancialOverviewCallTest, EveryFigureAgreesWithItsLinesBalancesSummedDir
     const Decimal revenue = -sum(balances, {"4000", "4100", "4200", "4300", "4400", "4410", "4500", "4510", "4600"});
     const Decimal costs = sum(balances, {"5010", "5020", "5030", "5040", "5050", "5060", "5100"});
     const Decimal expenses = sum(balances, {"6100", "6120", "6200", "6300", "6310", "6320", "6330", "6340", "6350",
-                                            "6360", "6370", "6380", "6390", "6400", "9999"});
+                                            "6360", "6370", "6380", "6390", "6400"});
 
     cormisc::FinancialOverviewModule module;
     const cormisc::FinancialOverviewResult result =

@@ -8,6 +8,7 @@
 #include "framework/ScriptedDesktopOpener.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "host/HostProgram.h"
+#include "runtime/Dates.h"
 #include "runtime/ScriptedMessagePort.h"
 #include "cordata/Company.h"
 #include "runtime/IniFile.h"
@@ -20,6 +21,13 @@
 #include <string>
 
 namespace corlane::host::testing {
+
+// The day the tests' demonstration companies are made on: in the fiscal year the demonstration's
+// rows are written for, so that no figure of a test moves with the clock's year.
+inline Date demoTestDay()
+{
+    return makeDate(1, 20, 2027);
+}
 
 class HostTestProgram {
 public:
@@ -37,7 +45,7 @@ public:
                 throw std::runtime_error("the data folder cannot name the test server");
         }
         std::string errorText;
-        if (program.open({dataFolder(), {}}, true, errorText) != 0)
+        if (program.open({dataFolder(), {}, {}, demoTestDay()}, true, errorText) != 0)
             throw std::runtime_error("the demonstration company does not open: " + errorText);
     }
 
