@@ -29,6 +29,20 @@ inline Date demoTestDay()
     return makeDate(1, 20, 2027);
 }
 
+// Makes the demonstration company in `data` as `corlane --demo DIR` does, but on demoTestDay(),
+// and closes it again: the template a test copies or runs the program on.
+inline void makeDemoCompanyOnTestDay(const std::filesystem::path& data)
+{
+    data::Globals globals;
+    ScriptedMessagePort messages;
+    fw::ScriptedDialogPort dialogs;
+    fw::ScriptedDesktopOpener desktop;
+    HostProgram program{globals, {messages, dialogs, desktop}};
+    std::string errorText;
+    if (program.open({data, {}, {}, demoTestDay()}, true, errorText) != 0)
+        throw std::runtime_error("the demonstration company does not open: " + errorText);
+}
+
 class HostTestProgram {
 public:
     // `messages`: the port the program asks its questions through; the scripted one below when
