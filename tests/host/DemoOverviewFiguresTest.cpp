@@ -6,6 +6,7 @@
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/BalanceBack.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
 #include <string>
 
 namespace corlane::host {
@@ -41,12 +41,13 @@ protected:
     int period = 0;
 };
 
-// The signed balance of the account in the journal, credits positive for a payable.
-Decimal journalBalance(data::Session& session, const std::string& account, bool credit)
+// The signed balance of the account in the journal through `period` (0: every period), credits
+// positive for a payable.
+Decimal journalBalance(data::Session& session, const std::string& account, bool credit, int period = 0)
 {
     Decimal balance;
     for (const auto& line : testing::demoRowsOf<data::GLTRANS>(session))
-        if (line.AccountNumber.clip() == account) {
+        if (line.AccountNumber.clip() == account && (period == 0 || line.FiscalPeriod.toInt() <= period)) {
             const bool isCredit = line.CreditDebit.clip() == "C";
             balance += isCredit == credit ? Decimal(line.Amount) : -Decimal(line.Amount);
         }
@@ -109,8 +110,34 @@ TEST_F(DemoOverviewFigures, TheAccountingOverviewsControlAccountsAgreeWithTheirS
     EXPECT_EQ(f.arTrade.ledger, journalBalance(session, "1100", false));
     EXPECT_EQ(f.arTrade.difference, *Decimal::parse("350.00"));
     EXPECT_TRUE(f.arRetention.difference.isZero());
-    for (const auto* line : {&f.jobIncome, &f.labor, &f.material, &f.subcontract, &f.equipment, &f.general, &f.burden})
-        std::cout << line->description << " | " << line->ledger.toString() << " | " << line->subsidiary.toString() << "\n";
+
+    // The job lines: the work-in-progress and job income accounts through the period beside the
+    // open jobs' totals to date. They differ by the two cases the overview shows on purpose: the
+    // deleted job 2590's January material (465.00) and the concrete moved onto the labor account
+    // (220.00).
+    Decimal billed;
+    Decimal costs[6];
+    for (const auto& job : testing::demoRowsOf<data::JCHEADER>(session)) {
+        if (job.Closed != 0)
+            continue;
+        billed += Decimal(job.Billed);
+        const Decimal typeCosts[6] = {job.LaborCostToDate,     job.MaterialCostToDate, job.SubcontractCostToDate,
+                                      job.EquipmentCostToDate, job.GeneralCostToDate,  job.BurdenCostToDate};
+        for (int type = 0; type < 6; ++type)
+            costs[type] += typeCosts[type];
+    }
+    EXPECT_EQ(f.jobIncome.ledger, journalBalance(session, "4000", true, period));
+    EXPECT_EQ(f.jobIncome.subsidiary, billed);
+    EXPECT_EQ(f.jobIncome.ledger, f.jobIncome.subsidiary);
+    const char* const accounts[6] = {"1410", "1420", "1430", "1440", "1450", "1460"};
+    const char* const shownOnPurpose[6] = {"220.00", "245.00", "0.00", "0.00", "0.00", "0.00"};
+    const auto jobLines = f.jobCostLines();
+    for (int type = 0; type < 6; ++type) {
+        const cormisc::BalanceBackLine& line = *jobLines[static_cast<std::size_t>(type)];
+        EXPECT_EQ(line.ledger, journalBalance(session, accounts[type], false, period)) << accounts[type];
+        EXPECT_EQ(line.subsidiary, costs[type]) << accounts[type];
+        EXPECT_EQ(line.ledger - line.subsidiary, *Decimal::parse(shownOnPurpose[type])) << accounts[type];
+    }
 }
 
 } // namespace demo_overview_figures_test
