@@ -5,11 +5,14 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/BalanceBack.h"
+#include "cormisc/overview/company/OverviewCalc.h"
+#include "cormisc/overview/statements/FinancialOverview.h"
 #include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
@@ -41,13 +44,13 @@ protected:
     int period = 0;
 };
 
-// The signed balance of the account in the journal through `period` (0: every period), credits
+// The signed balance of the account in the journal through `period` (999: every period), credits
 // positive for a payable.
-Decimal journalBalance(data::Session& session, const std::string& account, bool credit, int period = 0)
+Decimal journalBalance(data::Session& session, const std::string& account, bool credit, int period = 999)
 {
     Decimal balance;
     for (const auto& line : testing::demoRowsOf<data::GLTRANS>(session))
-        if (line.AccountNumber.clip() == account && (period == 0 || line.FiscalPeriod.toInt() <= period)) {
+        if (line.AccountNumber.clip() == account && line.FiscalPeriod.toInt() <= period) {
             const bool isCredit = line.CreditDebit.clip() == "C";
             balance += isCredit == credit ? Decimal(line.Amount) : -Decimal(line.Amount);
         }
@@ -138,6 +141,33 @@ TEST_F(DemoOverviewFigures, TheAccountingOverviewsControlAccountsAgreeWithTheirS
         EXPECT_EQ(line.subsidiary, costs[type]) << accounts[type];
         EXPECT_EQ(line.ledger - line.subsidiary, *Decimal::parse(shownOnPurpose[type])) << accounts[type];
     }
+}
+
+// The profit of one statement and period, by the rule of each overview: the financial overview's
+// net profit is the statement's net income line, the income and expense accounts summed through
+// the period; the company overview's year-to-date profit is the negated sum of the stored
+// balances of the period itself over the statement's income lines (the balance of its own
+// period, which leaves out what earlier periods of the year earned).
+TEST_F(DemoOverviewFigures, EachOverviewsProfitFollowsItsOwnRule)
+{
+    data::Session& session = company.session();
+    cormisc::FinancialOverviewModule financial;
+    const cormisc::FinancialOverviewResult result = cormisc::ComputeFinancialOverview(session, 1, {}, financial);
+    ASSERT_EQ(result.code, 0);
+    cormisc::OverviewFigures overview;
+    ASSERT_EQ(cormisc::OverviewCalc(session, overview, std::to_string(period), "1", "Profit"),
+              cormisc::OverviewCalcResult::Stored);
+    Decimal throughThePeriod;
+    Decimal ofThePeriod;
+    for (const auto& account : testing::demoRowsOf<data::GLMASTER>(session)) {
+        const std::string number(account.AccountNumber.clip());
+        if (number[0] < '4' || number == "9999")
+            continue;
+        throughThePeriod += journalBalance(session, number, true, period);
+        ofThePeriod += journalBalance(session, number, true, period) - journalBalance(session, number, true, period - 1);
+    }
+    EXPECT_EQ(financial.figures.NETPROFIT, throughThePeriod);
+    EXPECT_EQ(overview.YTDProfit, ofThePeriod);
 }
 
 } // namespace demo_overview_figures_test
