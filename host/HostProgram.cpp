@@ -124,7 +124,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
         warnings_.push_back(note);
     }
     if (demo) {
-        if (int code = createDemoCompany(*session_)) {
+        if (int code = createDemoCompany(*session_, folders.demoDay)) {
             errorText = "the demonstration company could not be created: " + session_->errorText();
             return code;
         }

@@ -19,6 +19,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/RunRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "runtime/Dates.h"
 #include "runtime/MessagePort.h"
 #include "runtime/SystemRuntimeContext.h"
 
@@ -52,6 +53,7 @@ struct HostFolders {
     std::filesystem::path data;
     std::filesystem::path control; // blank: the data folder
     std::string database;          // a PostgreSQL database; blank: as the data folder says
+    Date demoDay = 0;              // the day a demonstration company made by open() is made on; 0: today
 };
 
 class HostProgram {

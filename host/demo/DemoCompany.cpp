@@ -21,10 +21,12 @@
 #include "host/demo/DemoCardKey.h"
 #include "host/demo/DemoReminders.h"
 #include "host/demo/DemoSupportBackup.h"
+#include "host/demo/DemoPayablesLedger.h"
 #include "host/demo/DemoPayablesOverview.h"
 #include "host/demo/DemoCustomerMerge.h"
 #include "host/demo/DemoImportFiles.h"
 #include "host/demo/DemoReceivableDates.h"
+#include "host/demo/DemoYear.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +42,9 @@ using namespace corlane::data;
 
 namespace {
 
-// The demonstration's rows, built into the program from host/demo/*.rows, in name order.
-bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
+// The demonstration's rows, built into the program from host/demo/*.rows, in name order, moved
+// by `years` into the fiscal year of the day the company is made.
+bool readDemoRows(std::vector<RowFile>& files, int years, std::string& errorText)
 {
     const QDir folder(QStringLiteral(":/demo"));
     const QStringList names = folder.entryList({QStringLiteral("*.rows")}, QDir::Files, QDir::Name);
@@ -51,7 +54,7 @@ bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
             errorText = "The demonstration rows " + name.toStdString() + " cannot be read";
             return false;
         }
-        files.push_back({name.toStdString(), file.readAll().toStdString()});
+        files.push_back({name.toStdString(), shiftDemoYears(file.readAll().toStdString(), years)});
     }
     if (files.empty()) {
         errorText = "The program holds no demonstration rows";
@@ -60,18 +63,18 @@ bool readDemoRows(std::vector<RowFile>& files, std::string& errorText)
     return true;
 }
 
-// The rows of the demonstration, then the balances of its journal.
-int fillDemoRows(Session& session)
+// The rows of the demonstration.
+int fillDemoRows(Session& session, Date madeOn)
 {
     std::vector<RowFile> files;
     std::string errorText;
-    if (!readDemoRows(files, errorText))
+    if (!readDemoRows(files, demoYearShift(madeOn != 0 ? madeOn : session.context().today()), errorText))
         return session.fail(ErrorCode::FileNotFound, errorText);
     if (int code = loadRowFiles(session, files, errorText)) {
         session.setError(code, errorText);
         return code;
     }
-    return fillDemoBalances(session);
+    return 0;
 }
 
 int fillControl(Session& session)
@@ -137,9 +140,9 @@ int fillDemonstrationUser(Session& session)
 }
 
 // Every row and file of the demonstration company, inside the transaction of its making.
-int fillDemoCompany(Session& session)
+int fillDemoCompany(Session& session, Date madeOn)
 {
-    if (int code = fillDemoRows(session))
+    if (int code = fillDemoRows(session, madeOn))
         return code;
     if (int code = fillDemoAttachments(session))
         return code;
@@ -159,6 +162,12 @@ int fillDemoCompany(Session& session)
         return code;
     if (int code = fillDemoCustomerMerge(session))
         return code;
+    // The payables written as rows get the journal lines their posting would have written, and
+    // the stored balances take them in.
+    if (int code = fillDemoPayablesLedger(session))
+        return code;
+    if (int code = fillDemoBalances(session))
+        return code;
     // The folder the demonstration's backup definitions and setup record name.
     if (const std::filesystem::path backups = session.company().folders().data / "Backups";
         int code = createDirectory(backups))
@@ -174,7 +183,7 @@ int fillDemoCompany(Session& session)
 
 } // namespace
 
-int createDemoCompany(Session& session)
+int createDemoCompany(Session& session, Date madeOn)
 {
     auto& systems = session.access<SYSTEMS>();
     if (int code = systems.open())
@@ -188,7 +197,7 @@ int createDemoCompany(Session& session)
     if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def(),
                                          &CONTROL::def(), &USERFILE::def(), &GLFISCAL::def()}))
         return code;
-    if (int code = fillDemoCompany(session)) {
+    if (int code = fillDemoCompany(session, madeOn)) {
         // The rollback answers for itself: the reason of the step that failed is kept.
         const std::string reason = session.errorText();
         transaction.rollback();

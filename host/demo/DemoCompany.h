@@ -4,6 +4,8 @@
 // files of host/demo/ (one per table, as cordata/RowText.h reads them), built into the program;
 // each feature adds the rows of the tables it brings there.
 
+#include "runtime/Dates.h"
+
 #include <string_view>
 
 namespace corlane::data {
@@ -16,7 +18,8 @@ namespace corlane::host {
 inline constexpr std::string_view DemoUserId = "DEM";
 
 // Fills an empty company with the demonstration rows in one transaction; a company that already
-// has its setup record is left as it is. Answers 0 or the data layer's error code.
-int createDemoCompany(data::Session& session);
+// has its setup record is left as it is. The rows are moved into the fiscal year that holds
+// `madeOn` (0: the session's today; DemoYear.h). Answers 0 or the data layer's error code.
+int createDemoCompany(data::Session& session, Date madeOn = 0);
 
 } // namespace corlane::host

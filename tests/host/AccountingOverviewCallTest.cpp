@@ -122,17 +122,16 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
 
 // The material cost of job 2590, whose job record was deleted, stays in the ledger's work in
 // progress through January but is no job's: 465.00 of the ledger's material is no job's. With the
-// demonstration's other ledger-only lines (the county garage apron's job close taking 1,240.00 out
-// of work in progress, the library steps' timesheet lines of 595.00, both cases of the support
-// toolbox's repairs) the ledger's material stands 995.00 below the jobs' and its labor 815.00
-// above. Its February labor is after the overview's period.
+// reclass of journal 5502, which moved 220.00 of concrete onto the labor account, the ledger's
+// material stands 245.00 above the jobs' and its labor 220.00 above. Its February labor is after
+// the overview's period.
 TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDifference)
 {
     const fs::path script = company.dataFolder() / "jobs.txt";
-    std::ofstream(script) << "expect GLMATERIAL 81,885.50\n"
-                             "expect JCMATERIAL 82,880.50\n"
-                             "expect MATERIALDIFF 995.00\n"
-                             "expect GLLABOR 45,265.00\n"
+    std::ofstream(script) << "expect GLMATERIAL 94,325.50\n"
+                             "expect JCMATERIAL 94,080.50\n"
+                             "expect MATERIALDIFF 245.00\n"
+                             "expect GLLABOR 44,670.00\n"
                              "expect JCLABOR 44,450.00\n"
                              "press Close\n"
                              "window OVGetFiscalPeriod\n"

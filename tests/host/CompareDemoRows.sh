@@ -2,19 +2,23 @@
 # Compares the rows a table holds after `corlane --demo` (written by corlane_rows into OUT) with
 # the rows of its demonstration files: TABLE.rows and any TABLE.<part>.rows that loads after it,
 # adding rows or changing columns of rows already there. Comment lines aside, every row of every
-# file comes back in the columns its file names, and the table holds no row that no file names.
-# usage: CompareDemoRows.sh DEMO_FOLDER OUT_FOLDER TABLE...
+# file comes back in the columns its file names, and the table holds no row that no file names
+# (but for a table named TABLE+, to which the demonstration's builders add rows of their own: the
+# journal lines of the payables written as rows).
+# usage: CompareDemoRows.sh DEMO_FOLDER OUT_FOLDER TABLE[+]...
 demo=$1
 out=$2
 shift 2
 status=0
 for table in "$@"; do
+    strict=1
+    case $table in *+) table=${table%+}; strict=0 ;; esac
     files="$demo/$table.rows"
     for file in "$demo/$table".*.rows; do
         [ -f "$file" ] && files="$files $file"
     done
     # shellcheck disable=SC2086
-    if ! awk -F'|' -v table="$table" '
+    if ! awk -F'|' -v table="$table" -v strict="$strict" '
         FNR == 1 { heading = 0 }
         /^#/ { next }
         heading == 0 {
@@ -48,7 +52,7 @@ for table in "$@"; do
         END {
             for (r = 1; r <= rows; r++) {
                 split(row[r], field, "|")
-                if (!(field[1] in named)) { print table ": no file names the row " row[r]; failed = 1 }
+                if (strict && !(field[1] in named)) { print table ": no file names the row " row[r]; failed = 1 }
             }
             exit failed
         }' "$out/$table.rows" $files; then

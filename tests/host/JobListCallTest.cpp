@@ -57,10 +57,10 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
     const fs::path graph = company.dataFolder() / "joblist-graph.png";
     // The seven open jobs of the demonstration (the closed 9001 and 2480 are not listed) and their
     // totals: the contracts with the park shelter's and the restroom's (42,000.00 and 28,500.00),
-    // the costs of 2603, 2701 (57,500.00) and 2702 (9,000.00).
+    // the costs of 2603, 2701 (57,500.00), 2702 (9,000.00) and the library steps 2740 (11,200.00).
     std::ofstream(script) << "expect LOC:RECORDCOUNTDISPLAY \"7 Records\"\n"
                              "expect TOTALJOBCONTRACTS \"         737,200.00\"\n"
-                             "expect TOTALJOBCOSTS \"         164,170.50\"\n"
+                             "expect TOTALJOBCOSTS \"         175,370.50\"\n"
                              "shot " + general.string() + "\n"
                              "tab \"Graph View\"\n"
                              "shot " + graph.string() + "\n"

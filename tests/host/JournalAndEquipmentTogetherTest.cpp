@@ -16,6 +16,8 @@
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include "host/HostTestProgram.h"
+
 #include <gtest/gtest.h>
 
 
@@ -106,10 +108,7 @@ class JournalAndEquipmentTogetherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const testsupport::ProgramRun made =
-            testsupport::runProgram({programs().corlane.string(), "--demo", template_().string()},
-                                    testsupport::harmlessEnvironment());
-        ASSERT_EQ(made.exitCode, 0) << made.output;
+        ASSERT_NO_THROW(testing::makeDemoCompanyOnTestDay(template_()));
         ScriptedMessagePort messages;
         FixedRuntimeContext context(messages);
         data::MessageErrorHandler errors(messages);

@@ -83,17 +83,17 @@ TEST_F(MoveHistoryCallTest, TheAccountsHistoryMovesWithItsBeginningBalanceAndIts
     ASSERT_EQ(lines.setStored(), 0);
     while (lines.tryNext() == 0) {
         EXPECT_NE(lines.rec().AccountNumber.clip(), "6120") << lines.rec().RecordID;
-        if (lines.rec().RecordID == 15 || lines.rec().RecordID == 901 || lines.rec().RecordID == 903) {
+        if (lines.rec().RecordID == 15 || lines.rec().RecordID == 903) {
             EXPECT_EQ(lines.rec().AccountNumber.clip(), "6100");
             ++moved;
         }
     }
-    EXPECT_EQ(moved, 3u);
+    EXPECT_EQ(moved, 2u);
     data::Table<data::POSTLOG>& log = session.access<data::POSTLOG>();
     ASSERT_EQ(log.open(), 0);
     ASSERT_EQ(log.last(data::POSTLOG::KeyRecordID), 0);
     const data::POSTLOG::Record row = log.rec();
-    EXPECT_EQ(row.Error.clip(), "Moved 3 transactions from Account 6120 to Account 6100.");
+    EXPECT_EQ(row.Error.clip(), "Moved 2 transactions from Account 6120 to Account 6100.");
     EXPECT_EQ(row.Type.clip(), "M");
     EXPECT_EQ(row.PostType, 99);
     EXPECT_EQ(row.JournalID, 0);

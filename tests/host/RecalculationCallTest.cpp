@@ -4,6 +4,7 @@
 
 #include "host/CommandLine.h"
 #include "host/HostTestProgram.h"
+#include "host/DemoCases.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
 
@@ -64,6 +65,8 @@ struct CallCase {
     // Tables that the repair of zero ids, run first in a transaction of its own, has mended
     // before the run is killed.
     std::set<std::string> repairedFirst = {};
+    // The case kept beside the demonstration that the run mends, put in first; blank: none.
+    const char* plant = "";
 };
 
 void PrintTo(const CallCase& c, std::ostream* out)
@@ -101,6 +104,13 @@ Decimal decimalOf(const char* text)
 
 class RecalculationCallTest : public ::testing::TestWithParam<CallCase> {
 protected:
+    void SetUp() override
+    {
+        if (*GetParam().plant != '\0') {
+            ASSERT_EQ(testing::plantDemoCase(company.program.session(), GetParam().plant), "");
+        }
+    }
+
     HostTestProgram company;
     testsupport::TempFolder work;
 };
@@ -158,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "update:PRPRIOR:1"},
         CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"},
         CallCase{"RecalcGLBal", {"RECALCGLBAL", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
-                 "update:GLTRANS:1", {"NOTES", "PRSTATE"}},
+                 "update:GLTRANS:1", {"NOTES", "PRSTATE"}, "rebuild"},
         CallCase{"RecalcEquipment", {"RECALCEQUIPMENT", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
                  "update:EQPRIORC:3"},
         CallCase{"RecalcJobCost", {"RECALCJOBCOST", "--set", "REPORTFILTER=Automatic"}, "ran to its end",

@@ -26,7 +26,7 @@ const std::vector<RepairCallCase>& toolboxRepairCases()
          "update:APINV:2"},
         // A paid invoice without payment rows gets the row of what it paid.
         {"MissingPaymentRow", "press BUTTON13\npress Close\n", {"1", "1"}, {"APINVPMT"}, "", "",
-         "insert:APINVPMT:1"},
+         "insert:APINVPMT:1", testsupport::killedRunLogAndStation(), "payment-row"},
         // A lower-case cost code is raised; the job cost recalculation offered after it is closed
         // unrun (it has its own tests), the repair being committed already.
         {"LowerCaseCostCode", "press BUTTON14\npress Close\nwindow RecalcJobCost\npress CLOSE\n", {"1"},
@@ -36,12 +36,12 @@ const std::vector<RepairCallCase>& toolboxRepairCases()
          "update:APVENDOR:1"},
         // A ticket line whose id lost its high part gets it back from the line written before.
         {"DamagedTicketLine", "press BUTTON29\npress Close\nwindow FixINTkDet\npress PROCEED\n", {"1"}, {"INTKDET"},
-         "Process Complete", "", "update:INTKDET:1"},
+         "Process Complete", "", "update:INTKDET:1", testsupport::killedRunLogAndStation(), "ticket-line"},
         // The ledger line whose cash account was cut short (the balance rebuild's case) is padded
         // to the company's length.
         {"ShortAccountNumber", "press BUTTON52\npress Close\n", {"1", "1"}, {"GLTRANS"},
          "The program has found and fixed 1 records.", "The program did not find any records in need of repair.",
-         "update:GLTRANS:1"},
+         "update:GLTRANS:1", testsupport::killedRunLogAndStation(), "rebuild"},
     };
     return cases;
 }
