@@ -124,7 +124,9 @@ void RepairRun::walkRow()
     ++done_;
     ++tally_.read;
     const RowVerdict verdict = walk.rule(session_);
-    if (verdict != RowVerdict::Leave)
+    if (verdict == RowVerdict::Skip)
+        tally_.skipped.push_back(walk.skipText ? walk.skipText(session_) : std::string(walk.table->messageName));
+    else if (verdict != RowVerdict::Leave)
         writeRow(walk, verdict);
     if (!walk.unitEnds || walk.unitEnds(session_))
         endUnit();
@@ -199,6 +201,16 @@ void RepairRun::finish()
                         (tally_.failed == 1 ? " record could not be saved" : " records could not be saved") +
                         " and kept its old values.";
         session_.context().messages().ask(failures);
+    }
+    if (!tally_.skipped.empty()) {
+        Message skipped;
+        skipped.caption = repair_.title;
+        skipped.icon = MessageIcon::Exclamation;
+        skipped.text = std::to_string(tally_.skipped.size()) +
+                       (tally_.skipped.size() == 1 ? " record was left as it was:" : " records were left as they were:");
+        for (const std::string& row : tally_.skipped)
+            skipped.text += "|" + row;
+        session_.context().messages().ask(skipped);
     }
     if (repair_.completion.form != RepairCompletion::Form::None)
         session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
