@@ -2,13 +2,13 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
-#include <QFont>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
-#include <QStyle>
+#include <QSize>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -32,14 +32,16 @@ int cellNeeds(const QAbstractItemView& list, const QModelIndex& index)
     const bool pictured = picture.isValid() && !picture.isNull();
     if (text.isEmpty() && !pictured)
         return 0;
-    QFont font = list.font();
-    if (const QVariant own = index.data(Qt::FontRole); own.canConvert<QFont>())
-        font = own.value<QFont>().resolve(list.font());
-    // The item's text stands inside the focus frame's margin and a pixel more, on both sides.
-    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-    int needs = (text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(text)) + 2 * margin;
-    if (pictured)
-        needs += (list.iconSize().isValid() ? list.iconSize().width() : 16) + 4;
+    // As the list's delegate lays the cell out: its text in the cell's font within the style's
+    // margins, beside its picture.
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    option.decorationSize = list.iconSize().isValid() ? list.iconSize() : QSize(16, 16);
+    const QAbstractItemDelegate* delegate = list.itemDelegateForIndex(index);
+    if (delegate == nullptr)
+        return 0;
+    int needs = delegate->sizeHint(option, index).width();
     // A table's grid line takes a pixel of the cell.
     if (const auto* table = qobject_cast<const QTableView*>(&list); table != nullptr && table->showGrid())
         needs += 1;
@@ -121,42 +123,12 @@ int columnNeeds(const QAbstractItemView& list, const QHeaderView& header, int co
 
 void fitColumns(QAbstractItemView& list, QHeaderView& header)
 {
-    const int count = header.count();
-    std::vector<int> widths(static_cast<std::size_t>(count));
-    std::vector<int> needs(static_cast<std::size_t>(count));
-    int total = 0;
-    bool widened = false;
-    for (int c = 0; c < count; ++c) {
-        const auto at = static_cast<std::size_t>(c);
-        widths[at] = header.sectionSize(c);
-        if (widths[at] > 0 && !header.isSectionHidden(c)) {
-            needs[at] = columnNeeds(list, header, c, RowsMeasured);
-            if (needs[at] > widths[at]) {
-                widths[at] = needs[at];
-                widened = true;
-            }
-        }
-        total += header.isSectionHidden(c) ? 0 : widths[at];
-    }
-    if (!widened)
-        return;
-    // Room taken back from the columns that have more than they need, in proportion.
-    const int room = list.viewport()->width();
-    int spare = 0;
-    for (int c = 0; c < count; ++c)
-        spare += std::max(0, widths[static_cast<std::size_t>(c)] - needs[static_cast<std::size_t>(c)]);
-    const int over = room > 0 ? std::min(total - room, spare) : 0;
-    for (int c = 0; c < count && over > 0; ++c) {
-        const auto at = static_cast<std::size_t>(c);
-        const int own = std::max(0, widths[at] - needs[at]);
-        if (own == 0 || header.isSectionHidden(c))
+    for (int c = 0; c < header.count(); ++c) {
+        if (header.isSectionHidden(c) || header.sectionSize(c) == 0)
             continue;
-        const int share = std::min(own, static_cast<int>(static_cast<long long>(over) * own / spare));
-        widths[at] -= share;
+        if (const int needs = columnNeeds(list, header, c, RowsMeasured); needs > header.sectionSize(c))
+            header.resizeSection(c, needs);
     }
-    for (int c = 0; c < count; ++c)
-        if (widths[static_cast<std::size_t>(c)] != header.sectionSize(c))
-            header.resizeSection(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void keepColumnsFitted(QAbstractItemView& list)

@@ -1,9 +1,7 @@
 #pragma once
 // Columns wide enough for what they show: each column of a list is widened, where its width
 // falls short, to its header and to the widest value of the rows it holds, measured with the
-// fonts the list draws in. When the widened columns would overflow the list, the room comes back
-// from columns wider than they need (never below what they need), so a list that fitted still
-// fits.
+// fonts the list draws in. Columns are never narrowed: a list whose columns outgrow it scrolls.
 
 class QAbstractItemView;
 class QHeaderView;

@@ -145,10 +145,11 @@ std::string pictureName(const std::string& text)
 void lookAt(fw::WindowBase& window, const std::string& picture, std::set<std::string>& cuts)
 {
     std::string errorText;
+    // The picture first: what drawing it sets off is in the window that is measured.
     const auto look = [&](const std::string& name) {
+        EXPECT_TRUE(fw::saveScreenshot(window.window(), PictureFolder, name, errorText)) << errorText;
         for (const std::string& cut : testing::cutTexts(window.window()))
             cuts.insert(window.procedureName() + " " + cut);
-        EXPECT_TRUE(fw::saveScreenshot(window.window(), PictureFolder, name, errorText)) << errorText;
     };
     QCoreApplication::processEvents();
     look(picture);

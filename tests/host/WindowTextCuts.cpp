@@ -1,6 +1,7 @@
 #include "WindowTextCuts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -19,7 +20,9 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QSize>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -182,13 +185,16 @@ void lookAtCell(const QAbstractItemView& view, const QModelIndex& index, std::ve
     const QString text = index.data(Qt::DisplayRole).toString().trimmed();
     if (text.isEmpty())
         return;
-    QFont font = view.font();
-    if (const QVariant own = index.data(Qt::FontRole); own.canConvert<QFont>())
-        font = own.value<QFont>().resolve(view.font());
-    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    int needs = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
-    if (const QVariant picture = index.data(Qt::DecorationRole); picture.isValid() && !picture.isNull())
-        needs += view.iconSize().isValid() ? view.iconSize().width() + 4 : 20;
+    // What the list's delegate asks for the cell: its text in the cell's font within the
+    // style's margins, beside its picture; it elides the text in less.
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+    const QAbstractItemDelegate* delegate = view.itemDelegateForIndex(index);
+    if (delegate == nullptr)
+        return;
+    const int needs = delegate->sizeHint(option, index).width();
     // A tree's first column leaves its indentation out of the cell.
     const QRect room = view.visualRect(index);
     if (room.isEmpty())
