@@ -123,9 +123,14 @@ void lookAtButton(const QAbstractButton& button, std::vector<std::string>& cuts)
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = button.rect();
-    const int has = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    if (needs > has)
-        cuts.push_back(finding(button, "caption", caption, needs, has));
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    if (needs > contents.width())
+        cuts.push_back(finding(button, "caption", caption, needs, contents.width()));
+    // A caption that runs up to its button's edge reads as running over it: where it starts at
+    // the left of its room, three pixels stay clear before the edge.
+    else if (constexpr int Clear = 3; button.width() - contents.left() - needs < Clear)
+        cuts.push_back(finding(button, "caption against the edge", caption, contents.left() + needs + Clear,
+                               button.width()));
 }
 
 void lookAtLabel(const QLabel& label, std::vector<std::string>& cuts)
