@@ -1,10 +1,14 @@
 #include "WindowTextCuts.h"
 
+#include "framework/ChartView.h"
+#include "framework/report/ChartGeometry.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QChar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QRectF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -230,6 +235,27 @@ void lookAtRows(const QAbstractItemView& view, const QModelIndex& parent, int& l
     }
 }
 
+// A graph as it lays itself out in its control: no text elided, no two steps of its value axis
+// reading the same.
+void lookAtChart(const fw::ChartView& view, std::vector<std::string>& cuts)
+{
+    const report::ChartGeometry geometry = report::layOutChart(view.chart(), QRectF(view.rect()), view.logicalDpiX());
+    std::vector<const report::ChartText*> texts = {&geometry.title, &geometry.valueAxisTitle, &geometry.categoryAxisTitle};
+    for (const auto* many : {&geometry.titleMore, &geometry.categoryLabels, &geometry.valueAxisLabels})
+        for (const report::ChartText& text : *many)
+            texts.push_back(&text);
+    for (const report::ChartText* text : texts)
+        if (text->text.contains(QChar(0x2026)))
+            cuts.push_back(nameOf(view) + ": graph text \"" + text->text.toStdString() + "\" is elided");
+    for (const report::ChartLegendEntry& entry : geometry.legend)
+        if (entry.text.contains(QChar(0x2026)))
+            cuts.push_back(nameOf(view) + ": legend \"" + entry.text.toStdString() + "\" is elided");
+    for (std::size_t at = 1; at < geometry.valueAxisLabels.size(); ++at)
+        if (geometry.valueAxisLabels[at].text == geometry.valueAxisLabels[at - 1].text)
+            cuts.push_back(nameOf(view) + ": two steps of the value axis read \"" +
+                           geometry.valueAxisLabels[at].text.toStdString() + "\"");
+}
+
 QHeaderView* headerOf(const QAbstractItemView& view)
 {
     if (const auto* table = qobject_cast<const QTableView*>(&view))
@@ -277,6 +303,8 @@ std::vector<std::string> cutTexts(QWidget& window)
             lookAtLineEdit(*edit, cuts);
         else if (const auto* view = qobject_cast<QAbstractItemView*>(control))
             lookAtList(*view, cuts);
+        else if (const auto* chart = qobject_cast<fw::ChartView*>(control))
+            lookAtChart(*chart, cuts);
         if (const auto* group = qobject_cast<QGroupBox*>(control))
             lookAtGroup(*group, cuts);
     }
