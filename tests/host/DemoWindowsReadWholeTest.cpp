@@ -5,11 +5,14 @@
 // the face the program's fonts stand in for. A picture of each window is kept under the build
 // folder's "screenshots/whole". The main window's menus stand on one line at its opening size.
 //
-// Each tab of a window's sheets is looked at in turn. A window that chooses what the next one
+// The start-up wizard is looked at as the main window opens it. Each tab of a window's sheets is looked at in turn. A window that chooses what the next one
 // shows (a job, a fiscal period) is answered with its first choice, so that the window behind it
 // is looked at too. A procedure that asks a question or a file before its first window, or opens
 // none, is skipped with what it did instead.
 
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
@@ -18,12 +21,14 @@
 #include "framework/ScriptedDesktopOpener.h"
 #include "host/HostProgram.h"
 #include "host/MainWindow.h"
+#include "host/StartupWizardOpening.h"
 #include "runtime/ScriptedMessagePort.h"
 #include "support/TempFolder.h"
 #include "WindowTextCuts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
@@ -37,6 +42,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -223,6 +229,62 @@ TEST(DemoMainWindowReadsWhole, ItsMenusStandOnOneLineAtItsOpeningSize)
         ADD_FAILURE() << cut;
     std::string errorText;
     EXPECT_TRUE(fw::saveScreenshot(window, PictureFolder, "Corlane", errorText)) << errorText;
+}
+
+// The start-up wizard, which the menu refuses on a company with postings, as the main window
+// opens it for a company not yet through its start-up: each of its sheets' tabs.
+TEST(DemoStartupWizardReadsWhole, ItsPagesReadWholeAtTheirOpeningSize)
+{
+    const LiberationFont font;
+    const testsupport::TempFolder folder;
+    Company company(folder.path() / "data");
+    data::Session& session = company.program.session();
+    ASSERT_EQ(cormisc::ReadSystemsRecord(session), 0);
+    session.rec<data::SYSTEMS>().NOSTARTUPWIZARD = 0;
+    ASSERT_EQ(cormisc::WriteSystemsRecord(session), 0);
+    company.globals.NOSTARTUPWIZARD = 0;
+    fw::WindowScript script;
+    std::set<std::string> cuts;
+    int opened = 0;
+    std::vector<std::string> stopped;
+    script.otherwise([&](fw::WindowBase& window) {
+        ++opened;
+        // Page by page, as far as "Next" leads without a question.
+        for (int page = 1; page <= 30 && !window.closing(); ++page) {
+            lookAt(window, "StartupWizard-" + window.procedureName() + "-" + std::to_string(page), cuts);
+            QWidget* next = window.control("?NEXT");
+            if (next == nullptr || !next->isVisible() || !next->isEnabled())
+                break;
+            // The user has gathered what a page lists.
+            for (QCheckBox* box : window.window().findChildren<QCheckBox*>())
+                if (box->isVisible() && box->isEnabled() && !box->isChecked() && page > 1)
+                    box->click();
+            try {
+                window.press("?NEXT");
+            } catch (const std::exception& error) {
+                stopped.push_back(error.what());
+                break;
+            }
+        }
+        if (!window.closing())
+            window.close(data::RequestCancelled);
+    });
+    company.program.environment().setScript(&script);
+    MainWindow window(company.program, [] {});
+    window.show();
+    openStartupWizardWhenDue(window, company.globals);
+    try {
+        QCoreApplication::processEvents();
+    } catch (const std::exception& error) {
+        // A page that asks a question ends the walk; the pages before it have been looked at.
+        stopped.push_back(error.what());
+    }
+    company.program.environment().setScript(nullptr);
+    EXPECT_GE(opened, 1);
+    for (const std::string& cut : cuts)
+        ADD_FAILURE() << cut;
+    for (const std::string& stop : stopped)
+        std::cout << "The wizard stopped at: " << stop << std::endl;
 }
 
 } // namespace demo_windows_read_whole_test
