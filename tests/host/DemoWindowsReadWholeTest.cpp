@@ -1,15 +1,18 @@
 // Every window the demonstration company shows reads whole at the size it opens: each procedure
 // of the registry that a menu offers is started on a fresh copy of the demonstration company,
 // and every window it opens is looked at before it is closed unchanged: no header, value or
-// caption cut, no button without a caption or a picture. The windows draw in Liberation Sans,
-// the face the program's fonts stand in for. A picture of each window is kept under the build
-// folder's "screenshots/whole". The main window's menus stand on one line at its opening size.
+// caption cut, no button without a caption or a picture, no graph text elided. The windows draw
+// in Liberation Sans, the face the program's fonts stand in for. A picture of each window, and of
+// each tab of its sheets, is kept under the build folder's "screenshots/whole". The main window's
+// menus stand on one line at its opening size.
 //
-// The start-up wizard is looked at as the main window opens it. Each tab of a window's sheets is looked at in turn. A window that chooses what the next one
-// shows (a job, a fiscal period) is answered with its first choice, so that the window behind it
-// is looked at too. A procedure that asks a question or a file before its first window, or opens
-// none, is skipped with what it did instead.
+// A window that chooses what the next one shows (a job, a fiscal period) is answered with its
+// first choice, so that the window behind it is looked at too. A procedure that asks a question
+// or a file before its first window, or opens none, is skipped with what it did instead. The
+// start-up wizard, which refuses a company with postings, is walked page by page as the main
+// window opens it.
 
+#include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
@@ -80,9 +83,9 @@ std::vector<std::string> menuProcedures()
     fw::ScriptedDialogPort dialogs;
     fw::ScriptedDesktopOpener desktop;
     data::Globals globals;
-    const HostProgram program(globals, {messages, dialogs, desktop});
+    HostProgram program(globals, {messages, dialogs, desktop});
     std::vector<std::string> names;
-    for (const fw::ProcedureEntry* entry : const_cast<HostProgram&>(program).registry().entries())
+    for (const fw::ProcedureEntry* entry : program.registry().entries())
         if (!entry->takesArguments())
             names.push_back(entry->name);
     return names;
