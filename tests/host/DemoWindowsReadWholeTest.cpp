@@ -50,6 +50,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,22 @@ public:
 
 private:
     QFont kept_;
+};
+
+// What a procedure writes into the working folder (an attachment's file) stays in the test's own.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : kept_(fs::current_path()) { fs::current_path(folder); }
+    ~WorkingFolder()
+    {
+        std::error_code ignored;
+        fs::current_path(kept_, ignored);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    fs::path kept_;
 };
 
 class DemoWindowsReadWhole : public ::testing::TestWithParam<std::string> {
@@ -182,6 +199,7 @@ TEST_P(DemoWindowsReadWhole, EveryWindowReadsWholeAtItsOpeningSize)
 {
     const std::string procedure = GetParam();
     fs::copy(original->path() / "data", folder.path() / "data", fs::copy_options::recursive);
+    const WorkingFolder working(folder.path());
     Company company(folder.path() / "data");
     fw::WindowScript script;
     std::vector<std::string> opened;
