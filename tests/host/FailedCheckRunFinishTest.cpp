@@ -6,7 +6,7 @@
 // folder or in the temporary folder the program was given.
 
 #include "host/CommandLine.h"
-#include "host/demo/DemoCheckRuns.h"
+#include "host/DemoCheckRuns.h"
 #include "host/CallPrograms.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"

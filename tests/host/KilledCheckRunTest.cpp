@@ -8,7 +8,7 @@
 // neither rows nor files. A case of the server's run too (Postgres.*).
 
 #include "host/CommandLine.h"
-#include "host/demo/DemoCheckRuns.h"
+#include "host/DemoCheckRuns.h"
 #include "host/CallPrograms.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"
