@@ -217,7 +217,7 @@ const std::vector<FailureCase>& failureCases()
             {"BackupUnderAnotherStationsLock", backUp, "",
              "BACKUPENHANCED did not end well: Insufficient File Access: The Systems.tps file could not be logged out.",
              "DEM", Hold::Tables},
-            {"BackupAfterAFailedCommit", backUp, "", "BACKUPENHANCED did not end well: Backup Failed: ", "DEM",
+            {"BackupAfterAFailedCommit", backUp, "", "BACKUPENHANCED failed: Backup Failed: ", "DEM",
              Hold::Nothing, "commit:company"},
             {"RandomizeDataRefusedWithoutTheRestoreRight", {"RANDOMIZEDATA", "--answer", "1", "--window-script", "SCRIPT"},
              "press PROCEED\n", "RANDOMIZEDATA did not end well: Randomize Data: You do not have the right to restore data.",

@@ -57,21 +57,27 @@ TEST_P(SupportToolboxRepairCallTest, KilledInsideTheRepairLeavesTheCompanyAsItWa
 }
 
 // A write that fails inside the demonstration's pair (button 8: the invoice entered twice and
-// its void; button 13: the subcontract and its void that lack their payment rows) is told, and
-// the pair keeps its old values whole: no table changes.
+// its void; button 13: the subcontract and its void that lack their payment rows, beside the paid
+// invoice of its planted case) is told, the call ends as a failure, and the pair keeps its old
+// values whole: no table changes.
 TEST(SupportToolboxFailedWriteCallTest, APairWithAFailedWriteKeepsItsOldValuesWhole)
 {
     struct FailedWriteCase {
         const char* script;
         const char* fault;
         const char* counted;
+        const char* plant;
     };
-    for (const FailedWriteCase& item : {FailedWriteCase{"press BUTTON8\npress Close\n", "update:APINV:2", "2 records"},
-                                        FailedWriteCase{"press BUTTON8\npress Close\n", "insert:APINVPMT:1", "2 records"},
-                                        FailedWriteCase{"press BUTTON8\npress Close\n", "insert:APINVPMT:2", "2 records"},
-                                        FailedWriteCase{"press BUTTON13\npress Close\n", "insert:APINVPMT:2", "3 records"},
-                                        FailedWriteCase{"press BUTTON13\npress Close\n", "insert:APINVPMT:3", "3 records"}}) {
+    for (const FailedWriteCase& item :
+         {FailedWriteCase{"press BUTTON8\npress Close\n", "update:APINV:2", "2 records", ""},
+          FailedWriteCase{"press BUTTON8\npress Close\n", "insert:APINVPMT:1", "2 records", ""},
+          FailedWriteCase{"press BUTTON8\npress Close\n", "insert:APINVPMT:2", "2 records", ""},
+          FailedWriteCase{"press BUTTON13\npress Close\n", "insert:APINVPMT:2", "3 records", "payment-row"},
+          FailedWriteCase{"press BUTTON13\npress Close\n", "insert:APINVPMT:3", "3 records", "payment-row"}}) {
         toolbox_repair_call::RepairCallCompany demo;
+        RepairCallCase planted{"FailedWrite", "", {}, {}, "", "", ""};
+        planted.plant = item.plant;
+        demo.plant(planted);
         const testsupport::Dump before = demo.dump("before");
         ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
         const RepairCallCase call{"FailedWrite", item.script, {"1", "1", "1", "1"}, {}, "", "", ""};
@@ -79,7 +85,7 @@ TEST(SupportToolboxFailedWriteCallTest, APairWithAFailedWriteKeepsItsOldValuesWh
         arguments.insert(arguments.begin(), toolbox_repair_call::repairCallPrograms().corlane.string());
         const testsupport::ProgramRun failed = testsupport::runProgram(
             arguments, {"CORLANE_TEST_FAULT=" + std::string(item.fault), "QT_QPA_PLATFORM=offscreen"});
-        EXPECT_EQ(failed.exitCode, ExitDone) << item.fault << failed.output;
+        EXPECT_EQ(failed.exitCode, ExitNotFinished) << item.fault << failed.output;
         EXPECT_NE(failed.output.find("disk I/O error"), std::string::npos) << item.fault << failed.output;
         EXPECT_NE(failed.output.find(std::string(item.counted) + " could not be saved"), std::string::npos)
             << item.fault << failed.output;
