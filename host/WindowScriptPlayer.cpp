@@ -38,8 +38,8 @@ private:
 
 } // namespace
 
-WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out)
-    : script_(std::move(script)), out_(out), used_(script_.blocks.size(), false)
+WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out, CallStop* stop)
+    : script_(std::move(script)), out_(out), callStop_(stop), used_(script_.blocks.size(), false)
 {
 }
 
@@ -48,7 +48,15 @@ void WindowScriptPlayer::install(fw::WindowScript& windows)
     for (std::size_t block = 0; block < script_.blocks.size(); ++block)
         windows.on(script_.blocks[block].window, [this, block](fw::WindowBase& window) { play(block, window); });
     windows.otherwise([this](fw::WindowBase& window) {
-        stop(currentLine(), "the window " + window.procedureName() + " opened, and the script has no block left for it");
+        if (callStop_ != nullptr && callStop_->stopped()) {
+            endAsCancel(window, nullptr);
+            return;
+        }
+        try {
+            stop(currentLine(), "the window " + window.procedureName() + " opened, and the script has no block left for it");
+        } catch (const WindowScriptStop& stopped) {
+            endAsCancel(window, &stopped);
+        }
     });
 }
 
@@ -76,18 +84,46 @@ void WindowScriptPlayer::play(std::size_t index, fw::WindowBase& window)
     used_[index] = true;
     out_ << "Window: " << window.procedureName() << " " << quotedText(window.window().windowTitle().toStdString())
          << std::endl;
-    for (const ScriptAction& action : block.actions) {
-        if (window.closing())
-            stop(action.line, "the window " + block.window + " has closed before this line");
-        const RunningLine running(running_, action.line);
-        lastLine_ = action.line;
-        carryOut(action, window);
+    try {
+        for (const ScriptAction& action : block.actions) {
+            if (callStop_ != nullptr && callStop_->stopped()) {
+                endAsCancel(window, nullptr);
+                return;
+            }
+            if (window.closing())
+                stop(action.line, "the window " + block.window + " has closed before this line");
+            const RunningLine running(running_, action.line);
+            lastLine_ = action.line;
+            carryOut(action, window);
+        }
+        if (callStop_ != nullptr && callStop_->stopped()) {
+            endAsCancel(window, nullptr);
+            return;
+        }
+        // Nobody is there to close it: the call would wait for ever.
+        if (!window.closing() && !window.worksByItself())
+            stop(block.actions.back().line, "the window " + block.window +
+                                                " is still open after the last line of its block; end the block with "
+                                                "a line that closes it (press OK, close ...)");
+    } catch (const WindowScriptStop& stopped) {
+        endAsCancel(window, &stopped);
     }
-    // Nobody is there to close it: the call would wait for ever.
+}
+
+void WindowScriptPlayer::endAsCancel(fw::WindowBase& window, const WindowScriptStop* stop)
+{
+    if (callStop_ == nullptr) {
+        if (stop != nullptr)
+            throw *stop;
+        return;
+    }
+    if (stop != nullptr)
+        callStop_->scriptStopped(stop->what());
+    if (!window.closing())
+        window.requestClose();
     if (!window.closing() && !window.worksByItself())
-        stop(block.actions.back().line, "the window " + block.window +
-                                            " is still open after the last line of its block; end the block with "
-                                            "a line that closes it (press OK, close ...)");
+        throw WindowScriptStop(callStop_->reason(window.procedureName()) + "; the window " + window.procedureName() +
+                               " stays open when it is closed");
 }
 
 void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& window)

@@ -8,6 +8,7 @@
 // opens with no block left for it, and at a block that leaves its window open, which no user
 // would ever close.
 
+#include "host/CallStop.h"
 #include "host/WindowScriptFile.h"
 
 #include <cstddef>
@@ -31,7 +32,7 @@ public:
 
 class WindowScriptPlayer {
 public:
-    WindowScriptPlayer(WindowScriptFile script, std::ostream& out);
+    WindowScriptPlayer(WindowScriptFile script, std::ostream& out, CallStop* stop = nullptr);
 
     // Gives `windows` the action of each block, and an action that stops the call for every
     // other window that opens and waits for a user.
@@ -50,9 +51,13 @@ private:
     // else the last one carried out, else the first block's.
     int currentLine() const;
     [[noreturn]] void stop(int line, const std::string& text) const;
+    // Tells the stop of WindowScriptStop to the call and closes the window as Cancel would;
+    // throws it again when there is no CallStop or the window stays open.
+    void endAsCancel(fw::WindowBase& window, const WindowScriptStop* stop);
 
     WindowScriptFile script_;
     std::ostream& out_;
+    CallStop* callStop_;
     std::vector<bool> used_;
     std::vector<int> running_;
     int lastLine_ = 0;
