@@ -1,16 +1,21 @@
 #include "host/WindowScriptPlayer.h"
 
+#include "framework/ListActions.h"
 #include "framework/NamedControl.h"
+#include "framework/core/ScriptedDialogPort.h"
 #include "framework/UserActions.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <filesystem>
 #include <utility>
@@ -38,8 +43,9 @@ private:
 
 } // namespace
 
-WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out, CallStop* stop)
-    : script_(std::move(script)), out_(out), callStop_(stop), used_(script_.blocks.size(), false)
+WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out, CallStop* stop,
+                                       fw::ScriptedDialogPort* dialogs)
+    : script_(std::move(script)), out_(out), callStop_(stop), dialogs_(dialogs), used_(script_.blocks.size(), false)
 {
 }
 
@@ -130,12 +136,11 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
 {
     std::string errorText;
     fw::NamedControl control;
-    const bool namesControl = action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Press ||
-                              action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit ||
-                              action.verb == ScriptVerb::Expect || action.verb == ScriptVerb::Click;
+    const bool namesControl = action.verb != ScriptVerb::Tab && action.verb != ScriptVerb::Shot &&
+                              action.verb != ScriptVerb::Close && action.verb != ScriptVerb::Wait &&
+                              action.verb != ScriptVerb::File && action.verb != ScriptVerb::Clipboard;
     if (namesControl && !fw::findNamedControl(window, action.target, control, errorText))
         stop(action.line, errorText);
-    std::string shown;
     switch (action.verb) {
     case ScriptVerb::Set:
         if (!fw::enterValue(control, action.value, errorText))
@@ -162,10 +167,22 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
             stop(action.line, errorText);
         break;
     case ScriptVerb::Expect:
-        if (!fw::shownText(*control.widget, shown))
-            stop(action.line, fw::describeControl(control) + " shows no text of its own");
-        if (shown != action.value)
-            stop(action.line, fw::describeControl(control) + " shows " + quotedText(shown) + ", not " + quotedText(action.value));
+        expectShown(action, control);
+        break;
+    case ScriptVerb::ExpectRows:
+    case ScriptVerb::ExpectCell:
+    case ScriptVerb::ExpectIcon:
+    case ScriptVerb::DoubleClick:
+    case ScriptVerb::ClickHeader:
+        carryOutInList(action, control);
+        break;
+    case ScriptVerb::File:
+        if (dialogs_ == nullptr)
+            stop(action.line, "no file dialog of this call can be answered");
+        dialogs_->file(action.target);
+        break;
+    case ScriptVerb::Clipboard:
+        QGuiApplication::clipboard()->setText(QString::fromStdString(action.value));
         break;
     case ScriptVerb::Shot:
         savePicture(action, window);
@@ -174,8 +191,77 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
         window.requestClose();
         break;
     case ScriptVerb::Wait:
-        waitForBackgroundWork(action, window);
+        if (action.row > 0)
+            holdWindow(action, window);
+        else
+            waitForBackgroundWork(action, window);
         break;
+    }
+}
+
+// What the user reads: a control that is not shown shows nothing; a figure is read without the
+// blanks its picture pads it with.
+void WindowScriptPlayer::expectShown(const ScriptAction& action, const fw::NamedControl& control)
+{
+    std::string shown;
+    if (!control.widget->isVisible())
+        stop(action.line, fw::describeControl(control) + " is not shown");
+    if (!fw::shownText(*control.widget, shown))
+        stop(action.line, fw::describeControl(control) + " shows no text of its own");
+    const QString seen = QString::fromStdString(shown).trimmed();
+    if (seen != QString::fromStdString(action.value).trimmed())
+        stop(action.line, fw::describeControl(control) + " shows " + quotedText(seen.toStdString()) + ", not " +
+                              quotedText(action.value));
+}
+
+void WindowScriptPlayer::carryOutInList(const ScriptAction& action, const fw::NamedControl& control)
+{
+    std::string errorText;
+    std::string shown;
+    int rows = 0;
+    switch (action.verb) {
+    case ScriptVerb::ExpectRows:
+        if (!fw::countRows(control, rows, errorText))
+            stop(action.line, errorText);
+        if (rows != action.row)
+            stop(action.line, fw::describeControl(control) + " shows " + std::to_string(rows) +
+                                  (rows == 1 ? " row" : " rows") + ", not " + std::to_string(action.row));
+        break;
+    case ScriptVerb::ExpectCell:
+    case ScriptVerb::ExpectIcon: {
+        const bool icon = action.verb == ScriptVerb::ExpectIcon;
+        if (!(icon ? fw::cellIconName(control, action.row, action.column, shown, errorText)
+                   : fw::cellText(control, action.row, action.column, shown, errorText)))
+            stop(action.line, errorText);
+        const std::string wanted = icon ? action.value : QString::fromStdString(action.value).trimmed().toStdString();
+        if (shown != wanted)
+            stop(action.line, fw::describeControl(control) + ": the cell of row " + std::to_string(action.row) +
+                                  " under " + quotedText(action.column) + " shows " + (icon ? "the icon " : "") +
+                                  quotedText(shown) + ", not " + quotedText(wanted));
+        break;
+    }
+    case ScriptVerb::DoubleClick:
+        if (!fw::doubleClickRow(control, action.row, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::ClickHeader:
+        if (!fw::clickHeader(control, action.column, errorText))
+            stop(action.line, errorText);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowScriptPlayer::holdWindow(const ScriptAction& action, fw::WindowBase& window)
+{
+    constexpr int PollMilliseconds = 20;
+    QElapsedTimer held;
+    held.start();
+    while (!window.closing() && held.elapsed() < static_cast<qint64>(action.row) * 1000) {
+        QEventLoop loop;
+        QTimer::singleShot(PollMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 }
 

@@ -89,7 +89,7 @@ int printSummary(const HostOptions& options, std::vector<std::string> arguments)
 // The window script of the call, read and checked whole before anything runs; its first block
 // is for the window of the procedure called, by the name it is registered under.
 bool readCallScript(const fw::ProcedureRegistry& registry, const CallRequest& call,
-                    std::optional<WindowScriptPlayer>& player, CallStop& stop)
+                    std::optional<WindowScriptPlayer>& player, CallStop& stop, fw::ScriptedDialogPort& dialogs)
 {
     if (call.windowScript.empty())
         return true;
@@ -99,7 +99,7 @@ bool readCallScript(const fw::ProcedureRegistry& registry, const CallRequest& ca
         std::cerr << "corlane: " << errorText << "\n";
         return false;
     }
-    player.emplace(std::move(script), std::cout, &stop);
+    player.emplace(std::move(script), std::cout, &stop, &dialogs);
     return true;
 }
 
@@ -122,7 +122,7 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
         return ExitWrongCommand;
     }
     std::optional<WindowScriptPlayer> player;
-    if (!readCallScript(program.registry(), call, player, stop))
+    if (!readCallScript(program.registry(), call, player, stop, dialogs))
         return ExitWrongCommand;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";
