@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QString>
 #include <QTableView>
 #include <QTreeView>
@@ -97,6 +98,14 @@ QString headerText(const QAbstractItemModel& model, int column)
     return model.headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
 
+// A header as the user names it: without the sort mark of a sorting list ("Amount[+]",
+// "Date[-2]").
+QString withoutSortMark(const QString& header)
+{
+    static const QRegularExpression mark(QStringLiteral("\\[[+-][0-9]*\\]$"));
+    return QString(header).remove(mark).trimmed();
+}
+
 // The column headed `column`; in a list that shows no headers, the number of a shown column.
 bool findColumn(const NamedControl& control, const QAbstractItemView& view, std::string_view column, int& found,
                 std::string& errorText)
@@ -104,7 +113,8 @@ bool findColumn(const NamedControl& control, const QAbstractItemView& view, std:
     const QAbstractItemModel& model = *view.model();
     const QString header = QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size())).simplified();
     for (int at = 0; at < model.columnCount(); ++at)
-        if (!columnHidden(view, at) && headerText(model, at).compare(header, Qt::CaseInsensitive) == 0) {
+        if (!columnHidden(view, at) && (headerText(model, at).compare(header, Qt::CaseInsensitive) == 0 ||
+                                        withoutSortMark(headerText(model, at)).compare(header, Qt::CaseInsensitive) == 0)) {
             found = at;
             return true;
         }
