@@ -197,7 +197,8 @@ TEST_F(JobListCallTest, TheManagersTagsGoWhenHerListClosesAndAKilledCleanUpLeave
                              "expect LOC:RECORDCOUNTDISPLAY \"2 Records\"\n"
                              "press Close\n";
     const std::vector<std::string> managerCall{"--data", company.dataFolder().string(), "--user", "DEM", "call",
-                                               "ManagerName", "--window-script", script.string()};
+                                               "ManagerName", "--set", "GLO:RECORDCOUNTS=1", "--window-script",
+                                               script.string()}; // the count shows
     const testsupport::Programs programs{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
                                          std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
     testsupport::TempFolder work;
