@@ -129,7 +129,8 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
 TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDifference)
 {
     const fs::path script = company.dataFolder() / "jobs.txt";
-    std::ofstream(script) << "expect GLMATERIAL 81,885.50\n"
+    std::ofstream(script) << "tab \"Job Income and Costs\"\n"
+                             "expect GLMATERIAL 81,885.50\n"
                              "expect JCMATERIAL 82,880.50\n"
                              "expect MATERIALDIFF 995.00\n"
                              "expect GLLABOR 45,265.00\n"

@@ -69,7 +69,8 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
                              "window OVSummarySelector\n"
                              "press BUTTON4\n";
     const auto [status, output] =
-        call({"OVBrowseJCHeader", "--answer", "1", "--window-script", QString::fromStdString(script.string())});
+        call({"OVBrowseJCHeader", "--answer", "1", "--set", "GLO:RECORDCOUNTS=1", "--window-script",
+              QString::fromStdString(script.string())}); // the count shows
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Window: OVBrowseJCHeader \"Job Cost Overview\""), std::string::npos) << output;
     EXPECT_NE(output.find("PRINTJOBSUMMARYSERVER prints JCLimits row"), std::string::npos) << output;
