@@ -187,14 +187,16 @@ private:
     }
 };
 
-class UserActionsTest : public ::testing::Test {
+// A form of the test run by a user whose actions a test gives.
+template <class Form>
+class FormTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
 
     // Runs the form with `action` as the user; the form is closed after it.
-    void work(const std::function<void(ContactForm&)>& action)
+    void work(const std::function<void(Form&)>& action)
     {
-        program.script.on("UpdateContact", [&](WindowBase& window) {
+        program.script.on(form.procedureName(), [&](WindowBase& window) {
             action(form);
             window.close(data::RequestCompleted);
         });
@@ -211,9 +213,11 @@ protected:
     }
 
     TestProgram program;
-    ContactForm form{*program.session, program.environment};
+    Form form{*program.session, program.environment};
     std::string errorText;
 };
+
+class UserActionsTest : public FormTest<ContactForm> {};
 
 TEST_F(UserActionsTest, AControlIsFoundByItsEquateInAnyCaseOrByItsCaption)
 {
@@ -547,31 +551,7 @@ private:
     }
 };
 
-class ListAndSpinActionsTest : public ::testing::Test {
-protected:
-    void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
-
-    void work(const std::function<void(ScheduleForm&)>& action)
-    {
-        program.script.on("UpdateToDoList", [&](WindowBase& window) {
-            action(form);
-            window.close(data::RequestCompleted);
-        });
-        form.run();
-    }
-
-    NamedControl find(const std::string& name)
-    {
-        NamedControl found;
-        if (!findNamedControl(form, name, found, errorText))
-            found.widget = nullptr;
-        return found;
-    }
-
-    TestProgram program;
-    ScheduleForm form{*program.session, program.environment};
-    std::string errorText;
-};
+class ListAndSpinActionsTest : public FormTest<ScheduleForm> {};
 
 TEST_F(ListAndSpinActionsTest, SetTypesIntoDateTimeAndSpinBoxesAndRefusesWhatTheyDoNotTake)
 {
