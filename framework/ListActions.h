@@ -4,10 +4,9 @@
 // mark), an item clicked by its text. A row is numbered from 1 as the list shows it, top to
 // bottom: a table's rows, a tree's nodes with the nodes under each expanded one. A column is
 // named by its header (in any case, the blanks around it, a second line's break and a sorting
-// list's mark, "Amount[+]", aside) or, in
-// a list without headers, by its number from 1. Each action answers false with a text naming
-// the control and its window where a user could not do or see it (the list hidden, disabled,
-// without that row or column).
+// list's mark, "Amount[+]", aside) or by its number from 1 among the columns shown (a column
+// without a header). Each action answers false with a text naming the control and its window
+// where a user could not do or see it (the list hidden, disabled, without that row or column).
 
 #include "framework/NamedControl.h"
 

@@ -2,7 +2,7 @@
 // on the real windows that need them, each on a fresh demonstration company: the limit editor's
 // lists read, sorted by a header's click and added to by a double-click; the to-do form's date,
 // time and spin boxes; the label form's stocks, a list that takes only clicks, and the entries
-// that hides; the PDF merge's file dialogs; the spreadsheet paste's clipboard; a window held;
+// that hides; a list's tag marks; the PDF merge's file dialogs; the spreadsheet paste's clipboard; a window held;
 // and the windows of procedures called by their registered names. The expectations are rows the
 // test makes or reads from the company itself, never the demonstration's own figures.
 
@@ -244,6 +244,23 @@ TEST_F(WindowScriptVerbsCallTest, ThePasteShowsTheRowsPutOnTheClipboard)
                                        "press PROCEED\n");
     ASSERT_EQ(status, ExitDone) << output;
     EXPECT_TRUE(contains(output, "ACCOUNTFIELD = \"Proceed\"")) << output;
+}
+
+// The tag marks of the payables purge's invoice list: a row's mark turns when it is tagged; the
+// tag column has no header and is named by its number.
+TEST_F(WindowScriptVerbsCallTest, ATaggedRowShowsTheTaggedMark)
+{
+    const auto [status, output] = call({"ManualPurgeAP"}, "expect-icon BROWSE:1 1 1 ~checkoff.ico\n"
+                                                          "select BROWSE:1 1\n"
+                                                          "press TAG\n"
+                                                          "expect-icon BROWSE:1 1 1 ~checkon.ico\n"
+                                                          "expect-icon BROWSE:1 2 1 ~checkoff.ico\n"
+                                                          "close\n");
+    EXPECT_EQ(status, ExitDone) << output;
+    const auto [untagged, stop] = call({"ManualPurgeAP"}, "expect-icon BROWSE:1 1 1 ~checkon.ico\nclose\n");
+    EXPECT_EQ(untagged, ExitNotFinished) << stop;
+    EXPECT_TRUE(contains(stop, "the cell of row 1 under \"1\" shows the icon \"~checkoff.ico\", not \"~checkon.ico\""))
+        << stop;
 }
 
 // The windows whose procedures are registered under another case are found by the call's name,
