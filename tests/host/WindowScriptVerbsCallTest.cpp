@@ -2,13 +2,14 @@
 // on the real windows that need them, each on a fresh demonstration company: the limit editor's
 // lists read, sorted by a header's click and added to by a double-click; the to-do form's date,
 // time and spin boxes; the label form's stocks, a list that takes only clicks, and the entries
-// that hides; a list's tag marks; the PDF merge's file dialogs; the spreadsheet paste's clipboard; a window held;
+// that hides; a list's tag marks; a print whose answers run out; the PDF merge's file dialogs; the spreadsheet paste's clipboard; a window held;
 // and the windows of procedures called by their registered names. The expectations are rows the
 // test makes or reads from the company itself, never the demonstration's own figures.
 
 #include "cordata/Session.h"
 #include "cordata/tables/APLIMITS.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/TODOLIST.h"
 #include "CorlaneProcess.h"
@@ -261,6 +262,26 @@ TEST_F(WindowScriptVerbsCallTest, ATaggedRowShowsTheTaggedMark)
     EXPECT_EQ(untagged, ExitNotFinished) << stop;
     EXPECT_TRUE(contains(stop, "the cell of row 1 under \"1\" shows the icon \"~checkoff.ico\", not \"~checkon.ico\""))
         << stop;
+}
+
+// A print whose message finds no answer left ends as Cancel would: the job list's summary print
+// takes back the work row it made, and the call ends unfinished.
+TEST_F(WindowScriptVerbsCallTest, APrintWhoseAnswersRunOutTakesBackItsWorkRow)
+{
+    const auto [status, output] = call({"OVBrowseJCHeader"}, "press PRINTSUMMARYBUTTON\n"
+                                                              "press Close\n"
+                                                              "window OVSummarySelector\n"
+                                                              "press BUTTON4\n");
+    EXPECT_EQ(status, ExitNotFinished) << output;
+    EXPECT_TRUE(contains(output, "No answer left for this message.\nClosed as Esc closes it: 1 (OK)")) << output;
+    EXPECT_TRUE(contains(output, "OVBrowseJCHeader stopped at a message that the answers given do not answer"))
+        << output;
+    const std::string named = "prints JCLimits row ";
+    const std::size_t at = output.find(named);
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::uint32_t workRow = static_cast<std::uint32_t>(std::stoul(output.substr(at + named.size())));
+    EXPECT_TRUE(rows<data::JCLIMITS>([workRow](const auto& row) { return row.LimitID == workRow; }).empty())
+        << "the work row " << workRow << " stays\n" << output;
 }
 
 // The windows whose procedures are registered under another case are found by the call's name,
