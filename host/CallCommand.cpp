@@ -14,6 +14,7 @@
 #include "framework/WindowScript.h"
 #include "host/CallArguments.h"
 #include "host/CallMessagePort.h"
+#include "host/CallStop.h"
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
 #include "host/PrePostingOffer.h"
@@ -170,7 +171,7 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
-                   const WindowScriptPlayer* player, bool offerBackup)
+                   const WindowScriptPlayer* player, bool offerBackup, const CallStop* stop)
 {
     std::string errorText;
     if (!setGlobals(program.globals(), program.session().thread(), request, errorText)) {
@@ -192,23 +193,35 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     cormisc::PostingModule& postings = program.library().postingModule();
     postings.RunEnd = cormisc::PostingRunEnd::NotRun;
 
+    // A call ended as Cancel would end it tells why once its procedure has returned.
+    const auto stopped = [&] {
+        if (stop == nullptr || !stop->stopped())
+            return false;
+        errors << "corlane: " << stop->reason(request.procedure) << "\n";
+        return true;
+    };
     try {
         // As from the menu, a posting first offers a backup while the user wants the offer.
         if (offerBackup)
             offerBackupBeforePosting(program, request.procedure);
         call.result = call.entry->call(program.session(), program.environment(), call.arguments);
-    } catch (const WindowScriptStop& stop) {
-        errors << "corlane: " << stop.what() << "\n";
+    } catch (const WindowScriptStop& scriptStop) {
+        if (!stopped())
+            errors << "corlane: " << scriptStop.what() << "\n";
         return ExitNotFinished;
     } catch (const UnexpectedMessage&) {
+        if (stopped())
+            return ExitNotFinished;
         // The message and why it had no answer are printed already.
         errors << "corlane: " << request.procedure << " stopped at a message that the answers given do not answer\n";
         return ExitNotFinished;
-    } catch (const fw::UnexpectedWindow& stop) {
-        errors << "corlane: " << request.procedure << " opened a window that nobody can work: " << stop.what()
+    } catch (const fw::UnexpectedWindow& unexpected) {
+        stopped();
+        errors << "corlane: " << request.procedure << " opened a window that nobody can work: " << unexpected.what()
                << "\n";
         return ExitNotFinished;
     } catch (const fw::ProcedureFailed& failure) {
+        stopped();
         // Its message, with the reason, is printed already; the first that told of a failure
         // names it again.
         const std::string told = failureTold(program);
@@ -220,17 +233,21 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         }
         errors << "corlane: " << request.procedure << " failed: " << why << "\n";
         return ExitNotFinished;
-    } catch (const fw::UnexpectedDialog& stop) {
-        errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << stop.what()
+    } catch (const fw::UnexpectedDialog& unexpected) {
+        stopped();
+        errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << unexpected.what()
                << "\n";
         return ExitNotFinished;
     } catch (const std::exception& failure) {
+        stopped();
         // A fault of the program, not of what the user asked: its text is for a developer.
         const std::string told = failureTold(program);
         errors << "corlane: " << request.procedure << " stopped on an internal error of the program"
                << (told.empty() ? std::string(".") : "; before it: " + told) << "\n";
         return ExitNotFinished;
     }
+    if (stopped())
+        return ExitNotFinished;
     printCallResults(out, *call.entry, call.result, call.arguments);
     printGlobals(program, request, out);
     const PostingCallEnd posting = postingCallEnd(request.procedure, postings.RunEnd);

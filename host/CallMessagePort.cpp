@@ -86,7 +86,15 @@ int CallMessagePort::ask(const Message& message)
          << "  Buttons: " << joined(labels) << "\n";
     if (next_ == answers_.size()) {
         out_ << "No answer left for this message." << std::endl;
-        throw UnexpectedMessage("no answer left on the command line for the message", message);
+        if (stop_ == nullptr || closed_ == MaxClosedMessages || labels.empty())
+            throw UnexpectedMessage("no answer left on the command line for the message", message);
+        ++closed_;
+        stop_->answersRanOut();
+        const int escape = message.escapeButton >= 1 && message.escapeButton <= static_cast<int>(labels.size())
+                               ? message.escapeButton
+                               : static_cast<int>(labels.size());
+        out_ << "Closed as Esc closes it: " << escape << " (" << labels[escape - 1] << ")" << std::endl;
+        return escape;
     }
     const int answer = answers_[next_++];
     if (answer < 1 || answer > static_cast<int>(labels.size())) {

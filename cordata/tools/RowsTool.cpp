@@ -4,9 +4,10 @@
 //   corlane_rows DATA_FOLDER OUT_FOLDER [TABLE ...]
 //   corlane_rows --load DATA_FOLDER ROWS_FOLDER
 //
-// Each table named (every table that holds rows, when none is) becomes OUT_FOLDER/TABLE.rows.
-// With --load the row files of ROWS_FOLDER go into the company instead, all in one transaction
-// (RowFiles.h): how a case kept beside the demonstration company is put into one.
+// Each table named (every table that holds rows, when none is) becomes OUT_FOLDER/TABLE.rows,
+// with every column, also one that is empty in every row, so that the files of two companies
+// compare line by line. With --load the row files of ROWS_FOLDER go into the company instead, all
+// in one transaction (RowFiles.h): how a case kept beside the demonstration company is put into one.
 // The company is opened as the program opens it: its control folder is the data folder. Nothing
 // in the company is changed but what opening it as the program does changes (an older schema is
 // upgraded).
@@ -74,7 +75,7 @@ int writeTable(data::Session& session, const data::TableDef& table, const fs::pa
         rows.push_back(std::move(row.values));
     const fs::path file = folder / (std::string(table.name) + ".rows");
     std::ofstream out(file, std::ios::binary);
-    out << data::writeTableText(table, rows);
+    out << data::writeTableText(table, rows, data::EmptyColumns::Kept);
     if (!out.flush()) {
         std::cerr << "corlane_rows: cannot write " << file.string() << "\n";
         return 1;

@@ -128,7 +128,8 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
 TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDifference)
 {
     const fs::path script = company.dataFolder() / "jobs.txt";
-    std::ofstream(script) << "expect GLMATERIAL 94,325.50\n"
+    std::ofstream(script) << "tab \"Job Income and Costs\"\n"
+                             "expect GLMATERIAL 94,325.50\n"
                              "expect JCMATERIAL 94,080.50\n"
                              "expect MATERIALDIFF 245.00\n"
                              "expect GLLABOR 44,670.00\n"

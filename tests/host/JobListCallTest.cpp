@@ -69,7 +69,8 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
                              "window OVSummarySelector\n"
                              "press BUTTON4\n";
     const auto [status, output] =
-        call({"OVBrowseJCHeader", "--answer", "1", "--window-script", QString::fromStdString(script.string())});
+        call({"OVBrowseJCHeader", "--answer", "1", "--set", "GLO:RECORDCOUNTS=1", "--window-script",
+              QString::fromStdString(script.string())}); // the count shows
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Window: OVBrowseJCHeader \"Job Cost Overview\""), std::string::npos) << output;
     EXPECT_NE(output.find("PRINTJOBSUMMARYSERVER prints JCLimits row"), std::string::npos) << output;
@@ -197,7 +198,8 @@ TEST_F(JobListCallTest, TheManagersTagsGoWhenHerListClosesAndAKilledCleanUpLeave
                              "expect LOC:RECORDCOUNTDISPLAY \"2 Records\"\n"
                              "press Close\n";
     const std::vector<std::string> managerCall{"--data", company.dataFolder().string(), "--user", "DEM", "call",
-                                               "ManagerName", "--window-script", script.string()};
+                                               "ManagerName", "--set", "GLO:RECORDCOUNTS=1", "--window-script",
+                                               script.string()}; // the count shows
     const testsupport::Programs programs{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
                                          std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
     testsupport::TempFolder work;
