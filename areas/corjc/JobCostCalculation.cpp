@@ -24,7 +24,11 @@ data::JobCostCalcEntry calculateCostLine(const data::JCCOST::Record& line)
     entry.projectedCost = projected;
     entry.costToDate = cost;
     entry.projectedVariance = budget - projected;
-    entry.currentVariance = (budget * percent / 100).roundedTo(2) - cost;
+    // The budget earned so far: the percent complete of the budget; without a percent complete the
+    // line has earned what it cost up to its budget, so a line on its budget shows no variance and
+    // one over it shows the overrun.
+    const Decimal earned = percent.isZero() ? (cost > budget ? budget : cost) : (budget * percent / 100).roundedTo(2);
+    entry.currentVariance = earned - cost;
     entry.changeOrderCost = line.COCostToDate;
     return entry;
 }

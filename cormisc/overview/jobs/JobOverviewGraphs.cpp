@@ -1,5 +1,7 @@
 #include "cormisc/overview/jobs/JobOverviewGraphs.h"
 
+#include "cormisc/overview/jobs/JobCostTypeQueue.h"
+
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc {
@@ -66,9 +68,7 @@ report::Chart jobCostTypeAmountGraph(const data::JCHEADER::Record& job, const Jo
     report::ChartSeries projected = jobGraphSeries("Projected", JobGraphGreen);
     for (int type = 0; type < JobCostTypeCount; ++type) {
         const JobTypeSums& sums = figures.types[static_cast<std::size_t>(type)];
-        const std::string name = static_cast<std::size_t>(type) < figures.costInformation.size()
-                                     ? figures.costInformation[static_cast<std::size_t>(type)].name
-                                     : std::string(1, JobCostTypeLetters[type]);
+        const std::string name = jobCostTypeQueueName(type);
         cost.points.push_back(jobGraphPoint(name, sums.actual));
         budget.points.push_back(jobGraphPoint(name, sums.budget));
         projected.points.push_back(
@@ -87,9 +87,7 @@ report::Chart jobCostTypePercentGraph(const data::JCHEADER::Record& job, const J
     report::ChartSeries projected = jobGraphSeries("Projected", JobGraphGreen);
     for (int type = 0; type < JobCostTypeCount; ++type) {
         const JobTypeSums& sums = figures.types[static_cast<std::size_t>(type)];
-        const std::string name = static_cast<std::size_t>(type) < figures.costInformation.size()
-                                     ? figures.costInformation[static_cast<std::size_t>(type)].name
-                                     : std::string(1, JobCostTypeLetters[type]);
+        const std::string name = jobCostTypeQueueName(type);
         const double projectedPercent = jobGraphPercent(sums.projected, sums.budget);
         cost.points.push_back({name, jobGraphPercent(sums.actual, sums.budget), name, report::NoColor});
         budget.points.push_back({name, 100.0, name, report::NoColor});
