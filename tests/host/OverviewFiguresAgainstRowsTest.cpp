@@ -15,6 +15,7 @@
 #include "cormisc/overview/jobs/JobFigures.h"
 #include "cormisc/overview/jobs/JobList.h"
 #include "cormisc/overview/jobs/JobOverviewGraphs.h"
+#include "cormisc/overview/payables/PayablesOverviewList.h"
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
 #include "cormisc/overview/receivables/ReceivableRules.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -306,6 +308,34 @@ TEST_F(OverviewFiguresAgainstRows, EachCustomersReceivablesRowSumsItsInvoicesAnd
         EXPECT_EQ(columnsSum - rows->money(unapplied), figures.amountOpen) << "customer " << id;
     }
     EXPECT_GT(owing, 0);
+}
+
+// The payables overview lists the open and ready invoices (voided ones while they are shown), each
+// with its approved amount less retention and payments as its open amount (a discount taken is
+// not subtracted there) and its retention not yet billed.
+TEST_F(OverviewFiguresAgainstRows, EveryPayablesOverviewRowShowsItsInvoicesOpenAmountAndRetention)
+{
+    for (const bool hideVoided : {true, false}) {
+        std::vector<cormisc::PayablesOverviewRow> listed;
+        ASSERT_EQ(cormisc::loadPayablesOverviewList(session(), hideVoided, Today, listed), 0);
+        const std::string filter = std::string(" FROM APINV WHERE UPPER(PayStatusFlag) IN ('O', 'R')") +
+                                   (hideVoided ? " AND Voided = 0" : "");
+        std::vector<std::int64_t> ids = rows->integers("SELECT InvoiceID" + filter + " ORDER BY InvoiceID");
+        std::vector<std::int64_t> shown;
+        for (const cormisc::PayablesOverviewRow& row : listed)
+            shown.push_back(row.invoiceId);
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, ids) << (hideVoided ? "voided hidden" : "voided shown");
+        for (const cormisc::PayablesOverviewRow& row : listed) {
+            const std::string invoice = " FROM APINV WHERE InvoiceID = " + std::to_string(row.invoiceId);
+            EXPECT_EQ(row.amount, rows->money("SELECT ApprovedAmount" + invoice)) << row.invoiceId;
+            EXPECT_EQ(row.openAmount, rows->money("SELECT ApprovedAmount - Retention - Payments" + invoice))
+                << row.invoiceId;
+            EXPECT_EQ(row.openRetention, rows->money("SELECT Retention - RetentionBillingsApplied" + invoice))
+                << row.invoiceId;
+        }
+        EXPECT_FALSE(listed.empty());
+    }
 }
 
 // The payroll overview's year rows of the calendar year of the day it opens: the state gross
