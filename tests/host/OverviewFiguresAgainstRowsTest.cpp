@@ -11,6 +11,8 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/overview/company/OverviewFigures.h"
+#include "cormisc/overview/company/OverviewReceivables.h"
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 #include "cormisc/overview/jobs/JobFigures.h"
 #include "cormisc/overview/jobs/JobList.h"
@@ -69,22 +71,6 @@ public:
         }
         while (sqlite3_step(statement) == SQLITE_ROW)
             values.push_back(sqlite3_column_int64(statement, 0));
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-    std::vector<std::string> texts(const std::string& sql) const
-    {
-        std::vector<std::string> values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
-            return values;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            values.emplace_back(text == nullptr ? "" : reinterpret_cast<const char*>(text));
-        }
         sqlite3_finalize(statement);
         return values;
     }
@@ -308,6 +294,27 @@ TEST_F(OverviewFiguresAgainstRows, EachCustomersReceivablesRowSumsItsInvoicesAnd
         EXPECT_EQ(columnsSum - rows->money(unapplied), figures.amountOpen) << "customer " << id;
     }
     EXPECT_GT(owing, 0);
+    // Shared with the company overview's calculation, whose figures the list shows under it: the
+    // retention receivable is the customers' open retention together. (Its A/R balance follows the
+    // receipts' applications where the customer rows follow the invoices' reconciled amounts, so
+    // the two agree only while every reconciled amount has its applications.)
+    Decimal retained;
+    for (const data::ARCUST::Record& customer : testing::demoRowsOf<data::ARCUST>(session())) {
+        cormisc::CustomerOverviewFigures figures;
+        ASSERT_EQ(cormisc::computeCustomerOverviewFigures(session(), customer.CUSTOMERID, Today, limits, figures), 0);
+        retained += figures.openRetention;
+    }
+    cormisc::OverviewFigures companyFigures;
+    cormisc::CustomerAgingList aging;
+    cormisc::ReceivablesInput input;
+    input.today = Today;
+    input.currentPeriod = static_cast<int>(system.CurrentFiscalPeriod.toInt());
+    input.companyPeriod = input.currentPeriod;
+    input.agingDays = limits;
+    ASSERT_EQ(cormisc::computeReceivables(session(), input, companyFigures, aging), 0);
+    EXPECT_EQ(retained, companyFigures.RetentionReceivable);
+    EXPECT_EQ(retained, rows->money("SELECT COALESCE(SUM(Retention - RetentionReconciled - RetentionBillingsApplied), 0)"
+                                    " FROM ARINV"));
 }
 
 // The payables overview lists the open and ready invoices (voided ones while they are shown), each
