@@ -70,6 +70,15 @@ TEST(JobCostTypeGraphs, DrawProjectedBarsRedAboveTheirBudgetInAmountsAndInPercen
     EXPECT_EQ(percent.series[1].points[0].value, 100.0);
     EXPECT_EQ(percent.series[0].points[1].value, 0.0);
     EXPECT_EQ(percent.series[2].points[1].color, report::NoColor);
+    // Each bar is named by the cost type whose figures it draws, in both graphs and every series.
+    const std::vector<std::string> names = {"Labor", "Material", "Subcontract", "Equipment", "General", "Burden"};
+    for (const report::Chart* chart : {&amounts, &percent})
+        for (const report::ChartSeries& series : chart->series) {
+            ASSERT_EQ(series.points.size(), names.size());
+            for (std::size_t type = 0; type < names.size(); ++type)
+                EXPECT_EQ(series.points[type].name, names[type]) << chart->title << " " << series.name;
+        }
+    EXPECT_EQ(amounts.series[0].points[1].value, 50.0); // Material's cost under "Material"
 }
 
 // Each bar of the two cost-type graphs is named by the type whose figures it draws: the material
