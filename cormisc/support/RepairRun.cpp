@@ -154,6 +154,7 @@ void RepairRun::writeRow(const RepairWalk& walk, RowVerdict verdict)
     if (!removing && walk.failureText) {
         Message failure;
         failure.text = walk.failureText(session_);
+        failure.failure = true;
         session_.context().messages().ask(failure);
         return;
     }
@@ -197,6 +198,7 @@ void RepairRun::finish()
         Message failures;
         failures.caption = repair_.title;
         failures.icon = MessageIcon::Exclamation;
+        failures.failure = true; // rows kept their old values: the repair did not end well
         failures.text = std::to_string(tally_.failed) +
                         (tally_.failed == 1 ? " record could not be saved" : " records could not be saved") +
                         " and kept its old values.";
