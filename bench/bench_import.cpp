@@ -4,8 +4,12 @@
 // one transaction). Measured against writing the same customers, items, prices and vendor rows
 // through the data layer alone in one transaction, on a copy of the company. Prints both times,
 // their ratio, and the import's peak memory on the company with and without its ledger lines.
+// Then a vendor file of 100,000 and one of 1,000,000 rows, each read from its file and imported
+// in a process of its own: the peak memory of each process and the ratio of the two, which stays
+// under 2 while the rows stream from the private copy rather than all being held.
 //
 //   bench_import [customers] [items] [ledger lines]     (100000 20000 1000000 unless given)
+//   bench_import --vendors SMALL LARGE                  the vendor files alone
 
 #include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
@@ -24,9 +28,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace corlane::bench {
 namespace {
@@ -142,6 +151,23 @@ public:
         check(run.finish(run.run()) == cormisc::ImportEnd::Completed, std::string("the ") + kind + " import");
     }
 
+    // A file of the source's rows read and imported as the window does: the private copy, the
+    // rows, the one transaction.
+    void importFromFile(const char* kind, const std::string& layout, const std::filesystem::path& file)
+    {
+        cormisc::ImportSource source;
+        source.kind = kind;
+        source.format = 'C';
+        source.layout = layout;
+        source.dateFormat = "MM/DD/YYYY";
+        source.fileName = file.string();
+        cormisc::ImportReadResult read = cormisc::ReadImportFile(source, cormisc::importReadSettings(*session_));
+        check(read.failure.empty() && read.dropped.empty(), std::string("reading the ") + kind + " file");
+        cormisc::WriteImportRows run(*session_, source, read.rows);
+        check(run.start(), std::string("starting the ") + kind + " import");
+        check(run.finish(run.run()) == cormisc::ImportEnd::Completed, std::string("the ") + kind + " import");
+    }
+
     // The same customers, items, prices and vendor rows through the data layer alone.
     void writePlain(int customerCount, int itemCount)
     {
@@ -214,12 +240,75 @@ ImportMeasure measureImport(const std::filesystem::path& root, int customers, in
     return measure;
 }
 
+constexpr const char* VendorLayout = "IN10VN40A140CT30ST02ZP10PH14";
+
+void writeVendorFile(const std::filesystem::path& file, int vendors)
+{
+    std::ofstream out(file, std::ios::binary);
+    for (int id = 1; id <= vendors; ++id)
+        out << 1000 + id << ",Supplier number " << id << "," << id << " Quarry Road,Springfield,IL,62701,217555"
+            << 1000 + id % 9000 << "\r\n";
+    check(static_cast<bool>(out), "writing the vendor file");
+}
+
+// The peak memory of a process of its own that imports a vendor file of `vendors` rows, in KiB.
+long vendorImportPeakKiB(const std::filesystem::path& root, int vendors)
+{
+    std::filesystem::create_directories(root);
+    const std::filesystem::path file = root / "Vendors.csv";
+    writeVendorFile(file, vendors);
+    int channel[2];
+    check(pipe(channel) == 0, "a pipe");
+    const pid_t child = fork();
+    check(child >= 0, "fork");
+    if (child == 0) {
+        close(channel[0]);
+        {
+            ImportCompany company(root / "company");
+            company.fill(0, 0);
+            company.importFromFile("Vendors", VendorLayout, file);
+        }
+        const long peak = peakMemoryKiB();
+        const bool sent = write(channel[1], &peak, sizeof peak) == static_cast<ssize_t>(sizeof peak);
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    long peak = 0;
+    const bool received = read(channel[0], &peak, sizeof peak) == static_cast<ssize_t>(sizeof peak);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    check(received && WIFEXITED(status) && WEXITSTATUS(status) == 0, "the vendor import of " + std::to_string(vendors));
+    return peak;
+}
+
+void printVendorPeaks(const std::filesystem::path& root, int small, int large)
+{
+    const long smallPeak = vendorImportPeakKiB(root / "vendors-small", small);
+    const long largePeak = vendorImportPeakKiB(root / "vendors-large", large);
+    std::printf("peak memory, vendor file of %d rows    %ld KiB\n", small, smallPeak);
+    std::printf("peak memory, vendor file of %d rows   %ld KiB\n", large, largePeak);
+    std::printf("ratio of the two peaks                %.2f\n",
+                smallPeak > 0 ? static_cast<double>(largePeak) / static_cast<double>(smallPeak) : 0.0);
+}
+
 } // namespace
 } // namespace corlane::bench
 
 int main(int argc, char** argv)
 {
     using namespace corlane::bench;
+    if (argc > 1 && std::strcmp(argv[1], "--vendors") == 0) {
+        const int small = argc > 2 ? std::atoi(argv[2]) : 100000;
+        const int large = argc > 3 ? std::atoi(argv[3]) : 1000000;
+        if (small < 1 || large < small) {
+            std::fprintf(stderr, "usage: bench_import --vendors SMALL LARGE\n");
+            return 2;
+        }
+        TemporaryFolder folder;
+        printVendorPeaks(folder.path(), small, large);
+        return 0;
+    }
     const int customers = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int items = argc > 2 ? std::atoi(argv[2]) : 20000;
     const int ledgerLines = argc > 3 ? std::atoi(argv[3]) : 1000000;
@@ -244,5 +333,6 @@ int main(int argc, char** argv)
     std::printf("import, company of no ledger lines    %.3f s\n", small.seconds);
     std::printf("peak memory of the import, no ledger  %ld KiB\n", small.peakKiB);
     std::printf("peak memory of the import, %d lines  %ld KiB\n", ledgerLines, large.peakKiB);
+    printVendorPeaks(folder.path(), 100000, 1000000);
     return 0;
 }

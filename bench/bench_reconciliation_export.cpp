@@ -17,7 +17,7 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
-#include "cormisc/transfer/exports/ReconciliationExport.h"
+#include "cormisc/transfer/outsidefiles/ReconciliationExport.h"
 #include "framework/ScriptedDesktopOpener.h"
 
 #include <sqlite3.h>

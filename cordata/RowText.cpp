@@ -413,12 +413,18 @@ std::vector<std::string> rowTexts(const TableDef& table, const void* record)
     return texts;
 }
 
-std::string writeTableText(const TableDef& table, const std::vector<std::vector<std::string>>& rows)
+std::string writeTableText(const TableDef& table, const std::vector<std::vector<std::string>>& rows,
+                           EmptyColumns empty)
 {
     if (rows.empty())
         return {};
     const std::vector<RowColumn> columns = columnsOf(table);
-    std::vector<std::size_t> chosen = rowtext::columnsWithValues(rows, columns.size());
+    std::vector<std::size_t> chosen;
+    if (empty == EmptyColumns::Kept)
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            chosen.push_back(column);
+    else
+        chosen = rowtext::columnsWithValues(rows, columns.size());
     rowtext::keepBlankRowsVisible(rows, columns.size(), chosen);
     std::vector<std::string> names;
     for (const RowColumn& column : columns)

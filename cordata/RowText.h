@@ -67,9 +67,15 @@ std::string columnText(const TableDef& table, const RowColumn& column, const voi
 // The values of every column of columnsOf(table) in `record`.
 std::vector<std::string> rowTexts(const TableDef& table, const void* record);
 
+// Whether a text of rows leaves out the columns that are empty in every row (the form cases and
+// the demonstration company keep their rows in), or keeps every column, so that the texts of two
+// companies' tables compare line by line.
+enum class EmptyColumns { Left, Kept };
+
 // The text of rows given as the values of every column of columnsOf(table), as rowTexts() makes
-// them: only the columns that hold a value in some row, in declaration order. "" when there are
-// no rows.
-std::string writeTableText(const TableDef& table, const std::vector<std::vector<std::string>>& rows);
+// them: only the columns that hold a value in some row (every column with EmptyColumns::Kept), in
+// declaration order. "" when there are no rows.
+std::string writeTableText(const TableDef& table, const std::vector<std::vector<std::string>>& rows,
+                           EmptyColumns empty = EmptyColumns::Left);
 
 } // namespace corlane::data

@@ -138,4 +138,31 @@ int Session::endTransaction(bool commit)
     return ErrorCode::Ok;
 }
 
+int Session::beginUnit()
+{
+    return unitStep(&StoreConnection::markUnit);
+}
+
+int Session::keepUnit()
+{
+    return unitStep(&StoreConnection::keepUnit);
+}
+
+int Session::undoUnit()
+{
+    return unitStep(&StoreConnection::undoUnit);
+}
+
+int Session::unitStep(UnitStep step)
+{
+    if (!transactionActive())
+        return fail(ErrorCode::NoLogoutActive);
+    for (StoreConnection* store : held_) {
+        std::string why;
+        if (const int code = (store->*step)(this, why); code != ErrorCode::Ok)
+            return fail(code, why);
+    }
+    return ErrorCode::Ok;
+}
+
 } // namespace corlane::data

@@ -8,6 +8,7 @@
 #include "cordata/Dictionary.h"
 #include "cordata/ErrorHandler.h"
 #include "cordata/Globals.h"
+#include "cordata/StoreConnection.h"
 #include "cordata/Table.h"
 #include "cordata/TableManager.h"
 #include "runtime/RuntimeContext.h"
@@ -65,6 +66,12 @@ public:
     int commit();
     int rollback();
     bool transactionActive() const { return !held_.empty(); }
+    // Rows that belong together inside the transaction (a pair, a row and its totals):
+    // beginUnit() marks where they start, keepUnit() keeps their writes, undoUnit() takes them
+    // back while the transaction goes on. Units nest; each call ends the unit begun last.
+    int beginUnit();
+    int keepUnit();
+    int undoUnit();
 
     // ERRORCODE() and ERROR() of the session's last table or transaction operation.
     int errorCode() const { return errorCode_; }
@@ -111,6 +118,8 @@ private:
         return ((address >> 4) ^ (address >> 12)) % RecentSlots;
     }
     int endTransaction(bool commit);
+    using UnitStep = int (StoreConnection::*)(const void*, std::string&);
+    int unitStep(UnitStep step);
 
     Company& company_;
     Globals& globals_;

@@ -121,6 +121,52 @@ int StoreConnection::rollback(const void* owner, std::string& errorText)
     return codeOf(rc);
 }
 
+namespace store_connection_detail {
+namespace {
+
+constexpr const char* UnitMark = "SAVEPOINT corlane_unit";
+constexpr const char* UnitKeep = "RELEASE SAVEPOINT corlane_unit";
+constexpr const char* UnitUndo = "ROLLBACK TO SAVEPOINT corlane_unit";
+
+} // namespace
+} // namespace store_connection_detail
+
+int StoreConnection::unitStatement(const void* owner, const char* sql, std::string& errorText)
+{
+    if (owner_ != owner) {
+        errorText = "the session holds no transaction on the " + storeNameOf(kind_);
+        return ErrorCode::NoLogoutActive;
+    }
+    return execute(sql, errorText);
+}
+
+int StoreConnection::markUnit(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    return unitStatement(owner, store_connection_detail::UnitMark, errorText);
+}
+
+int StoreConnection::keepUnit(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    return unitStatement(owner, store_connection_detail::UnitKeep, errorText);
+}
+
+int StoreConnection::undoUnit(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ == owner) {
+        // Rows read before may hold values the store no longer has, and what a table manager
+        // knew of its highest key may be gone: every table counts as written.
+        ++undone_;
+        for (auto& [table, count] : writeCounts_)
+            ++count;
+    }
+    if (const int code = unitStatement(owner, store_connection_detail::UnitUndo, errorText); code != ErrorCode::Ok)
+        return code;
+    return unitStatement(owner, store_connection_detail::UnitKeep, errorText);
+}
+
 std::uint64_t& StoreConnection::writeCount(std::string_view table)
 {
     auto found = writeCounts_.find(table);

@@ -54,6 +54,12 @@ public:
     int begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText);
     int commit(const void* owner, std::string& errorText);
     int rollback(const void* owner, std::string& errorText);
+    // A unit of rows inside the transaction `owner` holds (rows that belong together): begun
+    // by markUnit(), kept in the transaction by keepUnit(), taken back by undoUnit() with the
+    // transaction going on. Units nest; each call ends the unit begun last.
+    int markUnit(const void* owner, std::string& errorText);
+    int keepUnit(const void* owner, std::string& errorText);
+    int undoUnit(const void* owner, std::string& errorText);
     // Whether `session` may write now: no transaction is open, or it is the session's own.
     // The caller holds mutex().
     bool writableBy(const void* session) const { return owner_ == nullptr || owner_ == session; }
@@ -166,6 +172,9 @@ protected:
     bool snapshotOpen_ = false;     // a read snapshot of a run is open
 
 private:
+    // A unit's statement inside the transaction `owner` holds. The caller holds mutex().
+    int unitStatement(const void* owner, const char* sql, std::string& errorText);
+
     StoreBackend backend_;
     data::Store kind_;
     std::string location_;

@@ -2,7 +2,8 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/BrowseColumnFit.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/BrowseTags.h"
 #include "framework/BrowseValueText.h"
 #include "framework/WindowBase.h"
@@ -269,6 +270,7 @@ void BrowseList::showColumnWidths()
         columns->resizeSection(c, (format.width * characterWidth + 2) / 4);
         columns->setSectionResizeMode(c, format.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     }
+    fitColumns(list_, *columns);
 }
 
 int BrowseList::columnCount() const
@@ -387,6 +389,8 @@ void BrowseList::reset(const std::optional<BrowseRow>& keep, int keepPosition)
     selectRow(target);
     locating_ = false;
     refreshCount();
+    if (QHeaderView* columns = header(); columns != nullptr)
+        fitColumns(list_, *columns);
     afterChange();
 }
 

@@ -106,11 +106,16 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::DecorationRole:
+    case IconNameRole: {
+        std::string name;
         if (column == tagColumn_)
-            return icon(host_.isTagged(rows_[static_cast<std::size_t>(row)]) ? TaggedIcon : UntaggedIcon);
-        if (style != nullptr && !style->icon.empty())
-            return icon(style->icon);
-        return {};
+            name = host_.isTagged(rows_[static_cast<std::size_t>(row)]) ? TaggedIcon : UntaggedIcon;
+        else if (style != nullptr)
+            name = style->icon;
+        if (name.empty())
+            return {};
+        return role == IconNameRole ? QVariant(QString::fromStdString(name)) : QVariant(icon(name));
+    }
     default:
         return {};
     }

@@ -40,6 +40,8 @@ public:
     // The colours of a selected cell, for the list's delegate.
     static constexpr int SelectedForegroundRole = Qt::UserRole + 1;
     static constexpr int SelectedBackgroundRole = Qt::UserRole + 2;
+    // The name of the icon a cell shows ("~checkon.ico"), for a script that reads it.
+    static constexpr int IconNameRole = Qt::UserRole + 3;
 
     explicit BrowseModel(BrowseModelHost& host, QObject* parent = nullptr);
 

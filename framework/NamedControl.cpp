@@ -80,18 +80,35 @@ std::string shownCaption(std::string_view caption)
     return shown;
 }
 
+namespace {
+
+// Without a closing ":" and the blanks around it.
+std::string trimmedCaption(std::string text)
+{
+    const auto trim = [](std::string& part) {
+        part.erase(0, part.find_first_not_of(' '));
+        part.erase(part.find_last_not_of(' ') + 1);
+    };
+    trim(text);
+    if (text.ends_with(':'))
+        text.pop_back();
+    trim(text);
+    return text;
+}
+
+} // namespace
+
 std::string plainCaption(std::string_view caption)
 {
-    std::string plain = shownCaption(caption);
-    const auto trim = [](std::string& text) {
-        text.erase(0, text.find_first_not_of(' '));
-        text.erase(text.find_last_not_of(' ') + 1);
-    };
-    trim(plain);
-    if (plain.ends_with(':'))
-        plain.pop_back();
-    trim(plain);
-    return plain;
+    return trimmedCaption(shownCaption(caption));
+}
+
+bool namesCaption(std::string_view name, std::string_view caption)
+{
+    const QString shown = fromUtf8Name(plainCaption(caption));
+    // As the user reads it ("State Taxes & Accruals"), or with its shortcut marks ("&OK").
+    return sameName(fromUtf8Name(trimmedCaption(std::string(name))), shown) ||
+           sameName(fromUtf8Name(plainCaption(name)), shown);
 }
 
 bool findNamedControl(const WindowBase& window, std::string_view name, NamedControl& found, std::string& errorText)
@@ -102,13 +119,12 @@ bool findNamedControl(const WindowBase& window, std::string_view name, NamedCont
         return true;
     }
     const QString equate = fromUtf8Name(name.starts_with('?') ? name.substr(1) : name);
-    const QString caption = fromUtf8Name(plainCaption(name));
     std::vector<QWidget*> byEquate;
     std::vector<QWidget*> byCaption;
     for (QWidget* control : window.controls()) {
         if (sameName(control->objectName(), equate))
             addOnce(byEquate, control);
-        else if (sameName(fromUtf8Name(plainCaption(captionOf(*control).toStdString())), caption))
+        else if (namesCaption(name, captionOf(*control).toStdString()))
             addOnce(byCaption, captionTarget(*control));
     }
     // An equate names one control; a caption is only a name where no equate is.

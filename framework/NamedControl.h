@@ -35,5 +35,8 @@ std::string describeControl(const NamedControl& control);
 std::string shownCaption(std::string_view caption);
 // A caption as a user names it: as shown, without a closing ":" and the blanks around it.
 std::string plainCaption(std::string_view caption);
+// Whether NAME, as a user writes it in a script, names a control of that caption: the caption as
+// shown ("State Taxes & Accruals", "OK"), in any case, or written with its shortcut marks ("&OK").
+bool namesCaption(std::string_view name, std::string_view caption);
 
 } // namespace corlane::fw

@@ -1,12 +1,16 @@
 #include "framework/UserActions.h"
 
 #include "framework/ChartView.h"
+#include "framework/ListActions.h"
 #include "framework/WindowBase.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +137,38 @@ bool enterPlainText(QPlainTextEdit& box, const NamedControl& control, std::strin
     return true;
 }
 
+// Typed into a spin box, a date or a time entry and left, as with the Tab key; refused when the
+// box does not take the text (a date it cannot read, a number outside its range).
+bool enterSpinText(QAbstractSpinBox& box, const NamedControl& control, std::string_view value, std::string& errorText)
+{
+    if (box.isReadOnly()) {
+        errorText = describeControl(control) + " is read-only";
+        return false;
+    }
+    auto* line = box.findChild<QLineEdit*>();
+    QString text = fromUtf8Value(value);
+    int position = 0;
+    // A date or time is taken only as the entry's format writes it, and only within its range.
+    auto* dateTime = qobject_cast<QDateTimeEdit*>(&box);
+    const QDateTime typed = dateTime != nullptr ? QDateTime::fromString(text, dateTime->displayFormat()) : QDateTime();
+    if (line == nullptr || box.validate(text, position) != QValidator::Acceptable ||
+        (dateTime != nullptr &&
+         (!typed.isValid() || ((dateTime->displayedSections() & QDateTimeEdit::DateSections_Mask) != 0 &&
+                               (typed.date() < dateTime->minimumDate() || typed.date() > dateTime->maximumDate()))))) {
+        errorText = describeControl(control) + " does not take " + quotedValue(value);
+        return false;
+    }
+    box.setFocus(Qt::TabFocusReason);
+    const bool focused = box.hasFocus();
+    line->setText(text);
+    box.interpretText();
+    if (focused)
+        box.clearFocus();
+    else
+        Q_EMIT box.editingFinished();
+    return true;
+}
+
 // The first column the list shows, where a click on a row lands.
 int firstShownColumn(const QAbstractItemView& view, const QAbstractItemModel& model)
 {
@@ -152,12 +188,20 @@ bool enterValue(const NamedControl& control, std::string_view value, std::string
     auto* list = qobject_cast<QComboBox*>(control.widget);
     auto* box = qobject_cast<QAbstractButton*>(control.widget);
     auto* text = qobject_cast<QPlainTextEdit*>(control.widget);
-    if (line == nullptr && list == nullptr && text == nullptr && (box == nullptr || !box->isCheckable())) {
-        errorText = describeControl(control) + " cannot be set: set takes an entry, a drop list or a check box";
+    auto* spin = qobject_cast<QAbstractSpinBox*>(control.widget);
+    auto* rows = qobject_cast<QAbstractItemView*>(control.widget);
+    if (line == nullptr && list == nullptr && text == nullptr && spin == nullptr && rows == nullptr &&
+        (box == nullptr || !box->isCheckable())) {
+        errorText = describeControl(control) +
+                    " cannot be set: set takes an entry, a spin box, a drop list, a list or a check box";
         return false;
     }
     if (!reachable(control, errorText))
         return false;
+    if (spin != nullptr)
+        return enterSpinText(*spin, control, value, errorText);
+    if (rows != nullptr)
+        return clickRowShowing(control, value, errorText);
     if (line != nullptr)
         return enterText(*line, control, value, errorText);
     if (list != nullptr)
@@ -270,7 +314,6 @@ bool editCell(const NamedControl& control, int row, std::string_view column, std
 
 bool selectTab(const WindowBase& window, std::string_view name, std::string& errorText)
 {
-    const QString caption = fromUtf8Value(plainCaption(name));
     const QString equate = fromUtf8Value(name.starts_with('?') ? name.substr(1) : name);
     const auto named = [](const QString& one, const QString& other) {
         return !one.isEmpty() && one.compare(other, Qt::CaseInsensitive) == 0;
@@ -279,7 +322,7 @@ bool selectTab(const WindowBase& window, std::string_view name, std::string& err
     for (QWidget* control : window.controls())
         if (auto* sheet = qobject_cast<QTabWidget*>(control); sheet != nullptr)
             for (int tab = 0; tab < sheet->count(); ++tab)
-                if (named(fromUtf8Value(plainCaption(sheet->tabText(tab).toStdString())), caption) ||
+                if (namesCaption(name, sheet->tabText(tab).toStdString()) ||
                     named(sheet->widget(tab)->objectName(), equate))
                     matches.emplace_back(sheet, tab);
     const std::string described = "the tab " + quotedValue(name) + " in window " + window.procedureName();
@@ -309,6 +352,8 @@ bool shownText(const QWidget& control, std::string& text)
     else if (const auto* label = qobject_cast<const QLabel*>(&control))
         // A label marks a shortcut letter only when it labels a control.
         text = label->buddy() != nullptr ? shownCaption(label->text().toStdString()) : label->text().toStdString();
+    else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control))
+        text = spin->text().toStdString();
     else if (const auto* list = qobject_cast<const QComboBox*>(&control))
         text = list->currentText().toStdString();
     else if (const auto* button = qobject_cast<const QAbstractButton*>(&control))

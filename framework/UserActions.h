@@ -13,9 +13,10 @@ namespace corlane::fw {
 
 class WindowBase;
 
-// Enters the text into an entry or text box (the entry's editing then finishes), picks the
-// item of a drop list whose text it is (in any case), or sets a check box "on" or "off" (a
-// radio button only "on") by clicking it when it is not so already.
+// Enters the text into an entry, text box, spin box, date or time entry (the entry's editing then
+// finishes), picks the item of a drop list whose text it is (in any case), clicks the row of a
+// list that shows it (ListActions.h), or sets a check box "on" or "off" (a radio button only
+// "on") by clicking it when it is not so already.
 bool enterValue(const NamedControl& control, std::string_view value, std::string& errorText);
 
 // Clicks a button.
@@ -39,7 +40,7 @@ bool editCell(const NamedControl& control, int row, std::string_view column, std
 // sheet.
 bool selectTab(const WindowBase& window, std::string_view name, std::string& errorText);
 
-// The text the control shows: an entry's, text box's or label's text, a drop list's current
+// The text the control shows: an entry's, text box's, spin box's or label's text, a drop list's current
 // item, a button's caption (without "&"), "on" or "off" for a check box or radio button. False
 // for a control that shows no text of its own.
 bool shownText(const QWidget& control, std::string& text);

@@ -2,6 +2,8 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "framework/BrowseColumnFit.h"
+#include "framework/ButtonCaptions.h"
 #include "framework/ControlSpellCheck.h"
 #include "framework/DesktopOpener.h"
 #include "framework/DesktopPlacement.h"
@@ -199,6 +201,7 @@ void WindowBase::showWindow()
     else
         frame_->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     applyUserFont();
+    captionBlankButtons(*frame_);
     if (keepsPlacement())
         restorePlacement();
     connectControls();
@@ -236,6 +239,11 @@ void WindowBase::afterOpen()
         open();
         return Level::Benign;
     });
+    // The open step may have given buttons their pictures, or found them missing, and has
+    // filled the lists.
+    captionBlankButtons(*frame_);
+    for (QAbstractItemView* list : frame_->findChildren<QAbstractItemView*>())
+        keepColumnsFitted(*list);
     // Posted events keep their order: the move onto the desktop, then the script, then ready.
     QCoreApplication::postEvent(frame_.get(), new QEvent(WindowFrame::MoveOntoDesktopEvent));
     QMetaObject::invokeMethod(frame_.get(), [this] { runScriptAction(); }, Qt::QueuedConnection);

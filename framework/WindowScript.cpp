@@ -1,10 +1,25 @@
 #include "framework/WindowScript.h"
 
+#include <cctype>
+
 namespace corlane::fw {
+
+namespace {
+
+// Procedure names are the same in any case ("UPDATESIGNATURES" is the window UpdateSignatures).
+std::string keyOf(const std::string& procedureName)
+{
+    std::string key = procedureName;
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+} // namespace
 
 WindowScript& WindowScript::on(const std::string& procedureName, Action action)
 {
-    actions_[procedureName].push_back(std::move(action));
+    actions_[keyOf(procedureName)].push_back(std::move(action));
     return *this;
 }
 
@@ -17,8 +32,9 @@ WindowScript& WindowScript::otherwise(Action action)
 WindowScript::Action WindowScript::take(const std::string& procedureName)
 {
     opened_.push_back(procedureName);
-    const auto found = actions_.find(procedureName);
-    std::size_t& used = used_[procedureName];
+    const std::string key = keyOf(procedureName);
+    const auto found = actions_.find(key);
+    std::size_t& used = used_[key];
     if ((found == actions_.end() || used >= found->second.size()) && otherwise_)
         return otherwise_;
     if (found == actions_.end() || used >= found->second.size())
@@ -28,8 +44,9 @@ WindowScript::Action WindowScript::take(const std::string& procedureName)
 
 WindowScript::Action WindowScript::takeIfAny(const std::string& procedureName)
 {
-    const auto found = actions_.find(procedureName);
-    if (found == actions_.end() || used_[procedureName] >= found->second.size()) {
+    const std::string key = keyOf(procedureName);
+    const auto found = actions_.find(key);
+    if (found == actions_.end() || used_[key] >= found->second.size()) {
         opened_.push_back(procedureName);
         return {};
     }

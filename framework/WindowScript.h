@@ -1,6 +1,6 @@
 #pragma once
 // A script of what a user does in the windows, for tests and scripted calls: actions keyed by
-// procedure name, each run once when a window of that name has opened (after its open step and
+// procedure name (in any case: "UPDATESIGNATURES" is the window UpdateSignatures), each run once when a window of that name has opened (after its open step and
 // its move onto the desktop), in the order they were added. Nested modal windows are driven the
 // same way: the action of the outer window presses the button that opens the inner one, whose
 // own action runs as soon as it opens.

@@ -13,13 +13,18 @@
 #include "framework/WindowBase.h"
 #include "framework/WindowScript.h"
 #include "host/CallArguments.h"
+#include "host/CallMessagePort.h"
+#include "host/CallStop.h"
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
 #include "host/PrePostingOffer.h"
+#include "host/ProcedureRights.h"
+#include "host/WindowLeftOpen.h"
 #include "host/WindowScriptPlayer.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -110,6 +115,13 @@ void answerEveryPostingExceptionsWindow(fw::WindowScript& script)
     });
 }
 
+// The failure a message of the call told, when the call's messages go through its own port.
+std::string failureTold(HostProgram& program)
+{
+    const auto* port = dynamic_cast<const CallMessagePort*>(&program.messages());
+    return port == nullptr ? std::string() : port->failureTold();
+}
+
 } // namespace
 
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText)
@@ -133,29 +145,33 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
         script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
     if (scripted.count("PreviewPostingErrors") == 0)
         answerEveryPostingExceptionsWindow(script);
+    // The windows below are answered whole: one that the answer leaves open ends the call.
+    const auto unattended = [&script, &scripted](const char* name, std::function<void(fw::WindowBase&)> answer) {
+        if (scripted.count(name) != 0)
+            return;
+        script.on(name, [name = std::string(name), answer = std::move(answer)](fw::WindowBase& window) {
+            answer(window);
+            stopWhenLeftOpen(window, [name] {
+                throw fw::UnexpectedWindow("the window " + name + " is still open after the call's own answer to it");
+            });
+        });
+    };
     // The list of a run's errors only shows what its messages said already: a call closes it,
     // and the run ends as its errors ended it.
-    if (scripted.count("BrowsePostingErrors") == 0)
-        script.on("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
-    if (scripted.count("ImportData") == 0)
-        script.on("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
-    if (scripted.count("ImportIIF") == 0)
-        script.on("ImportIIF", [](fw::WindowBase& window) { cormisc::importIIFUnattended(window, std::cout); });
+    unattended("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
+    unattended("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
+    unattended("ImportIIF", [](fw::WindowBase& window) { cormisc::importIIFUnattended(window, std::cout); });
     // The items of an IIF file come with their ids: a call proceeds with them as they are.
-    if (scripted.count("AssignItemID") == 0)
-        script.on("AssignItemID", [](fw::WindowBase& window) { window.press("?OK"); });
+    unattended("AssignItemID", [](fw::WindowBase& window) { window.press("?OK"); });
     for (const char* utility : {"BackupBasic", "BackupEnhanced"})
-        if (scripted.count(utility) == 0)
-            script.on(utility, cormisc::backup::workBackupUtilityUnattended);
+        unattended(utility, cormisc::backup::workBackupUtilityUnattended);
     // Unless a window script answers the offer of a backup before a posting, it is skipped.
-    if (scripted.count("PrePostBackup") == 0)
-        script.on("PrePostBackup", [](fw::WindowBase& window) { window.press("?SkipBackup"); });
-    if (scripted.count("BrowseRestoreQ") == 0)
-        script.on("BrowseRestoreQ", cormisc::backup::chooseNewestBackupUnattended);
+    unattended("PrePostBackup", [](fw::WindowBase& window) { window.press("?SkipBackup"); });
+    unattended("BrowseRestoreQ", cormisc::backup::chooseNewestBackupUnattended);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
-                   const WindowScriptPlayer* player, bool offerBackup)
+                   const WindowScriptPlayer* player, bool offerBackup, const CallStop* stop)
 {
     std::string errorText;
     if (!setGlobals(program.globals(), program.session().thread(), request, errorText)) {
@@ -169,41 +185,82 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         errors << "corlane: " << errorText << "\n";
         return ExitWrongCommand;
     }
+    // As the main program's menu does, a procedure that changes data first asks the user's rights.
+    if (const std::string refusal = rightsRefusal(program.session(), call.entry->name); !refusal.empty()) {
+        errors << "corlane: " << refusal << "\n";
+        return ExitNotFinished;
+    }
     cormisc::PostingModule& postings = program.library().postingModule();
     postings.RunEnd = cormisc::PostingRunEnd::NotRun;
 
+    // A call ended as Cancel would end it tells why once its procedure has returned.
+    const auto stopped = [&] {
+        if (stop == nullptr || !stop->stopped())
+            return false;
+        errors << "corlane: " << stop->reason(request.procedure) << "\n";
+        return true;
+    };
     try {
         // As from the menu, a posting first offers a backup while the user wants the offer.
         if (offerBackup)
             offerBackupBeforePosting(program, request.procedure);
         call.result = call.entry->call(program.session(), program.environment(), call.arguments);
-    } catch (const WindowScriptStop& stop) {
-        errors << "corlane: " << stop.what() << "\n";
+    } catch (const WindowScriptStop& scriptStop) {
+        if (!stopped())
+            errors << "corlane: " << scriptStop.what() << "\n";
         return ExitNotFinished;
     } catch (const UnexpectedMessage&) {
+        if (stopped())
+            return ExitNotFinished;
         // The message and why it had no answer are printed already.
         errors << "corlane: " << request.procedure << " stopped at a message that the answers given do not answer\n";
         return ExitNotFinished;
-    } catch (const fw::UnexpectedWindow& stop) {
-        errors << "corlane: " << request.procedure << " opened a window that nobody can work: " << stop.what()
+    } catch (const fw::UnexpectedWindow& unexpected) {
+        stopped();
+        errors << "corlane: " << request.procedure << " opened a window that nobody can work: " << unexpected.what()
                << "\n";
         return ExitNotFinished;
     } catch (const fw::ProcedureFailed& failure) {
-        // Its message, with the reason, is printed already.
-        errors << "corlane: " << request.procedure << " failed: " << failure.what() << "\n";
+        stopped();
+        // Its message, with the reason, is printed already; the first that told of a failure
+        // names it again.
+        const std::string told = failureTold(program);
+        const std::string why = told.empty() ? std::string(failure.what()) : told;
+        if (!failure.saved().empty()) {
+            errors << "corlane: " << request.procedure << " saved " << failure.saved() << ", then failed: " << why
+                   << "\n";
+            return ExitPartlySaved;
+        }
+        errors << "corlane: " << request.procedure << " failed: " << why << "\n";
         return ExitNotFinished;
-    } catch (const fw::UnexpectedDialog& stop) {
-        errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << stop.what()
+    } catch (const fw::UnexpectedDialog& unexpected) {
+        stopped();
+        errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << unexpected.what()
                << "\n";
         return ExitNotFinished;
     } catch (const std::exception& failure) {
-        errors << "corlane: " << request.procedure << " failed: " << failure.what() << "\n";
+        stopped();
+        // A fault of the program, not of what the user asked: its text is for a developer.
+        const std::string told = failureTold(program);
+        errors << "corlane: " << request.procedure << " stopped on an internal error of the program"
+               << (told.empty() ? std::string(".") : "; before it: " + told) << "\n";
         return ExitNotFinished;
     }
+    if (stopped())
+        return ExitNotFinished;
     printCallResults(out, *call.entry, call.result, call.arguments);
     printGlobals(program, request, out);
-    out << request.procedure << " ran to its end." << std::endl;
     const PostingCallEnd posting = postingCallEnd(request.procedure, postings.RunEnd);
+    // A procedure that told of its failure (refused, undone, not saved) returns as one that did
+    // its work would: the call ends as a failure, unless a posting's own end says more.
+    const std::string told = failureTold(program);
+    if (!told.empty() && posting.status == ExitDone) {
+        if (!posting.text.empty())
+            out << posting.text << std::endl;
+        errors << "corlane: " << request.procedure << " did not end well: " << told << "\n";
+        return ExitNotFinished;
+    }
+    out << request.procedure << " ran to its end." << std::endl;
     if (!posting.text.empty())
         out << posting.text << std::endl;
     if (player != nullptr && !player->unusedBlocks().empty()) {

@@ -16,6 +16,7 @@ class WindowScript;
 
 namespace corlane::host {
 
+class CallStop;
 class HostProgram;
 class WindowScriptPlayer;
 
@@ -40,8 +41,11 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
 // its window script: a stop of the script answers ExitNotFinished with the file and line, and so
 // does a call that ran to its end with blocks of the script left unused. With `offerBackup`, a
 // posting first offers a backup while the user wants the offer, as the main window's menu does
-// (PrePostingOffer.h); the program's own call sets it.
+// (PrePostingOffer.h); the program's own call sets it. With `stop`, a call that its message port
+// or its player ended as Cancel would end it (CallStop.h) tells the reason once the procedure has
+// returned and answers ExitNotFinished.
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
-                   const WindowScriptPlayer* player = nullptr, bool offerBackup = false);
+                   const WindowScriptPlayer* player = nullptr, bool offerBackup = false,
+                   const CallStop* stop = nullptr);
 
 } // namespace corlane::host

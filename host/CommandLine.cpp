@@ -248,9 +248,10 @@ std::string usageText()
            "Without call, the main window opens; with no display, a summary of the company is printed.\n"
            "Exit status: 0 done (a posting: completed); 1 the company cannot be opened; 2 a wrong\n"
            "command line, an unknown procedure or global, a window script that cannot be read; 3 the\n"
-           "procedure did not run to its end (a window script stopped or left a block unused);\n"
-           "a posting that did not complete: 4 not started (refused, cancelled), 5 unknown posting\n"
-           "type, 6 tables held by another station, 7 nothing to post, 8 halted, 9 undone.\n";
+           "procedure did not run to its end (a failure it told, a window script stopped or left a\n"
+           "block unused); a posting that did not complete: 4 not started (refused, cancelled),\n"
+           "5 unknown posting type, 6 tables held by another station, 7 nothing to post, 8 halted,\n"
+           "9 undone; 10 part of the work saved, then a failure.\n";
 }
 
 } // namespace corlane::host

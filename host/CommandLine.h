@@ -51,6 +51,8 @@ enum ExitStatus : int {
                                // the Missing Accounts test) and rolled back
     ExitPostingUndone = 9,     // the posting went through and was undone (Undo, a refused
                                // override, a failed commit), or it was a preview
+    ExitPartlySaved = 10,      // the procedure saved part of its work for good, then failed: what
+                               // it saved and what it did not are named
 };
 
 struct GlobalAssignment {

@@ -14,13 +14,16 @@
 #include "cormisc/posting/runfiles/FinishPendingPostingFiles.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "host/ContextGlobals.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "host/HostProcedures.h"
+#include "runtime/FileReplacement.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/UserFolders.h"
 
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace corlane::host {
 
@@ -45,6 +48,28 @@ fs::path readOnlyStoreFile(data::Company& company)
             return store.location();
     }
     return {};
+}
+
+// The files that writers killed on the way left half-made (runtime/FileReplacement.h) in the
+// company's folders: the data folder and the folders in it, the PDF folder and the folder of the
+// settings files. Those of writers still at work, in another program too, stay.
+void removeAbandonedStagedFiles(const std::vector<fs::path>& folders)
+{
+    std::vector<fs::path> swept;
+    const auto sweep = [&](const fs::path& folder) {
+        if (folder.empty() || std::find(swept.begin(), swept.end(), folder) != swept.end())
+            return;
+        swept.push_back(folder);
+        removeAbandonedReplacementsIn(folder);
+    };
+    for (const fs::path& folder : folders)
+        sweep(folder);
+    std::error_code error;
+    for (fs::directory_iterator it(folders.front(), error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        if (it->is_directory(kind) && !it->is_symlink(kind))
+            sweep(it->path());
+    }
 }
 
 } // namespace
@@ -99,7 +124,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
         warnings_.push_back(note);
     }
     if (demo) {
-        if (int code = createDemoCompany(*session_)) {
+        if (int code = createDemoCompany(*session_, folders.demoDay)) {
             errorText = "the demonstration company could not be created: " + session_->errorText();
             return code;
         }
@@ -119,6 +144,8 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
         return code;
     }
     loadContextGlobals(globals_, CompanyContext{data, control, userId, userAppDataFolder()}, setup);
+    removeAbandonedStagedFiles({data, fs::path(std::string(globals_.PDFPATH.clip())),
+                                fs::path(std::string(globals_.INIPATH.clip()))});
     // What backups killed on the way left in the company's destinations goes (the generations stay).
     cormisc::backup::removeAbandonedBackupWork(*session_, setup.BackupDataPath.str());
     // A card-number key that an earlier program kept in CNSetup.ini goes into its own file.

@@ -19,6 +19,8 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/RunRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "runtime/Dates.h"
+#include "runtime/MessagePort.h"
 #include "runtime/SystemRuntimeContext.h"
 
 #include <filesystem>
@@ -51,6 +53,7 @@ struct HostFolders {
     std::filesystem::path data;
     std::filesystem::path control; // blank: the data folder
     std::string database;          // a PostgreSQL database; blank: as the data folder says
+    Date demoDay = 0;              // the day a demonstration company made by open() is made on; 0: today
 };
 
 class HostProgram {
@@ -80,6 +83,7 @@ public:
     bool call(std::string_view name);
 
     data::Globals& globals() { return globals_; }
+    MessagePort& messages() { return ports_.messages; }
     fw::ProcedureRegistry& registry() { return registry_; }
     fw::RunRegistry& runs() { return runs_; }
     cormisc::CormiscLibrary& library() { return library_; }

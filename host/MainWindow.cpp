@@ -6,6 +6,7 @@
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
 #include "host/PrePostingOffer.h"
+#include "host/ProcedureRights.h"
 #include "host/StartupOverview.h"
 #include "runtime/MessagePort.h"
 
@@ -15,9 +16,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFontMetrics>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace corlane::host {
@@ -39,7 +46,28 @@ MainWindow::MainWindow(HostProgram& program, std::function<void()> requestQuit)
     setWindowTitle(qt(globals.GNAME.clip()) + QStringLiteral(" - ") + qt(globals.COMPANYNAME.clip()));
     buildMenus();
     buildParticulars();
-    resize(720, 420);
+    resize(std::max(720, menusWidth()), 420);
+}
+
+int MainWindow::menusWidth()
+{
+    // As the menu bar lays out its titles: each one's text in the style's item, the spacing
+    // between items, the bar's own margins and frame.
+    QMenuBar& bar = *menuBar();
+    const QStyle& style = *bar.style();
+    const QFontMetrics metrics(bar.font());
+    const int spacing = style.pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar);
+    int width = 2 * (style.pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar) +
+                     style.pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar));
+    for (QAction* action : bar.actions()) {
+        QStyleOptionMenuItem option;
+        option.initFrom(&bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = action->text();
+        const QSize text = style.itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, action->text()).size();
+        width += style.sizeFromContents(QStyle::CT_MenuBarItem, &option, text, &bar).width() + spacing;
+    }
+    return width;
 }
 
 void MainWindow::buildMenus()
@@ -86,6 +114,14 @@ void MainWindow::buildParticulars()
 void MainWindow::start(const std::string& name)
 {
     try {
+        if (const std::string refusal = rightsRefusal(program_.session(), name); !refusal.empty()) {
+            Message refused;
+            refused.caption = "Insufficient Access";
+            refused.text = refusal;
+            refused.icon = MessageIcon::Exclamation;
+            program_.session().context().messages().ask(refused);
+            return;
+        }
         // A posting entry first offers a backup, while the user has not switched the offer off.
         offerBackupBeforePosting(program_, name);
         prepareMenuCall(program_.globals(), name);

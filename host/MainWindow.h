@@ -30,6 +30,8 @@ protected:
 
 private:
     void buildMenus();
+    // The width at which the menu bar shows every menu title on one line.
+    int menusWidth();
     void buildParticulars();
 
     HostProgram& program_;

@@ -19,7 +19,7 @@ struct VerbWord {
     ScriptVerb verb;
 };
 
-constexpr std::array<VerbWord, 10> Verbs{{{"set", ScriptVerb::Set},
+constexpr std::array<VerbWord, 17> Verbs{{{"set", ScriptVerb::Set},
                                          {"press", ScriptVerb::Press},
                                          {"select", ScriptVerb::Select},
                                          {"edit", ScriptVerb::Edit},
@@ -28,7 +28,17 @@ constexpr std::array<VerbWord, 10> Verbs{{{"set", ScriptVerb::Set},
                                          {"shot", ScriptVerb::Shot},
                                          {"close", ScriptVerb::Close},
                                          {"wait", ScriptVerb::Wait},
-                                         {"click", ScriptVerb::Click}}};
+                                         {"click", ScriptVerb::Click},
+                                         {"expect-rows", ScriptVerb::ExpectRows},
+                                         {"expect-cell", ScriptVerb::ExpectCell},
+                                         {"expect-icon", ScriptVerb::ExpectIcon},
+                                         {"double-click", ScriptVerb::DoubleClick},
+                                         {"click-header", ScriptVerb::ClickHeader},
+                                         {"file", ScriptVerb::File},
+                                         {"clipboard", ScriptVerb::Clipboard}}};
+
+// The longest a window is held by wait.
+constexpr int MaxWaitSeconds = 600;
 
 std::string_view withoutBlanks(std::string_view text)
 {
@@ -115,7 +125,8 @@ bool readRow(std::string_view rest, ScriptAction& action, std::string& fault)
     const auto [stop, error] = std::from_chars(row.data(), end, action.row);
     if (action.target.empty() || row.empty() || error != std::errc() || stop != end || action.row < 1) {
         fault = action.verb == ScriptVerb::Click ? "click needs the name of a chart and a point number from 1"
-                                                 : "select needs the name of a list and a row number from 1";
+                                                 : std::string(verbName(action.verb)) +
+                                                       " needs the name of a list and a row number from 1";
         if (!row.empty())
             fault += ", not " + inQuotes(row);
         return false;
@@ -123,10 +134,15 @@ bool readRow(std::string_view rest, ScriptAction& action, std::string& fault)
     return true;
 }
 
-// The list, the row, the column's header and the value of edit.
+// The list, the row, the column's header and the value of edit (the text of expect-cell, the
+// icon's name of expect-icon).
 bool readCell(std::string_view rest, ScriptAction& action, std::string& fault)
 {
-    constexpr const char* Needs = "edit needs the name of a list, a row number from 1, a column's header and a value";
+    const std::string Needs = std::string(verbName(action.verb)) +
+                              " needs the name of a list, a row number from 1, a column's header and " +
+                              (action.verb == ScriptVerb::Edit         ? "a value"
+                               : action.verb == ScriptVerb::ExpectCell ? "a text"
+                                                                       : "an icon's name");
     std::string row;
     if (!takeName(rest, action.target, fault) || !takeName(rest, row, fault))
         return false;
@@ -141,15 +157,73 @@ bool readCell(std::string_view rest, ScriptAction& action, std::string& fault)
     if (!takeName(rest, action.column, fault))
         return false;
     if (action.column.empty() || withoutBlanks(rest).empty()) {
-        fault = std::string(Needs) + " (\"\" for an empty one)";
+        fault = Needs + " (\"\" for an empty one)";
         return false;
     }
     return takeText(rest, action.value, fault);
 }
 
+// A whole number from `least` to `most` that is the rest of the line.
+bool readNumber(std::string_view rest, int least, int most, int& number)
+{
+    const std::string_view text = withoutBlanks(rest);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && stop == end && number >= least && number <= most;
+}
+
+// The list and the count of expect-rows.
+bool readCount(std::string_view rest, ScriptAction& action, std::string& fault)
+{
+    if (!takeName(rest, action.target, fault))
+        return false;
+    if (action.target.empty() || !readNumber(rest, 0, 1'000'000'000, action.row)) {
+        fault = "expect-rows needs the name of a list and a count of rows from 0";
+        if (!withoutBlanks(rest).empty())
+            fault += ", not " + inQuotes(withoutBlanks(rest));
+        return false;
+    }
+    return true;
+}
+
+// The list and the column's header of click-header.
+bool readHeader(std::string_view rest, ScriptAction& action, std::string& fault)
+{
+    if (!takeName(rest, action.target, fault) || !takeText(rest, action.column, fault))
+        return false;
+    if (action.target.empty() || action.column.empty()) {
+        fault = "click-header needs the name of a list and a column's header";
+        return false;
+    }
+    return true;
+}
+
 bool readAction(std::string_view rest, ScriptAction& action, std::string& fault)
 {
     switch (action.verb) {
+    case ScriptVerb::ExpectRows:
+        return readCount(rest, action, fault);
+    case ScriptVerb::ExpectCell:
+    case ScriptVerb::ExpectIcon:
+        return readCell(rest, action, fault);
+    case ScriptVerb::DoubleClick:
+        return readRow(rest, action, fault);
+    case ScriptVerb::ClickHeader:
+        return readHeader(rest, action, fault);
+    case ScriptVerb::File:
+        if (!takeText(rest, action.target, fault))
+            return false;
+        if (action.target.empty()) {
+            fault = "file needs the path that answers the next file dialog";
+            return false;
+        }
+        return true;
+    case ScriptVerb::Clipboard:
+        if (withoutBlanks(rest).empty()) {
+            fault = "clipboard needs a text (\"\" for an empty one)";
+            return false;
+        }
+        return takeText(rest, action.value, fault);
     case ScriptVerb::Set:
     case ScriptVerb::Expect:
         return readNameAndText(rest, action, fault);
@@ -175,8 +249,14 @@ bool readAction(std::string_view rest, ScriptAction& action, std::string& fault)
             return false;
         }
         return true;
-    case ScriptVerb::Close:
     case ScriptVerb::Wait:
+        if (!withoutBlanks(rest).empty() && !readNumber(rest, 1, MaxWaitSeconds, action.row)) {
+            fault = "wait takes nothing after it, or the seconds to hold the window, from 1 to " +
+                    std::to_string(MaxWaitSeconds) + ", not " + inQuotes(withoutBlanks(rest));
+            return false;
+        }
+        return true;
+    case ScriptVerb::Close:
         if (!withoutBlanks(rest).empty()) {
             fault = std::string(verbName(action.verb)) + " takes nothing after it";
             return false;
@@ -247,7 +327,9 @@ private:
                 verb = known.verb;
                 return true;
             }
-        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, click, edit, tab, expect, shot, close or wait";
+        fault = "unknown action " + inQuotes(word) + "; a line is window, set, press, select, click, "
+                "double-click, click-header, edit, tab, expect, expect-rows, expect-cell, expect-icon, file, "
+                "clipboard, shot, close or wait";
         return false;
     }
 

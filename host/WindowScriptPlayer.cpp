@@ -1,16 +1,22 @@
 #include "host/WindowScriptPlayer.h"
 
+#include "framework/ListActions.h"
 #include "framework/NamedControl.h"
+#include "framework/core/ScriptedDialogPort.h"
 #include "framework/UserActions.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
+#include "host/WindowLeftOpen.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <filesystem>
 #include <utility>
@@ -38,8 +44,9 @@ private:
 
 } // namespace
 
-WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out)
-    : script_(std::move(script)), out_(out), used_(script_.blocks.size(), false)
+WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out, CallStop* stop,
+                                       fw::ScriptedDialogPort* dialogs)
+    : script_(std::move(script)), out_(out), callStop_(stop), dialogs_(dialogs), used_(script_.blocks.size(), false)
 {
 }
 
@@ -48,7 +55,15 @@ void WindowScriptPlayer::install(fw::WindowScript& windows)
     for (std::size_t block = 0; block < script_.blocks.size(); ++block)
         windows.on(script_.blocks[block].window, [this, block](fw::WindowBase& window) { play(block, window); });
     windows.otherwise([this](fw::WindowBase& window) {
-        stop(currentLine(), "the window " + window.procedureName() + " opened, and the script has no block left for it");
+        if (callStop_ != nullptr && callStop_->stopped()) {
+            endAsCancel(window, nullptr);
+            return;
+        }
+        try {
+            stop(currentLine(), "the window " + window.procedureName() + " opened, and the script has no block left for it");
+        } catch (const WindowScriptStop& stopped) {
+            endAsCancel(window, &stopped);
+        }
     });
 }
 
@@ -76,30 +91,68 @@ void WindowScriptPlayer::play(std::size_t index, fw::WindowBase& window)
     used_[index] = true;
     out_ << "Window: " << window.procedureName() << " " << quotedText(window.window().windowTitle().toStdString())
          << std::endl;
-    for (const ScriptAction& action : block.actions) {
-        if (window.closing())
-            stop(action.line, "the window " + block.window + " has closed before this line");
-        const RunningLine running(running_, action.line);
-        lastLine_ = action.line;
-        carryOut(action, window);
+    try {
+        for (const ScriptAction& action : block.actions) {
+            if (callStop_ != nullptr && callStop_->stopped()) {
+                endAsCancel(window, nullptr);
+                return;
+            }
+            if (window.closing())
+                stop(action.line, "the window " + block.window + " has closed before this line");
+            const RunningLine running(running_, action.line);
+            lastLine_ = action.line;
+            carryOut(action, window);
+        }
+        if (callStop_ != nullptr && callStop_->stopped()) {
+            endAsCancel(window, nullptr);
+            return;
+        }
+        // Nobody is there to close it: the call would wait for ever.
+        if (!window.closing() && !window.worksByItself())
+            stop(block.actions.back().line, "the window " + block.window +
+                                                " is still open after the last line of its block; end the block with "
+                                                "a line that closes it (press OK, close ...)");
+    } catch (const WindowScriptStop& stopped) {
+        endAsCancel(window, &stopped);
     }
-    // Nobody is there to close it: the call would wait for ever.
+    // A window at work by itself (a message on its way to the mail server) is left to its work;
+    // the call ends if it is still open once that work is done.
+    if (!window.closing() && window.worksByItself()) {
+        const int last = block.actions.back().line;
+        const std::string name = block.window;
+        stopWhenLeftOpen(window, [this, last, name] {
+            stop(last, "the window " + name +
+                           " is still open after the last line of its block; end the block with a line that closes it "
+                           "(press OK, close ...)");
+        });
+    }
+}
+
+void WindowScriptPlayer::endAsCancel(fw::WindowBase& window, const WindowScriptStop* stop)
+{
+    if (callStop_ == nullptr) {
+        if (stop != nullptr)
+            throw *stop;
+        return;
+    }
+    if (stop != nullptr)
+        callStop_->scriptStopped(stop->what());
+    if (!window.closing())
+        window.requestClose();
     if (!window.closing() && !window.worksByItself())
-        stop(block.actions.back().line, "the window " + block.window +
-                                            " is still open after the last line of its block; end the block with "
-                                            "a line that closes it (press OK, close ...)");
+        throw WindowScriptStop(callStop_->reason(window.procedureName()) + "; the window " + window.procedureName() +
+                               " stays open when it is closed");
 }
 
 void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& window)
 {
     std::string errorText;
     fw::NamedControl control;
-    const bool namesControl = action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Press ||
-                              action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit ||
-                              action.verb == ScriptVerb::Expect || action.verb == ScriptVerb::Click;
+    const bool namesControl = action.verb != ScriptVerb::Tab && action.verb != ScriptVerb::Shot &&
+                              action.verb != ScriptVerb::Close && action.verb != ScriptVerb::Wait &&
+                              action.verb != ScriptVerb::File && action.verb != ScriptVerb::Clipboard;
     if (namesControl && !fw::findNamedControl(window, action.target, control, errorText))
         stop(action.line, errorText);
-    std::string shown;
     switch (action.verb) {
     case ScriptVerb::Set:
         if (!fw::enterValue(control, action.value, errorText))
@@ -126,10 +179,22 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
             stop(action.line, errorText);
         break;
     case ScriptVerb::Expect:
-        if (!fw::shownText(*control.widget, shown))
-            stop(action.line, fw::describeControl(control) + " shows no text of its own");
-        if (shown != action.value)
-            stop(action.line, fw::describeControl(control) + " shows " + quotedText(shown) + ", not " + quotedText(action.value));
+        expectShown(action, control);
+        break;
+    case ScriptVerb::ExpectRows:
+    case ScriptVerb::ExpectCell:
+    case ScriptVerb::ExpectIcon:
+    case ScriptVerb::DoubleClick:
+    case ScriptVerb::ClickHeader:
+        carryOutInList(action, control);
+        break;
+    case ScriptVerb::File:
+        if (dialogs_ == nullptr)
+            stop(action.line, "no file dialog of this call can be answered");
+        dialogs_->file(action.target);
+        break;
+    case ScriptVerb::Clipboard:
+        QGuiApplication::clipboard()->setText(QString::fromStdString(action.value));
         break;
     case ScriptVerb::Shot:
         savePicture(action, window);
@@ -138,8 +203,77 @@ void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& wi
         window.requestClose();
         break;
     case ScriptVerb::Wait:
-        waitForBackgroundWork(action, window);
+        if (action.row > 0)
+            holdWindow(action, window);
+        else
+            waitForBackgroundWork(action, window);
         break;
+    }
+}
+
+// What the user reads: a control that is not shown shows nothing; a figure is read without the
+// blanks its picture pads it with.
+void WindowScriptPlayer::expectShown(const ScriptAction& action, const fw::NamedControl& control)
+{
+    std::string shown;
+    if (!control.widget->isVisible())
+        stop(action.line, fw::describeControl(control) + " is not shown");
+    if (!fw::shownText(*control.widget, shown))
+        stop(action.line, fw::describeControl(control) + " shows no text of its own");
+    const QString seen = QString::fromStdString(shown).trimmed();
+    if (seen != QString::fromStdString(action.value).trimmed())
+        stop(action.line, fw::describeControl(control) + " shows " + quotedText(seen.toStdString()) + ", not " +
+                              quotedText(action.value));
+}
+
+void WindowScriptPlayer::carryOutInList(const ScriptAction& action, const fw::NamedControl& control)
+{
+    std::string errorText;
+    std::string shown;
+    int rows = 0;
+    switch (action.verb) {
+    case ScriptVerb::ExpectRows:
+        if (!fw::countRows(control, rows, errorText))
+            stop(action.line, errorText);
+        if (rows != action.row)
+            stop(action.line, fw::describeControl(control) + " shows " + std::to_string(rows) +
+                                  (rows == 1 ? " row" : " rows") + ", not " + std::to_string(action.row));
+        break;
+    case ScriptVerb::ExpectCell:
+    case ScriptVerb::ExpectIcon: {
+        const bool icon = action.verb == ScriptVerb::ExpectIcon;
+        if (!(icon ? fw::cellIconName(control, action.row, action.column, shown, errorText)
+                   : fw::cellText(control, action.row, action.column, shown, errorText)))
+            stop(action.line, errorText);
+        const std::string wanted = icon ? action.value : QString::fromStdString(action.value).trimmed().toStdString();
+        if (shown != wanted)
+            stop(action.line, fw::describeControl(control) + ": the cell of row " + std::to_string(action.row) +
+                                  " under " + quotedText(action.column) + " shows " + (icon ? "the icon " : "") +
+                                  quotedText(shown) + ", not " + quotedText(wanted));
+        break;
+    }
+    case ScriptVerb::DoubleClick:
+        if (!fw::doubleClickRow(control, action.row, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::ClickHeader:
+        if (!fw::clickHeader(control, action.column, errorText))
+            stop(action.line, errorText);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowScriptPlayer::holdWindow(const ScriptAction& action, fw::WindowBase& window)
+{
+    constexpr int PollMilliseconds = 20;
+    QElapsedTimer held;
+    held.start();
+    while (!window.closing() && held.elapsed() < static_cast<qint64>(action.row) * 1000) {
+        QEventLoop loop;
+        QTimer::singleShot(PollMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 }
 

@@ -8,6 +8,8 @@
 // opens with no block left for it, and at a block that leaves its window open, which no user
 // would ever close.
 
+#include "host/CallStop.h"
+#include "framework/NamedControl.h"
 #include "host/WindowScriptFile.h"
 
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <vector>
 
 namespace corlane::fw {
+class ScriptedDialogPort;
 class WindowBase;
 class WindowScript;
 } // namespace corlane::fw
@@ -31,7 +34,9 @@ public:
 
 class WindowScriptPlayer {
 public:
-    WindowScriptPlayer(WindowScriptFile script, std::ostream& out);
+    // `dialogs` takes the answers of the file lines.
+    WindowScriptPlayer(WindowScriptFile script, std::ostream& out, CallStop* stop = nullptr,
+                       fw::ScriptedDialogPort* dialogs = nullptr);
 
     // Gives `windows` the action of each block, and an action that stops the call for every
     // other window that opens and waits for a user.
@@ -45,14 +50,23 @@ private:
     void play(std::size_t block, fw::WindowBase& window);
     void carryOut(const ScriptAction& action, fw::WindowBase& window);
     void waitForBackgroundWork(const ScriptAction& action, fw::WindowBase& window);
+    void holdWindow(const ScriptAction& action, fw::WindowBase& window);
+    // The list lines: expect-rows, expect-cell, expect-icon, double-click, click-header.
+    void carryOutInList(const ScriptAction& action, const fw::NamedControl& control);
+    void expectShown(const ScriptAction& action, const fw::NamedControl& control);
     void savePicture(const ScriptAction& action, fw::WindowBase& window);
     // The line being carried out (the innermost, while a press runs a nested window's block),
     // else the last one carried out, else the first block's.
     int currentLine() const;
     [[noreturn]] void stop(int line, const std::string& text) const;
+    // Tells the stop of WindowScriptStop to the call and closes the window as Cancel would;
+    // throws it again when there is no CallStop or the window stays open.
+    void endAsCancel(fw::WindowBase& window, const WindowScriptStop* stop);
 
     WindowScriptFile script_;
     std::ostream& out_;
+    CallStop* callStop_;
+    fw::ScriptedDialogPort* dialogs_;
     std::vector<bool> used_;
     std::vector<int> running_;
     int lastLine_ = 0;

@@ -15,9 +15,11 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/core/WindowEnvironment.h"
+#include "framework/WindowBase.h"
 #include "framework/WindowScript.h"
 #include "host/CallCommand.h"
 #include "host/CallMessagePort.h"
+#include "host/CallStop.h"
 #include "host/CommandLine.h"
 #include "host/CompanySummary.h"
 #include "host/ConsoleMessagePort.h"
@@ -87,7 +89,7 @@ int printSummary(const HostOptions& options, std::vector<std::string> arguments)
 // The window script of the call, read and checked whole before anything runs; its first block
 // is for the window of the procedure called, by the name it is registered under.
 bool readCallScript(const fw::ProcedureRegistry& registry, const CallRequest& call,
-                    std::optional<WindowScriptPlayer>& player)
+                    std::optional<WindowScriptPlayer>& player, CallStop& stop, fw::ScriptedDialogPort& dialogs)
 {
     if (call.windowScript.empty())
         return true;
@@ -97,7 +99,7 @@ bool readCallScript(const fw::ProcedureRegistry& registry, const CallRequest& ca
         std::cerr << "corlane: " << errorText << "\n";
         return false;
     }
-    player.emplace(std::move(script), std::cout);
+    player.emplace(std::move(script), std::cout, &stop, &dialogs);
     return true;
 }
 
@@ -108,7 +110,8 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
 {
     QApplication application(argc, argv);
     const CallRequest& call = *options.call;
-    CallMessagePort messages(call.answers, std::cout);
+    CallStop stop;
+    CallMessagePort messages(call.answers, std::cout, &stop);
     fw::ScriptedDialogPort dialogs;
     PrintingDesktopOpener desktop(std::cout);
     data::Globals globals;
@@ -119,7 +122,7 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
         return ExitWrongCommand;
     }
     std::optional<WindowScriptPlayer> player;
-    if (!readCallScript(program.registry(), call, player))
+    if (!readCallScript(program.registry(), call, player, stop, dialogs))
         return ExitWrongCommand;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";
@@ -134,11 +137,18 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
     fw::WindowScript windows;
     if (player)
         player->install(windows);
+    else
+        // A window that opens once the answers ran out is closed as Cancel would close it.
+        windows.otherwise([&stop](fw::WindowBase& window) {
+            if (!stop.stopped())
+                throw fw::UnexpectedWindow("no scripted action left for the window \"" + window.procedureName() + "\"");
+            window.requestClose();
+        });
     if (!windowsVisible) {
         addUnattendedWindows(windows, player ? player->windows() : std::set<std::string>());
         program.environment().setScript(&windows);
     }
-    return runCall(program, call, std::cout, std::cerr, player ? &*player : nullptr, true);
+    return runCall(program, call, std::cout, std::cerr, player ? &*player : nullptr, true, &stop);
 }
 
 // A station without a window, until its time is up or it is terminated.

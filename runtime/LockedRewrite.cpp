@@ -2,6 +2,7 @@
 
 #include "runtime/DescriptorIo.h"
 #include "runtime/FileReplacement.h"
+#include "runtime/SharedFileModes.h"
 
 #include <cerrno>
 #include <string_view>
@@ -43,7 +44,17 @@ private:
 std::error_code lockForWriting(const std::filesystem::path& path, FileDescriptor& locked) {
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+        if (fd.get() < 0 && errno == ENOENT) {
+            // A file made here is the owner's and the office group's, whatever the umask.
+            fd = FileDescriptor(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SharedFileMode));
+            if (fd.get() >= 0 && ::fchmod(fd.get(), SharedFileMode) != 0) {
+                return lastSystemError();
+            }
+            if (fd.get() < 0 && errno == EEXIST) {
+                continue; // another writer made it first: open it as it is
+            }
+        }
         if (fd.get() < 0) {
             return lastSystemError();
         }

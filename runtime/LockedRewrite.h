@@ -15,7 +15,8 @@ namespace corlane {
 // holding the writers' lock; when it answers true, its new contents replace the file, which
 // keeps its permissions. When it answers false nothing is written, and a missing file is not
 // created. `change` may be called twice (once more under the lock when the file was missing at
-// first), so it must only compute the new contents. A missing folder, a file that cannot be
+// first), so it must only compute the new contents. A file it makes gets SharedFileMode
+// (runtime/SharedFileModes.h), whatever the umask. A missing folder, a file that cannot be
 // written and every other failure are answered as the error; the file then stays as it was.
 std::error_code rewriteLocked(const std::filesystem::path& path,
                               const std::function<bool(std::string& contents)>& change);

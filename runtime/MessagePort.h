@@ -17,6 +17,9 @@ struct Message {
     int defaultButton = 1; // position from 1
     // The answer when the box is closed without a button (Esc, window close): the safe button.
     int escapeButton = 0;  // 0: the last button
+    // The message tells that the work asked for failed or was refused (nothing changed, or not
+    // all of it): a caller by name, which has no user to read it, ends as a failure.
+    bool failure = false;
 };
 
 class MessagePort {

@@ -24,7 +24,13 @@ data::JobCostCalcEntry calculateCostLine(const data::JCCOST::Record& line)
     entry.projectedCost = projected;
     entry.costToDate = cost;
     entry.projectedVariance = budget - projected;
-    entry.currentVariance = (budget * percent / 100).roundedTo(2) - cost;
+    // The current variance is the budget earned so far less what the line has cost: earned at its
+    // percent complete, or, without one, as far as its cost has come of its projection (a line
+    // projected at its budget has earned what it cost; one over its budget all of it).
+    const Decimal earned = !percent.isZero()   ? (budget * percent / 100).roundedTo(2)
+                           : projected.isZero() ? Decimal(0)
+                                                : (budget * cost / projected).roundedTo(2);
+    entry.currentVariance = earned - cost;
     entry.changeOrderCost = line.COCostToDate;
     return entry;
 }

@@ -2,8 +2,12 @@
 // posting cases and the demonstration company keep their rows.
 //
 //   corlane_rows DATA_FOLDER OUT_FOLDER [TABLE ...]
+//   corlane_rows --load DATA_FOLDER ROWS_FOLDER
 //
-// Each table named (every table that holds rows, when none is) becomes OUT_FOLDER/TABLE.rows.
+// Each table named (every table that holds rows, when none is) becomes OUT_FOLDER/TABLE.rows,
+// with every column, also one that is empty in every row, so that the files of two companies
+// compare line by line. With --load the row files of ROWS_FOLDER go into the company instead, all
+// in one transaction (RowFiles.h): how a case kept beside the demonstration company is put into one.
 // The company is opened as the program opens it: its control folder is the data folder. Nothing
 // in the company is changed but what opening it as the program does changes (an older schema is
 // upgraded).
@@ -71,7 +75,7 @@ int writeTable(data::Session& session, const data::TableDef& table, const fs::pa
         rows.push_back(std::move(row.values));
     const fs::path file = folder / (std::string(table.name) + ".rows");
     std::ofstream out(file, std::ios::binary);
-    out << data::writeTableText(table, rows);
+    out << data::writeTableText(table, rows, data::EmptyColumns::Kept);
     if (!out.flush()) {
         std::cerr << "corlane_rows: cannot write " << file.string() << "\n";
         return 1;
@@ -80,21 +84,41 @@ int writeTable(data::Session& session, const data::TableDef& table, const fs::pa
     return 0;
 }
 
+int loadFolder(data::Session& session, const fs::path& folder)
+{
+    std::vector<data::RowFile> files;
+    std::string errorText;
+    if (!data::readRowFolder(folder, files, errorText) || data::loadRowFiles(session, files, errorText) != 0) {
+        std::cerr << "corlane_rows: " << errorText << "\n";
+        return 1;
+    }
+    for (const data::RowFile& file : files)
+        std::cout << file.name << ": loaded\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: corlane_rows DATA_FOLDER OUT_FOLDER [TABLE ...]\n";
+    const bool load = argc > 1 && std::string(argv[1]) == "--load";
+    if (argc < 3 || (load && argc != 4)) {
+        std::cerr << "usage: corlane_rows DATA_FOLDER OUT_FOLDER [TABLE ...]\n"
+                     "       corlane_rows --load DATA_FOLDER ROWS_FOLDER\n";
         return 2;
     }
+    if (load) {
+        ++argv;
+        --argc;
+    }
     std::vector<const data::TableDef*> tables;
-    if (!chooseTables(argc, argv, tables))
+    if (!load && !chooseTables(argc, argv, tables))
         return 2;
     const fs::path data = fs::absolute(argv[1]);
     const fs::path out = argv[2];
     std::error_code error;
-    fs::create_directories(out, error);
+    if (!load)
+        fs::create_directories(out, error);
     if (error) {
         std::cerr << "corlane_rows: cannot create " << out.string() << ": " << error.message() << "\n";
         return 1;
@@ -110,6 +134,8 @@ int main(int argc, char** argv)
     data::Globals globals;
     PrintingErrorHandler errors;
     data::Session session(*company, globals, context, errors);
+    if (load)
+        return loadFolder(session, out);
     for (const data::TableDef* table : tables)
         if (writeTable(session, *table, out, argc > 3) != 0)
             return 1;

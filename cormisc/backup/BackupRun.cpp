@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <system_error>
 
@@ -66,12 +68,13 @@ std::string twoDigits(int value)
 }
 
 
-void ask(data::Session& session, std::string text, std::string caption, MessageIcon icon)
+void ask(data::Session& session, std::string text, std::string caption, MessageIcon icon, bool failure = false)
 {
     Message message;
     message.text = std::move(text);
     message.caption = std::move(caption);
     message.icon = icon;
+    message.failure = failure;
     session.context().messages().ask(message);
 }
 
@@ -93,7 +96,9 @@ bool BackupRun::start()
         return false;
     day_ = session_.context().today();
     clock_ = session_.context().clock();
-    steps_ = {Step::Info, Step::Snapshot, Step::Check, Step::Write, Step::Place, Step::Log, Step::Recent};
+    // The log row comes before the snapshots, so that the generation holds the row of its own
+    // backup and a restore of it keeps that row.
+    steps_ = {Step::Info, Step::Log, Step::Snapshot, Step::Check, Step::Write, Step::Place, Step::Recent};
     return true;
 }
 
@@ -124,7 +129,7 @@ bool BackupRun::checkDestination()
     fs::create_directories(folder, error);
     if (error) {
         ask(session_, "Unable to create folder.  (Error #" + std::to_string(error.value()) + ")", "",
-            MessageIcon::Cross);
+            MessageIcon::Cross, true);
         return false;
     }
     return true;
@@ -138,7 +143,7 @@ bool BackupRun::probeSystems()
         ask(session_,
             "The Systems.tps file could not be logged out. |This may be an indication that data files are |"
             "in use by another station.  The backup cannot |be performed at this time.",
-            "Insufficient File Access", MessageIcon::Information);
+            "Insufficient File Access", MessageIcon::Information, true);
         return false;
     }
     if (request_.utility == BackupUtility::Enhanced)
@@ -243,6 +248,17 @@ std::vector<BackupRun::Member> BackupRun::dataFolderMembers() const
 
 void BackupRun::writeGeneration()
 {
+    // A file the run cannot read is named before anything is written, rather than left to the
+    // archive's own error, which names only the archive.
+    for (const Member& member : members_) {
+        current_ = member.name;
+        std::FILE* probe = std::fopen(member.source.c_str(), "rb");
+        if (probe == nullptr) {
+            fail(member.name + ": " + std::strerror(errno));
+            return;
+        }
+        std::fclose(probe);
+    }
     if (request_.compressed)
         writeArchive();
     else
@@ -375,6 +391,8 @@ void BackupRun::logBackup()
         rc = log.insert();
     if (rc == 0)
         rc = session_.commit();
+    if (rc == 0)
+        loggedRow_ = log.rec().RecordID;
     if (rc != 0) {
         const std::string why = session_.errorText();
         if (session_.transactionActive())
@@ -389,13 +407,35 @@ void BackupRun::recordRecent()
     recordRecentBackup(setup, session_.globals().COMPANYNAME.str(), day_, clock_, request_.destination.string());
 }
 
+// The log row of a backup that failed goes again: no generation stands for it.
+void BackupRun::removeLogRow()
+{
+    if (loggedRow_ == 0)
+        return;
+    data::Table<data::POSTLOG>& log = session_.access<data::POSTLOG>();
+    if (session_.logout(ProbeSeconds, {&data::POSTLOG::def()}) != 0)
+        return;
+    log.clear();
+    log.rec().RecordID = loggedRow_;
+    int rc = log.tryFetch(data::POSTLOG::KeyRecordID);
+    if (rc == 0)
+        rc = log.tryRemove();
+    if (rc == 0)
+        rc = session_.commit();
+    if (rc != 0 && session_.transactionActive())
+        session_.rollback();
+    if (rc == 0)
+        loggedRow_ = 0;
+}
+
 void BackupRun::fail(std::string why)
 {
+    removeLogRow();
     failure_ = std::move(why);
     outcome_ = BackupOutcome::Failed;
     prompt_.clear();
     current_.clear();
-    ask(session_, "Backup Failed|" + failure_, "", MessageIcon::Cross);
+    ask(session_, "Backup Failed|" + failure_, "", MessageIcon::Cross, true);
 }
 
 void BackupRun::finish()

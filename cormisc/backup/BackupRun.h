@@ -9,14 +9,15 @@
 // "CNBackup.NNN" only once the archive is whole and reads back; plain copies are written under
 // work names and put in place once all of them are, "Corlane.NNN" last. So the old generation of
 // a number goes only when the new one is whole, a run that fails or is killed leaves the old
-// generation as it was, and the posting log's 'B' row is written only for a generation that is
-// whole. What a killed run leaves in its work folder goes with the next run into the same
+// generation as it was. The posting log's 'B' row is written before the snapshots, so that the
+// generation holds it, and removed again when the run fails. What a killed run leaves in its work folder goes with the next run into the same
 // destination (BackupWorkFolder.h).
 
 #include "cormisc/backup/BackupWorkFolder.h"
 #include "runtime/Dates.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ public:
     BackupOutcome runToEnd();
 
 private:
-    enum class Step { Info, Snapshot, Check, Write, Place, Log, Recent };
+    enum class Step { Info, Log, Snapshot, Check, Write, Place, Recent };
     struct Member {
         std::filesystem::path source; // where the member's bytes are read from
         std::string name;             // its name in the generation ("Corlane.sqlite")
@@ -87,6 +88,7 @@ private:
     void placeGeneration();
     void logBackup();
     void recordRecent();
+    void removeLogRow();
     void fail(std::string why);
     void finish();
     std::vector<Member> dataFolderMembers() const;
@@ -106,6 +108,7 @@ private:
     BackupOutcome outcome_ = BackupOutcome::NotStarted;
     Date day_ = 0;
     Time clock_ = 0;
+    std::int32_t loggedRow_ = 0; // the 'B' row this run wrote, until the run fails
 };
 
 } // namespace corlane::cormisc::backup

@@ -11,6 +11,7 @@
 #include "cormisc/backup/BackupLogText.h"
 #include "cormisc/backup/BackupNames.h"
 #include "cormisc/backup/RestoreRecord.h"
+#include "cormisc/backup/RestoredPaths.h"
 #include "cormisc/backup/StoreReload.h"
 #include "cormisc/backup/StoreSnapshot.h"
 #include "cormisc/frame/CompanyRecords.h"
@@ -51,12 +52,13 @@ bool isDataFolderArchive(std::string_view name)
     return ends(".RPT") || (ends(".TPS") && (key.rfind("PLG", 0) == 0 || key.rfind("DOC", 0) == 0));
 }
 
-void say(data::Session& session, std::string text, std::string caption, MessageIcon icon)
+void say(data::Session& session, std::string text, std::string caption, MessageIcon icon, bool failure = false)
 {
     Message message;
     message.text = std::move(text);
     message.caption = std::move(caption);
     message.icon = icon;
+    message.failure = failure;
     session.context().messages().ask(message);
 }
 
@@ -70,6 +72,31 @@ bool stagedRevision(data::SqliteStore& staged, Decimal& level)
         return false;
     level = Decimal::fromScaled(statement.columnInt64(0), 2);
     return true;
+}
+
+// The company name and the data folder of the staged company store's setup record; false when it
+// holds none.
+bool stagedCompanyOf(data::SqliteStore& staged, std::string& name, std::string& folder)
+{
+    std::lock_guard lock(staged.mutex());
+    data::SqlStatement statement;
+    if (statement.prepare(staged, "SELECT \"CompanyName\", \"DataFolder\" FROM \"SYSTEMS\" ORDER BY rowid LIMIT 1") !=
+            SQLITE_OK ||
+        statement.step() != SQLITE_ROW)
+        return false;
+    name = clip(statement.columnText(0));
+    folder = clip(statement.columnText(1));
+    return true;
+}
+
+// The tables of `tables` that keep folder and file names.
+std::vector<const data::TableDef*> pathTablesAmong(const std::vector<const data::TableDef*>& tables)
+{
+    std::vector<const data::TableDef*> chosen;
+    for (const data::TableDef* table : restoredPathTables())
+        if (std::find(tables.begin(), tables.end(), table) != tables.end())
+            chosen.push_back(table);
+    return chosen;
 }
 
 } // namespace
@@ -121,11 +148,11 @@ bool RestoreRun::checkSource()
 {
     const std::string folder = clip(request_.source.string());
     if (folder.empty()) {
-        refuse("Please specify a restore source folder.", "Missing Source");
+        refuse("Please specify a restore source folder.", "Missing Source", false);
         return false;
     }
     if (sameFolder(folder, dataFolder_)) {
-        refuse("The Source Folder cannot be the same as the Data Folder", "Invalid Folder");
+        refuse("The Source Folder cannot be the same as the Data Folder", "Invalid Folder", false);
         return false;
     }
     return true;
@@ -301,6 +328,36 @@ void RestoreRun::check()
             return;
         }
     }
+    if (stagedCompany_)
+        confirmCompany();
+}
+
+// A backup of another company does not replace this one unasked: the backup names the company it
+// holds, and the user says whether it is to take this company's place.
+void RestoreRun::confirmCompany()
+{
+    std::string theirs;
+    std::string folder;
+    if (!stagedCompanyOf(*stagedCompany_, theirs, folder))
+        return;
+    backupDataFolder_ = folder;
+    if (ReadSystemsRecord(session_) != 0)
+        return;
+    const std::string ours = clip(session_.rec<data::SYSTEMS>().CompanyName.str());
+    if (upper(theirs) == upper(ours))
+        return;
+    Message message;
+    message.text = "This backup holds the company \"" + theirs + "\", not \"" + ours + "\".||Do you wish to replace \"" +
+                   ours + "\" with \"" + theirs + "\"?";
+    message.caption = "Another Company";
+    message.icon = MessageIcon::Question;
+    message.buttons = "&Yes|&No";
+    message.defaultButton = 2;
+    if (session_.context().messages().ask(message) == 1)
+        return;
+    outcome_ = RestoreOutcome::Refused;
+    failure_ = "The backup holds the company " + theirs;
+    end();
 }
 
 void RestoreRun::hold()
@@ -369,11 +426,14 @@ void RestoreRun::replaceByPages()
             return;
         }
     }
-    if (session_.logout(LockSeconds, {&data::SYSTEMS::def(), &data::POSTLOG::def()}) != 0) {
+    std::vector<const data::TableDef*> locked = restoredPathTables();
+    locked.push_back(&data::POSTLOG::def());
+    if (session_.logout(LockSeconds, locked) != 0) {
         fail(session_.errorText());
         return;
     }
-    if (!logRestore(why)) {
+    if (!rerootRestoredPaths(session_, restoredPathTables(), backupDataFolder_, dataFolder_, true, why) ||
+        !logRestore(why)) {
         if (session_.transactionActive())
             session_.rollback();
         fail(why);
@@ -397,7 +457,12 @@ void RestoreRun::replaceByRows()
         rc = journal.begin(&session_, std::chrono::seconds(LockSeconds), why);
         journalBegun = rc == SQLITE_OK;
     }
-    if (rc == SQLITE_OK && session_.logout(LockSeconds, {&data::SYSTEMS::def(), &data::POSTLOG::def()}) != 0) {
+    const std::vector<const data::TableDef*> pathTables = pathTablesAmong(companyTables);
+    std::vector<const data::TableDef*> locked = pathTables;
+    for (const data::TableDef* table : {&data::SYSTEMS::def(), &data::POSTLOG::def()})
+        if (std::find(locked.begin(), locked.end(), table) == locked.end())
+            locked.push_back(table);
+    if (rc == SQLITE_OK && session_.logout(LockSeconds, locked) != 0) {
         why = session_.errorText();
         rc = SQLITE_BUSY;
     }
@@ -406,6 +471,9 @@ void RestoreRun::replaceByRows()
         rc = replaceTableRows(company.store(data::Store::Company), *stagedCompany_, companyTables, {}, why);
     if (rc == SQLITE_OK && !journalTables.empty())
         rc = replaceTableRows(journal, *stagedJournal_, journalTables, {}, why);
+    if (rc == SQLITE_OK &&
+        !rerootRestoredPaths(session_, pathTables, backupDataFolder_, dataFolder_, request_.files.empty(), why))
+        rc = SQLITE_IOERR;
     if (rc == SQLITE_OK && !logRestore(why))
         rc = SQLITE_IOERR;
     if (rc == SQLITE_OK && journalBegun)
@@ -485,18 +553,21 @@ void RestoreRun::finish()
         return;
     }
     outcome_ = RestoreOutcome::Restored;
+    // The restored names were re-rooted in this folder (RestoredPaths.h).
+    if (request_.files.empty())
+        session_.company().setStoredPathsFolder(dataFolder_);
     end();
     prompt_.clear();
     current_.clear();
     say(session_, "Restore Complete", "", MessageIcon::Tick);
 }
 
-void RestoreRun::refuse(std::string text, std::string caption)
+void RestoreRun::refuse(std::string text, std::string caption, bool failure)
 {
     outcome_ = RestoreOutcome::Refused;
     failure_ = text;
     end();
-    say(session_, std::move(text), std::move(caption), MessageIcon::Warning);
+    say(session_, std::move(text), std::move(caption), MessageIcon::Warning, failure);
 }
 
 void RestoreRun::fail(std::string why)
@@ -508,7 +579,7 @@ void RestoreRun::fail(std::string why)
     prompt_.clear();
     current_.clear();
     say(session_, "The restore process was NOT successful.  Your current data files remain intact||" + failure_,
-        "RESTORE NOT SUCCESSFUL", MessageIcon::Warning);
+        "RESTORE NOT SUCCESSFUL", MessageIcon::Warning, true);
 }
 
 // Puts back what the run kept aside; the record stays when that fails, for the next opening.

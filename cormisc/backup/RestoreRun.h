@@ -74,6 +74,7 @@ private:
     void stageArchive();
     void stagePlainCopies();
     void check();
+    void confirmCompany();
     void hold();
     void replace();
     void replaceByPages();
@@ -83,7 +84,8 @@ private:
     void finish();
     bool wanted(std::string_view member) const;
     std::vector<const data::TableDef*> chosenTables(data::Store kind) const;
-    void refuse(std::string text, std::string caption);
+    // `failure`: the refusal ends the run (not a value the user may correct in the window).
+    void refuse(std::string text, std::string caption, bool failure = true);
     void fail(std::string why);
     void undo();
     void end();
@@ -94,6 +96,7 @@ private:
     std::filesystem::path stage_;
     std::unique_ptr<data::SqliteStore> stagedCompany_;
     std::unique_ptr<data::SqliteStore> stagedJournal_;
+    std::string backupDataFolder_;      // the data folder the backup's full names were stored in
     std::vector<std::string> archives_; // staged archives to put in place
     std::vector<std::string> held_;     // present archives kept aside
     bool locked_ = false;

@@ -127,10 +127,30 @@ int snapshotStore(data::Company& company, data::Store kind, const std::filesyste
     return snapshotByRows(company, store, target, errorText);
 }
 
+int openSnapshotReadOnly(const std::filesystem::path& file, sqlite3** db)
+{
+    // A URI names the file with every byte outside the plain ones escaped, so that "?", "#" or
+    // "%" in a folder's name stay part of the path.
+    std::string uri = "file:";
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (const unsigned char c : file.string()) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+            c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 0x0F];
+        }
+    }
+    uri += "?immutable=1";
+    return sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
 std::string integrityProblems(const std::filesystem::path& file)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (openSnapshotReadOnly(file, &db) != SQLITE_OK) {
         std::string text = "cannot be opened: " + std::string(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return text;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+
 namespace corlane::data {
 class Company;
 class StoreConnection;
@@ -31,6 +33,11 @@ int snapshotStore(data::Company& company, data::Store kind, const std::filesyste
 
 // What SQLite's integrity check finds wrong with the file; empty when it is sound.
 std::string integrityProblems(const std::filesystem::path& file);
+
+// Opens an SQLite file only to read it, as a file that does not change while it is read: no
+// "-wal" or "-shm" file is made beside it, also when it was written in WAL mode. SQLite's result
+// code; the handle is to be closed with sqlite3_close whatever the result.
+int openSnapshotReadOnly(const std::filesystem::path& file, sqlite3** db);
 
 // Called after each row copied, with the table's name; answers false to stop the copy.
 using RowCopied = std::function<bool(const data::TableDef& table)>;

@@ -30,6 +30,7 @@ void tellError(data::Session& session, const std::string& text)
     message.text = text;
     message.caption = "Error Encountered";
     message.icon = MessageIcon::Exclamation;
+    message.failure = true;
     session.context().messages().ask(message);
 }
 

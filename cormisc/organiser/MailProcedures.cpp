@@ -15,7 +15,7 @@ void registerMailProcedures(fw::ProcedureRegistry& registry)
                  {{fw::textParameter("address"), fw::textParameter("name")}, std::nullopt},
                  [](data::Session& session, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
                      if (!SENDVIAEMAILCLIENT(session, arguments[0].text(), arguments[1].text(), startDetachedProgram))
-                         throw fw::ProcedureFailed("SENDVIAEMAILCLIENT");
+                         throw fw::ProcedureFailed("the message was not handed to the e-mail program");
                      return fw::ProcedureValue();
                  });
 }

@@ -77,7 +77,7 @@ report::Report glPostingLayout()
         .string("SUBSIDIARYQUANTITY", {5330, 0, 670, height}).picture("n-15.2b").right()
         .string("MOD:DEBITAMOUNT", {6020, 0, 670, height}).picture("n-15.2b").right()
         .string("MOD:CREDITAMOUNT", {6710, 0, 670, height}).picture("n-15.2b").right()
-        .string("GLT:RecordID", {7400, 0, 590, height}).picture("n13").right();
+        .string("GLT:RecordID", {7400, 0, 590, height}).picture("n_13").right();
 
     builder.detail("TOTALS", 300)
         .line("TOTALRULE", {6020, 20, 1360, 0})

@@ -202,13 +202,21 @@ RepairWalk cashSaleMarkWalk(const std::shared_ptr<CashSaleRepairState>& state)
     return walk;
 }
 
-// A ticket with both cash-sale and AR lines: every AR line becomes a cash-sale line of the last
-// cash-sale line's customer and receipt.
-RowVerdict relabelMixedTicket(data::Session& session, const data::INTICKET::Record& ticket)
-{
+// The AR lines of one ticket that become cash-sale lines.
+struct MixedTicketLines {
     std::vector<std::int32_t> invoiceLines;
     std::int32_t customerId = 0;
     std::string receipt;
+};
+
+// A ticket with both cash-sale and AR lines: every AR line becomes a cash-sale line of the last
+// cash-sale line's customer and receipt, all of the ticket's lines or none.
+RowVerdict relabelMixedTicket(data::Session& session, const data::INTICKET::Record& ticket, MixedTicketLines& found)
+{
+    found = MixedTicketLines{};
+    std::vector<std::int32_t>& invoiceLines = found.invoiceLines;
+    std::int32_t& customerId = found.customerId;
+    std::string& receipt = found.receipt;
     int cashLines = 0;
     data::Table<data::INTKDET>& lines = session.access<data::INTKDET>();
     lines.clear();
@@ -227,21 +235,37 @@ RowVerdict relabelMixedTicket(data::Session& session, const data::INTICKET::Reco
     }
     if (cashLines == 0 || invoiceLines.empty())
         return RowVerdict::Leave;
-    for (const std::int32_t id : invoiceLines) {
+    return RowVerdict::Write;
+}
+
+// The first failed write's code; 0 when every line was written.
+int writeMixedTicket(data::Session& session, const MixedTicketLines& found)
+{
+    data::Table<data::INTKDET>& lines = session.access<data::INTKDET>();
+    for (const std::int32_t id : found.invoiceLines) {
         lines.clear();
         lines.rec().DetailID = id;
         if (lines.tryFetch(data::INTKDET::KeyDetailID) != 0)
             continue;
         lines.rec().JournalID = "C/S";
-        lines.rec().CustomerID = customerId;
-        lines.rec().InvoiceNo = receipt;
-        if (lines.tryUpdate() != 0) {
-            Message failure;
-            failure.text = session.errorText() + " Saving INTkDet";
-            session.context().messages().ask(failure);
-        }
+        lines.rec().CustomerID = found.customerId;
+        lines.rec().InvoiceNo = found.receipt;
+        if (const int code = lines.tryUpdate())
+            return code;
     }
-    return RowVerdict::Leave;
+    return 0;
+}
+
+RepairWalk mixedTicketWalk()
+{
+    auto found = std::make_shared<MixedTicketLines>();
+    RepairWalk walk = repairWalkInFileOrder<data::INTICKET>(
+        " Saving INTicket", [found](data::Session& session, data::INTICKET::Record& ticket) {
+            return relabelMixedTicket(session, ticket, *found);
+        });
+    walk.write = [found](data::Session& session) { return writeMixedTicket(session, *found); };
+    walk.failureText = [](data::Session& session) { return session.errorText() + " Saving INTkDet"; };
+    return walk;
 }
 
 } // namespace
@@ -268,12 +292,7 @@ RepairDescriptor cashSaleInventoryRepair()
                                "quantities.|Are you sure you want to proceed?";
     repair.taken = {&data::INTKDET::def()};
     repair.read = {&data::CSHEADER::def(), &data::CSDETAIL::def(), &data::GLTRANS::def(), &data::INTICKET::def()};
-    repair.walks = {cashSaleMatchWalk(state), cashSaleMarkWalk(state),
-                    repairWalkInFileOrder<data::INTICKET>(
-                        " Saving INTicket",
-                        [](data::Session& session, data::INTICKET::Record& ticket) {
-                            return relabelMixedTicket(session, ticket);
-                        })};
+    repair.walks = {cashSaleMatchWalk(state), cashSaleMarkWalk(state), mixedTicketWalk()};
     repair.completion.form = RepairCompletion::Form::Result;
     repair.completion.text = [state](const RepairTally&) {
         return "The program has found and fixed " + std::to_string(state->fixed) + "|Cash register sale records.";

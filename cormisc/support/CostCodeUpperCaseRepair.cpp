@@ -21,6 +21,8 @@
 #include "cormisc/support/RepairWalks.h"
 #include "runtime/Strings.h"
 
+#include <memory>
+#include <set>
 #include <string>
 
 namespace corlane::cormisc {
@@ -80,6 +82,39 @@ RowVerdict raiseJobCostCode(data::Session&, data::JCCOST::Record& line)
     return RowVerdict::Write;
 }
 
+// The cost codes themselves are a unique key: a code whose upper case another row holds already
+// (or takes earlier in the walk) is skipped and listed, never written over it.
+RepairWalk costCodeListWalk()
+{
+    auto taken = std::make_shared<std::set<std::string>>();
+    RepairWalk walk = repairWalkInFileOrder<data::JCCODE>(
+        " Saving JCCode", [taken](data::Session&, data::JCCODE::Record& row) {
+            const std::string code = row.CostCode.str();
+            const std::string raised = upper(code);
+            if (raised == code)
+                return RowVerdict::Leave;
+            if (taken->count(clip(raised)) != 0)
+                return RowVerdict::Skip;
+            taken->insert(clip(raised));
+            row.CostCode = raised;
+            return RowVerdict::Write;
+        });
+    walk.start = [taken, start = walk.start](data::Session& session) {
+        taken->clear();
+        data::Table<data::JCCODE>& codes = session.access<data::JCCODE>();
+        codes.clear();
+        int code = codes.setStored();
+        while (code == 0 && (code = codes.tryNext()) == 0)
+            taken->insert(clip(codes.rec().CostCode.str()));
+        return start(session);
+    };
+    walk.skipText = [](data::Session& session) {
+        const std::string code = clip(session.rec<data::JCCODE>().CostCode.str());
+        return "JCCode " + code + ": " + upper(code) + " exists already";
+    };
+    return walk;
+}
+
 RepairDescriptor buildCostCodesUpperCaseRepair()
 {
     RepairDescriptor repair;
@@ -108,7 +143,7 @@ RepairDescriptor buildCostCodesUpperCaseRepair()
         costCodeUpperCaseWalk<data::JCACTLNK>("JCActLnk", &data::JCACTLNK::Record::CostCode),
         costCodeUpperCaseWalk<data::JCBILLCODE>("JCBillCode", &data::JCBILLCODE::Record::Code),
         costCodeUpperCaseWalk<data::JCCOD>("JCCOD", &data::JCCOD::Record::CostCode),
-        costCodeUpperCaseWalk<data::JCCODE>("JCCode", &data::JCCODE::Record::CostCode),
+        costCodeListWalk(),
         repairWalkInFileOrder<data::JCCOST>(" Saving JCCost", raiseJobCostCode),
         costCodeUpperCaseWalk<data::PODETAIL>("PODetail", &data::PODETAIL::Record::CostCode),
         costCodeUpperCaseWalk<data::PRDETAIL>("PRDetail", &data::PRDETAIL::Record::CodeTypeGroup),

@@ -68,7 +68,8 @@ bool announceCustomerMerge(data::Session& session, CustomerIdPairs& pairs)
     return true;
 }
 
-void moveReceiptLinks(data::Session& session, std::uint32_t invoiceId, std::int32_t customerId)
+// The first failed write's code; 0 when every link moved.
+int moveReceiptLinks(data::Session& session, std::uint32_t invoiceId, std::int32_t customerId)
 {
     std::vector<std::uint32_t> linkIds;
     data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
@@ -84,12 +85,10 @@ void moveReceiptLinks(data::Session& session, std::uint32_t invoiceId, std::int3
         if (links.tryFetch(data::ARINVREC::KeyRecordID) != 0)
             continue;
         links.rec().CustomerID = customerId;
-        if (links.tryUpdate() != 0) {
-            Message failure;
-            failure.text = session.errorText() + " Saving ARInvRec";
-            session.context().messages().ask(failure);
-        }
+        if (const int code = links.tryUpdate())
+            return code;
     }
+    return 0;
 }
 
 } // namespace
@@ -138,12 +137,21 @@ RepairDescriptor customerMergeRepair()
             invoice.CustomerID = static_cast<std::uint32_t>(right);
             return RowVerdict::Write;
         });
-    invoices.write = [](data::Session& session) {
+    // An invoice and its receipt links change together: a link that cannot be written leaves the
+    // invoice as it was.
+    auto linkFailed = std::make_shared<bool>(false);
+    invoices.write = [linkFailed](data::Session& session) {
+        *linkFailed = false;
         data::Table<data::ARINV>& table = session.access<data::ARINV>();
         if (const int code = table.tryUpdate())
             return code;
-        moveReceiptLinks(session, table.rec().InvoiceID, static_cast<std::int32_t>(table.rec().CustomerID));
-        return 0;
+        const int code =
+            moveReceiptLinks(session, table.rec().InvoiceID, static_cast<std::int32_t>(table.rec().CustomerID));
+        *linkFailed = code != 0;
+        return code;
+    };
+    invoices.failureText = [linkFailed](data::Session& session) {
+        return session.errorText() + (*linkFailed ? " Saving ARInvRec" : " Saving ARInv");
     };
     RepairWalk receipts = repairWalkInFileOrder<data::ARRCPT>(
         " Saving ARRcpt", [pairs](data::Session&, data::ARRCPT::Record& receipt) {

@@ -185,6 +185,8 @@ RepairWalk offsetPairWalk(const std::shared_ptr<OffsetPairs>& pairs)
     walk.failureText = [pairs](data::Session& session) {
         return session.errorText() + (pairs->inserting ? " Inserting APInvPmt" : " Saving APInv");
     };
+    // The two invoices of a pair are paid together or stay open together.
+    walk.unitEnds = [pairs](data::Session&) { return pairs->next % 2 == 0; };
     return walk;
 }
 

@@ -140,6 +140,9 @@ RepairWalk missingPaymentRowWalk(const std::shared_ptr<RetentionBilledByInvoice>
             return prepareMissingPaymentRow(session, *billed, invoice);
         });
     walk.write = [](data::Session& session) { return session.access<data::APINVPMT>().tryInsert(); };
+    // The rows it makes settle invoices against each other (an invoice and the void that
+    // reverses it): they are kept all together, or, when one cannot be written, none is.
+    walk.unitEnds = [](data::Session&) { return false; };
     return walk;
 }
 

@@ -13,7 +13,9 @@
 #include "runtime/Strings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -133,13 +135,21 @@ void priorFillLineFromLedger(data::APDETAIL::Record& line, const data::GLTRANS::
     }
 }
 
-void priorAddLineFromLedger(data::Session& session, const data::APINV::Record& invoice, const data::GLTRANS::Record& ledger)
+// The ledger lines an invoice's rebuilt lines are made from, and the step that failed.
+struct PriorRebuild {
+    std::vector<std::int32_t> ledgerLines;
+    const char* failedStep = "";
+};
+
+// 0, or the failed step's code (its words in `rebuild`).
+int priorAddLineFromLedger(data::Session& session, const data::APINV::Record& invoice,
+                           const data::GLTRANS::Record& ledger, PriorRebuild& rebuild)
 {
     data::Table<data::APDETAIL>& lines = session.access<data::APDETAIL>();
     lines.clear();
-    if (lines.tryPrimeAutoInc() != 0) {
-        tellPriorVersionFailure(session, " AutoIncrementing APDetail");
-        return;
+    if (const int code = lines.tryPrimeAutoInc()) {
+        rebuild.failedStep = " AutoIncrementing APDetail";
+        return code;
     }
     data::APDETAIL::Record& line = lines.rec();
     priorFillLineFromLedger(line, ledger);
@@ -150,12 +160,16 @@ void priorAddLineFromLedger(data::Session& session, const data::APINV::Record& i
     line.TotalAmount = line.Amount;
     line.GLTID = ledger.RecordID;
     line.Description = invoice.Description.str();
-    if (lines.tryInsert() != 0)
-        tellPriorVersionFailure(session, " Inserting APDetail");
+    if (const int code = lines.tryInsert()) {
+        rebuild.failedStep = " Inserting APDetail";
+        return code;
+    }
+    return 0;
 }
 
-RowVerdict priorRebuildLines(data::Session& session, data::APINV::Record& invoice)
+RowVerdict priorRebuildLines(data::Session& session, data::APINV::Record& invoice, PriorRebuild& rebuild)
 {
+    rebuild = PriorRebuild{};
     if (invoice.Type.str() != "T" || invoice.Posted == 0)
         return RowVerdict::Leave;
     data::Table<data::APDETAIL>& lines = session.access<data::APDETAIL>();
@@ -169,9 +183,25 @@ RowVerdict priorRebuildLines(data::Session& session, data::APINV::Record& invoic
     if (ledger.setPrefix(data::GLTRANS::KeyAPInvoiceID, 1) != 0 || ledger.next() != 0)
         return RowVerdict::Remove;
     do {
-        priorAddLineFromLedger(session, invoice, ledger.rec());
+        rebuild.ledgerLines.push_back(ledger.rec().RecordID);
     } while (ledger.next() == 0);
-    return RowVerdict::Leave;
+    return RowVerdict::Write;
+}
+
+// Every line of the invoice, or (the first failure's code) none.
+int priorWriteRebuiltLines(data::Session& session, PriorRebuild& rebuild)
+{
+    const data::APINV::Record invoice = session.access<data::APINV>().rec();
+    data::Table<data::GLTRANS>& ledger = session.access<data::GLTRANS>();
+    for (const std::int32_t id : rebuild.ledgerLines) {
+        ledger.clear();
+        ledger.rec().RecordID = id;
+        if (ledger.tryFetch(data::GLTRANS::KeyRecordID) != 0)
+            continue;
+        if (const int code = priorAddLineFromLedger(session, invoice, ledger.rec(), rebuild))
+            return code;
+    }
+    return 0;
 }
 
 RepairDescriptor buildPriorRebuildInvoiceLines()
@@ -182,7 +212,15 @@ RepairDescriptor buildPriorRebuildInvoiceLines()
         priorVersionWarning("This process will attempt to rebuild AP Invoices which have lost their detail.", "  ");
     repair.taken = {&data::APINV::def(), &data::APDETAIL::def()};
     repair.read = {&data::GLTRANS::def()};
-    repair.walks = {repairWalkInFileOrder<data::APINV>(" Saving APInv", priorRebuildLines)};
+    // An invoice's lines are rebuilt all together or, when one cannot be written, not at all.
+    auto rebuild = std::make_shared<PriorRebuild>();
+    RepairWalk walk = repairWalkInFileOrder<data::APINV>(
+        " Saving APInv", [rebuild](data::Session& session, data::APINV::Record& invoice) {
+            return priorRebuildLines(session, invoice, *rebuild);
+        });
+    walk.write = [rebuild](data::Session& session) { return priorWriteRebuiltLines(session, *rebuild); };
+    walk.failureText = [rebuild](data::Session& session) { return session.errorText() + rebuild->failedStep; };
+    repair.walks = {walk};
     return repair;
 }
 

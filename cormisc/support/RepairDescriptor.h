@@ -30,11 +30,15 @@ struct RepairConfirmation {
     std::string buttons;
 };
 
-// What a run did: rows read, rows written back, rows whose write failed (never counted fixed).
+// What a run did: rows read, rows written back, rows whose write failed or whose unit a failed
+// write undid (never counted fixed).
 struct RepairTally {
     std::int64_t read = 0;
     std::int64_t fixed = 0;
     std::int64_t failed = 0;
+    // The rows a rule left as they were on purpose, each as the user reads it ("JCCode ab12:
+    // AB12 exists already"); listed when the repair ends.
+    std::vector<std::string> skipped;
 };
 
 struct RepairCompletion {
@@ -52,7 +56,9 @@ struct RepairCompletion {
 };
 
 // The rule's answer for the row in the buffer.
-enum class RowVerdict { Leave, Write, Remove };
+// Skip: the row is left as it is although it wants the repair (its change would collide with
+// another row); the walk's `skipText` names it in the list the repair ends with.
+enum class RowVerdict { Leave, Write, Remove, Skip };
 
 // One walk over one table: where it starts, which rows it reads, what it does to each. The
 // functions work on the session's buffer of the table.
@@ -68,6 +74,13 @@ struct RepairWalk {
     std::function<int(data::Session&)> remove;        // deletes the row
     // The text of a failed write where it is not the runtime's error text and the tag.
     std::function<std::string(data::Session&)> failureText;
+    // The row a rule skipped, as the list of skipped rows names it.
+    std::function<std::string(data::Session&)> skipText;
+    // Rows that belong together (a pair, an invoice and its payments) are one unit: a failed
+    // write undoes the unit's writes, its other rows are left as they were, and the walk goes on
+    // with the next unit. Asked after each row: true when the row ends its unit. Blank: every
+    // row is a unit of its own, so that a row written in several steps is written whole or not.
+    std::function<bool(data::Session&)> unitEnds;
 };
 
 struct RepairDescriptor {

@@ -116,6 +116,7 @@ void RepairRun::walkRow()
         }
     }
     if (walk.next(session_) != 0) {
+        endUnit();
         ++walk_;
         walkStarted_ = false;
         return;
@@ -123,25 +124,71 @@ void RepairRun::walkRow()
     ++done_;
     ++tally_.read;
     const RowVerdict verdict = walk.rule(session_);
-    if (verdict == RowVerdict::Leave)
+    if (verdict == RowVerdict::Skip)
+        tally_.skipped.push_back(walk.skipText ? walk.skipText(session_) : std::string(walk.table->messageName));
+    else if (verdict != RowVerdict::Leave)
+        writeRow(walk, verdict);
+    if (!walk.unitEnds || walk.unitEnds(session_))
+        endUnit();
+}
+
+void RepairRun::writeRow(const RepairWalk& walk, RowVerdict verdict)
+{
+    ++unitRows_;
+    // A unit a write failed in is undone at its end: its later rows are not written.
+    if (unitFailed_ || !brokenText_.empty())
         return;
+    if (!unitOpen_ && transaction_.active()) {
+        if (session_.beginUnit() != 0) {
+            brokenText_ = session_.errorText();
+            return;
+        }
+        unitOpen_ = true;
+    }
     const bool removing = verdict == RowVerdict::Remove;
     if ((removing ? walk.remove(session_) : walk.write(session_)) == 0) {
-        ++tally_.fixed;
+        ++unitWritten_;
         return;
     }
-    ++tally_.failed;
+    unitFailed_ = true;
     if (!removing && walk.failureText) {
         Message failure;
         failure.text = walk.failureText(session_);
+        failure.failure = true;
         session_.context().messages().ask(failure);
         return;
     }
     transaction_.reportFailure(removing ? walk.removeTag : walk.writeTag);
 }
 
+void RepairRun::endUnit()
+{
+    if (unitOpen_ && brokenText_.empty() && (unitFailed_ ? session_.undoUnit() : session_.keepUnit()) != 0)
+        brokenText_ = session_.errorText();
+    if (unitFailed_)
+        tally_.failed += unitRows_;
+    else
+        tally_.fixed += unitWritten_;
+    unitOpen_ = false;
+    unitFailed_ = false;
+    unitWritten_ = 0;
+    unitRows_ = 0;
+}
+
 void RepairRun::finish()
 {
+    if (!brokenText_.empty()) {
+        // The rows of a failed unit could not be told apart from the rest: nothing is kept.
+        outcome_ = RepairOutcome::NotSaved;
+        if (transaction_.active())
+            transaction_.rollback();
+        Message failure;
+        failure.caption = repair_.title;
+        failure.icon = MessageIcon::Exclamation;
+        failure.text = "The repair could not be saved: " + brokenText_ + "|Nothing was changed.";
+        session_.context().messages().ask(failure);
+        return;
+    }
     if (transaction_.active() && !transaction_.commit()) {
         outcome_ = RepairOutcome::NotSaved;
         return;
@@ -151,10 +198,21 @@ void RepairRun::finish()
         Message failures;
         failures.caption = repair_.title;
         failures.icon = MessageIcon::Exclamation;
+        failures.failure = true; // rows kept their old values: the repair did not end well
         failures.text = std::to_string(tally_.failed) +
                         (tally_.failed == 1 ? " record could not be saved" : " records could not be saved") +
                         " and kept its old values.";
         session_.context().messages().ask(failures);
+    }
+    if (!tally_.skipped.empty()) {
+        Message skipped;
+        skipped.caption = repair_.title;
+        skipped.icon = MessageIcon::Exclamation;
+        skipped.text = std::to_string(tally_.skipped.size()) +
+                       (tally_.skipped.size() == 1 ? " record was left as it was:" : " records were left as they were:");
+        for (const std::string& row : tally_.skipped)
+            skipped.text += "|" + row;
+        session_.context().messages().ask(skipped);
     }
     if (repair_.completion.form != RepairCompletion::Form::None)
         session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));

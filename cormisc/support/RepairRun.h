@@ -2,8 +2,9 @@
 // The one way every repair of the support toolbox runs: it asks its confirmation, takes its
 // tables into one transaction (stopping with the "in use" message, nothing changed, when another
 // station holds one), walks its rows one at a time with the progress moving, shows and counts a
-// row whose write fails and goes on, commits, and ends with its completion message. Killed on
-// the way, nothing of it is kept: the rows are written inside the one transaction.
+// row whose write fails, undoes the rest of that row's unit (the rows that belong with it) and
+// goes on, commits, and ends with its completion message. Killed on the way, nothing of it is
+// kept: the rows are written inside the one transaction.
 
 #include "cormisc/support/RepairDescriptor.h"
 #include "cormisc/utilities/UtilityTransaction.h"
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace corlane::data {
 class Session;
@@ -31,7 +33,7 @@ enum class RepairOutcome {
     NotOpened,  // a table could not be made ready (the data layer told why)
     InUse,      // another station holds a table: told, nothing changed
     Completed,  // committed; the completion message shown
-    NotSaved,   // the commit failed: told, nothing changed
+    NotSaved,   // the commit (or the undoing of a unit) failed: told, nothing changed
 };
 
 class RepairRun : public fw::ProcessClass {
@@ -51,6 +53,8 @@ public:
 
 private:
     void walkRow();
+    void writeRow(const RepairWalk& walk, RowVerdict verdict);
+    void endUnit();
     void finish();
 
     data::Session& session_;
@@ -62,6 +66,12 @@ private:
     std::int64_t done_ = 0;
     RepairTally tally_;
     RepairOutcome outcome_ = RepairOutcome::Declined;
+    // The unit of rows being written: begun at its first write, its rows written and to write.
+    bool unitOpen_ = false;
+    bool unitFailed_ = false;
+    std::int64_t unitWritten_ = 0;
+    std::int64_t unitRows_ = 0;
+    std::string brokenText_; // a unit that could not be begun, kept or undone: nothing is saved
 };
 
 // Runs the repair through its whole frame, the display (when given) kept up to date.

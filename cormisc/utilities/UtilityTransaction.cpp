@@ -14,6 +14,7 @@ void tellUtilityProblem(data::Session& session, const std::string& text, const s
     message.text = text;
     message.caption = caption;
     message.icon = MessageIcon::Exclamation;
+    message.failure = true;
     session.context().messages().ask(message);
 }
 

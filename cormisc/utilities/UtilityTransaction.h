@@ -34,6 +34,8 @@ public:
     // Commits; false, after telling the user that nothing was saved, when the commit fails.
     bool commit();
     bool active() const { return transaction_.active(); }
+    // Undoes everything written since begin().
+    void rollback() { transaction_.rollback(); }
 
     // Tells the user of a failed row write: ERROR() followed by the tag.
     void reportFailure(std::string_view tag);

@@ -65,7 +65,7 @@ bool BeginningBalancesChanged(data::Session& session)
             changed = changed || account.TEMPBALANCE != Decimal();
         else if (account.DebitCredit == "C")
             changed = changed || account.TEMPBALANCE != -*running;
-        else if (account.DebitCredit == "D")
+        else // a blank side is a debit, as the start-up postings book it
             changed = changed || account.TEMPBALANCE != *running;
     });
     return changed;

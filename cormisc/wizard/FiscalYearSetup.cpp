@@ -8,7 +8,10 @@
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "runtime/Decimal.h"
+#include "runtime/MessagePort.h"
+#include "runtime/RuntimeContext.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -166,8 +169,28 @@ std::vector<StartupPeriod> startupPeriods(int startMonth, int startYear, int fis
     return periods;
 }
 
+int startupYearOf(std::string_view typed)
+{
+    while (!typed.empty() && typed.front() == ' ')
+        typed.remove_prefix(1);
+    while (!typed.empty() && typed.back() == ' ')
+        typed.remove_suffix(1);
+    if (typed.size() != 4 || !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return (typed[0] - '0') * 1000 + (typed[1] - '0') * 100 + (typed[2] - '0') * 10 + (typed[3] - '0');
+}
+
 bool SetUpFiscalYear(data::Session& session, int startMonth, int startYear, int fiscalEndMonth)
 {
+    if (startYear < FirstStartupYear || startYear > LastStartupYear) {
+        Message message;
+        message.text = "The start-up year must be a year of four digits, " + std::to_string(FirstStartupYear) +
+                       " to " + std::to_string(LastStartupYear) + ".";
+        message.caption = "Startup Date";
+        message.icon = MessageIcon::Exclamation;
+        session.context().messages().ask(message);
+        return false;
+    }
     const std::vector<const data::TableDef*> tables = {&data::GLFISCAL::def(), &data::GLBAL::def(),
                                                        &data::SYSTEMS::def()};
     if (!openUtilityTables(session, tables) || session.manager(data::GLMASTER::def()).open() != 0)

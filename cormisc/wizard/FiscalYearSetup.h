@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corlane::data {
@@ -34,10 +35,17 @@ Date lastDayOfMonth(int month, int year);
 // years end with `fiscalEndMonth` (1-12).
 std::vector<StartupPeriod> startupPeriods(int startMonth, int startYear, int fiscalEndMonth);
 
+// The years a start-up date may lie in: four digits, within the calendar of day numbers.
+inline constexpr int FirstStartupYear = 1801;
+inline constexpr int LastStartupYear = 9999;
+
+// The start-up year as typed: four digits, else 0 (which SetUpFiscalYear refuses).
+int startupYearOf(std::string_view typed);
+
 // Replaces a lone existing period and every balance row by the new year's periods and balance
 // rows, and makes period 1 the company's current period (SYSTEMS and CURRENTFISCALPERIOD).
-// False, after telling the user, when the tables are in use or a write fails; nothing is then
-// changed.
+// False, after telling the user, when the year is not one of four digits, the tables are in use
+// or a write fails; nothing is then changed.
 bool SetUpFiscalYear(data::Session& session, int startMonth, int startYear, int fiscalEndMonth);
 
 } // namespace corlane::cormisc

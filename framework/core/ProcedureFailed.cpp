@@ -1,8 +1,13 @@
 #include "framework/core/ProcedureFailed.h"
 
+#include <utility>
+
 namespace corlane::fw {
 
-ProcedureFailed::ProcedureFailed(const std::string& what) : std::runtime_error(what) {}
+ProcedureFailed::ProcedureFailed(const std::string& what, std::string saved)
+    : std::runtime_error(what), saved_(std::move(saved))
+{
+}
 
 ProcedureFailed::~ProcedureFailed() = default;
 

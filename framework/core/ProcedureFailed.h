@@ -14,9 +14,16 @@ namespace corlane::fw {
 class ProcedureFailed : public std::runtime_error {
 public:
     // `what`: the failure in a few words, for a caller that prints it ("the document was not
-    // stored").
-    explicit ProcedureFailed(const std::string& what);
+    // stored"). `saved`: what the procedure had saved for good before it failed, in a few words
+    // ("the records 1 Customer Record, 2 Vendor Records"); empty when it saved nothing, so that
+    // a caller can tell a failure that changed nothing from one that left part of the work done.
+    explicit ProcedureFailed(const std::string& what, std::string saved = {});
     ~ProcedureFailed() override;
+
+    const std::string& saved() const { return saved_; }
+
+private:
+    std::string saved_;
 };
 
 } // namespace corlane::fw

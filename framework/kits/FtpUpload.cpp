@@ -34,7 +34,8 @@ FtpUploadResult ftpUpload(const FtpUploadRequest& request)
     }
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     static_cast<long>(request.plainAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.caFile.empty())
@@ -59,6 +60,12 @@ FtpUploadResult ftpUpload(const FtpUploadRequest& request)
         error[0] = '\0';
         const CURLcode code = curl_easy_perform(curl);
         std::fclose(file);
+        if (code == CURLE_USE_SSL_FAILED) {
+            result.tlsRefused = true;
+            result.failure = "The FTP server " + request.host + " does not offer an encrypted connection (TLS); the "
+                             "password was not sent";
+            break;
+        }
         if (code != CURLE_OK) {
             result.failure = remote + ": " + (error[0] != '\0' ? std::string(error) : curl_easy_strerror(code));
             break;

@@ -1,6 +1,7 @@
 #include "framework/kits/SendTo.h"
 
 #include "framework/kits/XlsxWorkbook.h"
+#include "runtime/CsvField.h"
 #include "runtime/FileReplacement.h"
 
 #include <cstdio>
@@ -9,19 +10,6 @@
 namespace corlane::kits {
 
 namespace {
-
-std::string csvField(const std::string& field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 bool writeCsv(const SendToList& list, const std::filesystem::path& file, std::string& errorText)
 {

@@ -29,8 +29,8 @@ std::filesystem::path sendToFileName(const std::filesystem::path& folder, const 
 std::filesystem::path sendToFile(const SendToList& list, const std::filesystem::path& folder, SendToFormat format,
                                  std::string& errorText);
 
-// One CSV record: fields in double quotes where they hold a comma, a quote or a line break,
-// quotes doubled.
+// One CSV record: each field as runtime/CsvField.h writes it (quoted where needed, a text that
+// a spreadsheet would run as a formula after an apostrophe).
 std::string csvRecord(const std::vector<std::string>& fields);
 
 } // namespace corlane::kits

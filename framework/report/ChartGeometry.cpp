@@ -7,6 +7,8 @@
 #include "runtime/Strings.h"
 
 #include <QFontMetricsF>
+#include <QLatin1Char>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -50,8 +52,9 @@ struct Scale {
 };
 
 // A scale from round numbers (steps of 1, 2 or 5 times a power of ten) that holds 0, the lowest
-// and the highest value, in about five steps.
-Scale niceScale(double low, double high) {
+// and the highest value, in about five steps, none finer than `finest` (the smallest step the
+// value picture shows, so that no two steps read the same).
+Scale niceScale(double low, double high, double finest) {
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);
     if (high - low <= 0) {
@@ -66,10 +69,48 @@ Scale niceScale(double low, double high) {
             break;
         }
     }
+    step = std::max(step, finest);
     return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
+// The smallest step between two values that the chart's value texts tell apart: a power of ten
+// from 1/10000 to 1.
+double finestStep(const Chart& chart) {
+    const QString zero = chartValueText(chart, 0);
+    for (double step = 0.0001; step < 1; step *= 10) {
+        if (chartValueText(chart, step) != zero) {
+            return step;
+        }
+    }
+    return 1;
+}
+
 // ---- Texts ----------------------------------------------------------------------------------
+
+// The text in lines no wider than `width`, broken between words, at most `most` lines; a word
+// wider than the width, and what the last line cannot hold, end in an ellipsis.
+std::vector<QString> wrappedLines(const QFontMetricsF& metrics, const QString& text, double width, int most) {
+    std::vector<QString> lines;
+    QString line;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const QString longer = line.isEmpty() ? words[w] : line + QLatin1Char(' ') + words[w];
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (static_cast<int>(lines.size()) + 1 == most) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(metrics.elidedText(line, Qt::ElideRight, width));
+        line = words[w];
+    }
+    if (!line.isEmpty()) {
+        lines.push_back(metrics.elidedText(line, Qt::ElideRight, width));
+    }
+    return lines;
+}
 
 int categoryCount(const Chart& chart) {
     std::size_t count = 0;
@@ -195,7 +236,7 @@ void layOutAxes(ChartGeometry& geometry, const Chart& chart, const QRectF& inner
             high = std::max(high, point.value);
         }
     }
-    const Scale scale = niceScale(low, high);
+    const Scale scale = niceScale(low, high, finestStep(chart));
     geometry.scaleMinimum = scale.minimum;
     geometry.scaleMaximum = scale.maximum;
 
@@ -217,6 +258,8 @@ void layOutAxes(ChartGeometry& geometry, const Chart& chart, const QRectF& inner
     }
     if (chart.valueLabels) {
         plot.setTop(plot.top() + lineHeight); // room for the labels over the highest points
+    } else if (labelWidth > 0) {
+        plot.setTop(plot.top() + lineHeight / 2); // room for the top step's label
     }
     if (!chart.categoryAxisTitle.empty()) {
         geometry.categoryAxisTitle = {QString::fromStdString(chart.categoryAxisTitle),
@@ -224,8 +267,18 @@ void layOutAxes(ChartGeometry& geometry, const Chart& chart, const QRectF& inner
                                       Qt::AlignHCenter | Qt::AlignVCenter};
         plot.setBottom(plot.bottom() - lineHeight);
     }
-    plot.setBottom(plot.bottom() - lineHeight - gap / 2);
     plot.setLeft(plot.left() + (labelWidth > 0 ? labelWidth + gap / 2 : 0));
+    // Category names wrap onto as many as three lines under their slots.
+    constexpr int CategoryLines = 3;
+    const int categories = categoryCount(chart);
+    const double slot = categories > 0 ? plot.width() / categories : plot.width();
+    std::vector<std::vector<QString>> names;
+    std::size_t lines = 1;
+    for (int i = 0; i < categories; ++i) {
+        names.push_back(wrappedLines(metrics, categoryName(chart, i), slot, CategoryLines));
+        lines = std::max(lines, names.back().size());
+    }
+    plot.setBottom(plot.bottom() - static_cast<double>(lines) * lineHeight - gap / 2);
     if (plot.width() <= 0 || plot.height() <= 0) {
         return;
     }
@@ -244,15 +297,17 @@ void layOutAxes(ChartGeometry& geometry, const Chart& chart, const QRectF& inner
         }
     }
 
-    const int categories = categoryCount(chart);
     if (categories == 0) {
         return;
     }
-    const double slot = plot.width() / categories;
     for (int i = 0; i < categories; ++i) {
-        const QRectF rect(plot.left() + i * slot, plot.bottom() + gap / 2, slot, lineHeight);
-        geometry.categoryLabels.push_back(
-            {metrics.elidedText(categoryName(chart, i), Qt::ElideRight, slot), rect, Qt::AlignHCenter | Qt::AlignTop});
+        const std::vector<QString>& name = names[static_cast<std::size_t>(i)];
+        for (std::size_t line = 0; line < std::max<std::size_t>(name.size(), 1); ++line) {
+            const QRectF rect(plot.left() + i * slot, plot.bottom() + gap / 2 + static_cast<double>(line) * lineHeight,
+                              slot, lineHeight);
+            geometry.categoryLabels.push_back(
+                {name.empty() ? QString() : name[line], rect, Qt::AlignHCenter | Qt::AlignTop});
+        }
     }
 
     int barSeriesCount = 0;
@@ -327,11 +382,22 @@ ChartGeometry layOutChart(const Chart& chart, const QRectF& area, double unitsPe
     const double gap = 0.06 * unitsPerInch;
     QRectF inner = area.adjusted(gap, gap, -gap, -gap);
     if (!chart.title.empty()) {
+        // A title too wide for one line takes a second.
+        constexpr int TitleLines = 2;
         const QFontMetricsF metrics(chartTitleFont(chart, unitsPerInch));
-        geometry.title = {metrics.elidedText(QString::fromStdString(chart.title), Qt::ElideRight, inner.width()),
-                          QRectF(inner.left(), inner.top(), inner.width(), metrics.height()),
-                          Qt::AlignHCenter | Qt::AlignVCenter};
-        inner.setTop(inner.top() + metrics.height() + gap / 2);
+        const std::vector<QString> lines =
+            wrappedLines(metrics, QString::fromStdString(chart.title), inner.width(), TitleLines);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const ChartText text{lines[line], QRectF(inner.left(), inner.top(), inner.width(), metrics.height()),
+                                 Qt::AlignHCenter | Qt::AlignVCenter};
+            if (line == 0) {
+                geometry.title = text;
+            } else {
+                geometry.titleMore.push_back(text);
+            }
+            inner.setTop(inner.top() + metrics.height());
+        }
+        inner.setTop(inner.top() + gap / 2);
     }
     if (inner.width() <= 0 || inner.height() <= 0) {
         return geometry;

@@ -52,14 +52,15 @@ struct ChartGeometry {
     double unitsPerInch = 1000;
     QRectF area;
     QColor background;
-    ChartText title;
+    ChartText title;              // the title's first line
+    std::vector<ChartText> titleMore; // its further lines, where one line cannot hold it
     QRectF plotArea;        // the axes' box; for a pie, the pie's square
     double scaleMinimum = 0; // value at the bottom of the plot area
     double scaleMaximum = 1; // value at its top
     double zeroY = 0;       // where the value 0 lies
     std::vector<ChartText> valueAxisLabels;
     std::vector<QPointF> gridLines; // (left x, y) of each value axis step
-    std::vector<ChartText> categoryLabels;
+    std::vector<ChartText> categoryLabels; // each category's name, a line a text where it wraps
     ChartText valueAxisTitle;
     ChartText categoryAxisTitle;
     std::vector<ChartBar> bars;

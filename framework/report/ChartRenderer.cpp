@@ -75,6 +75,7 @@ void drawChart(QPainter& painter, const Chart& chart, const QRectF& area, double
     painter.setFont(chartTitleFont(chart, unitsPerInch));
     painter.setPen(Qt::black);
     drawText(painter, geometry.title);
+    drawTexts(painter, geometry.titleMore);
 
     painter.setFont(chartTextFont(unitsPerInch));
     if (chart.kind != ChartKind::Pie && !geometry.plotArea.isEmpty()) {

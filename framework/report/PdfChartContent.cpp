@@ -21,6 +21,9 @@ void PdfChartContent::draw(const Chart& chart, const Rect& rect) {
     out_.rectangle(geometry.area.x(), geometry.area.y(), geometry.area.width(), geometry.area.height());
     out_.fill();
     text(geometry.title, chartTitleFont(chart, unitsPerInch));
+    for (const ChartText& more : geometry.titleMore) {
+        text(more, chartTitleFont(chart, unitsPerInch));
+    }
     const QFont font = chartTextFont(unitsPerInch);
     if (chart.kind != ChartKind::Pie && !geometry.plotArea.isEmpty()) {
         axes(geometry, thin);

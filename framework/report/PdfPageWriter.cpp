@@ -8,6 +8,8 @@
 #include "framework/report/PdfTextEncoding.h"
 
 #include <QDateTime>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -123,7 +125,15 @@ PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
     }
     failure_ = "the document was saved before";
     QSaveFile saved(QString::fromStdString(file.string()));
+    // A new report is the owner's and the office group's, whatever the umask; one replaced keeps
+    // the permissions it had.
+    const bool isNew = !QFileInfo::exists(saved.fileName());
     if (!saved.open(QIODevice::WriteOnly)) {
+        return failure(file, saved.errorString().toStdString());
+    }
+    if (isNew && !saved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::WriteGroup)) {
+        saved.cancelWriting();
         return failure(file, saved.errorString().toStdString());
     }
     if (const std::string reason = copyAll(document_, saved); !reason.empty()) {

@@ -46,8 +46,13 @@ TEST_P(CostLineCalculation, ProjectsTheCostFromThePercentCompleteElseTheBudgetOr
 INSTANTIATE_TEST_SUITE_P(Cases, CostLineCalculation,
                          ::testing::Values(LineCase{"80000", "40000", "50", "80000", "0", "0"},
                                            LineCase{"10000", "6000", "40", "15000", "-5000", "-2000"},
-                                           LineCase{"3000", "3500", "0", "3500", "-500", "-3500"},
-                                           LineCase{"3000", "2500", "0", "3000", "0", "-2500"},
+                                           // Without a percent complete: over its budget the
+                                           // line has earned all of it, within its budget what it
+                                           // cost (no variance, not minus the cost).
+                                           LineCase{"3000", "3500", "0", "3500", "-500", "-500"},
+                                           LineCase{"3000", "2500", "0", "3000", "0", "0"},
+                                           LineCase{"0", "250", "0", "250", "-250", "-250"},
+                                           LineCase{"0", "0", "0", "0", "0", "0"},
                                            LineCase{"900", "100", "30", "333.33", "566.67", "170"}));
 
 TEST(JobCostCalculation, TheViewFillsOneEntryPerLineOfTheJobAndJcCalcAgreesWithIt)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -219,6 +221,32 @@ TEST(RowText, InATextOfOneColumnABlankRowIsAnEmptyLine)
     ASSERT_EQ(rows.rows.size(), 2u);
     EXPECT_EQ(std::get<std::string>(rows.rows[0].values[0]), "");
     EXPECT_EQ(rows.rows[0].line, 4);
+}
+
+// Two tables whose rows leave different columns empty: kept, every column is there in both, so
+// that their lines compare one by one.
+TEST(RowText, EmptyColumnsKeptGiveTheSameHeaderWhateverTheRowsHold)
+{
+    const TableDef& table = PEOPLE::def();
+    const std::shared_ptr<void> named = newRecord(table);
+    const std::shared_ptr<void> paid = newRecord(table);
+    static_cast<PEOPLE::Record*>(named.get())->Name = "Ann";
+    static_cast<PEOPLE::Record*>(paid.get())->Amount = *Decimal::parse("5");
+    const auto header = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+
+    const std::string namedText = writeTableText(table, {rowTexts(table, named.get())}, EmptyColumns::Kept);
+    const std::string paidText = writeTableText(table, {rowTexts(table, paid.get())}, EmptyColumns::Kept);
+
+    EXPECT_EQ(header(namedText), header(paidText));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(namedText.begin(), namedText.end(), '|')),
+              2 * (columnsOf(table).size() - 1));
+    EXPECT_NE(header(writeTableText(table, {rowTexts(table, named.get())})),
+              header(writeTableText(table, {rowTexts(table, paid.get())})));
+    TableText rows;
+    std::string errorText;
+    ASSERT_TRUE(readTableText(table, paidText, "PEOPLE.rows", rows, errorText)) << errorText;
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.columns.size(), columnsOf(table).size());
 }
 
 TEST(RowText, NoRowsAreNoText)

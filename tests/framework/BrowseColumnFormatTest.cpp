@@ -1,5 +1,5 @@
 #include "framework/BrowseColumnFormat.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/BrowseValueText.h"
 
 #include "cordata/FieldValue.h"

@@ -5,13 +5,21 @@
 
 #include "TestProgram.h"
 
+#include "framework/BrowseModel.h"
 #include "framework/ChartView.h"
+#include "framework/ListActions.h"
 #include "framework/NamedControl.h"
 #include "framework/UserActions.h"
 #include "framework/WindowBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,13 +30,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTime>
+#include <QTimeEdit>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::fw::testing {
@@ -91,6 +105,7 @@ public:
         sheet->addTab(general, QStringLiteral("&General"));
         sheet->addTab(rates, QStringLiteral("Pay &Rates"));
         sheet->addTab(history, QStringLiteral("History"));
+        sheet->addTab(new QWidget, QStringLiteral("Taxes && Accruals"));
         sheet->setTabEnabled(2, false);
         layout->addWidget(sheet);
 
@@ -172,14 +187,16 @@ private:
     }
 };
 
-class UserActionsTest : public ::testing::Test {
+// A form of the test run by a user whose actions a test gives.
+template <class Form>
+class FormTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
 
     // Runs the form with `action` as the user; the form is closed after it.
-    void work(const std::function<void(ContactForm&)>& action)
+    void work(const std::function<void(Form&)>& action)
     {
-        program.script.on("UpdateContact", [&](WindowBase& window) {
+        program.script.on(form.procedureName(), [&](WindowBase& window) {
             action(form);
             window.close(data::RequestCompleted);
         });
@@ -196,9 +213,11 @@ protected:
     }
 
     TestProgram program;
-    ContactForm form{*program.session, program.environment};
+    Form form{*program.session, program.environment};
     std::string errorText;
 };
+
+class UserActionsTest : public FormTest<ContactForm> {};
 
 TEST_F(UserActionsTest, AControlIsFoundByItsEquateInAnyCaseOrByItsCaption)
 {
@@ -285,9 +304,12 @@ TEST_F(UserActionsTest, SetRefusesWhatAUserCouldNotEnter)
         {"Work", "off",
          "the radio button \"Work\" in window UpdateContact cannot be set off; set another one of its group on"},
         {"Status", "Busy",
-         "the label \"Status\" in window UpdateContact cannot be set: set takes an entry, a drop list or a check box"},
+         "the label \"Status\" in window UpdateContact cannot be set: set takes an entry, a spin box, a drop list, a "
+         "list or a check box"},
         {"Lookup", "x",
-         "the button \"Lookup\" in window UpdateContact cannot be set: set takes an entry, a drop list or a check box"},
+         "the button \"Lookup\" in window UpdateContact cannot be set: set takes an entry, a spin box, a drop list, a "
+         "list or a check box"},
+        {"Browse:1", "Dogwood", "the list \"Browse:1\" in window UpdateContact has no row showing \"Dogwood\""},
         {"PHO:Rate", "12", "the entry \"PHO:Rate\" in window UpdateContact is not shown"}, // on a tab behind
     };
     work([&](ContactForm& window) {
@@ -419,6 +441,13 @@ TEST_F(UserActionsTest, TabBringsATabToTheFrontByItsCaptionOrEquate)
         EXPECT_FALSE(selectTab(window, "Rates", errorText));
         EXPECT_EQ(errorText, "no tab named \"Rates\" in window UpdateContact");
         EXPECT_EQ(window.sheet->currentIndex(), 0);
+
+        // A caption with an "&" in it is named as the user reads it, or as it is written.
+        EXPECT_TRUE(selectTab(window, "Taxes & Accruals", errorText)) << errorText;
+        EXPECT_EQ(window.sheet->currentIndex(), 3);
+        EXPECT_TRUE(selectTab(window, "&General", errorText)) << errorText;
+        EXPECT_TRUE(selectTab(window, "Taxes && Accruals", errorText)) << errorText;
+        EXPECT_EQ(window.sheet->currentIndex(), 3);
     });
 }
 
@@ -442,6 +471,206 @@ TEST_F(UserActionsTest, TheShownTextOfEachKindOfControl)
         std::string text;
         EXPECT_FALSE(shownText(*window.list, text));
         EXPECT_FALSE(shownText(*window.sheet, text));
+    });
+}
+
+// A window of the controls that take dates, times and numbers, and of lists a script reads.
+class ScheduleForm : public WindowBase {
+public:
+    ScheduleForm(data::Session& session, WindowEnvironment& environment) : WindowBase(session, environment, "UpdateToDoList")
+    {
+        QDialog& frame = window();
+        auto* layout = new QVBoxLayout(&frame);
+        date = add(new QDateEdit(&frame), "?TDL:DATE", layout);
+        date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        date->setDate(QDate(2027, 1, 4));
+        time = add(new QTimeEdit(&frame), "?TDL:TIME", layout);
+        time->setDisplayFormat(QStringLiteral("h:mm AP"));
+        hour = add(new QSpinBox(&frame), "?HOUR", layout);
+        hour->setRange(1, 12);
+        amount = add(new QDoubleSpinBox(&frame), "?AMOUNT", layout);
+        amount->setRange(0, 1000);
+        amount->setDecimals(2);
+
+        stocks = add(new QListWidget(&frame), "?LIST1", layout);
+        stocks->addItems({QStringLiteral("Avery 5160"), QStringLiteral("Avery 5161"), QStringLiteral("Custom")});
+        QObject::connect(stocks, &QListWidget::itemClicked, stocks, [this](QListWidgetItem* item) {
+            clicked.push_back(item->text().toStdString());
+        });
+
+        table = add(new QTableView(&frame), "?Browse:1", layout);
+        auto* rows = new QStandardItemModel(0, 3, table);
+        rows->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Open|Amount")});
+        rows->setHeaderData(2, Qt::Horizontal, QStringLiteral("Open\nAmount"));
+        for (const auto& [name, amountText] : {std::pair{"Cedar", "    1,250.00"}, std::pair{"Alder", "       12.50"}}) {
+            QList<QStandardItem*> row{new QStandardItem(QStringLiteral("x")), new QStandardItem(QString::fromUtf8(name)),
+                                      new QStandardItem(QString::fromUtf8(amountText))};
+            rows->appendRow(row);
+        }
+        rows->item(1, 1)->setIcon(QIcon(QPixmap(8, 8)));
+        rows->item(1, 1)->setData(QStringLiteral("~attach.ico"), BrowseModel::IconNameRole);
+        table->setModel(rows);
+        table->setColumnHidden(0, true);
+        table->setSortingEnabled(true);
+        table->sortByColumn(2, Qt::AscendingOrder); // not by name yet
+        QObject::connect(table, &QAbstractItemView::doubleClicked, table,
+                         [this](const QModelIndex& index) { activated.push_back(index.data().toString().toStdString()); });
+
+        tree = add(new QTreeView(&frame), "?JobTree", layout);
+        auto* nodes = new QStandardItemModel(tree);
+        for (const char* jobName : {"2701 Maple Street", "2702 Oak Avenue"}) {
+            auto* job = new QStandardItem(QString::fromUtf8(jobName));
+            job->appendRow(new QStandardItem(QStringLiteral("100 Footings")));
+            job->appendRow(new QStandardItem(QStringLiteral("200 Framing")));
+            nodes->appendRow(job);
+        }
+        tree->setModel(nodes);
+        tree->setHeaderHidden(true);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tree->setMinimumHeight(200);
+        frame.resize(420, 700);
+    }
+
+    QDateEdit* date;
+    QTimeEdit* time;
+    QSpinBox* hour;
+    QDoubleSpinBox* amount;
+    QListWidget* stocks;
+    QTableView* table;
+    QTreeView* tree;
+    std::vector<std::string> clicked;   // the stocks clicked
+    std::vector<std::string> activated; // the table's cells double-clicked
+
+private:
+    template <class Control>
+    Control* add(Control* control, const char* equate, QVBoxLayout* layout)
+    {
+        setEquate(*control, equate);
+        layout->addWidget(control);
+        return control;
+    }
+};
+
+class ListAndSpinActionsTest : public FormTest<ScheduleForm> {};
+
+TEST_F(ListAndSpinActionsTest, SetTypesIntoDateTimeAndSpinBoxesAndRefusesWhatTheyDoNotTake)
+{
+    work([this](ScheduleForm& window) {
+        EXPECT_TRUE(enterValue(find("TDL:DATE"), "2/15/2027", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("TDL:TIME"), "3:45 PM", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("HOUR"), "11", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("AMOUNT"), "250.75", errorText)) << errorText;
+        EXPECT_EQ(window.date->date(), QDate(2027, 2, 15));
+        EXPECT_EQ(window.time->time(), QTime(15, 45));
+        EXPECT_EQ(window.hour->value(), 11);
+        EXPECT_DOUBLE_EQ(window.amount->value(), 250.75);
+
+        for (const auto& [name, value] : {std::pair{"TDL:DATE", "2/30/2027"}, std::pair{"HOUR", "13"},
+                                          std::pair{"AMOUNT", "abc"}}) {
+            EXPECT_FALSE(enterValue(find(name), value, errorText)) << name;
+            EXPECT_NE(errorText.find(std::string("does not take \"") + value + "\""), std::string::npos) << errorText;
+        }
+        EXPECT_EQ(window.date->date(), QDate(2027, 2, 15));
+        EXPECT_EQ(window.hour->value(), 11);
+
+        std::string shown;
+        EXPECT_TRUE(shownText(*window.date, shown));
+        EXPECT_EQ(shown, "2/15/2027");
+        EXPECT_TRUE(shownText(*window.hour, shown));
+        EXPECT_EQ(shown, "11");
+    });
+}
+
+TEST_F(ListAndSpinActionsTest, SetOfAListThatTakesOnlyClicksClicksTheRowShowingTheValue)
+{
+    work([this](ScheduleForm& window) {
+        EXPECT_TRUE(enterValue(find("LIST1"), "avery 5161", errorText)) << errorText;
+        EXPECT_EQ(window.clicked, std::vector<std::string>{"Avery 5161"});
+        EXPECT_EQ(window.stocks->currentRow(), 1);
+    });
+}
+
+TEST_F(ListAndSpinActionsTest, ReadsTheRowsCellsAndIconsAsTheListShowsThem)
+{
+    work([this](ScheduleForm&) {
+        int rows = 0;
+        EXPECT_TRUE(countRows(find("Browse:1"), rows, errorText)) << errorText;
+        EXPECT_EQ(rows, 2);
+        EXPECT_TRUE(countRows(find("JobTree"), rows, errorText)) << errorText;
+        EXPECT_EQ(rows, 2); // its nodes closed
+
+        struct Cell {
+            int row;
+            const char* column;
+            const char* text;
+        };
+        // Sorted by amount: Alder first; a figure reads without its padding; a header's second
+        // line reads after a blank; a list without headers numbers its columns.
+        for (const Cell& cell : {Cell{1, "Name", "Alder"}, Cell{2, "name", "Cedar"}, Cell{2, "Open Amount", "1,250.00"},
+                                 Cell{1, "1", "Alder"}}) {
+            std::string text;
+            EXPECT_TRUE(cellText(find("Browse:1"), cell.row, cell.column, text, errorText)) << errorText;
+            EXPECT_EQ(text, cell.text) << cell.row << " " << cell.column;
+        }
+        std::string text;
+        EXPECT_FALSE(cellText(find("Browse:1"), 3, "Name", text, errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateToDoList has 2 rows; there is no row 3");
+        EXPECT_FALSE(cellText(find("Browse:1"), 1, "Id", text, errorText)); // a hidden column
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateToDoList has no column \"Id\"");
+
+        std::string icon;
+        EXPECT_TRUE(cellIconName(find("Browse:1"), 1, "Name", icon, errorText)) << errorText;
+        EXPECT_EQ(icon, "~attach.ico");
+        EXPECT_TRUE(cellIconName(find("Browse:1"), 2, "Name", icon, errorText)) << errorText;
+        EXPECT_EQ(icon, "");
+    });
+}
+
+TEST_F(ListAndSpinActionsTest, AHiddenListCannotBeRead)
+{
+    work([this](ScheduleForm& window) {
+        window.table->hide();
+        int rows = 0;
+        EXPECT_FALSE(countRows(find("Browse:1"), rows, errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateToDoList is not shown");
+    });
+}
+
+TEST_F(ListAndSpinActionsTest, DoubleClickActivatesARowAndOpensATreesNodeWhoseRowsThenCount)
+{
+    work([this](ScheduleForm& window) {
+        EXPECT_TRUE(doubleClickRow(find("Browse:1"), 2, errorText)) << errorText;
+        EXPECT_EQ(window.activated, std::vector<std::string>{"Cedar"});
+
+        EXPECT_TRUE(doubleClickRow(find("JobTree"), 2, errorText)) << errorText;
+        EXPECT_TRUE(window.tree->isExpanded(window.tree->model()->index(1, 0)));
+        int rows = 0;
+        EXPECT_TRUE(countRows(find("JobTree"), rows, errorText));
+        EXPECT_EQ(rows, 4);
+        std::string text;
+        EXPECT_TRUE(cellText(find("JobTree"), 4, "1", text, errorText)) << errorText;
+        EXPECT_EQ(text, "200 Framing");
+        EXPECT_FALSE(doubleClickRow(find("JobTree"), 5, errorText));
+        EXPECT_EQ(errorText, "the list \"JobTree\" in window UpdateToDoList has 4 rows; there is no row 5");
+    });
+}
+
+TEST_F(ListAndSpinActionsTest, AClickOnAHeaderSortsTheListByItsColumn)
+{
+    work([this](ScheduleForm& window) {
+        EXPECT_TRUE(clickHeader(find("Browse:1"), "Name", errorText)) << errorText;
+        EXPECT_EQ(window.table->horizontalHeader()->sortIndicatorSection(), 1);
+        std::string text;
+        EXPECT_TRUE(cellText(find("Browse:1"), 1, "Name", text, errorText));
+        EXPECT_EQ(text, "Alder");
+        EXPECT_TRUE(clickHeader(find("Browse:1"), "Name", errorText)) << errorText; // the mark turns
+        EXPECT_TRUE(cellText(find("Browse:1"), 1, "Name", text, errorText));
+        EXPECT_EQ(text, "Cedar");
+
+        EXPECT_FALSE(clickHeader(find("JobTree"), "1", errorText));
+        EXPECT_EQ(errorText, "the list \"JobTree\" in window UpdateToDoList shows no headers");
+        EXPECT_FALSE(clickHeader(find("Browse:1"), "Phone", errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateToDoList has no column \"Phone\"");
     });
 }
 

@@ -122,17 +122,17 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
 
 // The material cost of job 2590, whose job record was deleted, stays in the ledger's work in
 // progress through January but is no job's: 465.00 of the ledger's material is no job's. With the
-// demonstration's other ledger-only lines (the county garage apron's job close taking 1,240.00 out
-// of work in progress, the library steps' timesheet lines of 595.00, both cases of the support
-// toolbox's repairs) the ledger's material stands 995.00 below the jobs' and its labor 815.00
-// above. Its February labor is after the overview's period.
+// reclass of journal 5502, which moved 220.00 of concrete onto the labor account, the ledger's
+// material stands 245.00 above the jobs' and its labor 220.00 above. Its February labor is after
+// the overview's period.
 TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDifference)
 {
     const fs::path script = company.dataFolder() / "jobs.txt";
-    std::ofstream(script) << "expect GLMATERIAL 81,885.50\n"
-                             "expect JCMATERIAL 82,880.50\n"
-                             "expect MATERIALDIFF 995.00\n"
-                             "expect GLLABOR 45,265.00\n"
+    std::ofstream(script) << "tab \"Job Income and Costs\"\n"
+                             "expect GLMATERIAL 94,325.50\n"
+                             "expect JCMATERIAL 94,080.50\n"
+                             "expect MATERIALDIFF 245.00\n"
+                             "expect GLLABOR 44,670.00\n"
                              "expect JCLABOR 44,450.00\n"
                              "press Close\n"
                              "window OVGetFiscalPeriod\n"
@@ -142,20 +142,15 @@ TEST_F(AccountingOverviewCallTest, TheDeletedJobsJanuaryCostShowsAsAMaterialDiff
     EXPECT_EQ(status, 0) << output;
 }
 
-TEST_F(AccountingOverviewCallTest, ThePrintWritesAWholePdfOfTheFigures)
+// Called by name without the overview's window, the balance back has no figures calculated:
+// rather than print zeros it says there is nothing to print, writes no PDF and hands back no file.
+TEST_F(AccountingOverviewCallTest, CalledAloneThePrintHasNoFiguresAndSaysSo)
 {
-    const auto [status, output] = call({"PrintBalBack", "--print", "REPORTFILTER", "--print", "PDFFILENAME"});
+    const auto [status, output] = call({"PrintBalBack", "--answer", "1", "--print", "PDFFILENAME"});
     ASSERT_EQ(status, 0) << output;
-    const fs::path pdf = company.dataFolder() / "PDF" / "Balance Back Overview.pdf";
-    EXPECT_NE(output.find("REPORTFILTER = \"Balance Back Overview\""), std::string::npos) << output;
-    int check = -1;
-    accountingToolText("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", check);
-    EXPECT_EQ(check, 0);
-    int read = -1;
-    const std::string text = accountingToolText("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null", read);
-    for (const char* line : {"Balance Back Overview", "Accounts Receivable", "Retention Receivable",
-                             "Total Payables in GL", "Job Income and Job Costs", "Total Job Costs"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_NE(output.find("Nothing to Pr"), std::string::npos) << output;
+    EXPECT_NE(output.find("PDFFILENAME = \"\""), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(company.dataFolder() / "PDF" / "Balance Back Overview.pdf"));
 }
 
 // "Print Income Summary" and "Print Cost Summary" on the demonstration's job tab, the first

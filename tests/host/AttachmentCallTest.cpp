@@ -132,6 +132,21 @@ TEST_F(AttachmentCallTest, AStoreThatFailsEndsTheCallWithAFailure)
     EXPECT_EQ(output.find("ran to its end"), std::string::npos) << output;
 }
 
+TEST_F(AttachmentCallTest, AStoreOfARowWhoseSourceFileIsGoneSaysSoAndEndsWithAFailure)
+{
+    fs::remove(ticketSource());
+
+    const auto [status, output] = call("DEM", {"STOREIMAGEFILE", "--row", TicketRow, "--answer", "1"});
+
+    EXPECT_EQ(status, ExitNotFinished) << output;
+    EXPECT_NE(output.find(ticketSource().string() + " was not successfully stored in Images file -  ERRORCODE: 2 "
+                                                    "the file does not exist"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("corlane: STOREIMAGEFILE failed: the document was not stored"), std::string::npos) << output;
+    EXPECT_EQ(member(), stored) << "the archive keeps the document";
+}
+
 TEST_F(AttachmentCallTest, ExtractingFromADamagedArchiveSaysSoInsteadOfGivingTheFileOnTheDisk)
 {
     testsupport::writeBytes(archive(), "an archive damaged on the disk");

@@ -3,6 +3,7 @@
 // generation is an archive `unzip -t` finds sound, a restore gives back the rows backed up, and a
 // restore killed in any of its phases leaves the company, once it is opened again, as it was.
 
+#include "host/CommandLine.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -13,9 +14,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,9 +38,7 @@ class BackupCallTest : public ::testing::Test {
 protected:
     BackupCallTest()
     {
-        const testsupport::ProgramRun demo =
-            testsupport::runProgram({programs().corlane.string(), "--demo", data().string()},
-                                    testsupport::harmlessEnvironment());
+        const testsupport::ProgramRun demo = testsupport::makeDemoCompany(data());
         EXPECT_EQ(demo.exitCode, 0) << demo.output;
     }
 
@@ -106,6 +107,83 @@ TEST_F(BackupCallTest, ABackupByCallIsASoundArchiveAndARestoreGivesItsRowsBack)
     ASSERT_EQ(restore.exitCode, 0) << restore.output;
     EXPECT_NE(restore.output.find("Restore Complete"), std::string::npos) << restore.output;
     EXPECT_EQ(testsupport::differencesText(testsupport::differences(backedUp, dump("restored"), backupRows)), "");
+}
+
+// The posting log's rows of a dump by their first fields (id, type, text), which stand the same
+// whatever columns the dump leaves out; the lines of one that the other lacks.
+std::vector<std::string> logRowsNotIn(const std::string& text, const std::string& other)
+{
+    const auto rowsOf = [](const std::string& dump) {
+        std::vector<std::string> rows;
+        std::istringstream in(dump);
+        for (std::string line; std::getline(in, line);) {
+            std::size_t cut = 0;
+            for (int field = 0; field < 3 && cut != std::string::npos; ++field)
+                cut = line.find('|', cut == 0 ? 0 : cut + 1);
+            rows.push_back(line.substr(0, cut));
+        }
+        return rows;
+    };
+    const std::vector<std::string> others = rowsOf(other);
+    std::vector<std::string> lines;
+    for (const std::string& row : rowsOf(text))
+        if (std::find(others.begin(), others.end(), row) == others.end())
+            lines.push_back(row);
+    return lines;
+}
+
+// The generation holds the log row of its own backup: restored, the company keeps it beside the
+// restore's row.
+TEST_F(BackupCallTest, ARestoreKeepsTheLogRowOfTheBackupItRestores)
+{
+    const testsupport::RowsDump before = dump("before");
+    ASSERT_EQ(backUp().exitCode, 0);
+    const testsupport::RowsDump backedUp = dump("backed-up");
+    const std::vector<std::string> backupRow = logRowsNotIn(backedUp.at("POSTLOG"), before.at("POSTLOG"));
+    ASSERT_EQ(backupRow.size(), 1u) << backedUp.at("POSTLOG");
+    EXPECT_NE(backupRow.front().find("|B|Compressed Data File Backup #001 to "), std::string::npos) << backupRow.front();
+    ASSERT_EQ(postJournal().exitCode, 0);
+    const testsupport::ProgramRun restore = call(restoreCall());
+    ASSERT_EQ(restore.exitCode, 0) << restore.output;
+    const testsupport::RowsDump restored = dump("restored");
+    EXPECT_TRUE(logRowsNotIn(backupRow.front(), restored.at("POSTLOG")).empty()) << restored.at("POSTLOG");
+    const std::vector<std::string> added = logRowsNotIn(restored.at("POSTLOG"), backedUp.at("POSTLOG"));
+    ASSERT_EQ(added.size(), 1u) << restored.at("POSTLOG");
+    EXPECT_NE(added.front().find("|R|Data File"), std::string::npos) << added.front();
+}
+
+// A data file the backup cannot read is named, the call ends as a failure, and the log keeps no
+// row of a generation that was not written. (Run as root, the program gets no right to read past
+// a file's mode.)
+TEST_F(BackupCallTest, ABackupThatCannotReadAFileNamesItAndFails)
+{
+    std::string unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data()))
+        if (entry.path().filename().string().rfind("Doc", 0) == 0 && entry.path().extension() == ".tps")
+            unreadable = entry.path().filename().string();
+    if (unreadable.empty()) {
+        unreadable = "Doc000099.tps";
+        std::ofstream(data() / unreadable) << "an attachment archive";
+    }
+    const testsupport::RowsDump before = dump("before");
+    fs::permissions(data() / unreadable, fs::perms::none);
+    std::vector<std::string> command;
+    if (::geteuid() == 0)
+        command = {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"};
+    for (const std::string& argument : {programs().corlane.string(), std::string("--data"), data().string(),
+                                        std::string("--user"), std::string("DEM"), std::string("call"),
+                                        std::string("BACKUPENHANCED"), std::string("--set"), std::string("JOBFIELD=B"),
+                                        std::string("--row"), std::string("BACKUPS:1"), std::string("--answer"),
+                                        std::string("1")})
+        command.push_back(argument);
+    const testsupport::ProgramRun failed =
+        testsupport::runProgram(command, {"QT_QPA_PLATFORM=offscreen", "CORLANE_TEST_FAULT="});
+    fs::permissions(data() / unreadable, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(failed.exitCode, 3) << failed.output;
+    EXPECT_NE(failed.output.find("Backup Failed\n  " + unreadable + ": Permission denied\n"), std::string::npos)
+        << failed.output;
+    EXPECT_FALSE(fs::exists(data() / "Backups" / "CNBackup.001"));
+    EXPECT_EQ(dump("after").at("POSTLOG"), before.at("POSTLOG"));
 }
 
 TEST_F(BackupCallTest, ABackupKilledOnTheWayLeavesTheFormerGenerationsAndTheNextRunClearsItsWork)
@@ -249,6 +327,42 @@ TEST_F(BackupCallTest, APostingByCallFirstOffersABackupUntilTheUserSwitchesTheOf
     const testsupport::ProgramRun unoffered = call(posting);
     EXPECT_EQ(unoffered.exitCode, 3) << unoffered.output;
     EXPECT_NE(unoffered.output.find("PrePostBackup"), std::string::npos) << unoffered.output;
+}
+
+// The list of backups to restore waits for a user's choice when nothing can be restored from
+// it: called with nobody there, it ends the call as a failure, with nothing changed, instead of
+// waiting. So it does when its list is empty, when its restore is not confirmed, and when the
+// basic utility finds no backup in its folder.
+TEST_F(BackupCallTest, ARestoreWithNothingToRestoreOrNotConfirmedEndsTheCallAsAFailure)
+{
+    const testsupport::RowsDump before = dump("before");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* told;
+    } cases[] = {
+        {"the list alone, empty", {"BrowseRestoreQ"}, "corlane: BrowseRestoreQ failed: no backup was found"},
+        {"no backup in the basic utility's folder", {"BACKUPBASIC", "--set", "JOBFIELD=R", "--answer", "1"},
+         "corlane: BACKUPBASIC did not end well: No Valid Data: The selected Restore Source Folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::ProgramRun run = call(c.arguments);
+        EXPECT_EQ(run.exitCode, ExitNotFinished) << run.output;
+        EXPECT_NE(run.output.find(c.told), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(testsupport::differencesText(testsupport::differences(before, dump("unchanged"), backupRows)), "");
+
+    const testsupport::ProgramRun made = call({"BACKUPBASIC", "--set", "JOBFIELD=B", "--answer", "1", "--answer", "1"});
+    ASSERT_EQ(made.exitCode, ExitDone) << made.output;
+    const testsupport::RowsDump backedUp = dump("backed-up");
+    // No to "Confirm Data Restore".
+    const testsupport::ProgramRun declined = call({"BACKUPBASIC", "--set", "JOBFIELD=R", "--answer", "2"});
+    EXPECT_EQ(declined.exitCode, ExitNotFinished) << declined.output;
+    EXPECT_NE(declined.output.find("corlane: BACKUPBASIC failed: the restore of the newest backup was not confirmed"),
+              std::string::npos)
+        << declined.output;
+    EXPECT_EQ(testsupport::differencesText(testsupport::differences(backedUp, dump("declined"), backupRows)), "");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(BusyBusyCallTest, TheUnattendedExportWritesTheFourFiles)
         EXPECT_TRUE(std::filesystem::exists(test.dataFolder() / file)) << file;
 }
 
-TEST(BusyBusyCallTest, WithTheUploadOnTheFilesReachTheFtpSiteInTheirOrder)
+TEST(BusyBusyCallTest, WithTheUploadOnTheFilesReachTheFtpSiteInTheirOrderOverPlainFtpOnlyWhenAllowed)
 {
     testing::HostTestProgram test;
     testsupport::FtpTestServer ftp(test.folder.path() / "ftp");
@@ -57,9 +57,19 @@ TEST(BusyBusyCallTest, WithTheUploadOnTheFilesReachTheFtpSiteInTheirOrder)
     // A password an earlier program stored in clear is read as it stands.
     ASSERT_TRUE(setup.set("Darnmoor Corlane", "BusyBusyFTPpw", testsupport::FtpTestServer::Password));
 
+    // The site offers no TLS: the password goes to it only once the settings allow plain FTP.
+    const auto [refusedStatus, refused] = testing::call(test.dataFolder(), {"EXPORTBUSYBUSYCODEWINDOW"});
+    EXPECT_NE(refused.find("The FTP server " + ftp.host("plain") + " does not offer an encrypted connection"),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(ftp.passwords(), "") << refusedStatus;
+    EXPECT_EQ(ftp.received(), "");
+    ASSERT_TRUE(setup.set("Darnmoor Corlane", "BusyBusyFTPAllowPlain", "1"));
+
     const auto [status, output] = testing::call(test.dataFolder(), {"EXPORTBUSYBUSYCODEWINDOW"});
 
     ASSERT_EQ(status, ExitDone) << output;
+    EXPECT_EQ(ftp.passwords(), "plain secret\n");
     EXPECT_EQ(ftp.received(), "Accounts.csv\nEmployees.csv\nJobs.csv\nCostCodes.csv\n");
     for (const char* name : BusyBusyFileNames)
         EXPECT_EQ(ftp.file(name), testsupport::readBytes(test.dataFolder() / name)) << name;

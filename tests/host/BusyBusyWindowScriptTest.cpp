@@ -34,6 +34,7 @@ TEST(BusyBusyWindowScriptTest, TheSettingsWindowExportsAndUploadsAsTheScriptWork
                           << "\n"
                              "set MOD:BusyBusyFTPUsername bb\n"
                              "set MOD:BusyBusyPassword secret\n"
+                             "set MOD:BusyBusyFTPAllowPlain on\n"
                              "press EXPORT\n";
     const std::filesystem::path config = test.folder.path() / "config";
 

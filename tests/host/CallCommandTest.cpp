@@ -11,6 +11,10 @@
 #include "framework/core/WindowEnvironment.h"
 #include "framework/WindowScript.h"
 #include "host/CallMessagePort.h"
+#include "host/CallStop.h"
+#include "runtime/MessagePort.h"
+#include "runtime/RuntimeContext.h"
+#include "runtime/ScriptedMessagePort.h"
 #include "HostTestProgram.h"
 
 #include <QDialog>
@@ -124,6 +128,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, CallStopTest,
                                            StopCase{"NotAButton", {3}, "The answer 3 is not one of this message's buttons."}),
                          [](const ::testing::TestParamInfo<StopCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
+// A procedure that asks twice and cleans up after each answer, as a print takes its work row
+// back; the answers given on the command line run out at the first or the second question.
+struct RanOutCase {
+    const char* name;
+    std::vector<int> answers;
+    std::vector<int> seen; // the answers the procedure saw
+};
+
+class AnswersRunOutTest : public ::testing::TestWithParam<RanOutCase> {
+protected:
+    AnswersRunOutTest() : messages(GetParam().answers, out, &stop) {}
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    CallStop stop;
+    CallMessagePort messages;
+    HostTestProgram test{&messages};
+};
+
+TEST_P(AnswersRunOutTest, TheMessageIsClosedAsEscClosesItAndTheProcedureCleansUp)
+{
+    std::vector<int> seen;
+    bool cleanedUp = false;
+    test.program.registry().add("ASKTWICE", "Ask twice", [&](data::Session& session, fw::WindowEnvironment&) {
+        Message question;
+        question.caption = "Print";
+        question.text = "Print the labels?";
+        question.buttons = "&Yes|&No|&Cancel";
+        question.escapeButton = 3;
+        seen.push_back(session.context().messages().ask(question));
+        question.buttons = "&Yes|&No";
+        question.escapeButton = 0; // the last button
+        seen.push_back(session.context().messages().ask(question));
+        cleanedUp = true;
+    });
+
+    EXPECT_EQ(runCall(test.program, {"ASKTWICE", {}, {}, {}}, out, errors, nullptr, false, &stop), ExitNotFinished);
+
+    EXPECT_EQ(seen, GetParam().seen);
+    EXPECT_TRUE(cleanedUp);
+    EXPECT_TRUE(contains(out.str(), "No answer left for this message.\nClosed as Esc closes it: ")) << out.str();
+    EXPECT_TRUE(contains(errors.str(), "ASKTWICE stopped at a message that the answers given do not answer"))
+        << errors.str();
+    EXPECT_FALSE(contains(out.str(), "ran to its end")) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnswersRunOutTest,
+                         ::testing::Values(RanOutCase{"AtTheFirstQuestion", {}, {3, 2}},
+                                           RanOutCase{"AtTheSecondQuestion", {1}, {1, 2}}),
+                         [](const ::testing::TestParamInfo<RanOutCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(CallMessagePortTest, AProcedureThatKeepsAskingPastTheClosedMessagesStops)
+{
+    std::ostringstream out;
+    CallStop stop;
+    CallMessagePort messages({}, out, &stop);
+    Message question;
+    question.buttons = "&OK|&Cancel";
+    for (int i = 0; i < CallMessagePort::MaxClosedMessages; ++i)
+        EXPECT_EQ(messages.ask(question), 2);
+    EXPECT_THROW(messages.ask(question), UnexpectedMessage);
+    EXPECT_TRUE(stop.stopped());
+}
+
 // A window that nobody can work: with no display, the call gives the windows an empty script.
 class SmallWindow : public fw::WindowBase {
 public:
@@ -140,6 +208,50 @@ TEST_F(CallCommandTest, AWindowThatNobodyCanWorkEndsTheCallUnfinished)
 
     EXPECT_EQ(call({"BROWSESAMPLELIST", {}, {}, {}}), ExitNotFinished);
     EXPECT_TRUE(contains(errors.str(), "opened a window that nobody can work")) << errors.str();
+}
+
+// A window that the call answers by itself (the offer of a backup before a posting is skipped)
+// and that the answer leaves open, here one without the button the answer presses, would wait
+// for a user: it ends the call unfinished.
+TEST_F(CallCommandTest, AWindowThatTheCallsOwnAnswerLeavesOpenEndsTheCallUnfinished)
+{
+    fw::WindowScript unattended;
+    addUnattendedWindows(unattended);
+    test.program.environment().setScript(&unattended);
+    test.program.registry().add("OFFERBACKUP", "Offer", [](data::Session& session, fw::WindowEnvironment& environment) {
+        SmallWindow(session, environment, "PrePostBackup").run();
+    });
+
+    EXPECT_EQ(call({"OFFERBACKUP", {}, {}, {}}), ExitNotFinished);
+    EXPECT_TRUE(contains(errors.str(), "the window PrePostBackup is still open after the call's own answer to it"))
+        << errors.str();
+}
+
+// A procedure that tells of its failure and returns ends the call unfinished, and the call's
+// last line names the failure as the message told it, its lines joined.
+class CallAnsweredOnce : public CallCommandTest {
+protected:
+    CallAnsweredOnce() : CallCommandTest({1, 1}) {}
+};
+
+TEST_F(CallAnsweredOnce, AFailureThatTheProcedureToldEndsTheCallUnfinishedAndIsNamed)
+{
+    test.program.registry().add("TELLSFAILURE", "Fails", [](data::Session& session, fw::WindowEnvironment&) {
+        Message notice;
+        notice.text = "Only a notice.";
+        session.context().messages().ask(notice);
+        Message failure;
+        failure.caption = "Sample Purge";
+        failure.text = "Backup Failed|The folder cannot be |written to.||Nothing was changed";
+        failure.failure = true;
+        session.context().messages().ask(failure);
+    });
+
+    EXPECT_EQ(call({"TELLSFAILURE", {}, {}, {}}), ExitNotFinished);
+    EXPECT_TRUE(contains(errors.str(), "corlane: TELLSFAILURE did not end well: Sample Purge: Backup Failed: The "
+                                       "folder cannot be written to. Nothing was changed\n"))
+        << errors.str();
+    EXPECT_FALSE(contains(out.str(), "ran to its end")) << out.str();
 }
 
 // A call with the procedure's arguments and the globals to print afterwards.

@@ -23,7 +23,7 @@ function(expect_corlane expected_status)
   message(STATUS "corlane ${run_ARGS}: ${status}")
 endfunction()
 
-expect_corlane(0 ARGS --demo "${FOLDER}" TEXTS "GLTRANS: 266 rows" "GLFISCAL: 14 rows" "USERFILE: 4 rows")
+expect_corlane(0 ARGS --demo "${FOLDER}" TEXTS "GLTRANS: 292 rows" "GLFISCAL: 14 rows" "USERFILE: 4 rows")
 
 # A procedure that asks a question: the question, its buttons and the scripted answer.
 expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --answer 2

@@ -8,7 +8,9 @@
 #include "cordata/Session.h"
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/GLBANK.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/PRDDEP.h"
+#include "runtime/Dates.h"
 #include "cordata/ErrorHandler.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
@@ -17,6 +19,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include "host/HostTestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +94,7 @@ protected:
         environment_.insert("XDG_RUNTIME_DIR", text(runtime()));
         // The demonstration company with its payroll batch posted: the paychecks wait for their
         // check run, and the last AP check run's checks and EFT payments for theirs.
-        ASSERT_EQ(run({"--demo", text(template_())}).first, 0);
+        ASSERT_NO_THROW(testing::makeDemoCompanyOnTestDay(template_()));
         const auto [posted, output] =
             call(template_(), {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "1"});
         ASSERT_EQ(posted, 0) << output;
@@ -130,6 +134,12 @@ protected:
             << errorText;
         data::Globals globals;
         data::Session session(*company, globals, context, errors);
+        data::Table<data::GLFISCAL>& periods = session.access<data::GLFISCAL>();
+        ASSERT_EQ(periods.tryOpen(), 0);
+        periods.clear();
+        periods.rec().FiscalPeriod = 2;
+        ASSERT_EQ(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
+        january_ = periods.rec().StartDate;
         data::Table<data::PRDDEP>& deposits = session.access<data::PRDDEP>();
         ASSERT_EQ(deposits.tryOpen(), 0);
         ASSERT_EQ(deposits.setStored(), 0);
@@ -186,6 +196,7 @@ protected:
     QProcessEnvironment environment_;
     ScriptedMessagePort messages_;
     std::vector<std::string> accountNumbers_;
+    Date january_ = 0; // the first day of the demonstration's January
 };
 
 TEST_F(CheckRunsTogetherTest, EachCompletesOrIsRefusedAndNoWorkFileOutlivesItsRun)
@@ -198,13 +209,16 @@ TEST_F(CheckRunsTogetherTest, EachCompletesOrIsRefusedAndNoWorkFileOutlivesItsRu
         std::pair<int, std::string> payables;
         std::pair<int, std::string> payroll;
         {
+            // The checks of January 29 and January 15 of the demonstration's year.
+            const QString apDate = QString::number(january_ + 28);
+            const QString prDate = QString::number(january_ + 14);
             CheckRunProgram apRun(environment_, data,
                                   {"POSTINGCONTROL", "--set", "POSTTYPE=26", "--set", "ACCOUNTFIELD=1000", "--set",
-                                   "GLOBALDATE=82577", "--set", "OFFSETDATE=82577", "--set", "SEPARATEPOSTINGREPORTS=1",
-                                   "--answer", "1"});
+                                   "GLOBALDATE=" + apDate, "--set", "OFFSETDATE=" + apDate, "--set",
+                                   "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
             CheckRunProgram prRun(environment_, data,
                                   {"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010",
-                                   "--set", "GLOBALDATE=82563", "--set", "OFFSETDATE=82563", "--set",
+                                   "--set", "GLOBALDATE=" + prDate, "--set", "OFFSETDATE=" + prDate, "--set",
                                    "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
             payables = apRun.finish();
             payroll = prRun.finish();

@@ -1,12 +1,12 @@
-// What the program leaves on the disk for a company: the folders and files that hold its
-// accounts, bank data and documents are the owner's and the office group's, never the world's,
-// whatever the umask it ran under; the card-number key lies in a key file of the owner's alone,
+// What the program leaves on the disk for a company: every folder and file it makes for it (its
+// stores, archives, bank data, scans, import files and settings) is the owner's and the office
+// group's, never the world's, whatever the umask it ran under; the card-number key lies in a key file of the owner's alone,
 // not in CNSetup.ini, and one that an earlier program kept there is moved on the next open.
 
 #include "cordata/Company.h"
 #include "cormisc/posting/sources/receivables/CardNumber.h"
 #include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
-#include "host/DemoCardKey.h"
+#include "host/demo/DemoCardKey.h"
 #include "runtime/IniFile.h"
 #include "HostTestProgram.h"
 #include "support/FileModes.h"
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::host {
 namespace {
@@ -33,19 +34,9 @@ TEST_P(CompanyFileModesTest, TheDemonstrationCompanyIsTheOwnersAndTheGroupsAlone
     const fs::path data = test.dataFolder();
 
     // On a server the test makes the data folder itself, to name the server in it.
-    if (!test.database) {
-        EXPECT_EQ(modeOf(data), 0770u);
-    }
-    for (const fs::path& folder : {data / "Bank", data / "Scans", data / "PDF", data / "user"})
-        EXPECT_EQ(modeOf(folder), 0770u) << folder;
-    std::vector<fs::path> files{data / "Doc000000.tps", data / "Doc000000.tps.lock"};
-    if (!test.database) {
-        for (const char* store : {data::Company::CompanyFile, data::Company::JournalFile,
-                                  data::Company::InstallationFile, data::Company::LockFile})
-            files.push_back(data / store);
-    }
-    for (const fs::path& file : files)
-        EXPECT_EQ(modeOf(file), 0660u) << file;
+    EXPECT_EQ(testsupport::notTheCompanysModes(data, !test.database), std::vector<std::string>{});
+    for (const fs::path& folder : {data / "Bank", data / "Scans", data / "PDF", data / "user", data / "Import"})
+        EXPECT_TRUE(fs::is_directory(folder)) << folder;
     EXPECT_EQ(modeOf(data / "CardNumber.key"), 0600u);
 }
 

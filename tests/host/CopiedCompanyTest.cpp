@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "host/HostTestProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,7 +127,7 @@ TEST_P(CopiedCompanyTest, ACheckRunInTheCopyWritesIntoTheCopyAndLeavesTheOrigina
     testsupport::TempFolder folder;
     const fs::path original = folder.path() / "A";
     const fs::path copy = folder.path() / "B";
-    ASSERT_EQ(runCorlane({"--demo", text(original)}).first, 0);
+    ASSERT_NO_THROW(testing::makeDemoCompanyOnTestDay(original));
     if (GetParam().fullNames) {
         storeFullNames(original);
         // This version opens the company where it was made before it is copied.

@@ -5,7 +5,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/IMAGES.h"
 #include "cormisc/frame/attachments/ImageStore.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

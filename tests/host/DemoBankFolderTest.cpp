@@ -7,7 +7,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/JCLIMITS.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include <gtest/gtest.h>
 

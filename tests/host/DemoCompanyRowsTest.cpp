@@ -28,7 +28,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/JobCostPrimitives.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "DemoRows.h"
 
 #include <gtest/gtest.h>
@@ -185,18 +185,12 @@ TEST_F(DemoCompanyRows, BalancesCoverEveryAccountAndPeriodAndAddUpToTheJournal)
             trialBalance[period.FiscalPeriod] += found->second.Balance;
         }
     }
-    // The line keyed with a short account (which the balance rebuild mends) has no account of
-    // the chart: the chart's balances are out of step with it by its amount.
-    std::set<std::string> chart;
-    for (const auto& account : demoRowsOf<GLMASTER>(session()))
-        chart.insert(account.AccountNumber.str());
-    std::map<int, Decimal> outsideChart;
+    // Every line names an account of the chart, so the stored balances net to nothing in every
+    // period, as the journal does.
     for (const auto& [key, amount] : activity)
-        if (!chart.contains(key.first))
-            outsideChart[key.second] += amount;
-    EXPECT_EQ(outsideChart.size(), 1u);
+        EXPECT_TRUE(balances.contains(key)) << key.first << " in " << key.second;
     for (const auto& [period, total] : trialBalance)
-        EXPECT_EQ(total + outsideChart[period], 0) << "period " << period;
+        EXPECT_EQ(total, 0) << "period " << period;
 }
 
 TEST_F(DemoCompanyRows, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)

@@ -4,7 +4,7 @@
 #include "cordata/TestCompany.h"
 #include "cormisc/frame/droplists/AutoFillHistory.h"
 #include "cormisc/frame/droplists/DropListFieldNames.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include <gtest/gtest.h>
 

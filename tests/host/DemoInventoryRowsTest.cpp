@@ -17,7 +17,7 @@
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "DemoRows.h"
 
 #include <gtest/gtest.h>
@@ -220,7 +220,7 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
         assemblies += ticket.TicketType == "A" ? 1 : 0;
     }
     EXPECT_EQ(pickTickets, 2);
-    EXPECT_EQ(adjustments, 4); // two of the January count, two corrections of the ticket repair case
+    EXPECT_EQ(adjustments, 2); // of the January count (the ticket repair plants its two corrections)
     EXPECT_EQ(assemblies, 1);
     EXPECT_EQ(posted, 2);
     for (const INASHD::Record& assembly : demoRowsOf<INASHD>(session())) {

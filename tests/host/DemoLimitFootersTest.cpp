@@ -9,7 +9,7 @@
 #include "cormisc/limits/BuildAPLimitFooter.h"
 #include "cormisc/limits/BuildLimitFooter.h"
 #include "cormisc/limits/UserDefTest.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "cormisc/overview/payroll/PayrollCheckView.h"
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 #include "cormisc/utilities/recalculation/PayrollComparison.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "CorlaneProcess.h"
 #include "DemoRows.h"

@@ -16,7 +16,7 @@
 #include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/engine/JobCostPrimitives.h"
 #include "cormisc/posting/engine/RunLog.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include <gtest/gtest.h>
 

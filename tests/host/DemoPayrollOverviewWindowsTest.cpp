@@ -12,7 +12,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "support/CommandOutput.h"
 #include "support/TempFolder.h"

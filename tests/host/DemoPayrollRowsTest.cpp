@@ -22,7 +22,7 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "DemoRows.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,8 @@
 #include "framework/WindowBase.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
+#include "runtime/Decimal.h"
+#include "runtime/Picture.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>
@@ -124,14 +126,32 @@ TEST_F(DemoPostedReceiptsWindows, ThePostedBatchShowsTheCardFeeTheMiscellaneousC
     postReceiptBatch();
     if (HasFatalFailure())
         return;
+    // The card receipt's amount is what its invoice was paid; its fee came on top of it.
+    std::string applied;
+    std::string charged;
+    {
+        data::Table<data::ARRCPT>& receipts = company.program.session().access<data::ARRCPT>();
+        ASSERT_EQ(receipts.tryOpen(), 0);
+        receipts.clear();
+        receipts.rec().ReceiptNumber = CardReceipt;
+        ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+        ASSERT_NE(Decimal(receipts.rec().CreditCardFee), Decimal());
+        applied = format(Decimal(receipts.rec().Amount), "@n-14.2");
+        charged = format(Decimal(receipts.rec().Amount) + Decimal(receipts.rec().CreditCardFee), "@n-14.2");
+        applied.erase(0, applied.find_first_not_of(' '));
+        charged.erase(0, charged.find_first_not_of(' '));
+    }
 
     const std::vector<PostedReceipt> cases = {
-        // The homeowners association's card payment of 1003: 211.68 less the 3% fee of 6.35.
+        // The homeowners association's card payment of 1003: 211.68 applied in full, paying the
+        // invoice, and the 3% fee of 6.35 charged on top of it.
         {CardReceipt,
          "OVViewARRcpt-posted-card-fee",
          {{"?ARR:AMOUNT", "211.68"},
           {"?ARR:CREDITCARDFEE", "6.35"},
-          {"?CREDITCARDNET", "205.33"},
+          {"?CREDITCARDNET", applied.c_str()},
+          {"?CREDITCARDCHARGED", charged.c_str()},
+          {"?OPENAMOUNT", "0.00"},
           {"?ARR:CHECKNUMBER", "VISA"},
           {"?ARR:DEPOSITREF", "CARD-0118"},
           {"?VOIDMESSAGE", ""}},
@@ -182,13 +202,13 @@ TEST_F(DemoPostedReceiptsWindows, AVoidedPaymentAndTheReceiptThatVoidsItNameEach
     if (HasFatalFailure())
         return;
     const auto [voided, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=1",
-                                        "--set", "GLTRANSDESC=Returned by the bank", "--tag",
+                                        "--set", "GLTRANSDESC=Returned NSF", "--tag",
                                         QString::number(JobPayment), "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << output;
     ASSERT_NE(output.find("Receipts voiding process is completed"), std::string::npos) << output;
 
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
-        {JobPayment, "This Receipt was Voided."},
+        {JobPayment, "This Receipt was Voided. Reason: Returned NSF"},
         {FirstVoidReceipt, "This Receipt Voids a Prior Receipt (reference #" + std::to_string(JobPayment) + ")."},
     };
     for (const auto& [number, line] : cases) {

@@ -18,7 +18,7 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/JobCostPrimitives.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "DemoRows.h"
 
 #include <gtest/gtest.h>

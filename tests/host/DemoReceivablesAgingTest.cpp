@@ -7,7 +7,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "DemoRows.h"
 

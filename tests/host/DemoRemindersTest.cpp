@@ -6,7 +6,7 @@
 #include "cordata/tables/GLLIMITS.h"
 #include "cormisc/organiser/ReminderGather.h"
 #include "cormisc/organiser/ReminderSources.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -8,7 +8,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cormisc/frame/editors/GetCase.h"
 #include "cormisc/limits/SavedLists.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include <gtest/gtest.h>
 

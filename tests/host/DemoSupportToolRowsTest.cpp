@@ -6,7 +6,7 @@
 #include "cormisc/support/PriorStateAmounts.h"
 #include "cormisc/support/ShipToRemoval.h"
 #include "cormisc/support/UnpaidPayrollTransactions.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 // attachments decoding back byte for byte; the company logs it in one EMAILLOG row with two
 // IMAGES rows "EmailLog" whose stored copies come out of the attachments store as they went in.
 
+#include "host/CommandLine.h"
 #include "runtime/IniFile.h"
 #include "support/FileBytes.h"
 #include "support/KillHarness.h"
@@ -196,6 +197,37 @@ TEST_F(EmailDemoSendCall, TlsThenSslOneMessageReachesTheServerAndIsLoggedWithIts
         EXPECT_EQ(kinds, (std::vector<std::string>{"Bitmap", "PDF"}));
         EXPECT_EQ(IniFile(data() / "CNSetup.ini").get("Email", "LastAddress", ""), "Bob Ames <bob@y.com>");
     }
+}
+
+// A send that fails (the server's certificate is not one the system trusts) is told, and the
+// composer waits again for the user: a call, which has none, ends as a failure instead of
+// waiting, and nothing is logged.
+TEST_F(EmailDemoSendCall, ASendThatFailsEndsTheCallAsAFailureWithNothingLogged)
+{
+    ASSERT_TRUE(IniFile(data() / "CNSetup.ini").set("Email", "CAFile", ""));
+    const testsupport::ProgramRun setup =
+        call("SETUPEMAILMESSAGE", "setup.txt",
+             "window SetupEmailMessage\n"
+             "set ?MOD:EMAILSERVER localhost\n"
+             "set ?MOD:EMAILPORT " + std::to_string(server.port("ssl")) + "\n"
+             "set ?LOC:ENCRYPTIONMETHOD \"Use SSL\"\n"
+             "set ?EMAILAUTHUSER " + MailTestServer::User + "\n"
+             "set ?EMAILAUTHPASSWORD " + MailTestServer::Password + "\n"
+             "press OK\n");
+    ASSERT_EQ(setup.exitCode, 0) << setup.output;
+    const testsupport::RowsDump before = rows("before");
+    const testsupport::ProgramRun send = call("SENDEMAILMESSAGE", "send.txt",
+                                              "window SendEmailMessage\n"
+                                              "set ?EMAILFROM \"Ann Lee <ann@x.com>\"\n"
+                                              "set ?EMAILTO \"Bob Ames <bob@y.com>\"\n"
+                                              "set ?EMAILSUBJECT \"Statement for May\"\n"
+                                              "press ?EMAILSEND\n",
+                                              {"--answer", "1"});
+    EXPECT_EQ(send.exitCode, ExitNotFinished) << send.output;
+    EXPECT_NE(send.output.find("is still open after the last line of its block"), std::string::npos) << send.output;
+    EXPECT_EQ(send.output.find("Email(s) Sent Successfully"), std::string::npos) << send.output;
+    EXPECT_EQ(server.received(), 0);
+    EXPECT_TRUE(newRows(before, rows("after"), "EMAILLOG").empty());
 }
 
 } // namespace

@@ -78,17 +78,23 @@ TEST_F(FinancialOverviewCallTest, EveryFigureAgreesWithItsLinesBalancesSummedDir
 {
     const auto balances = runningBalances();
     // The income statement's accounts (its master and single lines), whose sum is the profit.
-    const Decimal income = sum(balances, {"4000", "4100", "4200", "4500", "4510", "5010", "5020", "5030", "5040",
-                                          "5050", "5060", "5100", "6100", "6120", "6200", "6300", "6310"});
-    const Decimal currentAssets = sum(balances, {"1000", "1010", "1100", "1410", "1420", "1430", "1440", "1450",
-                                                 "1460", "1150", "1300", "1310"});
+    const Decimal income = sum(balances, {"4000", "4100", "4200", "4300", "4400", "4410", "4500", "4510", "4600",
+                                          "5010", "5020", "5030", "5040", "5050", "5060", "5100", "6100", "6120",
+                                          "6200", "6300", "6310", "6320", "6330", "6340", "6350", "6360", "6370",
+                                          "6380", "6390", "6400"});
+    const Decimal currentAssets = sum(balances, {"1000", "1010", "1040", "1050", "1060", "1100", "1410", "1420",
+                                                 "1430", "1440", "1450", "1460", "1150", "1300", "1310"});
     const Decimal totalAssets = currentAssets + sum(balances, {"1500", "1510"});
-    const Decimal currentLiabilities = -sum(balances, {"2000", "2010", "2020"});
-    const Decimal equity = -(sum(balances, {"3000", "3100"}) + income);
+    const Decimal currentLiabilities =
+        -sum(balances, {"2000", "2010", "2020", "2050", "2100", "2110", "2120", "2130", "2140", "2150", "2160",
+                        "2170", "2180", "2210", "2220", "2230", "2240", "2250", "2260", "2265", "2270", "2300",
+                        "2310", "2320", "2330"});
+    const Decimal equity = -(sum(balances, {"3000", "3100", "3200"}) + income);
     const Decimal longTerm = -sum(balances, {"2500"});
-    const Decimal revenue = -sum(balances, {"4000", "4100", "4200", "4500", "4510"});
+    const Decimal revenue = -sum(balances, {"4000", "4100", "4200", "4300", "4400", "4410", "4500", "4510", "4600"});
     const Decimal costs = sum(balances, {"5010", "5020", "5030", "5040", "5050", "5060", "5100"});
-    const Decimal expenses = sum(balances, {"6100", "6120", "6200", "6300", "6310"});
+    const Decimal expenses = sum(balances, {"6100", "6120", "6200", "6300", "6310", "6320", "6330", "6340", "6350",
+                                            "6360", "6370", "6380", "6390", "6400"});
 
     cormisc::FinancialOverviewModule module;
     const cormisc::FinancialOverviewResult result =
@@ -111,6 +117,8 @@ TEST_F(FinancialOverviewCallTest, EveryFigureAgreesWithItsLinesBalancesSummedDir
     const Decimal quick = currentAssets - sum(balances, {"1150", "1300"});
     EXPECT_EQ(f.LIQUID2, currentLiabilities.isZero() ? Decimal(0) : (quick / currentLiabilities).roundedTo(2));
     EXPECT_FALSE(f.CURRENTASSETS.isZero()) << "the demonstration has current assets to show";
+    // Every account stands on a line of the format: the balance sheet balances.
+    EXPECT_EQ(f.TOTALASSETS, f.LIABILITIESANDEQUITY);
 }
 
 TEST_F(FinancialOverviewCallTest, TheCashListsTotalIsTheCashAccountsBalances)

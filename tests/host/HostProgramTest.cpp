@@ -8,7 +8,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/PENDFILE.h"
 #include "cormisc/posting/runfiles/RunFiles.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "host/HostProcedures.h"
 #include "HostTestProgram.h"
 

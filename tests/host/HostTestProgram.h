@@ -8,6 +8,7 @@
 #include "framework/ScriptedDesktopOpener.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "host/HostProgram.h"
+#include "runtime/Dates.h"
 #include "runtime/ScriptedMessagePort.h"
 #include "cordata/Company.h"
 #include "runtime/IniFile.h"
@@ -20,6 +21,27 @@
 #include <string>
 
 namespace corlane::host::testing {
+
+// The day the tests' demonstration companies are made on: in the fiscal year the demonstration's
+// rows are written for, so that no figure of a test moves with the clock's year.
+inline Date demoTestDay()
+{
+    return makeDate(1, 20, 2027);
+}
+
+// Makes the demonstration company in `data` as `corlane --demo DIR` does, but on demoTestDay(),
+// and closes it again: the template a test copies or runs the program on.
+inline void makeDemoCompanyOnTestDay(const std::filesystem::path& data)
+{
+    data::Globals globals;
+    ScriptedMessagePort messages;
+    fw::ScriptedDialogPort dialogs;
+    fw::ScriptedDesktopOpener desktop;
+    HostProgram program{globals, {messages, dialogs, desktop}};
+    std::string errorText;
+    if (program.open({data, {}, {}, demoTestDay()}, true, errorText) != 0)
+        throw std::runtime_error("the demonstration company does not open: " + errorText);
+}
 
 class HostTestProgram {
 public:
@@ -37,7 +59,7 @@ public:
                 throw std::runtime_error("the data folder cannot name the test server");
         }
         std::string errorText;
-        if (program.open({dataFolder(), {}}, true, errorText) != 0)
+        if (program.open({dataFolder(), {}, {}, demoTestDay()}, true, errorText) != 0)
             throw std::runtime_error("the demonstration company does not open: " + errorText);
     }
 

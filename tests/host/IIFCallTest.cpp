@@ -68,7 +68,13 @@ TEST(IIFCallTest, TheRecordsAreImportedAndThePostedChartIsNotReplaced)
         {iifPrograms().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call", "IMPORTIIF",
          "--set", "QBFILENAME=" + file, "--answer", "1", "--answer", "1", "--answer", "1", "--answer", "1"},
         {"QT_QPA_PLATFORM=offscreen"});
-    EXPECT_EQ(run.exitCode, ExitNotFinished) << run.output;
+    // The records are saved for good before the chart is refused: the call's status tells a
+    // script so, and its last line names what was saved and what failed.
+    EXPECT_EQ(run.exitCode, ExitPartlySaved) << run.output;
+    EXPECT_NE(run.output.find("corlane: IMPORTIIF saved the records "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(", then failed: Accounts Not Imported: The chart of accounts cannot be replaced"),
+              std::string::npos)
+        << run.output;
     for (const char* printed :
          {"Preview: 7 Records, 21 Records of accounts",
           "Records imported: 1 Customer Record|2 Vendor Records|1 Employee Record|3 Inventory Items|",
@@ -144,8 +150,60 @@ TEST_P(KilledIIFImportTest, LeavesACompanyThatReopensAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Points, KilledIIFImportTest,
                          ::testing::Values(IIFKillCase{"AtTheSecondVendor", "insert:APVENDOR:2"},
+                                           IIFKillCase{"AtAPreferredVendorLink", "insert:INVENDOR:2"},
                                            IIFKillCase{"AtTheCommit", "commit:company"}),
                          [](const ::testing::TestParamInfo<IIFKillCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Killed once the records are committed, before the ids are asked: the items are there with
+// their preferred-vendor links after the reopen.
+TEST(IIFCallTest, KilledAfterItsCommitTheItemsKeepTheirVendorLinks)
+{
+    HostTestProgram company;
+    testsupport::TempFolder work;
+    const std::string file = (company.dataFolder() / "Import" / "Company.iif").string();
+    const testsupport::KillPlan plan{iifPrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call", "IMPORTIIF",
+                                      "--set", "QBFILENAME=" + file, "--answer", "1", "--answer", "1"},
+                                     "committed:company",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    const std::vector<std::string> items = addedLines(outcome.changed, "INMASTER");
+    const std::vector<std::string> itemVendors = addedLines(outcome.changed, "INVENDOR");
+    for (const char* item : {"|ANCHOR-BOLT-12|", "|DRYWALL-4X8|"}) {
+        EXPECT_EQ(linesWith(items, item), 1u) << item << differencesText(outcome.changed);
+        EXPECT_EQ(linesWith(itemVendors, item), 1u) << item << differencesText(outcome.changed);
+    }
+}
+
+// A write the store refuses at the first, a middle or the last record, or at a vendor link:
+// nothing is imported, the call ends unfinished and every table is as it was.
+TEST(IIFCallTest, AFailedWriteAnywhereLeavesEveryTableAsItWas)
+{
+    for (const char* fault : {"insert:ARCUST:1", "insert:APVENDOR:2", "insert:INMASTER:3", "insert:INVENDOR:1"}) {
+        HostTestProgram company;
+        testsupport::TempFolder work;
+        const std::string file = (company.dataFolder() / "Import" / "Company.iif").string();
+        const testsupport::Dump before = dumpRows(iifPrograms(), company.dataFolder(), work.path() / "before");
+        ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+        const testsupport::ProgramRun run = testsupport::runProgram(
+            {iifPrograms().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call",
+             "IMPORTIIF", "--set", "QBFILENAME=" + file, "--answer", "1", "--answer", "1", "--answer", "1",
+             "--answer", "1"},
+            {"CORLANE_TEST_FAULT=" + std::string(fault), "QT_QPA_PLATFORM=offscreen"});
+        EXPECT_EQ(run.signal, 0) << fault << run.output;
+        EXPECT_EQ(run.exitCode, ExitNotFinished) << fault << run.output;
+        EXPECT_NE(run.output.find("Nothing was imported."), std::string::npos) << fault << run.output;
+        const testsupport::Dump after = dumpRows(iifPrograms(), company.dataFolder(), work.path() / "after");
+        ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+        EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "")
+            << fault;
+    }
+}
 
 } // namespace iif_call_test
 } // namespace corlane::host

@@ -129,16 +129,15 @@ TEST_F(ImportCallTest, EachSourceImportsItsFileWithItsCounts)
         EXPECT_EQ(std::count_if(codeLines.begin(), codeLines.end(), [code](const std::string& l) { return l.starts_with(code); }), 1)
             << code << "\n" << differencesText(changed);
     EXPECT_EQ(std::count_if(codeLines.begin(), codeLines.end(), [](const std::string& l) { return l.starts_with("+ 03-300|") && l.find("Cast-in-place") == std::string::npos; }), 0);
-    // The accounts table gains columns (debit or credit, active), so its every line differs: the
-    // new accounts are those the file adds.
+    // The new accounts are those the file adds (the dumps keep the empty record id column).
     const std::vector<std::string> accountLines = changedLines(changed, "GLMASTER");
-    for (const char* added : {"+ 1020|Payroll cash|", "+ 4150|Service income|"})
+    for (const char* added : {"+ |1020|Payroll cash|", "+ |4150|Service income|"})
         EXPECT_EQ(std::count_if(accountLines.begin(), accountLines.end(),
                                 [added](const std::string& l) { return l.starts_with(added); }),
                   1)
             << added << "\n" << differencesText(changed);
     EXPECT_EQ(std::count_if(accountLines.begin(), accountLines.end(),
-                            [](const std::string& l) { return l.starts_with("+ 1000|Operating cash|"); }),
+                            [](const std::string& l) { return l.starts_with("+ |1000|Operating cash|"); }),
               0);
     EXPECT_EQ(changedLines(changed, "SYSTEMS").size(), 2u) << differencesText(changed); // the next job number
 }
@@ -210,7 +209,7 @@ TEST_F(ImportCallTest, TheCustomerSourceMergesTheKnownCustomerWithItsContactRowA
     EXPECT_EQ(added("ARCUST", "|Sangamon Valley School District|"), 1) << differencesText(changed);
     EXPECT_EQ(added("ARCUST", "|Lincoln Land Credit Union|"), 1) << differencesText(changed);
     // The association's contact row follows its customer; the new customers get none.
-    EXPECT_EQ(added("CMMASTER", "|C|2|(217) 555-0188|Ellen Marsh Price|Ellen|M|Price"), 1) << differencesText(changed);
+    EXPECT_EQ(added("CMMASTER", "|C|2||(217) 555-0188||||Ellen Marsh Price|Ellen|M|Price"), 1) << differencesText(changed);
     EXPECT_EQ(added("CMMASTER", "|C|"), 1) << differencesText(changed);
 }
 
@@ -233,16 +232,15 @@ TEST_F(ImportCallTest, TheItemSourceMergesTheKnownItemAndAddsTheNewOnesWithTheir
         });
     };
     // The merged drain kit keeps its description and unit and gains its category.
-    EXPECT_EQ(count("INMASTER", "- DRAIN-KIT-4IN|", ""), 1) << differencesText(changed);
-    EXPECT_EQ(count("INMASTER", "+ DRAIN-KIT-4IN|Foundation drain kit: 2 pipe lengths, 4 anchor bolts|", "|Drainage|"), 1)
+    EXPECT_EQ(count("INMASTER", "- |DRAIN-KIT-4IN|", ""), 1) << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ |DRAIN-KIT-4IN|Foundation drain kit: 2 pipe lengths, 4 anchor bolts|", "|Drainage|"), 1)
         << differencesText(changed);
-    EXPECT_EQ(count("INMASTER", "+ DRAIN-KIT-4IN|", "|EA|"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ |DRAIN-KIT-4IN|", "|EA|"), 1) << differencesText(changed);
     // The new items: the id in capitals, "Each" where the file gives no unit.
-    EXPECT_EQ(count("INMASTER", "+ CMU-8IN-STD|Concrete block 8in standard|", "|Each|"), 1) << differencesText(changed);
-    EXPECT_EQ(count("INMASTER", "+ SILT-FENCE-100|Silt fence 36in x 100ft|", "|ROLL|"), 1) << differencesText(changed);
-    // The items gain columns, so every line differs: the header, the eight demo items (the PVC
-    // pipe's second number and the safety vests sold at the register among them), two new.
-    EXPECT_EQ(count("INMASTER", "+ ", ""), 11) << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ |CMU-8IN-STD|Concrete block 8in standard|", "|Each|"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ |SILT-FENCE-100|Silt fence 36in x 100ft|", "|ROLL|"), 1) << differencesText(changed);
+    // The dumps keep every column, so only the merged item and the two new ones differ.
+    EXPECT_EQ(count("INMASTER", "+ ", ""), 3) << differencesText(changed);
     // The level-0 price in the item's unit, and the vendor as the first, at its price.
     for (const char* price : {"|DRAIN-KIT-4IN||145.0000", "|CMU-8IN-STD||2.9500", "|SILT-FENCE-100||74.0000"})
         EXPECT_EQ(count("INPRICE", "+ ", price), 1) << price << "\n" << differencesText(changed);
@@ -310,6 +308,26 @@ TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
     const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
     ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
     EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "");
+}
+
+// The vendor file's known vendor merged and its two new ones added: a write the store refuses at
+// any of them undoes the whole import, says so and ends the call unfinished.
+TEST_F(ImportCallTest, AVendorWriteFailingAtAnyRowLeavesEveryTableAsItWas)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    for (const char* fault : {"update:APVENDOR:1", "insert:APVENDOR:1", "insert:APVENDOR:2", "insert:PRDDEP:1"}) {
+        const testsupport::ProgramRun failed = run("635", 2, fault);
+        EXPECT_EQ(failed.signal, 0) << fault << failed.output;
+        EXPECT_EQ(failed.exitCode, ExitNotFinished) << fault << failed.output;
+        EXPECT_NE(failed.output.find("disk I/O error"), std::string::npos) << fault << failed.output;
+        EXPECT_NE(failed.output.find("Nothing was imported."), std::string::npos) << fault << failed.output;
+        EXPECT_NE(failed.output.find("Import: not saved"), std::string::npos) << fault << failed.output;
+        const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / fault);
+        ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+        EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "")
+            << fault;
+    }
 }
 
 struct KillCase {

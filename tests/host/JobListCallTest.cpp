@@ -57,10 +57,10 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
     const fs::path graph = company.dataFolder() / "joblist-graph.png";
     // The seven open jobs of the demonstration (the closed 9001 and 2480 are not listed) and their
     // totals: the contracts with the park shelter's and the restroom's (42,000.00 and 28,500.00),
-    // the costs of 2603, 2701 (57,500.00) and 2702 (9,000.00).
+    // the costs of 2603, 2701 (57,500.00), 2702 (9,000.00) and the library steps 2740 (11,200.00).
     std::ofstream(script) << "expect LOC:RECORDCOUNTDISPLAY \"7 Records\"\n"
                              "expect TOTALJOBCONTRACTS \"         737,200.00\"\n"
-                             "expect TOTALJOBCOSTS \"         164,170.50\"\n"
+                             "expect TOTALJOBCOSTS \"         175,370.50\"\n"
                              "shot " + general.string() + "\n"
                              "tab \"Graph View\"\n"
                              "shot " + graph.string() + "\n"
@@ -69,7 +69,8 @@ TEST_F(JobListCallTest, TheJobListShowsItsTabsAndPrintsTheSummaryThroughARowThat
                              "window OVSummarySelector\n"
                              "press BUTTON4\n";
     const auto [status, output] =
-        call({"OVBrowseJCHeader", "--answer", "1", "--window-script", QString::fromStdString(script.string())});
+        call({"OVBrowseJCHeader", "--answer", "1", "--set", "GLO:RECORDCOUNTS=1", "--window-script",
+              QString::fromStdString(script.string())}); // the count shows
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Window: OVBrowseJCHeader \"Job Cost Overview\""), std::string::npos) << output;
     EXPECT_NE(output.find("PRINTJOBSUMMARYSERVER prints JCLimits row"), std::string::npos) << output;
@@ -197,7 +198,8 @@ TEST_F(JobListCallTest, TheManagersTagsGoWhenHerListClosesAndAKilledCleanUpLeave
                              "expect LOC:RECORDCOUNTDISPLAY \"2 Records\"\n"
                              "press Close\n";
     const std::vector<std::string> managerCall{"--data", company.dataFolder().string(), "--user", "DEM", "call",
-                                               "ManagerName", "--window-script", script.string()};
+                                               "ManagerName", "--set", "GLO:RECORDCOUNTS=1", "--window-script",
+                                               script.string()}; // the count shows
     const testsupport::Programs programs{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
                                          std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
     testsupport::TempFolder work;

@@ -10,7 +10,7 @@
 #include "cordata/tables/JCPHASE.h"
 #include "cormisc/overview/jobs/ChangeOrderList.h"
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
-#include "host/DemoCompany.h"
+#include "host/demo/DemoCompany.h"
 #include "support/ValuePrinters.h"
 #include "tests/host/DemoRows.h"
 

@@ -16,6 +16,8 @@
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include "host/HostTestProgram.h"
+
 #include <gtest/gtest.h>
 
 
@@ -79,15 +81,26 @@ std::vector<std::string> postLogOf(const testsupport::RowsDump& rows, const std:
     const auto found = rows.find("POSTLOG");
     if (found == rows.end())
         return texts;
+    const auto fieldsOf = [](const std::string& line) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '|');)
+            fields.push_back(field);
+        return fields;
+    };
     std::istringstream lines(found->second);
     std::string line;
-    std::getline(lines, line); // the column names: RecordID|Type|Error|...|ConfirmationNo
+    std::getline(lines, line); // the column names: RecordID|Type|Error|...|ConfirmationNo|...
+    const std::vector<std::string> names = fieldsOf(line);
+    const auto column = [&names](const char* name) {
+        return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    const std::size_t confirmation = column("ConfirmationNo");
+    const std::size_t error = column("Error");
     while (std::getline(lines, line)) {
-        const std::size_t last = line.rfind('|');
-        if (line.substr(last + 1) != files)
-            continue;
-        const std::size_t textStart = line.find('|', line.find('|') + 1) + 1;
-        texts.push_back(line.substr(textStart, line.find('|', textStart) - textStart));
+        const std::vector<std::string> fields = fieldsOf(line);
+        if (confirmation < fields.size() && fields[confirmation] == files && error < fields.size())
+            texts.push_back(fields[error]);
     }
     return texts;
 }
@@ -106,10 +119,7 @@ class JournalAndEquipmentTogetherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const testsupport::ProgramRun made =
-            testsupport::runProgram({programs().corlane.string(), "--demo", template_().string()},
-                                    testsupport::harmlessEnvironment());
-        ASSERT_EQ(made.exitCode, 0) << made.output;
+        ASSERT_NO_THROW(testing::makeDemoCompanyOnTestDay(template_()));
         ScriptedMessagePort messages;
         FixedRuntimeContext context(messages);
         data::MessageErrorHandler errors(messages);

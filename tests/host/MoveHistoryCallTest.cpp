@@ -83,17 +83,17 @@ TEST_F(MoveHistoryCallTest, TheAccountsHistoryMovesWithItsBeginningBalanceAndIts
     ASSERT_EQ(lines.setStored(), 0);
     while (lines.tryNext() == 0) {
         EXPECT_NE(lines.rec().AccountNumber.clip(), "6120") << lines.rec().RecordID;
-        if (lines.rec().RecordID == 15 || lines.rec().RecordID == 901 || lines.rec().RecordID == 903) {
+        if (lines.rec().RecordID == 15 || lines.rec().RecordID == 903) {
             EXPECT_EQ(lines.rec().AccountNumber.clip(), "6100");
             ++moved;
         }
     }
-    EXPECT_EQ(moved, 3u);
+    EXPECT_EQ(moved, 2u);
     data::Table<data::POSTLOG>& log = session.access<data::POSTLOG>();
     ASSERT_EQ(log.open(), 0);
     ASSERT_EQ(log.last(data::POSTLOG::KeyRecordID), 0);
     const data::POSTLOG::Record row = log.rec();
-    EXPECT_EQ(row.Error.clip(), "Moved 3 transactions from Account 6120 to Account 6100.");
+    EXPECT_EQ(row.Error.clip(), "Moved 2 transactions from Account 6120 to Account 6100.");
     EXPECT_EQ(row.Type.clip(), "M");
     EXPECT_EQ(row.PostType, 99);
     EXPECT_EQ(row.JournalID, 0);
@@ -183,24 +183,42 @@ TEST_F(MoveHistoryCallTest, KilledBeforeItsCommitTheMoveLeavesTheCompanyAsItWas)
     }
 }
 
-TEST_F(MoveHistoryCallTest, KilledAfterItsCommitTheMoveIsWhole)
+TEST_F(MoveHistoryCallTest, KilledAfterItsCommitTheMoveIsWholeAndItsReportIsArchivedOnTheReopen)
 {
-    HostTestProgram fresh;
-    const testsupport::KillPlan plan{programs(),
-                                     fresh.dataFolder(),
-                                     work.path() / "committed",
-                                     moveCall(fresh.dataFolder()),
-                                     "committed:company",
-                                     {"--data", fresh.dataFolder().string(), "--user", "DEM", "call",
-                                      "EDITACCOUNTNUM", "1000"},
-                                     testsupport::killedRunLogAndStation()};
-    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
-    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
-    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
-    const std::string changed = differencesText(outcome.changed);
-    EXPECT_NE(changed.find("GLTRANS"), std::string::npos) << changed;
-    EXPECT_NE(changed.find("POSTLOG"), std::string::npos) << changed;
-    EXPECT_NE(changed.find("GLMASTER"), std::string::npos) << changed;
+    // At the commit's return, and once the move has taken note that it committed.
+    for (const char* point : {"committed:company", "step:Committed"}) {
+        HostTestProgram fresh;
+        const testsupport::KillPlan plan{programs(),
+                                         fresh.dataFolder(),
+                                         work.path() / point,
+                                         moveCall(fresh.dataFolder()),
+                                         point,
+                                         {"--data", fresh.dataFolder().string(), "--user", "DEM", "call",
+                                          "EDITACCOUNTNUM", "1000"},
+                                         testsupport::killedRunLogAndStation()};
+        const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+        EXPECT_EQ(outcome.killed.signal, SIGKILL) << point << outcome.killed.output;
+        EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+        const std::string changed = differencesText(outcome.changed);
+        EXPECT_NE(changed.find("GLTRANS"), std::string::npos) << point << changed;
+        EXPECT_NE(changed.find("POSTLOG"), std::string::npos) << point << changed;
+        EXPECT_NE(changed.find("GLMASTER"), std::string::npos) << point << changed;
+
+        data::Table<data::POSTLOG>& log = fresh.program.session().access<data::POSTLOG>();
+        ASSERT_EQ(log.open(), 0);
+        ASSERT_EQ(log.last(data::POSTLOG::KeyRecordID), 0);
+        ASSERT_EQ(log.rec().Type.clip(), "M") << point;
+        const std::string nine(log.rec().ConfirmationNo.clip());
+        int status = 0;
+        const std::string listed = testsupport::commandOutput(
+            "unzip -l '" + (fresh.dataFolder() / cormisc::plgArchiveName(log.rec().RecordID)).string() + "' 2>&1",
+            status);
+        EXPECT_EQ(status, 0) << point << listed;
+        EXPECT_NE(listed.find(nine + ".pdf"), std::string::npos) << point << listed;
+        for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(fresh.dataFolder() / "PDF"))
+            EXPECT_NE(file.path().filename().string().substr(0, nine.size()), nine)
+                << point << ": the report left the PDF folder";
+    }
 }
 
 } // namespace move_history_call_test

@@ -46,7 +46,7 @@ TEST_F(OverviewRecentCallTest, TheReceivablesAndPayablesButtonsListTheNewestWith
                   "shot " + shot("recent-ar").string() + "\n"
                   "press CLOSE\n"
                   "window OVViewRecentAR\n"
-                  "expect LOC:RECORDCOUNTDISPLAYAPINV 28 Records\n"
+                  "expect LOC:RECORDCOUNTDISPLAYAPINV 27 Records\n"
                   "tab Payments\n"
                   "expect LOC:RECORDCOUNTDISPLAYPMT 14 Records\n"
                   "select LIST:4 1\n"

@@ -132,22 +132,16 @@ TEST_F(OverviewStoredCallTest, TheProfitModeStoresTheProfitAlone)
     EXPECT_EQ(profits.tryFetch(data::OVPROFIT::KeyFPSID), 0);
 }
 
-TEST_F(OverviewStoredCallTest, ThePrintWritesAWholePdfUnderTheFormsTitle)
+// Called by name without the dashboard, the print has none of its figures: rather than print
+// zeros and blank labels it says there is nothing to print, writes no PDF and hands back no file.
+TEST_F(OverviewStoredCallTest, CalledAloneThePrintHasNoFiguresAndSaysSo)
 {
     const auto [status, output] = call({"PrintOverview", "--set", "REPORTFILTER=Company Overview", "--set",
-                                        "ACCOUNTFIELD=P", "--print", "REPORTFILTER", "--print", "PDFFILENAME"});
+                                        "ACCOUNTFIELD=P", "--answer", "1", "--print", "PDFFILENAME"});
     ASSERT_EQ(status, 0) << output;
-    const fs::path pdf = company.dataFolder() / "PDF" / "Overview Report.pdf";
-    EXPECT_NE(output.find("PDFFILENAME = \"" + pdf.string() + "\""), std::string::npos) << output;
-    EXPECT_NE(output.find("REPORTFILTER = \"Accounts Payable Overview\""), std::string::npos) << output;
-    int check = -1;
-    toolText("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", check);
-    EXPECT_EQ(check, 0);
-    int read = -1;
-    const std::string text = toolText("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null", read);
-    EXPECT_NE(text.find("Accounts Payable Overview"), std::string::npos) << text;
-    EXPECT_NE(text.find("Due 3 Weeks"), std::string::npos) << text;
-    EXPECT_EQ(text.find("MTD Receipts"), std::string::npos) << text;
+    EXPECT_NE(output.find("Nothing to Pr"), std::string::npos) << output;
+    EXPECT_NE(output.find("PDFFILENAME = \"\""), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(company.dataFolder() / "PDF" / "Overview Report.pdf"));
 }
 
 TEST_F(OverviewStoredCallTest, TheOverviewOpensAtStartUpForTheUserWhoAskedForIt)

@@ -22,7 +22,8 @@ TEST(PayrollOverviewCall, AUserWithoutThePayrollRightIsRefusedTheEmployee)
     const auto [status, output] = testing::runCorlane(
         {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "CAR", "call", "OVViewEmp",
          "--row", "PREMP:101", "--set", "GLOBALREQUEST=2", "--answer", "1"});
-    EXPECT_EQ(status, 0) << output;
+    // Refused a right: the call did not get what it asked for.
+    EXPECT_EQ(status, 3) << output;
     EXPECT_NE(output.find("User CAR is not authorized to view this pay information."), std::string::npos) << output;
     EXPECT_NE(output.find("Access Denied"), std::string::npos) << output;
     EXPECT_EQ(output.find("Window:"), std::string::npos) << output;

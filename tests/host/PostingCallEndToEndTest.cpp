@@ -104,8 +104,9 @@ constexpr int DemoReminderInvoices = 2;
 // The payables overview's invoices: one in each aging period, the held, the voided pair, the
 // subcontract invoice and its retention invoice.
 constexpr int DemoOverviewInvoices = 10;
-// The support toolbox's paid invoice without a payment row.
-constexpr int DemoSupportInvoices = 1;
+// The support toolbox's paid invoice without a payment row is a case put in by its repair's
+// test, not in the fresh company.
+constexpr int DemoSupportInvoices = 0;
 // The support toolbox's settled invoices that its payables repairs find: two void pairs and four
 // rentals and supplies.
 constexpr int DemoToolboxInvoices = 8;

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -252,8 +253,17 @@ TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArc
     };
     EXPECT_EQ(sqlite("PRAGMA integrity_check;"), "ok\n");
     EXPECT_EQ(sqlite("SELECT count(*) FROM GLTRANS;"), std::to_string(archived.records()) + "\n");
-    EXPECT_EQ(sqlite("SELECT type FROM pragma_table_info('GLTRANS') WHERE name = 'Amount';"), "DECIMAL(15,2)\n");
     EXPECT_EQ(sqlite("SELECT type FROM pragma_table_info('GLTRANS') WHERE name = 'TransDate';"), "DATE\n");
+    // Each amount as the company store keeps it, the exact integer of its cents, which the
+    // archive's column list gives: the archive's amounts add up to the archived lines' to the cent.
+    EXPECT_EQ(sqlite("SELECT type, digits, places FROM corlane_columns WHERE col = 'Amount';"), "Decimal|15|2\n");
+    EXPECT_EQ(sqlite("SELECT count(*) FROM GLTRANS WHERE typeof(Amount) <> 'integer';"), "0\n");
+    Decimal total;
+    archived.setStored();
+    while (archived.tryNext() == 0)
+        total += Decimal(archived.rec().Amount);
+    const auto cents = static_cast<std::int64_t>(total.roundedTo(2).mantissa());
+    EXPECT_EQ(sqlite("SELECT sum(Amount) FROM GLTRANS;"), std::to_string(cents) + "\n");
 }
 
 // The values of one column of a table of the company, in stored order.

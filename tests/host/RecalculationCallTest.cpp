@@ -4,6 +4,7 @@
 
 #include "host/CommandLine.h"
 #include "host/HostTestProgram.h"
+#include "host/DemoCases.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
 
@@ -27,8 +28,10 @@
 #include "runtime/Decimal.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
+#include <iterator>
 #include <map>
 #include <set>
 #include <algorithm>
@@ -62,6 +65,8 @@ struct CallCase {
     // Tables that the repair of zero ids, run first in a transaction of its own, has mended
     // before the run is killed.
     std::set<std::string> repairedFirst = {};
+    // The case kept beside the demonstration that the run mends, put in first; blank: none.
+    const char* plant = "";
 };
 
 void PrintTo(const CallCase& c, std::ostream* out)
@@ -99,6 +104,13 @@ Decimal decimalOf(const char* text)
 
 class RecalculationCallTest : public ::testing::TestWithParam<CallCase> {
 protected:
+    void SetUp() override
+    {
+        if (*GetParam().plant != '\0') {
+            ASSERT_EQ(testing::plantDemoCase(company.program.session(), GetParam().plant), "");
+        }
+    }
+
     HostTestProgram company;
     testsupport::TempFolder work;
 };
@@ -156,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "update:PRPRIOR:1"},
         CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"},
         CallCase{"RecalcGLBal", {"RECALCGLBAL", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
-                 "update:GLTRANS:1", {"NOTES", "PRSTATE"}},
+                 "update:GLTRANS:1", {"NOTES", "PRSTATE"}, "rebuild"},
         CallCase{"RecalcEquipment", {"RECALCEQUIPMENT", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
                  "update:EQPRIORC:3"},
         CallCase{"RecalcJobCost", {"RECALCJOBCOST", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
@@ -165,6 +177,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RECALCINVENTORY", "--answer", "1", "--answer", "1", "--window-script", "PROCEED"},
                  "Recalculation has been completed.", "update:INMASTER:2"}),
     [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Called silently while another station (here a plain connection) holds the company store, a
+// rebuild says it cannot run, closes its window and ends as a failure, so that its caller does
+// not take the totals for rebuilt; nothing is written. (The time limit only stops a window that
+// would wait for good.)
+TEST(SilentRebuildCallTest, RefusedByAnotherStationItTellsItsCallerAndEnds)
+{
+    struct Case {
+        const char* procedure;
+        const char* told; // part of the message that says why
+    };
+    for (const auto& [procedure, told] : {Case{"RECALCGLBAL", "Another station is using the GLMaster"},
+                                          Case{"RECALCEQUIPMENT", "Recalculation cannot occur at this time."},
+                                          Case{"RECALCJOBCOST", "Recalculation cannot occur at this time."}}) {
+        HostTestProgram company;
+        testsupport::TempFolder work;
+        const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((company.dataFolder() / "Corlane.sqlite").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const testsupport::ProgramRun ran = testsupport::runProgram(
+            {"timeout", "120", programs().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM",
+             "call", procedure, "--set", "REPORTFILTER=Automatic", "--answer", "1", "--answer", "1", "--answer", "1"},
+            testsupport::harmlessEnvironment());
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(ran.exitCode, ExitNotFinished) << procedure << "\n" << ran.output;
+        EXPECT_NE(ran.output.find(told), std::string::npos) << procedure << "\n" << ran.output;
+        EXPECT_EQ(ran.output.find("ran to its end"), std::string::npos) << procedure << "\n" << ran.output;
+        const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+        EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "")
+            << procedure;
+    }
+}
 
 // The demonstration has no line that the detail amounts adjust, so the company gets an unpaid
 // check of 50.00 gross with two lines from a fringe table (10.00 and 30.00): the step spreads
@@ -421,9 +467,12 @@ std::map<std::string, std::vector<std::string>> deductionFigures(data::Session& 
 }
 
 // After the README's payroll posting and check run, the silent payroll recalculation rebuilds
-// the main and deduction rows to what the postings kept (Gail Ostrander's carried-over wages,
-// her own figures, stay), each state row to the pay of the paid checks' lines in that state, and
-// a second run changes nothing.
+// the current year alone: the rows of every other year (Gail Ostrander's of the year before under
+// both her numbers, Hank Hale's state rows the user entered) stay as they stand. The current
+// year's main and deduction rows hold what the postings kept (Gail Ostrander's carried-over
+// wages, her own figures, stay), each state row the pay of the year's paid checks' lines in that
+// state; and a second run changes nothing. The current year is the clock's, so the figures of
+// the postings' year are compared when the clock stands in it.
 TEST_F(RecalculationDemoRowsTest, AfterThePayrollPostingTheRebuiltRowsHoldWhatThePostingsKept)
 {
     call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "1"});
@@ -432,41 +481,77 @@ TEST_F(RecalculationDemoRowsTest, AfterThePayrollPostingTheRebuiltRowsHoldWhatTh
     for (const data::TableDef* table : {&data::PRPRIOR::def(), &data::PRPRIORD::def(), &data::PRPRIORS::def(),
                                         &data::PRTRANS::def(), &data::PRDETAIL::def()})
         ASSERT_EQ(session().manager(*table).open(), 0);
-    auto posted = postedFigures(session());
+    const int currentYear = yearOf(session().context().today());
+    // The rows of one year, or of every other year.
+    const auto ofYears = [currentYear](auto figures, bool current, auto yearOfKey) {
+        for (auto row = figures.begin(); row != figures.end();)
+            row = (yearOfKey(row->first) == currentYear) == current ? std::next(row) : figures.erase(row);
+        return figures;
+    };
+    const auto mainYear = [](const std::pair<std::int32_t, int>& key) { return key.second; };
+    const auto deductionYear = [](const std::string& key) { return std::stoi(key.substr(key.rfind('/') + 1)); };
+    const auto stateFigures = [&] {
+        std::map<std::pair<std::int32_t, int>, std::vector<std::string>> rows;
+        data::Table<data::PRPRIORS>& states = session().access<data::PRPRIORS>();
+        states.setStored();
+        while (states.next() == 0) {
+            const data::PRPRIORS::Record& row = states.rec();
+            rows[{row.EmployeeID, row.EarningsYear}].push_back(
+                std::string(row.STATEID.clip()) + " " + row.YTDSTATEGROSSUSER.toString(2) + " " +
+                row.YearGross.toString(2) + " " + row.YearSDIUser.toString(2) + " " + row.YearSDI.toString(2));
+        }
+        return rows;
+    };
+    const auto posted = postedFigures(session());
     const auto postedDeductions = deductionFigures(session());
-    ASSERT_EQ(posted.count({301, 2027}), 1u);
-    EXPECT_EQ(posted.at({301, 2027}).at(1), "215000.00"); // the carried-over wages, as her own figure
-    // The demonstration's stale rows of 2026 (Gail Ostrander's under both her numbers) hold
-    // figures no check shows; they go.
-    ASSERT_EQ(posted.erase({301, 2026}), 1u);
-    ASSERT_EQ(posted.erase({300, 2026}), 1u);
+    const auto postedStates = stateFigures();
+    ASSERT_FALSE(ofYears(postedStates, false, mainYear).empty()) << "no state row of another year";
+    ASSERT_FALSE(ofYears(posted, false, mainYear).empty()) << "no main row of another year";
 
     call({"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"});
-    EXPECT_EQ(postedFigures(session()), posted);
-    EXPECT_EQ(deductionFigures(session()), postedDeductions);
-    // The state rows hold the pay lines of each employee's paid checks by their tax state.
-    std::map<std::pair<std::int32_t, std::string>, Decimal> statePay;
-    std::map<std::uint32_t, bool> paid;
-    data::Table<data::PRTRANS>& checks = session().access<data::PRTRANS>();
-    checks.setStored();
-    while (checks.next() == 0)
-        paid[checks.rec().TransID] = checks.rec().Paid == 1;
-    data::Table<data::PRDETAIL>& lines = session().access<data::PRDETAIL>();
-    lines.setStored();
-    while (lines.next() == 0) {
-        const data::PRDETAIL::Record& line = lines.rec();
-        const std::uint8_t type = line.RecordType;
-        if (paid[line.TransID] && (type == 1 || type == 2 || type == 3 || type == 6))
-            statePay[{line.EmployeeID, std::string(line.State.clip())}] += line.AMOUNT;
+    EXPECT_EQ(ofYears(postedFigures(session()), false, mainYear), ofYears(posted, false, mainYear));
+    EXPECT_EQ(ofYears(deductionFigures(session()), false, deductionYear),
+              ofYears(postedDeductions, false, deductionYear));
+    EXPECT_EQ(ofYears(stateFigures(), false, mainYear), ofYears(postedStates, false, mainYear));
+    int checksYear = 0;
+    {
+        data::Table<data::PRTRANS>& checks = session().access<data::PRTRANS>();
+        checks.setStored();
+        while (checks.next() == 0)
+            if (checks.rec().Paid == 1)
+                checksYear = std::max(checksYear, yearOf(checks.rec().CHECKDATE));
     }
-    std::map<std::pair<std::int32_t, std::string>, Decimal> stateRows;
-    data::Table<data::PRPRIORS>& states = session().access<data::PRPRIORS>();
-    states.setStored();
-    while (states.next() == 0) {
-        EXPECT_EQ(states.rec().EarningsYear, 2027);
-        stateRows[{states.rec().EmployeeID, std::string(states.rec().STATEID.clip())}] = states.rec().YTDSTATEGROSSUSER;
+    if (checksYear == currentYear) {
+        ASSERT_EQ(posted.count({301, currentYear}), 1u);
+        EXPECT_EQ(posted.at({301, currentYear}).at(1), "215000.00"); // the carried-over wages, her own figure
+        EXPECT_EQ(ofYears(postedFigures(session()), true, mainYear), ofYears(posted, true, mainYear));
+        EXPECT_EQ(ofYears(deductionFigures(session()), true, deductionYear),
+                  ofYears(postedDeductions, true, deductionYear));
+        // The state rows hold the pay lines of each employee's paid checks of the year by their
+        // tax state.
+        std::map<std::pair<std::int32_t, std::string>, Decimal> statePay;
+        std::map<std::uint32_t, bool> paid;
+        data::Table<data::PRTRANS>& checks = session().access<data::PRTRANS>();
+        checks.setStored();
+        while (checks.next() == 0)
+            paid[checks.rec().TransID] = checks.rec().Paid == 1 && yearOf(checks.rec().CHECKDATE) == currentYear;
+        data::Table<data::PRDETAIL>& lines = session().access<data::PRDETAIL>();
+        lines.setStored();
+        while (lines.next() == 0) {
+            const data::PRDETAIL::Record& line = lines.rec();
+            const std::uint8_t type = line.RecordType;
+            if (paid[line.TransID] && (type == 1 || type == 2 || type == 3 || type == 6))
+                statePay[{line.EmployeeID, std::string(line.State.clip())}] += line.AMOUNT;
+        }
+        std::map<std::pair<std::int32_t, std::string>, Decimal> stateRows;
+        data::Table<data::PRPRIORS>& states = session().access<data::PRPRIORS>();
+        states.setStored();
+        while (states.next() == 0)
+            if (states.rec().EarningsYear == currentYear)
+                stateRows[{states.rec().EmployeeID, std::string(states.rec().STATEID.clip())}] =
+                    states.rec().YTDSTATEGROSSUSER;
+        EXPECT_EQ(stateRows, statePay);
     }
-    EXPECT_EQ(stateRows, statePay);
 
     const testsupport::Dump once = dumpRows(programs(), company.dataFolder(), company.folder.path() / "once");
     call({"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"});

@@ -177,9 +177,11 @@ protected:
             user.FirstName = "Dana";
             user.LastName = "Starter";
             user.FullName = "Dana Starter";
+            // The rights of every kind of record the wizard adds (its employees too).
             for (std::uint8_t* right :
                  {&user.GLAccess, &user.GLCreateTransactions, &user.GLEditAccounts, &user.APAccess,
-                  &user.APEnterInvoices, &user.ARAccess, &user.AREnterInvoices, &user.JCAccess, &user.JCChangeJobs})
+                  &user.APEnterInvoices, &user.ARAccess, &user.AREnterInvoices, &user.JCAccess, &user.JCChangeJobs,
+                  &user.ViewPayroll})
                 *right = 1;
         });
         for (const StartupChartAccount& account : StartupChart)

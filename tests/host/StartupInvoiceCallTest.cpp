@@ -119,5 +119,38 @@ TEST_F(StartupInvoiceCallTest, ANewInvoiceGivenUpLeavesNeitherItNorALine)
     EXPECT_EQ(lines.records(), linesBefore) << output;
 }
 
+// A call whose script cannot go on while the form is open ends as Cancel would end it: the form
+// takes back the invoice it stored when its lines were opened.
+struct StoppedFormCase {
+    const char* name;
+    const char* script;
+    const char* stop;
+};
+
+class StoppedInvoiceFormTest : public StartupInvoiceCallTest, public ::testing::WithParamInterface<StoppedFormCase> {};
+
+TEST_P(StoppedInvoiceFormTest, AFormLeftByAStoppedCallLeavesNoInvoice)
+{
+    std::ofstream(script.path() / "invoice.txt") << GetParam().script;
+    const auto [status, output] = testing::runCorlane(invoiceCall());
+    EXPECT_EQ(status, ExitNotFinished) << output;
+    EXPECT_NE(output.find(GetParam().stop), std::string::npos) << output;
+    EXPECT_TRUE(batch99().empty()) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoppedInvoiceFormTest,
+    ::testing::Values(StoppedFormCase{"LinesWindowWithoutBlock",
+                                      "window InsertAPInvB\nset ENTEREDVENDOR 1\nset APIB:InvoiceNo PRM-50001\npress INSERT\n",
+                                      "invoice.txt:4: the window InsertAPDetB opened, and the script has no block left for it"},
+                      StoppedFormCase{"LineThatCannotBeCarriedOut",
+                                      "window InsertAPInvB\nset ENTEREDVENDOR 1\npress INSERT\npress OK\n"
+                                      "window InsertAPDetB\nset NOSUCHENTRY 1\npress OK\n",
+                                      "invoice.txt:6: no control named \"NOSUCHENTRY\""},
+                      StoppedFormCase{"BlockLeavingTheFormOpen", "window InsertAPInvB\nset ENTEREDVENDOR 1\npress INSERT\n"
+                                      "window InsertAPDetB\npress Cancel\n",
+                                      "invoice.txt:3: the window InsertAPInvB is still open after the last line"}),
+    [](const ::testing::TestParamInfo<StoppedFormCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
 } // namespace startup_invoice_call_test
 } // namespace corlane::host

@@ -124,12 +124,14 @@ TEST(SupportToolboxComparisonCallTest, InvoicesWhoseLinesDoNotAddUpAreListedAndN
 }
 
 // The payment-row check writes nothing and names each invoice whose payment rows do not add up to
-// its payments: the invoice paid without payment rows (26, which button 13 mends) among them.
+// its payments: the invoice paid without payment rows (26, which button 13 mends, put in first)
+// among them.
 TEST(SupportToolboxPaymentRowCheckCallTest, InvoicesWhosePaymentRowsDoNotAddUpAreNamedAndNothingChanges)
 {
     RepairCallCompany demo;
     const RepairCallCase item{"PaymentRowCheck", "press BUTTON4\npress Close\n", std::vector<std::string>(20, "1"),
-                              {}, "", "", ""};
+                              {}, "", "", "", testsupport::killedRunLogAndStation(), "payment-row"};
+    demo.plant(item);
     const testsupport::Dump before = demo.dump("before");
     ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
     const testsupport::ProgramRun checked = demo.run(demo.repairCall(item, "check.txt"));

@@ -27,10 +27,11 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         {"DeltaYearToDateSuta", "press BUTTON1\npress Close\n", {"1", "1"}, {"PREMP"}, "Process Complete", "",
          "update:PREMP:2"},
         // The open jobs' ledger codes without a cost line (2701's retention code, the library
-        // steps' timesheet code) get one each; the two repair lists offered first are declined and
-        // the job cost recalculation offered after is closed unrun.
+        // steps' timesheet code, put in first) get one each; the two repair lists offered first are
+        // declined and the job cost recalculation offered after is closed unrun.
         {"RecoveredBudgets", "press BUTTON9\npress Close\nwindow RecalcJobCost\npress CLOSE\n", {"2", "2", "1", "1"},
-         {"JCCOST"}, "2 budgets have been recovered.", "0 budgets have been recovered.", "insert:JCCOST:2"},
+         {"JCCOST"}, "2 budgets have been recovered.", "0 budgets have been recovered.", "insert:JCCOST:2",
+         testsupport::killedRunLogAndStation(), "toolbox-job-lines"},
         // A fully reconciled purchase order loses its open-order marks.
         {"ReconciledOrderMarks", "press BUTTON12\npress Close\n", {"1", "1"}, {"POMASTER"}, "Process Complete", "",
          "update:POMASTER:1"},
@@ -64,14 +65,14 @@ const std::vector<RepairCallCase>& moreToolboxRepairCases()
         // The overtime line of a detailed timesheet posting gets its overtime hours and amount.
         {"OvertimeFigures", "press BUTTON40\npress Close\n", {"1", "1"}, {"GLTRANS"},
          "The program found and corrected 1 transactions", "The program did not find any transactions which",
-         "update:GLTRANS:1"},
+         "update:GLTRANS:1", testsupport::killedRunLogAndStation(), "toolbox-job-lines"},
         // The job-closing line with the job and the cost code "0000000000" loses its job fields.
         {"JobClosingLine", "press BUTTON43\npress Close\n", {"1", "1"}, {"GLTRANS"},
          "The program repaired 1 Job Closing Postings.", "The program repaired 0 Job Closing Postings.",
-         "update:GLTRANS:1"},
+         "update:GLTRANS:1", testsupport::killedRunLogAndStation(), "toolbox-job-lines"},
         // The overtime and premium-time hours of the timesheet lines match their quantities; no
         // message.
-        {"DailyReportOvertime", "press BUTTON45\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:2"},
+        {"DailyReportOvertime", "press BUTTON45\npress Close\n", {"1"}, {"GLTRANS"}, "", "", "update:GLTRANS:2", testsupport::killedRunLogAndStation(), "toolbox-job-lines"},
         // An imported invoice moves from the duplicate customer to the customer the settings file
         // pairs it with.
         {"ImportedCustomerIds", "press BUTTON47\npress Close\n", {"1", "1"}, {"ARINV"},

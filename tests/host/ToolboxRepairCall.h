@@ -6,6 +6,7 @@
 // run changes nothing; killed inside the repair, the company reopens as it was.
 
 #include "host/CommandLine.h"
+#include "host/DemoCases.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
@@ -35,6 +36,8 @@ struct RepairCallCase {
     // them too. The kill test leaves the journal store out always: its writes are never part of a
     // transaction, so what a killed run removed there stays removed.
     testsupport::LeftOut leftOut = testsupport::killedRunLogAndStation();
+    // The case kept beside the demonstration that the repair mends, put in first; blank: none.
+    const char* plant = "";
 };
 
 inline std::ostream& operator<<(std::ostream& out, const RepairCallCase& item) { return out << item.name; }
@@ -81,9 +84,18 @@ public:
         EXPECT_EQ(integrity.output.find("Message:"), std::string::npos) << integrity.output;
     }
 
-    // First run, integrity test, second run, as the file's opening says.
-    void expectCaseFixedOnceAndForAll(const RepairCallCase& item) const
+    // The case the repair mends, when the fresh company does not hold it.
+    void plant(const RepairCallCase& item)
     {
+        if (*item.plant != '\0') {
+            ASSERT_EQ(testing::plantDemoCase(company.program.session(), item.plant), "");
+        }
+    }
+
+    // First run, integrity test, second run, as the file's opening says.
+    void expectCaseFixedOnceAndForAll(const RepairCallCase& item)
+    {
+        plant(item);
         const testsupport::Dump before = dump("before");
         ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
         const testsupport::ProgramRun first = run(repairCall(item, "first.txt"));
@@ -111,8 +123,9 @@ public:
         EXPECT_TRUE(unchanged.empty()) << testsupport::differencesText(unchanged);
     }
 
-    void expectKillLeavesCompanyAsItWas(const RepairCallCase& item) const
+    void expectKillLeavesCompanyAsItWas(const RepairCallCase& item)
     {
+        plant(item);
         const testsupport::KillPlan plan{repairCallPrograms(),
                                          company.dataFolder(),
                                          work.path(),

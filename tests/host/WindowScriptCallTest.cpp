@@ -198,9 +198,9 @@ TEST_F(WindowScriptCallTest, AScriptThatCannotBeCarriedOutStopsTheCallAtItsFileA
         {"select PQLIST 1\npress ADD\nexpect LOC:RECORDCOUNTDISPLAY2 \"3 Records\"\npress OK\n", {}, 3,
          "corlane: stop.txt:3: the label \"LOC:RECORDCOUNTDISPLAY2\" in window UpdateLimList shows \"2 Records\", "
          "not \"3 Records\"\n"},
-        {"select PQLIST 1\nset PQLIST 1\npress OK\n", {}, 3,
-         "corlane: stop.txt:2: the list \"PQLIST\" in window UpdateLimList cannot be set: set takes an entry, a drop "
-         "list or a check box\n"},
+        {"select PQLIST 1\nset ADD 1\npress OK\n", {}, 3,
+         "corlane: stop.txt:2: the button \"ADD\" in window UpdateLimList cannot be set: set takes an entry, a spin "
+         "box, a drop list, a list or a check box\n"},
         {"select PQLIST 1\npress ADD\npress SAVE\npress OK\n", {}, 3,
          "corlane: stop.txt:3: the window GetSavedListName opened, and the script has no block left for it\n"},
         // Nobody would ever close the window: the call stops instead of waiting.
@@ -211,8 +211,8 @@ TEST_F(WindowScriptCallTest, AScriptThatCannotBeCarriedOutStopsTheCallAtItsFileA
          "corlane: stop.txt:2: no window BrowseSavedLists opened for this block\n", true},
         // The whole file is read before the company is worked: the lines before the fault do not run.
         {"select PQLIST 1\npress ADD\npress OK\nprss OK\n", {}, 2,
-         "corlane: stop.txt:4: unknown action \"prss\"; a line is window, set, press, select, click, edit, tab, expect, shot, "
-         "close or wait\n"},
+         "corlane: stop.txt:4: unknown action \"prss\"; a line is window, set, press, select, click, double-click, "
+         "click-header, edit, tab, expect, expect-rows, expect-cell, expect-icon, file, clipboard, shot, close or wait\n"},
         {"select PQLIST 1\npress ADD\npress OK\nwindow GetSavedListName\n", {}, 2,
          "corlane: stop.txt:4: the window GetSavedListName has no actions\n"},
     };

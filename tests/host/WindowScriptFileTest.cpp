@@ -22,15 +22,23 @@ std::vector<std::string> shown(const WindowScriptFile& script)
         lines.push_back("block " + std::to_string(block.line) + " " + block.window);
         for (const ScriptAction& action : block.actions) {
             std::string line = "  " + std::to_string(action.line) + " " + std::string(verbName(action.verb));
-            if (action.verb != ScriptVerb::Close && action.verb != ScriptVerb::Wait)
+            const ScriptVerb verb = action.verb;
+            if (verb != ScriptVerb::Close && verb != ScriptVerb::Wait && verb != ScriptVerb::Clipboard)
                 line += " [" + action.target + "]";
-            if (action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Expect)
+            if (verb == ScriptVerb::Set || verb == ScriptVerb::Expect || verb == ScriptVerb::Clipboard)
                 line += " [" + action.value + "]";
-            if (action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Edit)
+            if (verb == ScriptVerb::Select || verb == ScriptVerb::Edit || verb == ScriptVerb::ExpectCell ||
+                verb == ScriptVerb::ExpectIcon || verb == ScriptVerb::DoubleClick)
                 line += " row " + std::to_string(action.row);
-            if (action.verb == ScriptVerb::Click)
+            if (verb == ScriptVerb::Click)
                 line += " point " + std::to_string(action.row);
-            if (action.verb == ScriptVerb::Edit)
+            if (verb == ScriptVerb::ExpectRows)
+                line += " count " + std::to_string(action.row);
+            if (verb == ScriptVerb::Wait && action.row > 0)
+                line += " " + std::to_string(action.row) + " seconds";
+            if (verb == ScriptVerb::ClickHeader)
+                line += " [" + action.column + "]";
+            if (verb == ScriptVerb::Edit || verb == ScriptVerb::ExpectCell || verb == ScriptVerb::ExpectIcon)
                 line += " [" + action.column + "] [" + action.value + "]";
             lines.push_back(line);
         }
@@ -84,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "  3 close"}},
         // An upload's answer is waited for before the window closes.
         ReadCase{"press Upload\nwait\nclose", {"block 1 UpdateLimList", "  1 press [Upload]", "  2 wait", "  3 close"}},
+        // A list's rows counted and its cells and icons read, a row double-clicked, a header
+        // clicked; the path of the next file dialog, the clipboard's text, a window held.
+        ReadCase{"expect-rows ?Browse:1 0\nexpect-cell ?Browse:1 2 \"Open Amount\" \" 1,250.00 \"\n"
+                 "expect-icon Browse:1 1 Tag ~checkon.ico\nexpect-icon Browse:1 2 Tag \"\"\ndouble-click JobTree 3\n"
+                 "click-header ?Browse:1 \"Vendor Name\"\nfile /tmp/merged files/Merged.pdf\nclipboard \"a\tb\"\n"
+                 "wait 2\nclose",
+                 {"block 1 UpdateLimList", "  1 expect-rows [?Browse:1] count 0",
+                  "  2 expect-cell [?Browse:1] row 2 [Open Amount] [ 1,250.00 ]",
+                  "  3 expect-icon [Browse:1] row 1 [Tag] [~checkon.ico]", "  4 expect-icon [Browse:1] row 2 [Tag] []",
+                  "  5 double-click [JobTree] row 3", "  6 click-header [?Browse:1] [Vendor Name]",
+                  "  7 file [/tmp/merged files/Merged.pdf]", "  8 clipboard [a\tb]", "  9 wait 2 seconds", "  10 close"}},
         // Blocks of one window follow each other in the order they are written.
         ReadCase{"\xEF\xBB\xBFwindow GetSavedListName\nclose\nwindow UpdateLimList\npress OK\nwindow GetSavedListName\n"
                  "press Cancel",
@@ -109,9 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WrongWindowScriptTest,
     ::testing::Values(
         WrongCase{"press OK\n\n# then\nprss ADD",
-                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, click, edit, tab, expect, shot, close or wait"},
+                  "s.txt:4: unknown action \"prss\"; "
+                  "a line is window, set, press, select, click, double-click, click-header, edit, tab, expect, expect-rows, expect-cell, expect-icon, file, clipboard, shot, close or wait"},
         WrongCase{"Press OK",
-                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, click, edit, tab, expect, shot, close or wait"},
+                  "s.txt:1: unknown action \"Press\"; "
+                  "a line is window, set, press, select, click, double-click, click-header, edit, tab, expect, expect-rows, expect-cell, expect-icon, file, clipboard, shot, close or wait"},
         WrongCase{"select PQLIST", "s.txt:1: select needs the name of a list and a row number from 1"},
         WrongCase{"select PQLIST 0", "s.txt:1: select needs the name of a list and a row number from 1, not \"0\""},
         WrongCase{"select PQLIST 2 3", "s.txt:1: select needs the name of a list and a row number from 1, not \"2 3\""},
@@ -139,7 +160,19 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"shot picture.jpg", "s.txt:1: shot needs the name of a file ending in .png"},
         WrongCase{"shot .png", "s.txt:1: shot needs the name of a file ending in .png"},
         WrongCase{"close now", "s.txt:1: close takes nothing after it"},
-        WrongCase{"wait 5", "s.txt:1: wait takes nothing after it"},
+        WrongCase{"wait 0", "s.txt:1: wait takes nothing after it, or the seconds to hold the window, from 1 to 600, not \"0\""},
+        WrongCase{"wait 601", "s.txt:1: wait takes nothing after it, or the seconds to hold the window, from 1 to 600, not \"601\""},
+        WrongCase{"wait soon", "s.txt:1: wait takes nothing after it, or the seconds to hold the window, from 1 to 600, not \"soon\""},
+        WrongCase{"expect-rows LIST", "s.txt:1: expect-rows needs the name of a list and a count of rows from 0"},
+        WrongCase{"expect-rows LIST -1", "s.txt:1: expect-rows needs the name of a list and a count of rows from 0, not \"-1\""},
+        WrongCase{"expect-cell LIST 0 Name Alder", "s.txt:1: expect-cell needs the name of a list, a row number from 1, a "
+                                                   "column's header and a text, not the row \"0\""},
+        WrongCase{"expect-icon LIST 1 Name", "s.txt:1: expect-icon needs the name of a list, a row number from 1, a "
+                                             "column's header and an icon's name (\"\" for an empty one)"},
+        WrongCase{"double-click TREE", "s.txt:1: double-click needs the name of a list and a row number from 1"},
+        WrongCase{"click-header LIST", "s.txt:1: click-header needs the name of a list and a column's header"},
+        WrongCase{"file", "s.txt:1: file needs the path that answers the next file dialog"},
+        WrongCase{"clipboard", "s.txt:1: clipboard needs a text (\"\" for an empty one)"},
         WrongCase{"window", "s.txt:1: window takes the name of one procedure"},
         WrongCase{"window Update Lim List", "s.txt:1: window takes the name of one procedure"},
         // A block without actions would leave its window open with nobody to work it.

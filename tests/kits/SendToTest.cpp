@@ -32,6 +32,16 @@ TEST(SendTo, WritesTheRowsInTheirOrderAsCsvUnderTheTitle)
                               "03/01/27,Call,\"line one\nline two\"\r\n");
 }
 
+TEST(SendTo, ACsvFileWritesAFormulaLookingCellAsTextAndANumberAsItIs)
+{
+    testsupport::TempFolder folder;
+    SendToList list{"Jobs", {"Job", "Name", "Balance"}, {{"2701", "=cmd|' /C calc'!A0", "-1,250.75"}, {"2702", "-x", "-3"}}};
+    std::string errorText;
+    const std::filesystem::path file = sendToFile(list, folder.path(), SendToFormat::Csv, errorText);
+    ASSERT_FALSE(file.empty()) << errorText;
+    EXPECT_EQ(contents(file), "Job,Name,Balance\r\n2701,'=cmd|' /C calc'!A0,\"-1,250.75\"\r\n2702,'-x,-3\r\n");
+}
+
 TEST(SendTo, ATitleCannotLeaveTheFolder)
 {
     EXPECT_EQ(sendToFileName("/x", "../a/b", SendToFormat::Xlsx), std::filesystem::path("/x/.._a_b.xlsx"));

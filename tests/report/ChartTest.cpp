@@ -6,13 +6,19 @@
 #include "framework/report/ReportBuilder.h"
 #include "framework/report/ReportColor.h"
 
+#include <QChar>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLatin1Char>
+#include <QStringList>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +93,75 @@ TEST(ChartTest, AxisLabelsAndLegendUseTheValuePictureAndSeriesNames) {
     ASSERT_FALSE(geometry.valueAxisLabels.empty());
     EXPECT_TRUE(geometry.valueAxisLabels.back().text.startsWith("$")) << geometry.valueAxisLabels.back().text.toStdString();
     EXPECT_EQ(geometry.title.text, "Budget, Cost and Projected Cost Overview");
+}
+
+// Every text of the chart stands whole in the room it has: no step of the value axis reads like
+// the next, no category name or title is cut where its words can break onto more lines.
+struct WholeTextCase {
+    const char* name;
+    Chart chart;
+    QRectF area;
+};
+
+Chart zeroChart(const char* picture) {
+    Chart chart;
+    chart.kind = ChartKind::Bar;
+    chart.valuePicture = picture;
+    chart.series = {{"Gross Pay", NoColor, std::nullopt, {{"Q1", 0, "", NoColor}, {"Q2", 0, "", NoColor}}}};
+    return chart;
+}
+
+Chart narrowChart() {
+    Chart chart;
+    chart.kind = ChartKind::Bar;
+    chart.title = "Job Totals for Billings and Costs (Job 2480 - County garage roof)";
+    chart.valuePicture = "@n$-21.2";
+    std::vector<ChartPoint> points;
+    for (const char* name : {"Current Contract", "Billed to Date", "Received to Date", "Total Budget", "Cost to Date",
+                             "Projected Cost"})
+        points.push_back({name, 61000, "", NoColor});
+    chart.series = {{"Amount", NoColor, std::nullopt, points}};
+    return chart;
+}
+
+TEST(ChartTest, EveryTextStandsWholeInItsRoom) {
+    const std::vector<WholeTextCase> cases = {
+        {"zeros, whole numbers", zeroChart("@n-13"), area},
+        {"zeros, cents", zeroChart("@n-13.2"), area},
+        {"zeros, percent", zeroChart("@n-5~%~"), area},
+        {"six long names in a small graph", narrowChart(), QRectF(0, 0, 520, 240)},
+    };
+    for (const WholeTextCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ChartGeometry geometry = layOutChart(test.chart, test.area, DotsPerInch);
+        ASSERT_GE(geometry.valueAxisLabels.size(), 2u);
+        for (std::size_t at = 1; at < geometry.valueAxisLabels.size(); ++at)
+            EXPECT_NE(geometry.valueAxisLabels[at].text, geometry.valueAxisLabels[at - 1].text);
+        // The top step's label stands inside the chart, under the title.
+        EXPECT_GE(geometry.valueAxisLabels.back().rect.top(), geometry.title.rect.bottom());
+        const QFontMetricsF metrics(chartTextFont(DotsPerInch));
+        QStringList shown;
+        for (const ChartText& label : geometry.categoryLabels) {
+            EXPECT_FALSE(label.text.contains(QChar(0x2026))) << label.text.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(label.text), label.rect.width()) << label.text.toStdString();
+            shown << label.text;
+        }
+        QString title = geometry.title.text;
+        for (const ChartText& more : geometry.titleMore)
+            title += QLatin1Char(' ') + more.text;
+        EXPECT_EQ(title.toStdString(), test.chart.title);
+    }
+}
+
+// A category name that breaks onto lines keeps its words in order, a line a label.
+TEST(ChartTest, ALongCategoryNameBreaksOntoLinesUnderItsSlot) {
+    const ChartGeometry geometry = layOutChart(narrowChart(), QRectF(0, 0, 520, 240), DotsPerInch);
+    QStringList first;
+    for (const ChartText& label : geometry.categoryLabels)
+        if (label.rect.left() == geometry.categoryLabels.front().rect.left())
+            first << label.text;
+    EXPECT_EQ(first.join(QLatin1Char(' ')).toStdString(), "Current Contract");
+    EXPECT_GT(first.size(), 1);
 }
 
 TEST(ChartTest, PieSlicesRunClockwiseFromTwelveAndCloseTheCircle) {

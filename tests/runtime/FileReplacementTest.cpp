@@ -1,12 +1,15 @@
 #include "runtime/FileReplacement.h"
 
 #include "runtime/DescriptorIo.h"
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -45,6 +48,87 @@ TEST(FileReplacement, ACommittedFileReplacesTheOldOneAndKeepsItsMode)
     EXPECT_EQ(readBytes(target), "new contents");
     EXPECT_EQ(modeOf(target), 0640u);
     EXPECT_EQ(entriesOf(folder.path()), (std::vector<std::string>{"merged.pdf"}));
+}
+
+// A writer in another process that has staged `target` and waits there until it is killed.
+class StagingWriter {
+public:
+    explicit StagingWriter(const std::filesystem::path& target)
+    {
+        pid_ = testsupport::spawn([&] {
+            FileReplacement file(target);
+            if (file.create())
+                return 1;
+            put(file, "half");
+            staged_.signal();
+            for (;;)
+                ::pause();
+        });
+        EXPECT_TRUE(staged_.wait());
+    }
+    ~StagingWriter() { kill(); }
+    StagingWriter(const StagingWriter&) = delete;
+    StagingWriter& operator=(const StagingWriter&) = delete;
+
+    void kill()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        testsupport::exitStatus(pid_);
+        pid_ = 0;
+    }
+
+private:
+    testsupport::Pipe staged_;
+    pid_t pid_ = 0;
+};
+
+std::vector<std::string> sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> stagedOf(const std::filesystem::path& folder, const std::string& target)
+{
+    std::vector<std::string> names = entriesOf(folder);
+    std::erase_if(names, [&](const std::string& name) { return name.rfind("." + target + ".", 0) != 0; });
+    return names;
+}
+
+TEST(FileReplacement, AWriteRemovesWhatKilledWritersOfItsTargetLeftAndNothingOfLivingOnes)
+{
+    TempFolder folder;
+    const auto target = folder / "Jobs.csv";
+    StagingWriter killed(target);
+    const std::vector<std::string> killedStaged = stagedOf(folder.path(), "Jobs.csv");
+    ASSERT_EQ(killedStaged.size(), 1u);
+    EXPECT_EQ(killedStaged.front().rfind(".Jobs.csv.staged-", 0), 0u) << killedStaged.front();
+    killed.kill();
+    StagingWriter living(target);
+    std::vector<std::string> livingStaged = stagedOf(folder.path(), "Jobs.csv");
+    std::erase(livingStaged, killedStaged.front());
+    ASSERT_EQ(livingStaged.size(), 1u);
+    writeBytes(folder / ".Jobs.csv.Ab12Cd", "an earlier version's leftover");
+    writeBytes(folder / ".Other.csv.staged-Zz99Zz", "another target's leftover");
+    writeBytes(folder / ".notes.backup", "not ours");
+
+    FileReplacement file(target);
+    ASSERT_FALSE(file.create());
+    put(file, "whole");
+    ASSERT_FALSE(file.commit());
+    EXPECT_EQ(readBytes(target), "whole");
+    EXPECT_EQ(entriesOf(folder.path()),
+              sorted({".Other.csv.staged-Zz99Zz", livingStaged.front(), ".notes.backup", "Jobs.csv"}));
+
+    // A folder's sweep (a company's opening) takes every target's leftovers, not a living
+    // writer's, and no file of another name.
+    EXPECT_EQ(removeAbandonedReplacementsIn(folder.path()), 1);
+    EXPECT_EQ(entriesOf(folder.path()), sorted({livingStaged.front(), ".notes.backup", "Jobs.csv"}));
+    living.kill();
+    EXPECT_EQ(removeAbandonedReplacementsIn(folder.path()), 1);
+    EXPECT_EQ(entriesOf(folder.path()), (std::vector<std::string>{".notes.backup", "Jobs.csv"}));
 }
 
 TEST(FileReplacement, AFileDroppedWithoutCommitLeavesTheOldOneAndNoTrace)

@@ -24,6 +24,8 @@ public:
     std::string file(const std::string& name) const { return readBytes(server_.folder() / "root" / name); }
     // The names of the files received, one a line, in order.
     std::string received() const { return readBytes(server_.folder() / "received.log"); }
+    // The passwords the "plain" server was given, one a line ("plain secret").
+    std::string passwords() const { return readBytes(server_.folder() / "passwords.log"); }
 
 private:
     LocalTestServer server_;

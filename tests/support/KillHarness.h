@@ -52,6 +52,20 @@ inline std::vector<std::string> harmlessEnvironment()
     return {"CORLANE_TEST_FAULT=", "QT_QPA_PLATFORM=offscreen"};
 }
 
+// The programs of this build.
+inline const Programs& builtPrograms()
+{
+    static const Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                               std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+// The demonstration company made in `dataFolder` as `corlane --demo` makes it.
+inline ProgramRun makeDemoCompany(const std::filesystem::path& dataFolder)
+{
+    return runProgram({builtPrograms().corlane.string(), "--demo", dataFolder.string()}, harmlessEnvironment());
+}
+
 // Every table of the company in `dataFolder`, written by corlane_rows into `out` (emptied first)
 // and read back.
 inline Dump dumpRows(const Programs& programs, const std::filesystem::path& dataFolder,

@@ -44,8 +44,11 @@ public:
 void BROWSECHECKREGISTER(data::Session& session, fw::WindowEnvironment& environment)
 {
     using namespace data::filter;
-    const std::string account = corlane::clip(std::string(session.globals().REPORTFILTER.str()).substr(0, 12));
-    const std::string heading = corlane::clip(std::string(session.globals().REPORTFILTER.str()).substr(12));
+    // The account in the first 12 places, the heading after them; a shorter or blank filter
+    // holds no heading (and, blank, no account: the list is empty).
+    const std::string filter(session.globals().REPORTFILTER.str());
+    const std::string account = corlane::clip(corlane::sub(filter, 1, 12));
+    const std::string heading = corlane::clip(corlane::sub(filter, 13, static_cast<int>(filter.size())));
     check_register_detail::RegisterList list(
         session, environment,
         check_register_detail::registerConfig(BrowseCheckRegisterProcedure,

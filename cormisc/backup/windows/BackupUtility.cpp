@@ -91,6 +91,8 @@ public:
     }
 
     bool refused() const { return refused_; }
+    // A backup the window ran failed (its message, naming the file, was shown).
+    bool backupFailed() const { return backupFailed_; }
 
     // A call nobody attends: one backup or one restore, then the window closes.
     void workUnattended()
@@ -532,6 +534,7 @@ private:
         if (!run.start())
             return;
         drive(run);
+        backupFailed_ = backupFailed_ || run.outcome() == BackupOutcome::Failed;
         if (enhanced())
             fillDefinitions();
     }
@@ -614,7 +617,7 @@ private:
         if (!ordinary) {
             if (rows.empty()) {
                 ask("The selected Restore Source Folder (" + source + ")|does not contain a valid " + gname + " backup.",
-                    "No Valid Data", MessageIcon::Warning);
+                    "No Valid Data", MessageIcon::Warning, true);
                 return false;
             }
             Message question;
@@ -691,12 +694,13 @@ private:
     // A folder as the company stores it: one inside the data folder relative to it ("Backups").
     std::string folderOf(const std::string& stored) { return data::companyPathOf(session(), clip(stored)).string(); }
 
-    void ask(std::string text, std::string caption, MessageIcon icon)
+    void ask(std::string text, std::string caption, MessageIcon icon, bool failure = false)
     {
         Message message;
         message.text = std::move(text);
         message.caption = std::move(caption);
         message.icon = icon;
+        message.failure = failure;
         session().context().messages().ask(message);
     }
 
@@ -705,6 +709,7 @@ private:
     BackupUtility style_;
     bool restoreMode_;
     bool refused_ = false;
+    bool backupFailed_ = false;
     bool pressingClose_ = false;
     std::vector<Definition> definitionRows_;
     QLabel* dataPath_ = nullptr;
@@ -732,6 +737,8 @@ void runUtility(data::Session& session, fw::WindowEnvironment& environment, cons
     window.run();
     if (window.refused())
         throw fw::ProcedureFailed("the user may not use the utility");
+    if (window.backupFailed())
+        throw fw::ProcedureFailed("the backup failed");
 }
 
 } // namespace

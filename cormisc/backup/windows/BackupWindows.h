@@ -45,6 +45,8 @@ void PrePostBackup(data::Session& session, fw::WindowEnvironment& environment, c
 // its backup or restore button once it has opened, then closes; the restore's choices take the
 // newest generation and its questions the call's answers.
 void workBackupUtilityUnattended(fw::WindowBase& window);
+// Restores the newest backup of the list; when the list is empty or the restore is not
+// confirmed, cancels the list and throws fw::ProcedureFailed, since nobody is there to choose.
 void chooseNewestBackupUnattended(fw::WindowBase& window);
 
 // The procedures, registered with one backup module shared by them all.

@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureFailed.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -154,6 +155,15 @@ void BrowseRestoreQ(data::Session& session, fw::WindowEnvironment& environment, 
 void chooseNewestBackupUnattended(fw::WindowBase& window)
 {
     window.press("?Restore");
+    if (window.closing())
+        return;
+    // Nothing was found to restore, or the restore was not confirmed: the window waits for a
+    // user's other choice, and a caller by name has none to give.
+    auto* list = window.control<QTableWidget>("?List");
+    const bool empty = list == nullptr || list->rowCount() == 0;
+    window.press("?Cancel");
+    throw fw::ProcedureFailed(empty ? "no backup was found in the restore source folder"
+                                    : "the restore of the newest backup was not confirmed");
 }
 
 } // namespace corlane::cormisc::backup

@@ -4,6 +4,8 @@
 
 #include "cormisc/envelopes/EnvelopeFormat.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class QWidget;

@@ -1,5 +1,6 @@
 #include "cormisc/envelopes/windows/EnvelopeWindows.h"
 
+#include "cordata/Globals.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 

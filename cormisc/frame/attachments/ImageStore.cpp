@@ -310,6 +310,15 @@ int removeImageFile(data::Session& session)
 // caller such as `corlane call` can tell it from a run to its end.
 void StoreImageFile(data::Session& session, fw::WindowEnvironment&)
 {
+    // A row whose source file is gone has nothing to store: the caller is told, and the call is
+    // no run to its end.
+    const data::IMAGES::Record& image = session.access<data::IMAGES>().rec();
+    const std::string file = clip(image.Filename.str());
+    if (!attachmentRange(image.String2.str()) && !fileExists(file)) {
+        if (checkMayEditAttachments(session, StoreWords))
+            showNotStored(session, file, data::ErrorCode::FileNotFound, "the file does not exist");
+        throw fw::ProcedureFailed("the document was not stored");
+    }
     if (storeImageFile(session) != 0)
         throw fw::ProcedureFailed("the document was not stored");
 }

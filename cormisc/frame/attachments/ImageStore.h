@@ -22,7 +22,8 @@
 // damaged says so and gives no file, where a missing archive or member falls back to the source
 // file; a working copy whose path is longer than PDFFILENAME is refused, not cut. Each exported
 // procedure throws fw::ProcedureFailed after such a failure's message, so that a caller by name
-// can tell it from a run to its end.
+// can tell it from a run to its end; STOREIMAGEFILE called by name on a row whose source file
+// does not exist says so and fails the same way.
 
 #include <filesystem>
 #include <string_view>

@@ -102,10 +102,17 @@ private:
         list_ = new QTableView(&frame);
         setEquate(*list_, "?Browse:1");
         auto* moves = new QVBoxLayout;
-        for (const auto& [equate, icon] : {std::pair{"?MoveTop", "VSMOVEBG.ICO"}, std::pair{"?MoveUp", "VSMOVEUP.ICO"},
-                                           std::pair{"?MoveDown", "VSMOVEDN.ICO"}, std::pair{"?MoveBottom", "VSMOVEND.ICO"}}) {
-            QPushButton* button = makeButton(frame, equate, "", "", "");
-            setIconImage(*button, icon);
+        // Each move is told by its tip, which stands as its caption where the icon is missing.
+        struct Move {
+            const char* equate;
+            const char* icon;
+            const char* tip;
+        };
+        for (const Move& move : {Move{"?MoveTop", "VSMOVEBG.ICO", "Move to Top"}, Move{"?MoveUp", "VSMOVEUP.ICO", "Move Up"},
+                                 Move{"?MoveDown", "VSMOVEDN.ICO", "Move Down"},
+                                 Move{"?MoveBottom", "VSMOVEND.ICO", "Move to Bottom"}}) {
+            QPushButton* button = makeButton(frame, move.equate, "", move.tip, "");
+            setIconImage(*button, move.icon);
             moves->addWidget(button);
         }
         moves->addStretch(1);

@@ -8,7 +8,7 @@
 #include "cormisc/organiser/PrintNotes.h"
 #include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "cormisc/resources/windows/IconImages.h"
-#include "cormisc/transfer/export/windows/ReportExport.h"
+#include "cormisc/transfer/reportexport/windows/ReportExport.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/PopupMenu.h"
 #include "framework/core/WindowEnvironment.h"

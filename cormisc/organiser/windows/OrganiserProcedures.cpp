@@ -10,7 +10,7 @@
 #include "cormisc/organiser/windows/UpdateExpire.h"
 #include "cormisc/organiser/windows/UpdateNotes.h"
 #include "cormisc/organiser/windows/UpdateSignatures.h"
-#include "cormisc/transfer/export/windows/ReportExport.h"
+#include "cormisc/transfer/reportexport/windows/ReportExport.h"
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 

@@ -224,12 +224,14 @@ private:
             Qt::QueuedConnection);
     }
 
-    void tell(const std::string& text, const std::string& caption, MessageIcon icon = MessageIcon::Exclamation)
+    void tell(const std::string& text, const std::string& caption, MessageIcon icon = MessageIcon::Exclamation,
+              bool failure = false)
     {
         Message message;
         message.text = text;
         message.caption = caption;
         message.icon = icon;
+        message.failure = failure;
         session().context().messages().ask(message);
     }
 
@@ -290,7 +292,7 @@ private:
     void errorTrap(const std::string& error)
     {
         QApplication::restoreOverrideCursor();
-        tell(emailFailureText(error), "Email Sending");
+        tell(emailFailureText(error), "Email Sending", MessageIcon::Exclamation, true);
     }
 
     void attachFiles()

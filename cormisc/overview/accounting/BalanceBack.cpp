@@ -288,6 +288,7 @@ int CalculateBalanceBack(data::Session& session, AccountingOverviewModule& modul
     stage(2);
     compareJobs(run);
     stage(1);
+    f.calculated = true;
     return 0;
 }
 

@@ -43,6 +43,8 @@ struct BalanceBackFigures {
     bool expandARShown = false, expandAPShown = false, expandSPShown = false;
     // Some period after the current one holds activity: every tab-one figure is then historical.
     bool laterActivity = false;
+    // The figures of a calculation that came to its end; a print has nothing before it.
+    bool calculated = false;
 
     // The six job cost lines in the order of their cost types L, M, S, E, G, B.
     std::array<BalanceBackLine*, 6> jobCostLines() { return {&labor, &material, &subcontract, &equipment, &general, &burden}; }

@@ -137,6 +137,10 @@ int addJobFigures(BalanceBackRun& run)
     const data::JCHEADER::Record& job = run.session.rec<data::JCHEADER>();
     int code = view.open();
     while (code == 0 && (code = view.next()) == 0) {
+        // A job closed by the end of an earlier range has its income and costs moved off the
+        // open-job accounts by then.
+        if (before && job.Closed == 1 && job.ClosedPeriod <= run.selection().fpTo)
+            continue;
         if (fromLines) {
             jobKeyInto(key, job.JobID.clip());
             const auto found = lineSums.find(key);

@@ -132,6 +132,10 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         const BalanceBackFigures& f = module_.figures;
+        // Called without the overview's window, there are no figures to print: the report is
+        // empty and says so, rather than print zeros.
+        if (!f.calculated)
+            return;
         report::Report& page = frame.page();
         fillRow(page, "ARTRADE", f.arTrade);
         fillRow(page, "ARRET", f.arRetention);
@@ -148,6 +152,12 @@ public:
         page.control("APARPERIODTEXT2").setText("");
         page.control("JOBPERIODTEXT").setText(module_.JobPeriodText);
         page.print("BALANCEBACK");
+    }
+
+    void closedDown(PostingReportFrame& frame) override
+    {
+        if (!frame.pdfWritten())
+            frame.globals().PDFFILENAME = "";
     }
 
 private:

@@ -39,6 +39,12 @@ void OverviewReportBase::start(PostingReportFrame& frame)
     globals.PDFFILENAME = (std::filesystem::path(clip(globals.PDFPATH.str())) / OverviewReportPdf).string();
 }
 
+void OverviewReportBase::closedDown(PostingReportFrame& frame)
+{
+    if (!frame.pdfWritten())
+        frame.globals().PDFFILENAME = "";
+}
+
 PostingReportPdfChoice OverviewReportBase::choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer)
 {
     return choosePdfOnRequest(frame, answer, previewButtons());

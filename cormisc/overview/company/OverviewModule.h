@@ -12,6 +12,8 @@ namespace corlane::cormisc {
 
 struct OverviewModule {
     OverviewFigures figures;
+    // The dashboard has read or calculated the figures; before that a print has none to print.
+    bool figuresShown = false;
     std::string GraphGroup;     // "AR", "AP", "Cash", "Credit", "Profit", "JC", "PR", "PO", "EQ"
     int GraphAnchorX = 0;
     int GraphAnchorY = 0;

@@ -63,6 +63,10 @@ public:
         } else if (mode == TransactionDetailMode) {
             kind_ = Kind::Transaction;
         }
+        // Called without the dashboard, there are no figures to print: the report is empty and
+        // says so, rather than print zeros and blank labels.
+        if (kind_ != Kind::Transaction && !module_.figuresShown)
+            kind_ = Kind::Nothing;
         title_ = clip(globals.REPORTFILTER.str());
     }
 

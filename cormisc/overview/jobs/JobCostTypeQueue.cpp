@@ -17,6 +17,11 @@ double jobCostTypeQueuePercent(const Decimal& part, const Decimal& budget)
 
 } // namespace
 
+const char* jobCostTypeQueueName(int type)
+{
+    return JobCostTypeQueueNames[static_cast<std::size_t>(type)];
+}
+
 void fillJobCostTypeQueue(Queue<data::JobCostTypeEntry>& queue, const JobFigures& figures)
 {
     queue.free();

@@ -9,6 +9,9 @@
 
 namespace corlane::cormisc {
 
+// The name the queue and the cost-type graphs give type 0 to 5: "Labor" to "Burden".
+const char* jobCostTypeQueueName(int type);
+
 // Empties the queue and adds the six types from the figures; both percents are 0 for a type
 // without budget.
 void fillJobCostTypeQueue(Queue<data::JobCostTypeEntry>& queue, const JobFigures& figures);

@@ -175,6 +175,7 @@ void fillJobCostInformation(data::Session& session, JobFigures& f)
     const std::array<std::string, 6> names = {jobCostTypeName(g.UDCOSTTYPEL, "Labor"),     jobCostTypeName(g.UDCOSTTYPEM, "Material"),
                                               jobCostTypeName(g.UDCOSTTYPES, "Subcontract"), jobCostTypeName(g.UDCOSTTYPEE, "Equipment"),
                                               jobCostTypeName(g.UDCOSTTYPEG, "General"),   jobCostTypeName(g.UDCOSTTYPE, "Burden")};
+    f.typeNames = names;
     f.costInformation.clear();
     const auto typeRow = [&](int type) {
         const JobTypeSums& s = f.types[static_cast<std::size_t>(type)];

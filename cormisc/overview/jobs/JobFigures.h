@@ -85,6 +85,8 @@ enum class JobEstimateMode : std::uint8_t { Calculated = 0, UserSupplied = 1, Wh
 
 struct JobFigures {
     std::array<JobTypeSums, JobCostTypeCount> types{};
+    // The names of the six cost types, in the order of `types` (the company's own, else the suite's).
+    std::array<std::string, JobCostTypeCount> typeNames{};
     Decimal unspentSubcontractBudget;
     Decimal budgetHours;
     Decimal hoursToDate;

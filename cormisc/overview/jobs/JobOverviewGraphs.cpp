@@ -35,6 +35,14 @@ report::Chart jobGraphBars(const std::string& title, const char* axis, const cha
     return chart;
 }
 
+// A point of the cost-type graphs is named by its type: the type's name, its letter when the
+// figures hold none.
+std::string jobGraphTypeName(const JobFigures& figures, int type)
+{
+    const std::string& name = figures.typeNames[static_cast<std::size_t>(type)];
+    return name.empty() ? std::string(1, JobCostTypeLetters[type]) : name;
+}
+
 } // namespace
 
 std::string jobGraphTitleJob(const data::JCHEADER::Record& job)
@@ -66,9 +74,7 @@ report::Chart jobCostTypeAmountGraph(const data::JCHEADER::Record& job, const Jo
     report::ChartSeries projected = jobGraphSeries("Projected", JobGraphGreen);
     for (int type = 0; type < JobCostTypeCount; ++type) {
         const JobTypeSums& sums = figures.types[static_cast<std::size_t>(type)];
-        const std::string name = static_cast<std::size_t>(type) < figures.costInformation.size()
-                                     ? figures.costInformation[static_cast<std::size_t>(type)].name
-                                     : std::string(1, JobCostTypeLetters[type]);
+        const std::string name = jobGraphTypeName(figures, type);
         cost.points.push_back(jobGraphPoint(name, sums.actual));
         budget.points.push_back(jobGraphPoint(name, sums.budget));
         projected.points.push_back(
@@ -87,9 +93,7 @@ report::Chart jobCostTypePercentGraph(const data::JCHEADER::Record& job, const J
     report::ChartSeries projected = jobGraphSeries("Projected", JobGraphGreen);
     for (int type = 0; type < JobCostTypeCount; ++type) {
         const JobTypeSums& sums = figures.types[static_cast<std::size_t>(type)];
-        const std::string name = static_cast<std::size_t>(type) < figures.costInformation.size()
-                                     ? figures.costInformation[static_cast<std::size_t>(type)].name
-                                     : std::string(1, JobCostTypeLetters[type]);
+        const std::string name = jobGraphTypeName(figures, type);
         const double projectedPercent = jobGraphPercent(sums.projected, sums.budget);
         cost.points.push_back({name, jobGraphPercent(sums.actual, sums.budget), name, report::NoColor});
         budget.points.push_back({name, 100.0, name, report::NoColor});

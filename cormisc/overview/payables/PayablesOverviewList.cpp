@@ -48,7 +48,9 @@ int loadPayablesOverviewList(data::Session& session, bool hideVoided, Date today
         row.discountExpires = invoice.DISCOUNTEXPIRES;
         row.amount = invoice.ApprovedAmount;
         row.retention = invoice.Retention;
-        row.openAmount = payablesOpenAmount(invoice);
+        // The list shows what is still unpaid of the approved amount apart from retention: a
+        // discount taken is not subtracted here.
+        row.openAmount = Decimal(invoice.ApprovedAmount) - invoice.Retention - invoice.Payments;
         row.openRetention = payablesOpenRetention(invoice);
         row.payStatus = upper(clip(invoice.PayStatusFlag.str()));
         row.holdIcon = payablesHoldIcon(invoice);

@@ -50,7 +50,9 @@ bool mayOpenPayRecord(data::Session& session, std::uint8_t executive)
     const auto denied = payAccessDenied(readPayRights(session), executive, session.globals().USERID.str());
     if (!denied)
         return true;
-    session.context().messages().ask({*denied, AccessDeniedTitle, MessageIcon::Exclamation});
+    Message message{*denied, AccessDeniedTitle, MessageIcon::Exclamation};
+    message.failure = true; // the viewer was refused: a call that asked for it did not get it
+    session.context().messages().ask(message);
     return false;
 }
 

@@ -92,7 +92,7 @@ Decimal receiptUnappliedAmount(const data::ARRCPT::Record& receipt, const Decima
 {
     if (receipt.MiscReceipt != 0)
         return {};
-    return receipt.Amount - receipt.Retention - receipt.CreditCardFee - appliedWithoutRetention;
+    return receipt.Amount - receipt.Retention - appliedWithoutRetention;
 }
 
 int readReceiptUnappliedAmount(data::Session& session, const data::ARRCPT::Record& receipt, Decimal& unapplied)

@@ -65,8 +65,9 @@ struct ReceivableSelection {
 bool receivableSelected(const data::ARINV::Record& invoice, const ReceivableSelection& selection);
 
 // What a receipt leaves unapplied, given the sum over its applications of the amount received
-// less its retention part: the amount less its retention part, its card fee and that sum. 0 for
-// a miscellaneous receipt, which is never applied to invoices.
+// less its retention part: the amount less its retention part and that sum. The card fee is
+// collected on top of the amount (the amount is what the invoices were paid), so it is not taken
+// off. 0 for a miscellaneous receipt, which is never applied to invoices.
 Decimal receiptUnappliedAmount(const data::ARRCPT::Record& receipt, const Decimal& appliedWithoutRetention);
 // The same, reading the receipt's applications (ARINVREC by receipt number); the answer is 0 or
 // the error code of a read that failed.

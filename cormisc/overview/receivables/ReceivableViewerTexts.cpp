@@ -52,10 +52,12 @@ ReceiptAmounts receiptAmounts(const data::ARRCPT::Record& receipt, const Decimal
 {
     ReceiptAmounts amounts;
     amounts.reconciled = reconciled;
-    amounts.open = receipt.Amount - receipt.CreditCardFee - reconciled - receipt.RefundAmount;
+    amounts.open = receipt.Amount - reconciled - receipt.RefundAmount;
     amounts.showsCardFee = receipt.CreditCardFee != Decimal();
-    if (amounts.showsCardFee)
-        amounts.cardNet = receipt.Amount - receipt.CreditCardFee;
+    if (amounts.showsCardFee) {
+        amounts.cardNet = receipt.Amount;
+        amounts.cardCharged = receipt.Amount + receipt.CreditCardFee;
+    }
     return amounts;
 }
 

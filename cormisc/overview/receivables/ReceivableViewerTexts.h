@@ -33,9 +33,12 @@ std::string miscellaneousReceiptLine(const data::ARRCPT::Record& receipt);
 
 struct ReceiptAmounts {
     Decimal reconciled;   // what its applications received, retention included
-    Decimal open;         // the amount less the card fee, the reconciled total and the refund
+    Decimal open;         // the amount less the reconciled total and the refund
     bool showsCardFee = false;
-    Decimal cardNet;      // the amount less the card fee, while there is one
+    // While there is a card fee: the amount applied (the receipt's amount, the fee being
+    // collected on top of it) and the total charged to the card, amount plus fee.
+    Decimal cardNet;
+    Decimal cardCharged;
 };
 ReceiptAmounts receiptAmounts(const data::ARRCPT::Record& receipt, const Decimal& reconciled);
 // The reconciled total of the receipt's applications; 0 or the error code of a failed read.

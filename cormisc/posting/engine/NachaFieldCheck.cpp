@@ -196,6 +196,27 @@ std::string nachaShownText(std::string_view text)
     return shown;
 }
 
+std::optional<std::string> nachaHeaderRefusal(NachaFileHeader& header, NachaBatchHeader& batch,
+                                              const NachaHeaderFieldNames& names)
+{
+    const struct {
+        std::string* text;
+        std::string_view name;
+    } fields[] = {{&header.destinationName, names.destinationName},
+                  {&header.originName, names.originName},
+                  {&batch.companyName, names.companyName}};
+    std::string why;
+    for (const auto& field : fields) {
+        const std::optional<std::string> text = folded(*field.text, why);
+        if (!text)
+            return refusalText(field.name, trimmed(*field.text), why);
+    }
+    // Folded only once every name holds: a refused file leaves the headers as they were.
+    for (const auto& field : fields)
+        *field.text = *folded(*field.text, why);
+    return std::nullopt;
+}
+
 std::optional<std::string> nachaEntryRefusal(NachaEntry& entry, const NachaEntryFieldNames& names)
 {
     const std::string routing = trimmed(entry.receivingRouting);

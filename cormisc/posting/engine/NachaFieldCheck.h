@@ -38,6 +38,19 @@ struct NachaEntryFieldNames {
 // shows it: "PRDD:RoutingNumber 071000014 has a wrong check digit".
 std::optional<std::string> nachaEntryRefusal(NachaEntry& entry, const NachaEntryFieldNames& names);
 
+// How the run log names the names of the file header and the batch header.
+struct NachaHeaderFieldNames {
+    std::string_view destinationName;
+    std::string_view originName;
+    std::string_view companyName;
+};
+
+// Folds the destination and origin names of the file header and the company name of the batch
+// header as the entries' texts are folded, in place; answers why the file cannot go to the bank
+// when one of them holds a character without a fold, naming the field and its value.
+std::optional<std::string> nachaHeaderRefusal(NachaFileHeader& header, NachaBatchHeader& batch,
+                                              const NachaHeaderFieldNames& names);
+
 // The text folded to the bank's characters; nothing when a character of it has no such fold.
 std::optional<std::string> nachaFoldedText(std::string_view text);
 

@@ -51,6 +51,14 @@ public:
             found_ = OutsideDate{what, date};
     }
 
+    // The same for a date the row must carry: no date (0) is outside every calendar too.
+    void checkGiven(Date date, const std::string& what)
+    {
+        if (date == 0 && !found_)
+            found_ = OutsideDate{what, date};
+        check(date, what);
+    }
+
     // Calls `each` for every row of `table` whose first component of `key` equals the buffer's
     // value, as `prime` sets it, until a date is found.
     template <class T, class Prime, class Each>
@@ -139,7 +147,9 @@ void generalJournalBatch(DateScan& scan, std::int32_t tag)
     for (const std::int16_t entry : entries)
         scan.walk<data::GLTRANSB>(data::GLTRANSB::KeyGroupID, [&](auto& row) { row.GroupID = entry; },
                                   [&](const data::GLTRANSB::Record& row) {
-                                      scan.check(row.TransDate, "the date of journal line " +
+                                      // A line without a date would post on the day before the
+                                      // runtime's first (12/28/1800).
+                                      scan.checkGiven(row.TransDate, "the date of journal line " +
                                                                     std::to_string(row.RecordID) + " of batch " + batch);
                                   });
 }

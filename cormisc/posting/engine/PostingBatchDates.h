@@ -8,7 +8,8 @@
 //                            PRTIMDET lines: the line's date
 //   2  AR invoices           ARINVB of the batch: invoice date
 //   3  AR receipts           ARRCPTB of the batch: receipt date
-//   4  general ledger        GLTRANSB of the batch's entries (GLTRANSGROUP): transaction date
+//   4  general ledger        GLTRANSB of the batch's entries (GLTRANSGROUP): transaction date,
+//                            which a line must carry (0 is refused)
 //   5  equipment             EQLOGB of the batch: date
 //   9  AP invoices           APINVB of the batch: invoice date, and paid date
 //  11, 13  inventory         INTICKET of the batch: ticket date

@@ -36,7 +36,11 @@ std::string PostingsInProgress::pending() const
 
 int PostingsInProgress::setPending(std::string_view confirmationNo, std::string& errorText)
 {
-    return written(file_.set(Section, user_, clip(confirmationNo)), errorText);
+    // Without the blank a full number may start with: a value written over keeps the blanks
+    // before it, so "None" would follow one.
+    std::string value = clip(confirmationNo);
+    value.erase(0, value.find_first_not_of(' '));
+    return written(file_.set(Section, user_, value), errorText);
 }
 
 int PostingsInProgress::markMerge(std::string_view confirmationNo, std::string_view runId, std::string& errorText)

@@ -232,24 +232,22 @@ private:
     void finishWithErrors()
     {
         run_.runState = 0;
-        // A user who may not finish with errors is told so once; after that Finish is no longer
-        // offered, and the errors can still be looked at before the run is undone.
-        bool finishRefused = false;
+        // A user who may not finish with errors is told so each time he presses Finish, and the
+        // question comes back whole: he may still look at the errors or undo the run.
         for (;;) {
             const int answer = ask(name_ + WithErrorsQuestion, code_ + " Achieved", MessageIcon::Cross,
-                                   finishRefused ? "&Errors|&Undo" : "&Errors|&Finish|&Undo");
+                                   "&Errors|&Finish|&Undo");
             if (answer == 1) {
                 endings_.browsePostingErrors(run_);
                 continue;
             }
-            if (finishRefused || answer != 2) {
+            if (answer != 2) {
                 rollBack(WithErrorsTags.rollback, name_ + " Aborted");
                 return;
             }
             const std::uint8_t right = run_.session.rec<data::USERFILE>().FinishWithErrors;
             if (right != MayFinishWithConsent && right != MayFinishWithErrors) {
                 showNotAllowed();
-                finishRefused = true;
                 continue;
             }
             // "No" is the safe answer, also when the box is closed without a button.

@@ -3,6 +3,9 @@
 
 #include "cordata/Session.h"
 #include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "cordata/FileIo.h"
 #include "runtime/DescriptorIo.h"
+#include "runtime/SharedFileModes.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -58,8 +59,7 @@ PostingRunLock::~PostingRunLock()
 std::unique_ptr<PostingRunLock> PostingRunLock::begin(const fs::path& dataFolder, std::string& errorText)
 {
     const fs::path folder = runsFolder(dataFolder);
-    std::error_code error;
-    fs::create_directories(folder, error);
+    const std::error_code error = createSharedFolders(folder);
     if (error) {
         errorText = error.message() + ": " + folder.string();
         return nullptr;
@@ -86,8 +86,7 @@ std::unique_ptr<PostingRunLock> PostingRunLock::take(const fs::path& dataFolder,
     if (!plainId(id))
         return nullptr;
     const fs::path folder = runsFolder(dataFolder);
-    std::error_code error;
-    fs::create_directories(folder, error);
+    (void)createSharedFolders(folder); // a folder that cannot be made fails the open below
     const fs::path file = runFile(dataFolder, id);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)

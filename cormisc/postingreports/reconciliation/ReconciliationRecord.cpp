@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/reconciliation/ReconciliationRecord.h"
 
+#include "runtime/CsvField.h"
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"
 
@@ -66,21 +67,6 @@ bool isPaddedRecordCode(std::uint32_t code)
     case recordCode("F_T"): return true;
     default: return false;
     }
-}
-
-// A CSV field as RFC 4180 writes it: in double quotes, inner quotes doubled, when it holds a
-// comma, a quote or a line break, or when it is a payee (always quoted).
-std::string recordCsvField(std::string_view value, bool alwaysQuoted)
-{
-    if (!alwaysQuoted && value.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(value);
-    std::string quoted = "\"";
-    for (char c : value) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 // A spreadsheet line splits at tabs: a tab or line break inside a value would move the cells.
@@ -256,7 +242,7 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
             line.text.resize(recordClipped(line.text).size());
             line.text += ',';
             if (code != recordCode("UNU"))
-                line.text += recordCsvField(recordClipped(value.text), payee);
+                line.text += csvField(recordClipped(value.text), payee);
             break;
         }
         case ReconciliationFileType::Spreadsheet:

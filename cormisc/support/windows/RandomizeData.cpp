@@ -7,8 +7,10 @@
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
+#include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QString>
 
 namespace corlane::cormisc {
 

@@ -137,7 +137,7 @@ private:
         for (const PriorVersionButton& button : priorVersionButtons()) {
             QPushButton* push =
                 makeButton(frame, priorButtonEquate(button.number).c_str(), button.text.c_str(), "", "");
-            push->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+            push->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px; padding-right: 4px;"));
             if (button.kind == PriorVersionButtonKind::Procedure && !hasProcedure(button.procedure.c_str()))
                 push->setEnabled(false);
             const int index = button.number - 1;

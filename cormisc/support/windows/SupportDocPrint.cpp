@@ -227,7 +227,7 @@ private:
         for (const SupportButton& button : supportButtons()) {
             QPushButton* push =
                 makeButton(frame, supportButtonEquate(button.number).c_str(), button.text.c_str(), "", "");
-            push->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+            push->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px; padding-right: 4px;"));
             if (button.number == 23)
                 push->setToolTip(QStringLiteral("Revised 4/30/2015"));
             if (button.kind == SupportButtonKind::Procedure && !hasProcedure(button.procedure.c_str()))

@@ -1,5 +1,6 @@
 #include "cormisc/transfer/import/ImportWriter.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportCostCodes.h"
@@ -14,12 +15,24 @@
 
 namespace corlane::cormisc {
 
+void ImportRun::noteStorageFailure(std::string_view told)
+{
+    // The rows were checked when they were read (lines refused for their content are listed and
+    // left out then): a write the store refuses now is the storage's failure.
+    if (session_.errorCode() == data::ErrorCode::Ok || storageFailed_)
+        return;
+    storageFailed_ = true;
+    if (stopText_.empty())
+        stopText_ = std::string(told);
+}
+
 void ImportRun::reportFailure(std::string_view step)
 {
     ++failures_;
     Message message;
     message.text = clip(session_.errorText()) + std::string(step);
     session_.context().messages().ask(message);
+    noteStorageFailure(message.text);
 }
 
 void ImportRun::reportFailureText(std::string_view text)
@@ -28,6 +41,7 @@ void ImportRun::reportFailureText(std::string_view text)
     Message message;
     message.text = std::string(text);
     session_.context().messages().ask(message);
+    noteStorageFailure(clip(session_.errorText()));
 }
 
 void ImportRun::countRow()

@@ -2,10 +2,10 @@
 // What the writers of one kind of records share with the run that drives them: the session,
 // the source, the company's settings and the run's reports. A writer writes one row at a time.
 //
-// A row that the writer cannot start (its first write, the master record's insert, fails) ends
-// with nothing of it written: the writer shows the failure and the run counts it and goes on. A
-// write that fails after the row's first one would leave half a row: the writer answers Stop,
-// and the run rolls every row back.
+// Lines refused for their content (a bad date, a missing field) are left out when the file is
+// read. A write that the store refuses (a disk error, a lost server), or one that would leave
+// half a row, undoes the whole import: the writer shows the failure, the run rolls every row
+// back and says so.
 
 #include "cormisc/transfer/import/ImportRow.h"
 #include "cormisc/transfer/import/ImportSource.h"
@@ -40,6 +40,8 @@ public:
     void reportFailure(std::string_view step);
     // Shows `text` alone in the same message box, and counts it.
     void reportFailureText(std::string_view text);
+    // Whether a failed write was told: the run must be rolled back (stopText() names it).
+    bool storageFailed() const { return storageFailed_; }
     // The text of the failure that stops the run, for the end message.
     void noteStop(std::string text) { stopText_ = std::move(text); }
     const std::string& stopText() const { return stopText_; }
@@ -51,9 +53,12 @@ public:
     void setRows(const std::vector<ImportRow>& rows) { rows_ = &rows; }
 
 private:
+    void noteStorageFailure(std::string_view told);
+
     data::Session& session_;
     const ImportSource& source_;
     int failures_ = 0;
+    bool storageFailed_ = false;
     std::string stopText_;
     const std::vector<ImportRow>* rows_ = &noRows_;
     static inline const std::vector<ImportRow> noRows_{};

@@ -63,6 +63,39 @@ std::string readBytes(const fs::path& file, std::string& failure)
     return bytes.str();
 }
 
+// A byte no text line holds: a control character other than tab, carriage return and form
+// feed, and, in a file that is not UTF-8, one of the five codes Windows-1252 leaves unused.
+bool unreadableByte(unsigned char code, bool windows1252)
+{
+    if (code < 0x20)
+        return code != '\t' && code != '\r' && code != '\f';
+    if (code == 0x7F)
+        return true;
+    return windows1252 && (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D);
+}
+
+// A file with a NUL byte, or whose non-blank lines are mostly unreadable, is not text (a picture
+// or a spreadsheet named ".csv"): its bytes would only make rows of garbage.
+bool looksLikeText(const std::string& bytes, bool windows1252)
+{
+    if (bytes.find('\0') != std::string::npos)
+        return false;
+    std::size_t lines = 0;
+    std::size_t unreadable = 0;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(" \t\r\f") == std::string::npos)
+            continue;
+        ++lines;
+        for (const char byte : line)
+            if (unreadableByte(static_cast<unsigned char>(byte), windows1252)) {
+                ++unreadable;
+                break;
+            }
+    }
+    return unreadable * 2 <= lines;
+}
+
 // The private copy: readable and writable by its owner alone.
 bool writeCopy(const fs::path& copy, const std::string& text, std::string& failure)
 {
@@ -232,6 +265,10 @@ std::vector<std::string> readImportWorkCopy(const std::filesystem::path& file, c
     if (!failure.empty())
         return {};
     const std::string text = importText(bytes, windows1252);
+    if (!looksLikeText(bytes, windows1252)) {
+        failure = "The import file \"" + file.string() + "\" is not a text file: nothing was read.";
+        return {};
+    }
     RunWorkFolder work;
     const fs::path copy = work.file(copyName);
     if (copy.empty()) {

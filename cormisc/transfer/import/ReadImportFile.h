@@ -61,7 +61,8 @@ ImportReadResult readImportLines(const ImportSource& source, const ImportReadSet
 // The lines of `file` as read from a private copy named `copyName` (a folder of its own,
 // readable by its owner only, removed before this returns) through the one-field text table
 // `table`: UTF-8 when the whole file is valid UTF-8, else read as Windows-1252. `failure` names
-// what could not be read; nothing is read then.
+// what could not be read; nothing is read then. A file that is not text (a NUL byte, or mostly
+// lines with control characters) is refused so, naming the file.
 std::vector<std::string> readImportWorkCopy(const std::filesystem::path& file, const data::TableDef& table,
                                             std::string_view copyName, bool& windows1252, std::string& failure);
 

@@ -57,8 +57,8 @@ WriteIIFRecords::WriteIIFRecords(data::Session& session, const IIFRecords& recor
 bool WriteIIFRecords::start()
 {
     const std::initializer_list<const data::TableDef*> tables = {
-        &data::APVENDOR::def(), &data::ARCUST::def(), &data::PREMP::def(), &data::PREMPS::def(),
-        &data::INMASTER::def(), &data::SYSTEMS::def()};
+        &data::APVENDOR::def(), &data::ARCUST::def(),   &data::PREMP::def(), &data::PREMPS::def(),
+        &data::INMASTER::def(), &data::INVENDOR::def(), &data::SYSTEMS::def()};
     if (transaction_.begin(IIFRecordsWait, tables) != 0) {
         failure_ = "The records cannot be imported: " + clip(session_.errorText()) + ".|Nothing was imported.";
         return false;
@@ -101,13 +101,28 @@ fw::StepResult WriteIIFRecords::step()
         outcome = writeEmployee(record);
     else if (record.type == "Item")
         outcome = writeItem(record);
-    if (outcome == EntryOutcome::Stop)
+    if (outcome == EntryOutcome::Stop) {
+        // Told already; nothing of the run is kept.
+        stopped_ = true;
+        failure_ = "The records could not be imported: " + clip(session_.errorText()) + ".|Nothing was imported.";
         return fw::StepResult::Stopped;
+    }
     return index_ >= total() ? fw::StepResult::Done : fw::StepResult::More;
 }
 
 bool WriteIIFRecords::finish()
 {
+    std::string linkFailure;
+    if (!stopped_ && !writeItemVendorLinks(linkFailure)) {
+        stopped_ = true;
+        failure_ = "The records could not be imported: " + linkFailure + ".|Nothing was imported.";
+    }
+    if (stopped_) {
+        transaction_.rollback();
+        counts_ = {};
+        insertedItems_.clear();
+        return false;
+    }
     if (transaction_.commit() != 0) {
         failure_ = "The imported records could not be saved: " + clip(session_.errorText()) + ".|Nothing was imported.";
         transaction_.rollback();
@@ -323,23 +338,13 @@ WriteIIFRecords::EntryOutcome WriteIIFRecords::writeItem(const IIFRecord& record
     return EntryOutcome::Written;
 }
 
-bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
-                         const std::vector<std::uint32_t>& insertedItems, std::string& failure)
+bool WriteIIFRecords::writeItemVendorLinks(std::string& failure)
 {
-    data::Transaction transaction(session);
-    if (transaction.begin(IIFRecordsWait, {&data::INVENDOR::def(), &data::INMASTER::def(), &data::APVENDOR::def()}) != 0) {
-        failure = "The preferred vendors cannot be written: " + clip(session.errorText()) + ".";
-        return false;
-    }
-    const std::set<std::uint32_t> inserted(insertedItems.begin(), insertedItems.end());
-    data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
-    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
-    data::Table<data::INVENDOR>& itemVendors = session.access<data::INVENDOR>();
-    if (items.open() != 0 || vendors.open() != 0 || itemVendors.open() != 0) {
-        failure = "The preferred vendors cannot be written: " + clip(session.errorText()) + ".";
-        return false;
-    }
-    for (const IIFRecord& record : records) {
+    const std::set<std::uint32_t> inserted(insertedItems_.begin(), insertedItems_.end());
+    data::Table<data::INMASTER>& items = session_.access<data::INMASTER>();
+    data::Table<data::APVENDOR>& vendors = session_.access<data::APVENDOR>();
+    data::Table<data::INVENDOR>& itemVendors = session_.access<data::INVENDOR>();
+    for (const IIFRecord& record : records_) {
         if (record.type != "Item" || clip(record.itemVendor).empty())
             continue;
         items.clear();
@@ -358,6 +363,11 @@ bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
         if (vendors.tryFetch(data::APVENDOR::KeyVendorName) != 0)
             continue;
         itemVendors.clear();
+        itemVendors.rec().ItemID = items.rec().ItemID;
+        itemVendors.rec().VendorID = static_cast<std::uint32_t>(vendors.rec().VendorID);
+        if (itemVendors.tryFetch(data::INVENDOR::KeyItemVendor) == 0)
+            continue; // the item has the vendor already
+        itemVendors.clear();
         data::INVENDOR::Record& row = itemVendors.rec();
         const int primed = itemVendors.tryPrimeAutoInc();
         row.ItemID = items.rec().ItemID;
@@ -365,13 +375,10 @@ bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
         row.Position = 1;
         row.Price = record.itemCost;
         if (primed != 0 || itemVendors.tryInsert() != 0) {
-            failure = clip(session.errorText()) + (primed != 0 ? " Autoincrementing INVendor" : " Inserting INVendor");
+            failure = clip(session_.errorText()) + (primed != 0 ? " Autoincrementing INVendor" : " Inserting INVendor");
+            show(failure);
             return false;
         }
-    }
-    if (transaction.commit() != 0) {
-        failure = "The preferred vendors could not be saved: " + clip(session.errorText()) + ".";
-        return false;
     }
     return true;
 }

@@ -3,8 +3,10 @@
 // QuickBooks import, written into the company's tables as a step object (one entry a step) that
 // the import window drives and a test drives without one. Every table it writes is taken into
 // one transaction before the first entry; when another station holds one, nothing is written
-// and the run stops with a message naming the cause. A failed automatic number or insert ends
-// the writing at its entry: what was written before it is committed and counted.
+// and the run stops with a message naming the cause. Each inventory item it adds is linked to
+// its preferred vendor (an INVENDOR row, when the vendor is on file) in the same transaction. A
+// failed automatic number or insert ends the writing at its entry and undoes the whole run:
+// the records and their links are imported all together or not at all.
 
 #include "cormisc/transfer/import/IIFEntries.h"
 #include "cordata/Transaction.h"
@@ -38,7 +40,9 @@ public:
     std::int64_t total() const override { return static_cast<std::int64_t>(records_.size()); }
     std::int64_t done() const override { return index_; }
     fw::StepResult step() override;
-    // Commits what was written; false (failure() says why) when the commit failed.
+    // Links the inserted items to their vendors and commits; false (failure() says why, nothing
+    // kept) when the run stopped at a failed write, a link could not be written or the commit
+    // failed.
     bool finish();
 
     const IIFCounts& counts() const { return counts_; }
@@ -54,6 +58,7 @@ private:
     EntryOutcome writeEmployee(const IIFRecord& record);
     EntryOutcome writeItem(const IIFRecord& record);
     void show(const std::string& text);
+    bool writeItemVendorLinks(std::string& failure);
 
     data::Session& session_;
     const IIFRecords& records_;
@@ -63,12 +68,7 @@ private:
     IIFCounts counts_;
     std::vector<std::uint32_t> insertedItems_;
     std::string failure_;
+    bool stopped_ = false;
 };
-
-// The preferred vendors of the items this run inserted (`insertedItems`): an INVENDOR row for
-// each item entry whose vendor is on file, in one transaction of its own. False (`failure` says
-// why) when the tables cannot be taken or a row cannot be written: then none is written.
-bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
-                         const std::vector<std::uint32_t>& insertedItems, std::string& failure);
 
 } // namespace corlane::cormisc

@@ -28,6 +28,7 @@
 #include "cordata/tables/JCMANAGER.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "cordata/tables/PREMPTRM.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRSTATE.h"
@@ -74,7 +75,7 @@ const std::vector<const data::TableDef*>& importTables()
 
 std::string importRecordCountText(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " Record" : " Records");
+    return fw::recordCountText(static_cast<std::int64_t>(count));
 }
 
 WriteImportRows::WriteImportRows(data::Session& session, const ImportSource& source, std::vector<ImportRow>& rows)
@@ -120,7 +121,7 @@ fw::StepResult WriteImportRows::step()
         return fw::StepResult::Done;
     const ImportRow& row = rows_[static_cast<std::size_t>(index_)];
     ++index_;
-    if (writer_->write(run_, row) == RowOutcome::Stop) {
+    if (writer_->write(run_, row) == RowOutcome::Stop || run_.storageFailed()) {
         endText_ = "Line " + std::to_string(row.line) + " could not be imported: " + run_.stopText() +
                    "|Nothing was imported.";
         return fw::StepResult::Stopped;
@@ -139,7 +140,7 @@ ImportEnd WriteImportRows::finish(fw::ProcessOutcome outcome)
         return end_ = ImportEnd::Stopped;
     }
     writer_->end(run_);
-    if (!run_.stopText().empty()) {
+    if (!run_.stopText().empty() || run_.storageFailed()) {
         endText_ = "The import could not be finished: " + run_.stopText() + "|Nothing was imported.";
         transaction_.rollback();
         return end_ = ImportEnd::Stopped;

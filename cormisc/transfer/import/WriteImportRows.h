@@ -4,7 +4,8 @@
 // It sorts the rows, takes every table a writer touches into one transaction (refusing the run
 // before any write when it cannot), writes one row per step through the writer of the source's
 // kind and commits at the end: the rows are imported all together or not at all, also when the
-// program is killed. A cancel, or a write that would leave half a row, rolls everything back.
+// program is killed. A cancel, a write that fails in the storage, or one that would leave half a
+// row, rolls everything back.
 
 #include "cormisc/transfer/import/ImportRow.h"
 #include "cormisc/transfer/import/ImportSource.h"

@@ -94,8 +94,11 @@ CapitalsResult convertGroupToCapitals(data::Session& session, const Capitalizati
             return result;
         }
         for (const CapitalsTable& table : group.capitals)
+            result.total += session.manager(*table.table).records();
+        for (const CapitalsTable& table : group.capitals)
             if (!convertTableToCapitals(session, table, records, failure))
                 break;
+        result.reached = records;
         if (failure.empty() && !transaction.commit()) {
             result.outcome = CapitalsOutcome::Failed;
             return result;

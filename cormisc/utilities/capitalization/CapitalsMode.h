@@ -24,6 +24,8 @@ enum class CapitalsOutcome {
 struct CapitalsResult {
     CapitalsOutcome outcome = CapitalsOutcome::Converted;
     std::int64_t records = 0; // records converted (0 unless committed)
+    std::int64_t reached = 0; // records converted before the run ended, kept or rolled back
+    std::int64_t total = 0;   // the records of the group's tables
 };
 
 // Converts the group; its messages go through the session's message port.

@@ -50,7 +50,7 @@ bool batchBackupHoldsTable(const fs::path& file, const data::TableDef& table)
 {
     sqlite3* db = nullptr;
     bool holds = false;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (cormisc::backup::openSnapshotReadOnly(file, &db) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         const std::string name(table.storedName());
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", -1,

@@ -67,6 +67,8 @@ std::vector<data::PLDDEP::Record> directDepositLines(data::Session& session, std
 {
     std::vector<data::PLDDEP::Record> lines;
     data::Table<data::PLDDEP>& table = session.access<data::PLDDEP>();
+    if (table.tryOpen() != 0)
+        return lines;
     table.clear();
     table.rec().ConfirmationNo = std::string(confirmationNo);
     table.setPrefix(data::PLDDEP::KeyConfirmationNo, 1);

@@ -86,11 +86,13 @@ std::vector<std::string> emailSenders(data::Session& session, std::string& ownSe
 {
     std::vector<std::string> senders;
     data::Table<data::EMAILLOG>& log = session.access<data::EMAILLOG>();
-    log.setStored();
-    while (log.tryNext() == 0) {
-        const std::string from = clip(log.rec().From.str());
-        if (std::find(senders.begin(), senders.end(), from) == senders.end())
-            senders.push_back(from);
+    if (log.tryOpen() == 0) {
+        log.setStored();
+        while (log.tryNext() == 0) {
+            const std::string from = clip(log.rec().From.str());
+            if (std::find(senders.begin(), senders.end(), from) == senders.end())
+                senders.push_back(from);
+        }
     }
     ownSender = EmailAllUsers;
     if (ReadCurrentUser(session) == 0) {
@@ -112,6 +114,8 @@ std::vector<data::EMAILLOG::Record> emailMessages(data::Session& session, std::s
     std::vector<data::EMAILLOG::Record> messages;
     const bool all = sender == EmailAllUsers;
     data::Table<data::EMAILLOG>& log = session.access<data::EMAILLOG>();
+    if (log.tryOpen() != 0)
+        return messages;
     log.clear();
     log.setFirst(data::EMAILLOG::KeyRecordID);
     while (log.tryNext() == 0)

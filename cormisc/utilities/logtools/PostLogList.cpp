@@ -19,6 +19,8 @@ PostLogLookups postLogLookups(data::Session& session)
     PostLogLookups lookups;
     lookups.hasDirectDeposit = [&session](std::string_view confirmationNo) {
         data::Table<data::PLDDEP>& lines = session.access<data::PLDDEP>();
+        if (lines.tryOpen() != 0)
+            return false;
         lines.clear();
         lines.rec().ConfirmationNo = std::string(confirmationNo);
         lines.setPrefix(data::PLDDEP::KeyConfirmationNo, 1);

@@ -50,6 +50,8 @@ std::string mergeRetrievedReports(const std::vector<fs::path>& files)
 bool fetchPostLogRow(data::Session& session, std::int32_t id)
 {
     data::Table<data::POSTLOG>& log = session.access<data::POSTLOG>();
+    if (log.tryOpen() != 0)
+        return false;
     log.clear();
     log.rec().RecordID = id;
     return log.tryFetch(data::POSTLOG::KeyRecordID) == 0;

@@ -15,6 +15,7 @@ bool userMayRestore(data::Session& session, const char* caption)
     message.caption = caption;
     message.text = "You do not have the right to restore data.|Ask the administrator to give it to you.";
     message.icon = MessageIcon::Exclamation;
+    message.failure = true;
     session.context().messages().ask(message);
     return false;
 }

@@ -13,6 +13,7 @@ void tellMergeRefused(data::Session& session, const std::string& text)
     message.text = text;
     message.caption = std::string(MergeCaption);
     message.icon = MessageIcon::Exclamation;
+    message.failure = true;
     session.context().messages().ask(message);
 }
 

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,8 +65,23 @@ data::FieldValue mergeIdValue(const MergeId& id, bool idInText)
 struct ReferenceFields {
     std::vector<int> compared; // indexes of the referring fields, in the reference's order
     int owner = -1;            // the owner-kind field, -1 when the reference has none
+    std::vector<int> named;    // the fields that name a row in a message: its primary key's
     std::vector<int> read;     // every field the walk reads, ascending
 };
+
+// The key a row is named by: the primary key, else the first unique one; none for a table
+// without either.
+const data::KeyDef* namingKey(const data::TableDef& table)
+{
+    const data::KeyDef* unique = nullptr;
+    for (const data::KeyDef& key : table.keys) {
+        if (key.primary)
+            return &key;
+        if (key.unique && unique == nullptr)
+            unique = &key;
+    }
+    return unique;
+}
 
 std::optional<ReferenceFields> referenceFields(const MergeReference& reference)
 {
@@ -81,9 +97,13 @@ std::optional<ReferenceFields> referenceFields(const MergeReference& reference)
         if (fields.owner < 0)
             return std::nullopt;
     }
+    if (const data::KeyDef* key = namingKey(*reference.table))
+        for (const data::KeyComponent& component : key->components)
+            fields.named.push_back(component.field);
     fields.read = fields.compared;
     if (fields.owner >= 0)
         fields.read.push_back(fields.owner);
+    fields.read.insert(fields.read.end(), fields.named.begin(), fields.named.end());
     std::sort(fields.read.begin(), fields.read.end());
     fields.read.erase(std::unique(fields.read.begin(), fields.read.end()), fields.read.end());
     return fields;
@@ -109,25 +129,57 @@ unsigned matchingFields(const MergeReference& reference, const ReferenceFields& 
     return mask;
 }
 
+// A row as a message names it: its table and its key's values ("CONTACT 17").
+std::string rowName(const data::TableDef& table, const ReferenceFields& fields, const void* record)
+{
+    std::string name(table.name);
+    for (const int field : fields.named)
+        if (const std::string value = clip(data::toText(data::readField(fieldAt(table, field), record)));
+            !value.empty())
+            name += " " + value;
+    return name;
+}
+
+struct MergeRows {
+    std::map<unsigned, std::vector<std::int64_t>> byFields; // the rows by the fields holding the id
+    std::map<std::int64_t, std::string> names;             // each row's name, by its row id
+};
+
 // The rows of the table that hold the second id, by the fields they hold it in.
-std::optional<std::map<unsigned, std::vector<std::int64_t>>>
-findMergeRows(data::Session& session, const MergeReference& reference, const ReferenceFields& fields,
-              const MergeId& second, UtilityProgress* progress)
+std::optional<MergeRows> findMergeRows(data::Session& session, const MergeReference& reference,
+                                       const ReferenceFields& fields, const MergeId& second,
+                                       UtilityProgress* progress)
 {
     data::TableManager& table = session.manager(*reference.table);
     if (table.open() != 0 || table.setStored() != 0 || table.narrowWalk(fields.read) != 0)
         return std::nullopt;
-    std::map<unsigned, std::vector<std::int64_t>> rows;
+    MergeRows rows;
     int read = table.tryNext();
     for (; read == 0; read = table.tryNext()) {
-        if (const unsigned mask = matchingFields(reference, fields, table.record(), second))
-            rows[mask].push_back(table.rowId());
+        if (const unsigned mask = matchingFields(reference, fields, table.record(), second)) {
+            rows.byFields[mask].push_back(table.rowId());
+            rows.names[table.rowId()] = rowName(*reference.table, fields, table.record());
+        }
         if (progress && reference.perRow)
             progress->step();
     }
     if (session.hasUnreadableValue())
         return std::nullopt;
     return rows;
+}
+
+constexpr std::size_t MergeRowsPerWrite = 100;
+
+// The rows of a failed write, for its message: "CONTACT 17", or the first and last and how many.
+std::string rowNames(const std::map<std::int64_t, std::string>& names, std::span<const std::int64_t> rows)
+{
+    const auto nameOf = [&names](std::int64_t row) {
+        const auto found = names.find(row);
+        return found != names.end() ? found->second : std::string();
+    };
+    if (rows.size() == 1)
+        return nameOf(rows.front());
+    return std::to_string(rows.size()) + " rows, " + nameOf(rows.front()) + " to " + nameOf(rows.back());
 }
 
 } // namespace
@@ -193,7 +245,7 @@ bool mergeReferenceFound(data::Session& session, const MergeReference& reference
     if (!fields)
         return false;
     const auto rows = findMergeRows(session, reference, *fields, second, nullptr);
-    return rows && !rows->empty();
+    return rows && !rows->byFields.empty();
 }
 
 bool rewriteMergeReferences(data::Session& session, const std::vector<MergeReference>& references,
@@ -214,16 +266,21 @@ bool rewriteMergeReferences(data::Session& session, const std::vector<MergeRefer
         }
         data::TableManager& table = session.manager(*reference.table);
         const data::FieldValue firstValue = mergeIdValue(first, reference.idInText);
-        for (const auto& [mask, rowIds] : *rows) {
+        for (const auto& [mask, rowIds] : rows->byFields) {
             std::vector<int> written;
             for (std::size_t at = 0; at < fields->compared.size(); ++at)
                 if (mask & (1u << at)) {
                     written.push_back(fields->compared[at]);
                     data::writeField(fieldAt(*reference.table, fields->compared[at]), table.record(), 0, firstValue);
                 }
-            if (table.tryUpdateFieldsOfRows(written, rowIds) != 0) {
-                transaction.reportFailure(reference.tag);
-                return false;
+            // Written a statement's worth at a time, so that a failure names the rows it struck.
+            for (std::size_t start = 0; start < rowIds.size(); start += MergeRowsPerWrite) {
+                const std::span<const std::int64_t> part =
+                    std::span<const std::int64_t>(rowIds).subspan(start, std::min(MergeRowsPerWrite, rowIds.size() - start));
+                if (table.tryUpdateFieldsOfRows(written, part) != 0) {
+                    transaction.reportFailure(reference.tag + ": " + rowNames(rows->names, part));
+                    return false;
+                }
             }
         }
         if (!reference.perRow)

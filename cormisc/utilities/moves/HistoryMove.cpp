@@ -2,15 +2,19 @@
 
 #include "cordata/Dictionary.h"
 #include "cordata/Session.h"
+#include "cordata/tables/PENDFILE.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/posting/engine/ConfirmationNumber.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/runfiles/RunFiles.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/moves/MoveLogRecord.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace corlane::cormisc {
 
@@ -32,8 +36,13 @@ void tellRefusal(data::Session& session, const MoveRefusal& refusal)
 
 } // namespace
 
-HistoryMove::Outcome HistoryMove::run()
+HistoryMove::HistoryMove(data::Session& session, HistoryMoveData& data) : session_(session), data_(data) {}
+
+HistoryMove::~HistoryMove() = default;
+
+HistoryMove::Outcome HistoryMove::run(const Report& report)
 {
+    files_ = std::make_unique<RunFiles>(session_);
     refusal_.reset();
     confirmationNo_.clear();
     lastLogRow_ = 0;
@@ -61,15 +70,48 @@ HistoryMove::Outcome HistoryMove::run()
         if (transaction.failures() > 0)
             return Outcome::Stopped;
     }
-    if (!transaction.commit())
+    if (!reportIn(transaction, report) || !transaction.commit()) {
+        removeReportFiles();
         return Outcome::Stopped;
+    }
+    files_->committed();
     return Outcome::Moved;
+}
+
+bool HistoryMove::reportIn(UtilityTransaction& transaction, const Report& report)
+{
+    if (report)
+        report(*this);
+    // A move that wrote no "M" row has no archive to merge into.
+    if (lastLogRow_ == 0)
+        return true;
+    std::string reason;
+    if (!files_->recordPending(confirmationFileText(confirmationNo_), lastLogRow_, reason).failed())
+        return true;
+    transaction.reportFailure(" Inserting PendFile");
+    return false;
+}
+
+void HistoryMove::removeReportFiles()
+{
+    if (confirmationNo_.empty())
+        return;
+    for (const std::filesystem::path& file : postingReportPdfNames(session_.globals().PDFPATH.str(), confirmationNo_)) {
+        std::error_code ignored; // a file that is not there is what we want
+        std::filesystem::remove(file, ignored);
+    }
+}
+
+void HistoryMove::reportsMerged()
+{
+    if (files_)
+        files_->reportsMerged();
 }
 
 std::vector<const data::TableDef*>
 HistoryMove::transactionTables(const std::vector<std::unique_ptr<RebuildStep>>& steps) const
 {
-    std::vector<const data::TableDef*> tables{&data::GLTRANS::def(), &data::POSTLOG::def()};
+    std::vector<const data::TableDef*> tables{&data::GLTRANS::def(), &data::POSTLOG::def(), &data::PENDFILE::def()};
     const auto add = [&tables](const data::TableDef* table) {
         if (std::find(tables.begin(), tables.end(), table) == tables.end())
             tables.push_back(table);

@@ -11,9 +11,13 @@
 //   move      the kind's rows are rewritten by record id, the figures it carries moved, one "M"
 //             row written per move or per pair, and the totals rebuilt from the moved detail;
 //             the first write that fails is told with the row it names and rolls everything back
-//   commit    all of it, or nothing
+//   report    the moved-transactions report is printed (it reads what the move wrote), and
+//             the merge of its PDF into the archive of the last "M" row is recorded (PENDFILE)
+//   commit    all of it, or nothing; a move that is not committed removes its report's files
 //
-// What follows the commit (report, merge of its PDF, "Process Complete") is finishHistoryMove.
+// What follows the commit (the merge of the report's PDF, "Process Complete") is
+// finishHistoryMove; a move stopped before it (killed, a power loss) has its report merged and
+// archived when the company next opens, as a posting's reports are.
 
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/utilities/RebuildStep.h"
@@ -35,6 +39,7 @@ struct TableDef;
 
 namespace corlane::cormisc {
 
+class RunFiles;
 class UtilityTransaction;
 
 // A check that refuses the move. With a text it is told; `focus` names the window's entry
@@ -57,10 +62,15 @@ public:
         Moved,   // committed
     };
 
-    HistoryMove(data::Session& session, HistoryMoveData& data) : session_(session), data_(data) {}
-    virtual ~HistoryMove() = default;
+    // Prints the move's report inside its transaction, before the commit.
+    using Report = std::function<void(const HistoryMove&)>;
 
-    Outcome run();
+    HistoryMove(data::Session& session, HistoryMoveData& data);
+    virtual ~HistoryMove();
+
+    Outcome run(const Report& report = {});
+    // After the commit: the report's PDF is merged, and the merge owed by the commit is done.
+    void reportsMerged();
 
     // The refusal of the last run, when it was refused.
     const std::optional<MoveRefusal>& refusal() const { return refusal_; }
@@ -102,12 +112,16 @@ protected:
 private:
     std::vector<const data::TableDef*> transactionTables(const std::vector<std::unique_ptr<RebuildStep>>& steps) const;
     std::string drawMoveNumber();
+    // The report printed and the merge of its PDF recorded; false after a failed write (told).
+    bool reportIn(UtilityTransaction& transaction, const Report& report);
+    void removeReportFiles();
 
     std::optional<MoveRefusal> refusal_;
     std::string confirmationNo_;
     std::int32_t lastLogRow_ = 0;
     bool accountsChanged_ = false;
     UtilityProgress progress_;
+    std::unique_ptr<RunFiles> files_; // the move's lock and its owed merge, while it runs
 };
 
 } // namespace corlane::cormisc

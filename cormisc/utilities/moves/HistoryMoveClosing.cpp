@@ -37,18 +37,25 @@ void tellMoveComplete(data::Session& session)
     session.context().messages().ask(message);
 }
 
-void finishHistoryMove(data::Session& session, PostingModule& module, const HistoryMoveData& data,
-                       const HistoryMove& move, PostingReportOutput* output)
+std::function<void(const HistoryMove&)> movedTransactionsReport(data::Session& session, const HistoryMoveData& data,
+                                                                PostingReportOutput* output)
+{
+    return [&session, &data, output](const HistoryMove& move) {
+        if (!data.MovedTransQ.empty())
+            (void)PrintMovedTransactions(session, data, move.confirmationNo(), output);
+    };
+}
+
+void finishHistoryMove(data::Session& session, PostingModule& module, HistoryMove& move)
 {
     data::Globals& globals = session.globals();
-    if (!data.MovedTransQ.empty())
-        (void)PrintMovedTransactions(session, data, move.confirmationNo(), output);
     bufferLastMoveRow(session, move.lastLogRow());
     // The merge reads the number from CONFIRMATIONNO; the caller's number stands again after it.
     const std::string callersNumber = globals.CONFIRMATIONNO.str();
     globals.CONFIRMATIONNO = move.confirmationNo();
     globals.REPORTFILTER = FinishedMovingCommand;
     (void)MERGEPOSTINGPDFS(session, module);
+    move.reportsMerged();
     globals.REPORTFILTER = std::string_view();
     globals.CONFIRMATIONNO = callersNumber;
     tellMoveComplete(session);

@@ -1,6 +1,7 @@
 #include "cormisc/utilities/moves/TransactionForm.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cormisc/utilities/moves/MoveKeys.h"
 #include "runtime/Decimal.h"
@@ -75,21 +76,46 @@ TransactionOpening transactionOpening(const data::GLTRANS::Record& line)
     opening.costCode = line.CostCode.clip();
     opening.equipment = line.EquipmentID.clip();
     opening.category = line.CostCategory.clip();
+    opening.costType = line.CostType.clip();
+    opening.groupCode = line.GroupCode.clip();
+    opening.subsidiary = line.SubsidiaryID.clip();
+    opening.side = line.CreditDebit.clip();
+    opening.amount = Decimal(line.Amount);
+    opening.quantity = Decimal(line.SubsidiaryQuantity);
     return opening;
+}
+
+void labelTransactionPeriod(data::Session& session, data::GLTRANS::Record& line)
+{
+    data::Table<data::GLFISCAL>& periods = session.access<data::GLFISCAL>();
+    if (periods.tryOpen() != 0)
+        return;
+    periods.clear();
+    periods.rec().FiscalPeriod = static_cast<std::uint16_t>(Decimal(line.FiscalPeriod).toInt());
+    if (periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0)
+        line.FiscalPeriodLabel = periods.rec().Label;
 }
 
 void noteTransactionChange(data::Session& session, const TransactionOpening& opening,
                            const data::GLTRANS::Record& line, RecalculationRequests& requests)
 {
     const TransactionOpening now = transactionOpening(line);
-    if (now.fiscalPeriod != opening.fiscalPeriod || now.account != opening.account)
+    // What the line adds to any total it counts in: its amount on its side, its quantity and
+    // the kind of subsidiary that takes them.
+    const bool figuresChanged = now.amount != opening.amount || now.side != opening.side;
+    const bool subsidiaryFiguresChanged =
+        figuresChanged || now.quantity != opening.quantity || now.subsidiary != opening.subsidiary;
+    const auto onEitherSide = [&](const char* kind) { return now.subsidiary == kind || opening.subsidiary == kind; };
+    if (now.fiscalPeriod != opening.fiscalPeriod || now.account != opening.account || figuresChanged)
         requests.RecalcGLNeeded = true;
-    if (now.job != opening.job || now.costCode != opening.costCode) {
+    if (now.job != opening.job || now.costCode != opening.costCode || now.costType != opening.costType ||
+        now.groupCode != opening.groupCode || (subsidiaryFiguresChanged && onEitherSide("J"))) {
         requests.RecalcJobCostNeeded = true;
         queueJob(session, opening.job, requests.RecalcJobQueue);
         queueJob(session, now.job, requests.RecalcJobQueue);
     }
-    if (now.equipment != opening.equipment || now.category != opening.category)
+    if (now.equipment != opening.equipment || now.category != opening.category ||
+        (subsidiaryFiguresChanged && onEitherSide("E")))
         requests.RecalcEquipmentNeeded = true;
 }
 

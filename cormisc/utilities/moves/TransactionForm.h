@@ -2,11 +2,14 @@
 // What the journal line form (UpdateGLTransUT) decides, apart from its window: its title by the
 // request, the job id a short entry stands for, the cost code fields a job line's entry gives,
 // and the recalculations its saved change calls for (program-wide requests that the transaction
-// list acts on when it closes): the balances for a changed account or fiscal period, the job
-// totals for a changed job or cost code (the opening job, then the current one, each once in the
-// job queue with its name), the equipment totals for a changed unit or category.
+// list acts on when it closes): the balances for a changed account, fiscal period, amount or
+// side; the job totals for a changed job, cost code, type or group, and for a job line whose
+// amount, side, quantity or subsidiary kind changed (the opening job, then the current one, each
+// once in the job queue with its name); the equipment totals for a changed unit or category, and
+// for an equipment line whose amount, side, quantity or kind changed.
 
 #include "cordata/tables/GLTRANS.h"
+#include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>
@@ -50,8 +53,18 @@ struct TransactionOpening {
     std::string costCode;
     std::string equipment;
     std::string category;
+    std::string costType;
+    std::string groupCode;
+    std::string subsidiary;
+    std::string side;
+    Decimal amount;
+    Decimal quantity;
 };
 TransactionOpening transactionOpening(const data::GLTRANS::Record& line);
+
+// The line's period label, as its fiscal period's row in GLFISCAL names it (left as it is when
+// the period has no row).
+void labelTransactionPeriod(data::Session& session, data::GLTRANS::Record& line);
 
 // The requests of a saved change; the job names are read from JCHEADER.
 void noteTransactionChange(data::Session& session, const TransactionOpening& opening,

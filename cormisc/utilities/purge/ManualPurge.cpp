@@ -132,7 +132,11 @@ ManualPurgeResult runManualPurge(data::Session& session, std::vector<const data:
     PurgeCounters counters;
     PurgeRun run(session, settings, transaction, progress, counters);
     PurgedImages images;
-    if (!work(run, images) || !recordRemovedImages(run, images) || !transaction.commit())
+    if (!work(run, images))
+        return ManualPurgeResult::Failed;
+    if (!mayRemovePurgedAttachments(run))
+        return ManualPurgeResult::Refused;
+    if (!recordRemovedImages(run, images) || !transaction.commit())
         return ManualPurgeResult::Failed;
     finishPurgeFileSteps(session);
     return ManualPurgeResult::Deleted;

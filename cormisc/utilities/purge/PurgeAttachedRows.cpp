@@ -46,6 +46,7 @@ bool removeOwnedImages(PurgeRun& run, const char* type, std::int32_t owner, cons
         if (images.tryFetch(data::IMAGES::KeyRecordID) != 0 || images.tryRemove() != 0)
             return run.failed(" Deleting Images", row);
         removed.push_back(image);
+        run.attachmentsRemoved = true;
     }
     return true;
 }

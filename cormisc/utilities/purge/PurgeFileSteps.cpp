@@ -1,5 +1,6 @@
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 
+#include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
 #include "cordata/FaultInjector.h"
 #include "cordata/FieldValue.h"
@@ -9,9 +10,11 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/PURGEFILE.h"
+#include "cormisc/frame/attachments/AttachmentRights.h"
 #include "cormisc/frame/attachments/ImageStore.h"
 #include "cormisc/utilities/purge/PurgeImportLines.h"
 #include "cormisc/utilities/purge/PurgePostingFiles.h"
+#include "runtime/Decimal.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
@@ -20,7 +23,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
 namespace corlane::cormisc {
@@ -33,7 +38,9 @@ std::string archiveColumnType(const data::FieldDef& field)
 {
     switch (field.type) {
     case data::FieldType::Decimal:
-        return "DECIMAL(" + std::to_string(field.digits) + "," + std::to_string(field.places) + ")";
+        // The integer of the amount's smallest unit (its field's places), as the company store
+        // keeps it; the archive's column list gives the places.
+        return "INTEGER";
     case data::FieldType::String:
         return "CHAR(" + std::to_string(field.width) + ")";
     case data::FieldType::Real:
@@ -97,7 +104,33 @@ std::string createArchiveTable(ArchiveDatabase& archive, const std::vector<const
     sql += ")";
     if (!archive.execute(sql))
         return archive.why("the table cannot be made");
-    return {};
+    // The columns described as the company store describes its own: type, digits, places, width.
+    if (!archive.execute("CREATE TABLE IF NOT EXISTS corlane_columns (tbl TEXT NOT NULL, col TEXT NOT NULL, "
+                         "type TEXT NOT NULL, digits INTEGER NOT NULL, places INTEGER NOT NULL, "
+                         "width INTEGER NOT NULL, PRIMARY KEY (tbl, col))"))
+        return archive.why("the column list cannot be made");
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(archive.handle(),
+                           "INSERT OR IGNORE INTO corlane_columns (tbl, col, type, digits, places, width) "
+                           "VALUES ('GLTRANS', ?1, ?2, ?3, ?4, ?5)",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        return archive.why("the column list cannot be written");
+    std::string problem;
+    for (const data::FieldDef* field : fields) {
+        const std::string_view type = data::typeNameOf(field->type);
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, field->name.data(), static_cast<int>(field->name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, type.data(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(statement, 3, field->digits);
+        sqlite3_bind_int64(statement, 4, field->places);
+        sqlite3_bind_int64(statement, 5, field->width);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            problem = archive.why("the column list cannot be written");
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
+    return problem;
 }
 
 int bindArchiveValue(sqlite3_stmt* statement, int column, const data::FieldDef& field, const void* record)
@@ -109,9 +142,10 @@ int bindArchiveValue(sqlite3_stmt* statement, int column, const data::FieldDef& 
         return sqlite3_bind_text(statement, column, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     case data::FieldType::Decimal: {
-        // Kept as its exact text with the field's places, never as a binary fraction.
-        const std::string text = data::toDecimal(value).toString(field.places);
-        return sqlite3_bind_text(statement, column, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        // The exact integer of the field's places, never a binary fraction.
+        const Decimal amount = data::toDecimal(value);
+        const Decimal scaled = amount.places() == field.places ? amount : amount.roundedTo(field.places);
+        return sqlite3_bind_int64(statement, column, static_cast<std::int64_t>(scaled.mantissa()));
     }
     case data::FieldType::Blob:
         return sqlite3_bind_null(statement, column);
@@ -186,6 +220,10 @@ std::string removeAttachmentMember(data::Session& session, const data::PURGEFILE
     images.clear();
     images.rec().RecordID = step.ImageID;
     images.rec().Filename = step.FinalFile.str();
+    // Finished on opening, the step asks nothing: it waits for a user who may remove attachments.
+    if (!mayEditAttachments(session))
+        return "The attachment " + clip(step.FinalFile.str()) +
+               " leaves its archive when a user who may remove attachments opens the company.";
     if (removeImageFile(session) != 0)
         return "The attachment " + clip(step.FinalFile.str()) + " was not removed from its archive.";
     return {};

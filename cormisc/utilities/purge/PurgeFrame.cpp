@@ -8,6 +8,7 @@
 #include "cordata/tables/PURGEFILE.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/frame/attachments/AttachmentRights.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "runtime/MessagePort.h"
@@ -97,6 +98,11 @@ std::int64_t PurgeRun::startCounters(std::int64_t records)
     return records;
 }
 
+bool mayRemovePurgedAttachments(PurgeRun& run)
+{
+    return !run.attachmentsRemoved || checkMayEditAttachments(run.session, "remove");
+}
+
 namespace {
 
 PurgeOutcome runPurgeTransaction(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
@@ -116,6 +122,8 @@ PurgeOutcome runPurgeTransaction(data::Session& session, const PurgeSettings& se
     progress.start(module.total(run));
     if (!module.work(run))
         return PurgeOutcome::Failed; // the transaction rolls back as it goes
+    if (!mayRemovePurgedAttachments(run))
+        return PurgeOutcome::NotAllowed;
     if (askPurgeCompletion(session, module.completionText()) != 1)
         return PurgeOutcome::Undone;
     counters.processDescription = "Saving Changed Files to Disk";
@@ -133,7 +141,9 @@ PurgeOutcome runPurgeTransaction(data::Session& session, const PurgeSettings& se
 PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
                             UtilityProgress& progress, PurgeCounters& counters)
 {
+    counters.newRecordPrompt = module.newRecordPrompt();
     const PurgeOutcome outcome = runPurgeTransaction(session, settings, module, progress, counters);
+    counters.newRecordPrompt = NewRecordTotalPrompt;
     module.ended(session, outcome);
     return outcome;
 }

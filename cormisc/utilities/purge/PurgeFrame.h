@@ -26,8 +26,12 @@ namespace corlane::cormisc {
 class UtilityTransaction;
 
 // What a running module shows in the window's progress group.
+inline constexpr const char* NewRecordTotalPrompt = "Number of Records in New File:";
+
 struct PurgeCounters {
     std::string processDescription;
+    // The prompt of the last count: what a module counts there ("Number of Records Purged:").
+    std::string newRecordPrompt = NewRecordTotalPrompt;
     std::string accountDesc;
     std::int64_t oldRecordTotal = 0;
     std::int64_t recordsRead = 0;
@@ -60,9 +64,13 @@ private:
 public:
     UtilityProgress& progress;
     PurgeCounters& counters;
+    // Set by the work once it removed an attachment row: the row's document leaves its archive
+    // after the commit, which needs the user's right to remove attachments.
+    bool attachmentsRemoved = false;
 };
 
-enum class PurgeOutcome { Refused, Failed, Undone, Committed };
+// NotAllowed: the work needs a right the user lacks (told); everything is undone.
+enum class PurgeOutcome { Refused, Failed, Undone, Committed, NotAllowed };
 
 class PurgeModule {
 public:
@@ -83,11 +91,18 @@ public:
     // The file work the purge owes after its commit, recorded in PURGEFILE inside the
     // transaction; false when it cannot be recorded (told).
     virtual bool recordFileWork(PurgeRun&) { return true; }
+    // The prompt of the progress group's last count while the module runs.
+    virtual std::string_view newRecordPrompt() const { return NewRecordTotalPrompt; }
     // True for the modules whose lock message is "File Access Denied".
     virtual bool asksExclusiveAccess() const { return false; }
     // After the transaction, however it ended (a committed purge's file work done).
     virtual void ended(data::Session&, PurgeOutcome) {}
 };
+
+// The documents of the attachment rows the work removed leave their archives after the commit:
+// the right is asked before it, while everything can still be undone. True when none was
+// removed or the user may remove attachments; otherwise told, false.
+bool mayRemovePurgedAttachments(PurgeRun& run);
 
 // Runs the module in the frame; the listener hears the counters as they change.
 PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,

@@ -350,7 +350,7 @@ bool PurgeGeneralLedger::lockPeriods(PurgeRun& run)
             continue;
         calendar.rec().Status = "L";
         if (calendar.tryUpdate() != 0)
-            return run.failed(" Saving GLFiscal", "Fiscal Period " + std::to_string(period));
+            return run.failed(" Adding GLFiscal", "Fiscal Period " + std::to_string(period));
     }
     return true;
 }

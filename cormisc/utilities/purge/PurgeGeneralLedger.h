@@ -29,6 +29,7 @@ public:
     std::int64_t total(PurgeRun& run) override;
     bool work(PurgeRun& run) override;
     std::string completionText() const override { return "General Ledger Purge and Recalculation has been completed."; }
+    std::string_view newRecordPrompt() const override { return "Number of Records Purged:"; }
     std::string auditText(data::Session& session) const override;
     bool recordFileWork(PurgeRun& run) override;
     bool asksExclusiveAccess() const override { return true; }

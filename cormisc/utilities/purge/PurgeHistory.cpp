@@ -204,7 +204,7 @@ void PurgeHistoryRun::tellExtractedPdfs(const PurgePostingLog& purge)
 void PurgeHistoryRun::endPayrollPurge(PurgeOutcome outcome)
 {
     // The payroll purge tells its outcome itself and closes the window, kept or undone.
-    if (outcome == PurgeOutcome::Refused)
+    if (outcome == PurgeOutcome::Refused || outcome == PurgeOutcome::NotAllowed)
         return;
     closesWindow_ = true;
     const std::string text = payrollPurgeOutcomeText(outcome);
@@ -274,6 +274,7 @@ std::optional<PurgeOutcome> PurgeHistoryRun::proceed(PurgeSettings& settings)
         return std::nullopt;
     counters_ = {};
     const PurgeOutcome outcome = runPurgeModule(session_, settings, *routine, progress_, counters_);
+    refusedRight_ = outcome == PurgeOutcome::NotAllowed;
     counters_.processDescription.clear();
     settings.fileToPurge.clear();
     resetPurgeSettings(settings);

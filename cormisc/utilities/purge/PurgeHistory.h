@@ -61,6 +61,8 @@ public:
     void setDesktop(fw::DesktopOpener* desktop) { desktop_ = desktop; }
     // True once a purge that closes the window when it ends (payroll) has ended.
     bool closesWindow() const { return closesWindow_; }
+    // The last purge needed a right the user lacks (told, nothing changed).
+    bool refusedRight() const { return refusedRight_; }
 
     const std::string& focus() const { return focus_; }
     UtilityProgress& progress() { return progress_; }
@@ -77,6 +79,7 @@ private:
     std::string focus_;
     EmployeeDeleteQuestion askToDelete_;
     bool closesWindow_ = false;
+    bool refusedRight_ = false;
     fw::DesktopOpener* desktop_ = nullptr;
     UtilityProgress progress_;
     PurgeCounters counters_;

@@ -20,6 +20,7 @@ public:
     std::int64_t total(PurgeRun& run) override;
     bool work(PurgeRun& run) override;
     std::string completionText() const override { return "Job Cost Removal has been completed."; }
+    std::string_view newRecordPrompt() const override { return "Number of Records Modified:"; }
     std::string auditText(data::Session& session) const override;
     bool asksExclusiveAccess() const override { return true; }
 

@@ -4,6 +4,7 @@
 #include "framework/kits/ZipArchive.h"
 #include "runtime/Dates.h"
 #include "runtime/FileReplacement.h"
+#include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
 #include <fcntl.h>
@@ -107,15 +108,17 @@ PurgeStagingRun::PurgeStagingRun(const fs::path& dataFolder)
 {
     static std::atomic<int> runs{0};
     std::error_code error;
-    fs::create_directories(dataFolder / PurgeStagingName, error);
+    (void)createSharedFolders(dataFolder / PurgeStagingName); // none made: no run folder is either
     // A folder of that name may still hold a committed run's copies (a process of the same id
     // before it): a new name is taken, never an existing folder.
     fs::path folder;
     for (int attempt = 0; attempt < 100 && folder.empty(); ++attempt) {
         const fs::path candidate = dataFolder / PurgeStagingName /
                                    ("run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-        if (fs::create_directory(candidate, error))
+        if (fs::create_directory(candidate, error)) {
+            (void)setMode(candidate, SharedFolderMode); // the office group's, whatever the umask
             folder = candidate;
+        }
     }
     if (folder.empty())
         return;

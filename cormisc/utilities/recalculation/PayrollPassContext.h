@@ -41,8 +41,12 @@ struct PayrollPassContext {
         const auto found = deductions.find(deduction);
         return found != deductions.end() ? found->second : PayrollDeductionFlags{};
     }
+    // A silent run rebuilds the current year only: the rows of other years stay as they are and
+    // their checks are not added to them again.
     bool yearInRange(int year) const
     {
+        if (options.autoRun)
+            return year == currentYear;
         return !options.selectedYears || (year >= options.yearFrom && year <= options.yearTo);
     }
 };

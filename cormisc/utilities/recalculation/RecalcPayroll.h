@@ -37,8 +37,8 @@ struct RecalcPayrollOptions {
     bool byFiscalPeriod = false;        // the quarter of the fiscal period paid, not of the check date
     bool recalculateDetail = false;     // "Recalculate Detail Amounts" first, committed on its own
     bool fixStateWithholding = false;   // "Fix State Withholding Amounts" of 2023
-    bool autoRun = false;               // called silently: the current year's state, locality and
-                                        // deduction rows start from the current-year figures
+    bool autoRun = false;               // called silently: only the current year is rebuilt, its state,
+                                        // locality and deduction rows from the current-year figures
 };
 
 enum class RecalcPayrollEnd {

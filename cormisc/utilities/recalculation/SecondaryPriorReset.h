@@ -5,7 +5,7 @@
 // goes, and so does every row when the user's figures are overwritten. Called silently
 // ("AutoRun"), the current year's state, locality and deduction rows take the employee's
 // current-year figures as their user figures instead, or go when those are all 0; the fringe
-// rows go; the rows of other years keep their overrides as above.
+// rows go; the rows of other years are not touched.
 
 #include <cstdint>
 

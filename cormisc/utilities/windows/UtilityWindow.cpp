@@ -123,8 +123,13 @@ fw::Level UtilityWindow::proceed()
     }
     if (beforeWork_ && !beforeWork_())
         return fw::Level::Notify;
-    if (doWork())
+    if (doWork()) {
         close(data::RequestCompleted);
+    } else if (setup_.silentCall == SilentCall::PressesProceed && silentlyCalled()) {
+        // Nobody is there to press "&Close": the caller is told and the window ends.
+        silentWorkFailed_ = true;
+        close(data::RequestCancelled);
+    }
     return fw::Level::Notify;
 }
 

@@ -54,6 +54,9 @@ public:
     QVBoxLayout& extras() { return *extras_; }
     // True while the silent word stands in REPORTFILTER.
     bool silentlyCalled() const;
+    // After run(): the window pressed "&Proceed" itself and the work did not get done (another
+    // station held the tables); the window closed rather than wait for a user who is not there.
+    bool silentWorkFailed() const { return silentWorkFailed_; }
     // Before the work: false stops it (the window stays open as it was).
     void setBeforeWork(std::function<bool()> before) { beforeWork_ = std::move(before); }
     // While the work runs: a close or quit request of the program, or requestCancel(), is noted
@@ -78,6 +81,7 @@ private:
     QVBoxLayout* extras_ = nullptr;
     QProgressBar* percentBar_ = nullptr;
     bool cancelRequested_ = false;
+    bool silentWorkFailed_ = false;
 };
 
 } // namespace corlane::cormisc

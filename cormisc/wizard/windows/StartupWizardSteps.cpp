@@ -179,7 +179,7 @@ void StartupWizardWindow::next()
         target = WizardFiscalStep + 1;
     if (target == WizardFiscalStep + 1 && newCompany_) {
         const int month = wizardMonthIndex(*control<QComboBox>("?STARTUPMONTH"));
-        const int year = control<QLineEdit>("?STARTUPYEAR")->text().trimmed().toInt();
+        const int year = startupYearOf(control<QLineEdit>("?STARTUPYEAR")->text().toStdString());
         const QString shown = QString::fromStdString(format(Decimal(makeDate(month, 1, year)), "@d4"));
         control<QLabel>("?STARTUPDATEDISPLAY")->setText(shown);
         control<QLabel>("?STARTUPDATEDISPLAY:2")->setText(shown);
@@ -211,7 +211,7 @@ bool StartupWizardWindow::leaveStep()
         if (session().manager(data::GLFISCAL::def()).records() >= 2)
             return true;
         return SetUpFiscalYear(session(), wizardMonthIndex(*control<QComboBox>("?STARTUPMONTH")),
-                               control<QLineEdit>("?STARTUPYEAR")->text().trimmed().toInt(),
+                               startupYearOf(control<QLineEdit>("?STARTUPYEAR")->text().toStdString()),
                                wizardMonthIndex(*control<QComboBox>("?FISCALENDMONTH")));
     case 10:
         if (!wizardTableEmpty<data::JCHEADER>(session()) && jobAmounts_.empty())

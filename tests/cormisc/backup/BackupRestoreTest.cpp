@@ -6,7 +6,9 @@
 #include "BackupCompany.h"
 
 #include "cordata/FaultInjector.h"
+#include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/backup/BackupNames.h"
@@ -14,16 +16,23 @@
 #include "cormisc/backup/BackupWorkFolder.h"
 #include "cormisc/backup/RestoreRecord.h"
 #include "cormisc/backup/RestoreRun.h"
+#include "cormisc/backup/RestoreSources.h"
 #include "cormisc/backup/RestoredSettings.h"
 #include "cormisc/backup/StoreSnapshot.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/ImageStore.h"
 #include "framework/kits/ZipArchive.h"
+#include "runtime/Strings.h"
 
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 
@@ -167,6 +176,37 @@ TEST_F(BackupRestoreTest, ABackupRemovesTheWorkFoldersOfKilledRunsAndLeavesThose
     EXPECT_EQ(workFolders, 2) << "the run's own folder went at its end";
 }
 
+// The basic utility's list: its own folder's generations newest first, whatever their numbers,
+// then the safety folder's, also when one of those is newer than all of them.
+TEST_F(BackupRestoreTest, TheGenerationsAreListedNewestFirstWithTheSafetyFoldersAfterThem)
+{
+    testsupport::TempFolder source;
+    testsupport::TempFolder safety;
+    const auto write = [](const fs::path& file, int day) {
+        std::ofstream(file) << "an archive";
+        std::tm local{};
+        local.tm_year = 2027 - 1900;
+        local.tm_mon = 0;
+        local.tm_mday = day;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        fs::last_write_time(file, fs::file_time_type::clock::from_sys(
+                                      std::chrono::system_clock::from_time_t(std::mktime(&local))));
+    };
+    write(source.path() / "CNBackup.001", 1);
+    write(source.path() / "CNBackup.002", 3);
+    write(source.path() / "CNBackup.003", 2);
+    write(safety.path() / "CNBackup.001", 5);
+    const std::vector<RestoreQEntry> rows = findGenerations(session(), source.path(), safety.path());
+    std::vector<std::string> listed;
+    for (const RestoreQEntry& row : rows)
+        listed.push_back(row.Generation + (row.SafetyBackup ? " safety" : "") + " " + std::to_string(row.BackupDate));
+    const auto day = [](int d) { return " " + std::to_string(makeDate(1, d, 2027)); };
+    EXPECT_EQ(listed, (std::vector<std::string>{"002" + day(3), "003" + day(2), "001" + day(1),
+                                                "001 safety" + day(5)}));
+    EXPECT_EQ(rows.back().Description, "Safety Backup");
+}
+
 TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsItsRestoreRow)
 {
     const int demoRestores = logRows("R"); // the demonstration's own
@@ -184,6 +224,48 @@ TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsIts
         EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
         EXPECT_EQ(port().remaining(), 0u);
     }
+}
+
+// The restore's log row names the chosen generation's description only when the basic utility
+// restored it; the other utilities have no description to give.
+TEST_F(BackupRestoreTest, OnlyTheBasicUtilitysRestoreRowCarriesTheDescription)
+{
+    for (const BackupUtility utility : {BackupUtility::Basic, BackupUtility::Enhanced}) {
+        backUp();
+        RestoreRequest request;
+        request.utility = utility;
+        request.source = company.destination();
+        request.generation = lastGeneration;
+        request.description = "Nightly";
+        port().expect("Restore Complete", 1);
+        RestoreRun run(session(), request);
+        ASSERT_EQ(run.runToEnd(), RestoreOutcome::Restored) << run.failure();
+        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        ASSERT_EQ(log.open(), 0);
+        log.setStored();
+        data::POSTLOG::Record restored{};
+        while (log.tryNext() == 0)
+            if (log.rec().Type == "R")
+                restored = log.rec(); // the last one added
+        const std::string text = restored.Error.str();
+        EXPECT_EQ(text.rfind("Data File Restore #" + lastGeneration + " From ", 0), 0u) << text;
+        const bool described = text.find("Nightly") != std::string::npos;
+        EXPECT_EQ(described, utility == BackupUtility::Basic) << text;
+    }
+}
+
+// The data folder is given back as the generation holds it: a report layout made after the
+// backup goes, one the generation holds comes back.
+TEST_F(BackupRestoreTest, AWholeRestoreRemovesAReportLayoutItsGenerationLacks)
+{
+    std::ofstream(company.dataFolder() / "Checks.rpt") << "the layout as backed up";
+    backUp();
+    std::ofstream(company.dataFolder() / "Checks.rpt") << "changed after the backup";
+    std::ofstream(company.dataFolder() / "Extra.rpt") << "made after the backup";
+    port().expect("Restore Complete", 1);
+    ASSERT_EQ(restore(), RestoreOutcome::Restored) << lastFailure;
+    EXPECT_FALSE(fs::exists(company.dataFolder() / "Extra.rpt"));
+    EXPECT_EQ(testsupport::readBytes(company.dataFolder() / "Checks.rpt"), "the layout as backed up");
 }
 
 TEST_F(BackupRestoreTest, APartialRestoreReplacesOnlyTheChosenTables)
@@ -205,11 +287,121 @@ TEST_F(BackupRestoreTest, APartialRestoreReplacesOnlyTheChosenTables)
         EXPECT_NE(file, "NETUSER.TPS");
     }
 
+    port().expect("This backup holds the company", 1);
     port().expect("Restore Complete", 1);
     ASSERT_EQ(restore({"gltrans.tps"}), RestoreOutcome::Restored) << lastFailure;
     const Dump after = orderedDump(session());
     EXPECT_EQ(after.at("GLTRANS"), backedUp.at("GLTRANS"));
     EXPECT_EQ(after.at("SYSTEMS"), changed.at("SYSTEMS"));
+}
+
+// A backup of another company: its setup record names it and the data folder its full names were
+// stored in, its attachment's source file and its bank's export folder lie in that folder.
+class AnotherCompanysBackupTest : public BackupRestoreTest {
+protected:
+    void SetUp() override
+    {
+        for (const auto& [folder, text] : {std::pair{other.path(), "the other company's ticket"},
+                                           std::pair{company.dataFolder(), "this company's ticket"}}) {
+            fs::create_directories(folder / "Scans");
+            std::ofstream(folder / "Scans" / "Delivery ticket 48812.txt") << text;
+        }
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        ASSERT_EQ(systems.open(), 0);
+        systems.setStored();
+        ASSERT_EQ(systems.next(), 0);
+        ownName = clip(systems.rec().CompanyName.str());
+        setSetup("Other Company LLC", other.path().string());
+        data::Table<data::IMAGES>& images = session().access<data::IMAGES>();
+        ASSERT_EQ(images.open(), 0);
+        images.clear();
+        ASSERT_EQ(images.primeAutoInc(), 0);
+        images.rec().Type = "GLTransGroup";
+        images.rec().NumericID = 1;
+        images.rec().ImageType = "TXT";
+        images.rec().Filename = (other.path() / "Scans" / "Delivery ticket 48812.txt").string();
+        ASSERT_EQ(images.insert(), 0);
+        imageId = images.rec().RecordID;
+        data::Table<data::GLBANK>& banks = session().access<data::GLBANK>();
+        ASSERT_EQ(banks.open(), 0);
+        banks.setStored();
+        ASSERT_EQ(banks.next(), 0);
+        banks.rec().EFTFolder = (other.path() / "Bank").string();
+        ASSERT_EQ(banks.update(), 0);
+        backUp();
+        setSetup(ownName, company.dataFolder().string());
+    }
+
+    void setSetup(const std::string& name, const std::string& folder)
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        systems.setStored();
+        ASSERT_EQ(systems.next(), 0);
+        systems.rec().CompanyName = name;
+        systems.rec().DataFolder = folder;
+        ASSERT_EQ(systems.update(), 0);
+    }
+
+    template <class T>
+    typename T::Record firstRow()
+    {
+        data::Table<T>& table = session().access<T>();
+        EXPECT_EQ(table.open(), 0);
+        table.clear();
+        table.setStored();
+        EXPECT_EQ(table.next(), 0);
+        return table.rec();
+    }
+
+    testsupport::TempFolder other;
+    std::string ownName;
+    std::int32_t imageId = 0;
+};
+
+TEST_F(AnotherCompanysBackupTest, TheRestoreNamesTheCompanyAndReplacesNothingUnlessTheUserSaysSo)
+{
+    const Dump before = orderedDump(session());
+    port().expect("This backup holds the company \"Other Company LLC\", not \"" + ownName + "\"", 2);
+    EXPECT_EQ(restore(), RestoreOutcome::Refused);
+    EXPECT_EQ(orderedDump(session()), before);
+    EXPECT_EQ(port().shown().back().caption, "Another Company");
+    EXPECT_EQ(port().shown().back().defaultButton, 2) << "No is the default";
+    EXPECT_EQ(port().remaining(), 0u);
+}
+
+TEST_F(AnotherCompanysBackupTest, ARestoredCompanysNamesLeadIntoItsOwnFolder)
+{
+    port().expect("This backup holds the company \"Other Company LLC\"", 1);
+    port().expect("Restore Complete", 1);
+    ASSERT_EQ(restore(), RestoreOutcome::Restored) << lastFailure;
+    EXPECT_EQ(port().remaining(), 0u);
+    const data::SYSTEMS::Record setup = firstRow<data::SYSTEMS>();
+    EXPECT_EQ(clip(setup.CompanyName.str()), "Other Company LLC");
+    EXPECT_EQ(clip(setup.DataFolder.str()), company.dataFolder().string());
+    EXPECT_EQ(session().company().storedPathsFolder(), company.dataFolder());
+    EXPECT_EQ(clip(firstRow<data::GLBANK>().EFTFolder.str()), "Bank");
+
+    data::Table<data::IMAGES>& images = session().access<data::IMAGES>();
+    images.clear();
+    images.rec().RecordID = imageId;
+    ASSERT_EQ(images.fetch(data::IMAGES::KeyRecordID), 0);
+    const fs::path own = company.dataFolder() / "Scans" / "Delivery ticket 48812.txt";
+    EXPECT_EQ(clip(images.rec().Filename.str()), own.string());
+    // Storing the attachment reads this company's file, not the other's.
+    data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
+    ASSERT_EQ(users.open(), 0);
+    users.clear();
+    users.rec().UserID = "DEM";
+    const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
+    users.rec().UserID = "DEM";
+    users.rec().EditAttachments = 1;
+    ASSERT_EQ(known ? users.update() : users.insert(), 0);
+    ASSERT_EQ(storeImageFile(session()), 0);
+    kits::ZipArchive zip;
+    ASSERT_EQ(zip.open(company.dataFolder() / attachmentArchiveName(imageId), kits::ZipOpenMode::Read), 0);
+    std::string bytes;
+    ASSERT_EQ(zip.extractToBytes(attachmentMemberName(imageId, own.string()), bytes), 0);
+    EXPECT_EQ(bytes, "this company's ticket");
 }
 
 TEST_F(BackupRestoreTest, TheUtilitiesRefuseAMissingFolderAndTheDataFolder)

@@ -47,6 +47,9 @@ TEST(BackupWhilePosting, TheSnapshotHoldsTheCompanyWithoutTheOtherStationsOpenTr
     company.company.port.expect("Backup Complete", 1);
     BackupRun run(session, request);
     ASSERT_TRUE(run.start());
+    // The backup information and the log row of the backup, which the generation holds.
+    for (int step = 0; step < 2; ++step)
+        ASSERT_TRUE(run.step()) << run.failure();
 
     std::unique_ptr<data::Company> other;
     std::string errorText;
@@ -56,7 +59,7 @@ TEST(BackupWhilePosting, TheSnapshotHoldsTheCompanyWithoutTheOtherStationsOpenTr
         ASSERT_EQ(station.logout(1, {&data::GLTRANS::def()}), 0) << station.errorText();
         writeTwoLines(station, 900001);
         // The snapshots and their check, while the station's posting is open.
-        for (int step = 0; step < 3; ++step)
+        for (int step = 0; step < 2; ++step)
             ASSERT_TRUE(run.step()) << run.failure();
         ASSERT_EQ(station.commit(), 0);
     }

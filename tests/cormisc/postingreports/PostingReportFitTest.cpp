@@ -161,11 +161,18 @@ std::string widestOf(const std::vector<std::string>& texts, const report::Report
 
 // A number's picture at its widest: the most digits it prints without filling with '#', with
 // a minus sign where it has one.
+// Whole numbers held in a field narrower than their picture: a record id is a LONG, ten digits
+// at the most, printed in thirteen places.
+int digitsOfField(const report::ReportControl& control)
+{
+    return control.name() == "GLT:RecordID" ? 10 : 30;
+}
+
 std::string widestNumber(const Picture& picture, const report::ReportControl& control)
 {
     std::vector<std::string> texts;
     std::string nines;
-    for (int count = 1; count <= 30; ++count) {
+    for (int count = 1; count <= digitsOfField(control); ++count) {
         nines += '9';
         for (const std::string& value : {nines, "-" + nines}) {
             const std::string text = clip(left(picture.format(*Decimal::parse(value)), picture.width()));

@@ -3,6 +3,7 @@
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/tables/CSDETAIL.h"
 #include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/GLTRANS.h"
@@ -139,6 +140,26 @@ TEST(CashSaleInventoryRepairTest, TicketLinesOfCashSalesBecomeCashSaleLinesOfThe
     const TicketLineView nonstock = ticketLine(company, 6);
     EXPECT_EQ(nonstock.journal, "C/S");
     EXPECT_EQ(nonstock.customer, 0); // the last cash-sale line of ticket 1 read is the elbow's
+    EXPECT_EQ(company.messages().remaining(), 0u);
+}
+
+TEST(CashSaleInventoryRepairTest, AMixedTicketOneOfWhoseLinesCannotBeSavedKeepsAllItsLines)
+{
+    RecalculationCompany company;
+    company.add<data::INTICKET>([](data::INTICKET::Record& ticket) { ticket.TicketID = 1; });
+    addTicketLine(company, 1, 1, "PIPE-2", "C/S", 0);
+    addTicketLine(company, 2, 1, "VALVE", "A/R", 0);
+    addTicketLine(company, 3, 1, "ELBOW", "A/R", 0);
+    company.messages()
+        .expect("created by Cash Register Sales", "Yes")
+        .expect(" Saving INTkDet", "OK")
+        .expect("1 record could not be saved", "OK")
+        .expect("The program has found and fixed 0|Cash register sale records.", "OK");
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Update, "INTKDET", {}, 2});
+    EXPECT_EQ(runRepair(company.session(), cashSaleInventoryRepair(), nullptr), RepairOutcome::Completed);
+    data::disarmFault();
+    for (const std::int32_t line : {2, 3})
+        EXPECT_EQ(ticketLine(company, line).journal, "A/R") << line;
     EXPECT_EQ(company.messages().remaining(), 0u);
 }
 

@@ -9,6 +9,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/JCBILLCODE.h"
+#include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cormisc/support/CostCodeUpperCaseRepair.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace cost_code_upper_case_repair_test {
@@ -87,6 +89,28 @@ TEST(CostCodeUpperCaseRepairTest, CostCodesBecomeUpperCaseAndTheJobCodesAreRebui
     EXPECT_EQ(std::string(cost.RecordID.clip()), "J-100     09-900X   MABC");
     EXPECT_EQ(std::string(cost.EntryMask.clip()), "09-900XMABC");
     EXPECT_EQ(company.messages().remaining(), 0u); // no completion: the recalculation follows
+}
+
+// The cost-code list's key is the code itself: "ab12" beside "AB12" stays as it is and is named
+// at the end; "cd34" and the first of two codes that raise alike are upper-cased.
+TEST(CostCodeUpperCaseRepairTest, ACodeWhoseUpperCaseIsTakenIsSkippedAndListed)
+{
+    RecalculationCompany company;
+    for (const char* code : {"ab12", "AB12", "cd34", "ef56", "Ef56"})
+        company.add<data::JCCODE>([&](data::JCCODE::Record& row) { row.CostCode = code; });
+    company.messages().expect("Cost Codes |that are not Uppercase", "Yes");
+    company.messages().expect("2 records were left as they were:|JCCode ab12: AB12 exists already|"
+                              "JCCode Ef56: EF56 exists already",
+                              "OK");
+    EXPECT_EQ(runRepair(company.session(), costCodesUpperCaseRepair(), nullptr), RepairOutcome::Completed);
+    std::vector<std::string> codes;
+    data::Table<data::JCCODE>& table = company.session().access<data::JCCODE>();
+    table.clear();
+    ASSERT_EQ(table.setStored(), 0);
+    while (table.tryNext() == 0)
+        codes.push_back(std::string(table.rec().CostCode.clip()));
+    EXPECT_EQ(codes, (std::vector<std::string>{"ab12", "AB12", "CD34", "EF56", "Ef56"}));
+    EXPECT_EQ(company.messages().remaining(), 0u);
 }
 
 } // namespace cost_code_upper_case_repair_test

@@ -3,6 +3,7 @@
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/Globals.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
@@ -105,6 +106,47 @@ TEST(CustomerMergeRepairTest, InvoicesTheirLinksAndReceiptsTakeTheRightCustomer)
     EXPECT_EQ(runRepair(company.session(), customerMergeRepair(), nullptr), RepairOutcome::Completed);
     EXPECT_EQ(invoiceCustomer(244), 503u);
     EXPECT_EQ(invoiceCustomer(243), 501u);
+    EXPECT_EQ(company.messages().remaining(), 0u);
+}
+
+TEST(CustomerMergeRepairTest, AnInvoiceWhoseReceiptLinkCannotBeSavedKeepsItsCustomerWithAllItsLinks)
+{
+    RecalculationCompany company;
+    const testsupport::TempFolder folder;
+    placeDataFolder(company, folder);
+    writePairs(customerIdMergeFile(company.session()));
+    for (const std::uint32_t id : {243u, 244u})
+        company.add<data::ARINV>([&](data::ARINV::Record& invoice) {
+            invoice.InvoiceID = id;
+            invoice.CustomerID = 500;
+        });
+    // Invoice 244 has two links; the second one's write fails.
+    for (const std::uint32_t receipt : {170u, 171u})
+        company.add<data::ARINVREC>([&](data::ARINVREC::Record& link) {
+            link.InvoiceID = 244;
+            link.ReceiptNumber = receipt;
+            link.CustomerID = 500;
+        });
+    company.messages()
+        .expect("This will correct Customer ID numbers on invoices imported previously.", "OK")
+        .expect(" Saving ARInvRec", "OK")
+        .expect("1 record could not be saved", "OK")
+        .expect("Process Complete", "OK");
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Update, "ARINVREC", {}, 2});
+    EXPECT_EQ(runRepair(company.session(), customerMergeRepair(), nullptr), RepairOutcome::Completed);
+    data::disarmFault();
+    EXPECT_EQ(company.row<data::ARINV>(data::ARINV::KeyInvoiceID, &data::ARINV::Record::InvoiceID, 243u).CustomerID,
+              501u);
+    EXPECT_EQ(company.row<data::ARINV>(data::ARINV::KeyInvoiceID, &data::ARINV::Record::InvoiceID, 244u).CustomerID,
+              500u);
+    data::Table<data::ARINVREC>& links = company.session().access<data::ARINVREC>();
+    links.clear();
+    links.rec().InvoiceID = 244;
+    ASSERT_EQ(links.setPrefix(data::ARINVREC::KeyInvoiceID, 1), 0);
+    std::vector<std::int32_t> customers;
+    while (links.next() == 0)
+        customers.push_back(links.rec().CustomerID);
+    EXPECT_EQ(customers, (std::vector<std::int32_t>{500, 500}));
     EXPECT_EQ(company.messages().remaining(), 0u);
 }
 

@@ -1,6 +1,6 @@
 // Button 8: open AP invoices of one vendor and number whose amounts cancel are paid in pairs
 // with a payment row "UTButton8" in the period of the first invoice's paid date; an invoice
-// already paired is not paired again, and one whose payment row fails stays open.
+// already paired is not paired again, and a pair one of whose writes fails stays open whole.
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
@@ -105,22 +105,67 @@ TEST(OffsettingInvoicesRepairTest, CancellingInvoicesOfOneVendorArePaidInPairsOn
     EXPECT_EQ(paid.PaidDate, makeDate(3, 15, 2027));
 }
 
-TEST(OffsettingInvoicesRepairTest, AnInvoiceWhosePaymentRowFailsStaysOpen)
+struct PairFaultCase {
+    const char* what;
+    data::FaultOperation operation;
+    const char* table;
+    int nth;
+    const char* told;        // the failed write's message
+    const char* statusAfter; // of invoices 1 to 4: the pair of the failed write stays open whole
+    std::vector<std::uint32_t> paymentRowsOf; // the invoices that have a payment row afterwards
+};
+
+TEST(OffsettingInvoicesRepairTest, APairOneOfWhoseWritesFailsStaysOpenWholeAndTheOtherPairIsPaid)
 {
-    RecalculationCompany company;
-    addPeriods(company);
-    addOpenInvoices(company, {{1, 7, "INV-100", "100.00", "0.00", ""}, {2, 7, "INV-100", "-100.00", "0.00", ""}});
-    company.messages()
-        .expect("matching pairs of open invoices", "Yes")
-        .expect(" Inserting APInvPmt", "OK")
-        .expect("1 record could not be saved", "OK")
-        .expect("Process Complete", "OK");
-    data::armFault({data::FaultAction::Fail, data::FaultOperation::Insert, "APINVPMT", {}, 1});
-    EXPECT_EQ(runRepair(company.session(), offsettingInvoicesRepair(), nullptr), RepairOutcome::Completed);
-    data::disarmFault();
-    EXPECT_EQ(invoiceStatus(company, 1), "O");
-    EXPECT_EQ(invoiceStatus(company, 2), "P");
-    EXPECT_EQ(company.messages().remaining(), 0u);
+    const std::vector<PairFaultCase> cases{
+        {"the first invoice's payment row", data::FaultOperation::Insert, "APINVPMT", 1, " Inserting APInvPmt",
+         "OOPP", {3, 4}},
+        {"the first invoice itself", data::FaultOperation::Update, "APINV", 1, " Saving APInv", "OOPP", {3, 4}},
+        {"the second invoice's payment row", data::FaultOperation::Insert, "APINVPMT", 2, " Inserting APInvPmt",
+         "OOPP", {3, 4}},
+        {"the second invoice itself", data::FaultOperation::Update, "APINV", 2, " Saving APInv", "OOPP", {3, 4}},
+        {"the last pair's last invoice", data::FaultOperation::Update, "APINV", 4, " Saving APInv", "PPOO", {1, 2}},
+    };
+    for (const PairFaultCase& item : cases) {
+        RecalculationCompany company;
+        addPeriods(company);
+        addOpenInvoices(company, {{1, 7, "INV-100", "640.00", "0.00", ""},
+                                  {2, 7, "INV-100", "-640.00", "0.00", ""},
+                                  {3, 7, "INV-200", "25.00", "0.00", ""},
+                                  {4, 7, "INV-200", "-25.00", "0.00", ""}});
+        company.messages()
+            .expect("matching pairs of open invoices", "Yes")
+            .expect(item.told, "OK")
+            .expect("2 records could not be saved", "OK")
+            .expect("Process Complete", "OK");
+        data::armFault({data::FaultAction::Fail, item.operation, item.table, {}, item.nth});
+        RepairTally tally;
+        EXPECT_EQ(runRepair(company.session(), offsettingInvoicesRepair(), nullptr, &tally), RepairOutcome::Completed)
+            << item.what;
+        data::disarmFault();
+        std::string statuses;
+        for (std::uint32_t id = 1; id <= 4; ++id) {
+            const data::APINV::Record& invoice =
+                company.row<data::APINV>(data::APINV::KeyInvoiceID, &data::APINV::Record::InvoiceID, id);
+            statuses += invoice.PayStatusFlag.str();
+            // An invoice left open keeps its payments and check as they were.
+            if (invoice.PayStatusFlag.str() == "O") {
+                EXPECT_EQ(Decimal(invoice.Payments).toString(2), "0.00") << item.what << " " << id;
+                EXPECT_EQ(invoice.CheckNo.str(), "") << item.what << " " << id;
+            }
+        }
+        EXPECT_EQ(statuses, item.statusAfter) << item.what;
+        data::Table<data::APINVPMT>& payments = company.session().access<data::APINVPMT>();
+        payments.clear();
+        payments.setStored();
+        std::vector<std::uint32_t> paid;
+        while (payments.next() == 0)
+            paid.push_back(payments.rec().InvoiceID);
+        EXPECT_EQ(paid, item.paymentRowsOf) << item.what;
+        EXPECT_EQ(tally.fixed, 2) << item.what;
+        EXPECT_EQ(tally.failed, 2) << item.what;
+        EXPECT_EQ(company.messages().remaining(), 0u) << item.what;
+    }
 }
 
 TEST(OffsettingInvoicesRepairTest, WithoutCandidatesNothingChangesAndTheRepairStillCompletes)

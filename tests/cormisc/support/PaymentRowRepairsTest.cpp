@@ -200,6 +200,36 @@ TEST(PaymentRowRepairsTest, PostedRowsWithoutAPaidPeriodTakeTheirDateAndPeriod)
     EXPECT_EQ(company.messages().remaining(), 0u);
 }
 
+TEST(PaymentRowRepairsTest, ARowThatCannotBeMadeLeavesEveryInvoiceWithoutANewRow)
+{
+    // An invoice and the void that reverses it, and a third invoice: the rows settle them
+    // against each other, so a failed insert at the first, a middle or the last row makes none.
+    for (const int failing : {1, 2, 3}) {
+        RecalculationCompany company;
+        addPeriods(company);
+        addPaidInvoice(company, 1, makeDate(1, 22, 2027), "300.00", "0.00");
+        addPaidInvoice(company, 2, makeDate(1, 22, 2027), "-300.00", "0.00");
+        addPaidInvoice(company, 3, makeDate(2, 10, 2027), "640.00", "0.00");
+        company.addPayment(3, makeDate(2, 10, 2027), "40.00", "0.00", 1);
+        company.messages()
+            .expect("The program will create |new records", "Yes")
+            .expect(" Inserting APInvPmt", "OK")
+            .expect("3 records could not be saved", "OK")
+            .expect("Process Complete", "OK");
+        data::armFault({data::FaultAction::Fail, data::FaultOperation::Insert, "APINVPMT", {}, failing});
+        RepairTally tally;
+        EXPECT_EQ(runRepair(company.session(), createPaymentRowsRepair(), nullptr, &tally), RepairOutcome::Completed)
+            << failing;
+        data::disarmFault();
+        EXPECT_TRUE(paymentRows(company, 1).empty()) << failing;
+        EXPECT_TRUE(paymentRows(company, 2).empty()) << failing;
+        EXPECT_EQ(paymentRows(company, 3).size(), 1u) << failing;
+        EXPECT_EQ(tally.fixed, 0) << failing;
+        EXPECT_EQ(tally.failed, 3) << failing;
+        EXPECT_EQ(company.messages().remaining(), 0u) << failing;
+    }
+}
+
 TEST(PaymentRowRepairsTest, AFailedRowWriteIsShownAndCountedAndTheOtherRowsAreCommitted)
 {
     RecalculationCompany company;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -99,22 +100,6 @@ TEST(PriorVersionFailedWritesTest, ARefusedRowIsToldWithTheRepairsWordsAndTheRow
              }
          },
          priorPhaseChangeOrderRepair, data::FaultOperation::Update, "JCPHASE", " Saving JCPhase", phasesWithOrder},
-        {"button 20, a rebuilt line",
-         [](RecalculationCompany& company) {
-             company.addInvoice(1, 7, [](data::APINV::Record& invoice) {
-                 invoice.Type = "T";
-                 invoice.Posted = 1;
-             });
-             for (const std::int32_t id : {1, 2}) {
-                 company.add<data::GLTRANS>([&](data::GLTRANS::Record& line) {
-                     line.RecordID = id;
-                     line.APInvoiceID = 1;
-                     line.SubsidiaryID = "N";
-                 });
-             }
-         },
-         priorRebuildInvoiceLinesRepair, data::FaultOperation::Insert, "APDETAIL", " Inserting APDetail",
-         [](RecalculationCompany& company) { return company.session().access<data::APDETAIL>().records(); }},
         {"button 19, a ledger line",
          [](RecalculationCompany& company) {
              company.add<data::GLFISCAL>([](data::GLFISCAL::Record& period) {
@@ -148,6 +133,39 @@ TEST(PriorVersionFailedWritesTest, ARefusedRowIsToldWithTheRepairsWordsAndTheRow
         EXPECT_EQ(runRepair(company.session(), failure.repair(), nullptr), RepairOutcome::Completed);
         data::disarmFault();
         EXPECT_EQ(failure.kept(company), 1);
+        EXPECT_EQ(company.messages().remaining(), 0u);
+    }
+}
+
+TEST(PriorVersionFailedWritesTest, AnInvoiceOneOfWhoseRebuiltLinesIsRefusedGetsNoneOfThem)
+{
+    // The first line's number, its insert, and the second line's insert.
+    for (const auto& [operation, nth, told] :
+         {std::tuple{data::FaultOperation::Prime, 1, " AutoIncrementing APDetail"},
+          std::tuple{data::FaultOperation::Insert, 1, " Inserting APDetail"},
+          std::tuple{data::FaultOperation::Insert, 2, " Inserting APDetail"}}) {
+        SCOPED_TRACE(told + std::to_string(nth));
+        RecalculationCompany company;
+        company.addInvoice(1, 7, [](data::APINV::Record& invoice) {
+            invoice.Type = "T";
+            invoice.Posted = 1;
+        });
+        for (const std::int32_t id : {1, 2}) {
+            company.add<data::GLTRANS>([&](data::GLTRANS::Record& line) {
+                line.RecordID = id;
+                line.APInvoiceID = 1;
+                line.SubsidiaryID = "N";
+            });
+        }
+        company.messages()
+            .expect("YOU SHOULD ONLY PERFORM", "Yes")
+            .expect(told, "OK")
+            .expect("1 record could not be saved", "OK")
+            .expect("Process Complete", "OK");
+        data::armFault({data::FaultAction::Fail, operation, "APDETAIL", {}, nth});
+        EXPECT_EQ(runRepair(company.session(), priorRebuildInvoiceLinesRepair(), nullptr), RepairOutcome::Completed);
+        data::disarmFault();
+        EXPECT_EQ(company.session().access<data::APDETAIL>().records(), 0);
         EXPECT_EQ(company.messages().remaining(), 0u);
     }
 }

@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangedCase{"DebitDiffers", {"1000", "D", "5.00", "4.00"}, true},
                       ChangedCase{"CreditEqual", {"3000", "C", "5.00", "-5.00"}, false},
                       ChangedCase{"CreditDiffers", {"3000", "C", "5.00", "5.00"}, true},
-                      ChangedCase{"NeitherWayWithRow", {"3000", "", "5.00", "1.00"}, false}),
+                      ChangedCase{"BlankSideDiffersAsADebit", {"3000", "", "5.00", "1.00"}, true},
+                      ChangedCase{"BlankSideEqualAsADebit", {"3000", "", "5.00", "5.00"}, false},
+                      ChangedCase{"BlankSideNoRowWithTarget", {"3100", "", "100.00", nullptr}, true}),
     [](const ::testing::TestParamInfo<ChangedCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 std::vector<std::string> targets(WizardCompany& company)

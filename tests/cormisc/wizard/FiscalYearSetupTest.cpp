@@ -173,6 +173,29 @@ TEST(SetUpFiscalYear, AFailedBalanceRowLeavesTheOldYearStanding)
     EXPECT_EQ(company.session().globals().CURRENTFISCALPERIOD, 0);
 }
 
+TEST(SetUpFiscalYear, AStartupYearIsFourDigits)
+{
+    const struct {
+        const char* typed;
+        int year;
+    } cases[] = {{"2027", 2027}, {" 2027 ", 2027}, {"abcd", 0}, {"", 0}, {"0", 0}, {"99", 0}, {"12345", 0}, {"20 7", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(startupYearOf(c.typed), c.year) << '"' << c.typed << '"';
+}
+
+TEST(SetUpFiscalYear, AYearThatIsNotOneOfFourDigitsIsRefusedWithNothingWritten)
+{
+    for (const int year : {0, 99, 1800, 10000}) {
+        WizardCompany company;
+        company.addAccount("1000", "D");
+        company.messages().expect("The start-up year must be a year of four digits, 1801 to 9999.", "OK");
+        EXPECT_FALSE(SetUpFiscalYear(company.session(), 3, year, 12)) << year;
+        EXPECT_EQ(company.messages().remaining(), 0u) << year;
+        EXPECT_TRUE(fiscalRows(company).empty()) << year;
+        EXPECT_TRUE(balanceRows(company).empty()) << year;
+    }
+}
+
 TEST(SetUpFiscalYear, StopsWhenAnotherStationHoldsTheBalances)
 {
     WizardCompany company;

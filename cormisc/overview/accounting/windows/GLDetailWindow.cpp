@@ -17,7 +17,7 @@
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "framework/BrowseQueue.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/SortHeaderClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Picture.h"

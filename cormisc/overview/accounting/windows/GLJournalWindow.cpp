@@ -20,7 +20,7 @@
 #include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/DesktopOpener.h"
 #include "framework/FileDrop.h"
 #include "framework/core/DialogPort.h"

@@ -9,8 +9,8 @@
 
 namespace corlane::cormisc {
 
-ColumnTotals::ColumnTotals(QTableView& list, QWidget& parent, bool lastReachesEdge)
-    : QWidget(&parent), list_(list), lastReachesEdge_(lastReachesEdge)
+ColumnTotals::ColumnTotals(QTableView& list, QWidget& parent)
+    : QWidget(&parent), list_(list)
 {
     setFixedHeight(fontMetrics().height() + 6);
     QHeaderView* header = list.horizontalHeader();
@@ -31,12 +31,9 @@ void ColumnTotals::place()
 {
     const QHeaderView* header = list_.horizontalHeader();
     const int offset = list_.viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
-    for (std::size_t at = 0; at < totals_.size(); ++at) {
-        const int column = totals_[at].second;
+    for (const auto& [label, column] : totals_) {
         const int left = offset + header->sectionViewportPosition(column);
-        const bool last = at + 1 == totals_.size();
-        const int width = last && lastReachesEdge_ ? this->width() - left : header->sectionSize(column);
-        totals_[at].first->setGeometry(left, 0, std::max(width, 0), height());
+        label->setGeometry(left, 0, std::max(header->sectionSize(column), 0), height());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A row of totals that stands under a list's columns: each total label is placed under its
-// column again whenever a column or the list changes its size or scrolls; the last one may reach
-// the list's right edge.
+// column again whenever a column or the list changes its size or scrolls, as wide as its column,
+// so that a right-aligned total ends where the column's values end.
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class ColumnTotals : public QWidget {
 public:
     // `parent` holds both the list and this row. The labels are made by the caller as children
     // of this row (see addTotal).
-    ColumnTotals(QTableView& list, QWidget& parent, bool lastReachesEdge);
+    ColumnTotals(QTableView& list, QWidget& parent);
 
     // A right-aligned total label under `column`.
     QLabel* addTotal(int column);
@@ -28,7 +28,6 @@ public:
 
 private:
     QTableView& list_;
-    bool lastReachesEdge_;
     std::vector<std::pair<QLabel*, int>> totals_;
 };
 

@@ -471,6 +471,7 @@ private:
         bool found = false;
         readStoredFigures(session(), period_, module_.figures, found);
         readStoredProfit(session(), period_, module_.figures.OverviewStatement, module_.figures.YTDProfit, found);
+        module_.figuresShown = true;
         markFigures();
     }
 

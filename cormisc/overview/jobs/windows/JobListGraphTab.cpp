@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace corlane::cormisc {
 
 namespace {
@@ -62,9 +64,11 @@ report::Chart jobListGraphChart(const std::vector<JobGraphBar>& page, bool flatt
     report::ChartSeries budget{"Budget", JobGraphBlue, {}, {}};
     report::ChartSeries projected{"Projected", JobGraphGreen, {}, {}};
     for (const JobGraphBar& bar : page) {
-        costs.points.push_back({bar.name, bar.cost.toDouble(), bar.name, report::NoColor});
-        budget.points.push_back({bar.name, bar.budget.toDouble(), bar.name, report::NoColor});
-        projected.points.push_back({bar.name, bar.projected.toDouble(), bar.name,
+        // A filler bar keeps its slot empty: its run of dashes names it to the page, not to the user.
+        const std::string name = bar.filler ? std::string() : bar.name;
+        costs.points.push_back({name, bar.cost.toDouble(), name, report::NoColor});
+        budget.points.push_back({name, bar.budget.toDouble(), name, report::NoColor});
+        projected.points.push_back({name, bar.projected.toDouble(), name,
                                     bar.projected > bar.budget ? JobGraphRed : report::NoColor});
     }
     chart.series = {costs, budget, projected};

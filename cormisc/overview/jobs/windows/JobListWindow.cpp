@@ -296,8 +296,8 @@ private:
         const std::string folder = tab.sendToFolder;
         onAccepted(tab.sendToEquate, [this, view, title, folder] { sendListTo(*this, *view, title, folder); });
 
-        // The totals stand under their columns; the last one reaches the list's right edge.
-        auto* totals = new ColumnTotals(*view, *page, true);
+        // The totals stand under their columns.
+        auto* totals = new ColumnTotals(*view, *page);
         for (const JobListTotalField& total : tab.totals)
             setEquate(*totals->addTotal(total.column), total.equate);
         if (tab.totals.empty())

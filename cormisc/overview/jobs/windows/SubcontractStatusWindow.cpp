@@ -188,7 +188,7 @@ private:
         auto* count = new QLabel(block);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY2");
         // Each total under its column.
-        totals_ = new ColumnTotals(*view, *block, false);
+        totals_ = new ColumnTotals(*view, *block);
         int column = 2;
         for (const char* equate : {"?TOTALGROSS", "?TOTALORIGINALRET", "?TOTALREMAININGRET", "?TOTALBACKCHARGED",
                                    "?TOTALNETAMOUNT", "?TOTALAMOUNTPAID"})

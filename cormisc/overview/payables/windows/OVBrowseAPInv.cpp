@@ -14,6 +14,7 @@
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/overview/common/windows/ColumnTotals.h"
 #include "cormisc/overview/common/windows/OverviewListIcons.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/PayablesAgingPrint.h"
@@ -43,6 +44,9 @@
 namespace corlane::cormisc {
 
 namespace ov_browse_ap_inv_detail {
+
+// The list's "Open Amount" column (from 0); "Open Retention" follows it.
+constexpr int OpenAmountColumn = 12;
 
 std::int32_t browseApInvColour(RgbColour colour)
 {
@@ -130,10 +134,12 @@ private:
             hideVoided_ = on;
             load(true);
         });
-        auto* apTotal = new QLabel(&frame);
-        setEquate(*apTotal, "?APTOTAL");
-        auto* retentionTotal = new QLabel(&frame);
-        setEquate(*retentionTotal, "?RETENTIONTOTAL");
+        // The totals stand under the open amounts and the open retention, their caption under
+        // the column before.
+        auto* totals = new ColumnTotals(*view_, frame);
+        totals->addTotal(OpenAmountColumn - 1)->setText(QStringLiteral("Totals:"));
+        setEquate(*totals->addTotal(OpenAmountColumn), "?APTOTAL");
+        setEquate(*totals->addTotal(OpenAmountColumn + 1), "?RETENTIONTOTAL");
 
         auto* legend = new QHBoxLayout;
         legend->addWidget(new QLabel(QStringLiteral("Discount Color Legend:"), &frame));
@@ -151,9 +157,6 @@ private:
         auto* below = new QHBoxLayout;
         below->addWidget(count);
         below->addStretch(1);
-        below->addWidget(new QLabel(QStringLiteral("Totals:"), &frame));
-        below->addWidget(apTotal);
-        below->addWidget(retentionTotal);
 
         auto* actions = new QHBoxLayout;
         actions->addWidget(makeButton(frame, "?HOLD", "Hold", "Place Hold on Highlighted Invoice", ""));
@@ -174,6 +177,7 @@ private:
 
         auto* layout = new QVBoxLayout(&frame);
         layout->addWidget(view_, 1);
+        layout->addWidget(totals);
         layout->addLayout(below);
         layout->addLayout(legend);
         layout->addLayout(actions);

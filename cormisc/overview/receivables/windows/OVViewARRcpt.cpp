@@ -207,6 +207,7 @@ private:
         auto* card = new QFormLayout;
         shown(*card, "Credit Card Fee:", "?ARR:CREDITCARDFEE", money(r.CreditCardFee));
         shown(*card, "Net:", "?CREDITCARDNET", money(fee.cardNet));
+        shown(*card, "Total Charged:", "?CREDITCARDCHARGED", money(fee.cardCharged));
         auto* cardGroup = new QWidget(&frame);
         cardGroup->setLayout(card);
         setEquate(*cardGroup, "?CREDITCARDGROUP");

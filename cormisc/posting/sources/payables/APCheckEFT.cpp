@@ -132,7 +132,8 @@ void writeOffsetEntry(PostingRun& run, data::TextTable& post2)
     entry.accountNumber = bank.BankAccountNumber.str();
     entry.amount = credits;
     entry.identification = run.ACHCompanyID.str();
-    entry.receiverName = run.ACHCompanyName.str();
+    // Folded as the batch header's company name is (that name refuses the file when it cannot be).
+    entry.receiverName = nachaFoldedText(run.ACHCompanyName.str()).value_or(run.ACHCompanyName.str());
     entry.originatingBank = run.ACHOriginDFI.str();
     writeRecord(run, post2, nachaEntryRecord(nachaEntryBody(entry), run.EFTEntrySequence), "EFT - Post2 Write Error",
                 "54");
@@ -209,7 +210,17 @@ void addEFTEntry(PostingRun& run, std::uint8_t eftKind, const Decimal& amount)
     }
     const bool payment = eftKind == 1;
     data::PRDDEP::Record& deposit = deposits.rec();
-    const bool savings = deposit.AccountType.str() == "S";
+    // A type the file cannot carry is refused, not sent as a checking account.
+    const std::string accountType = clip(deposit.AccountType.str());
+    if (accountType != "S" && accountType != "C" && !accountType.empty()) {
+        logError(run, "EFT Entry Error, vendor " + std::to_string(vendor.VendorID) + " " +
+                          nachaShownText(vendor.VendorName.clip()) + ": PRDD:AccountType " +
+                          nachaShownText(accountType) +
+                          " is neither C (checking) nor S (savings); no EFT entry, APCheckPosting60",
+                 apCheckTag("60"));
+        return;
+    }
+    const bool savings = accountType == "S";
     NachaEntry entry;
     entry.amount = payment ? amount : Decimal(0);
     entry.transactionCode = savings ? (payment ? "32" : "33") : (payment ? "22" : "23");
@@ -282,12 +293,20 @@ void writeEFTFileStart(PostingRun& run)
     header.destinationName = run.ACHDestinationName.str();
     header.originName = run.ACHOriginName.str();
     header.referenceCode = bank.ReferenceCode.str();
-    writeRecord(run, post2, nachaFileHeaderRecord(header), "ACH - Post2 Write Error", "50");
-
     run.ACHCompanyIDPrefix = bank.CompanyIDPrefix.empty() ? std::string(" ") : bank.CompanyIDPrefix.str().substr(0, 1);
     NachaBatchHeader batch;
     batch.serviceClass = run.ACHServiceClass.str();
     batch.companyName = run.ACHCompanyName.str();
+    // The names the headers carry are folded as the entries' are, or refuse the file.
+    if (const std::optional<std::string> refusal = nachaHeaderRefusal(
+            header, batch, {"the destination name", "the origin name", "the company name"})) {
+        logError(run, "EFT File Error: " + *refusal + "; no EFT file, APCheckPosting50", apCheckTag("50"));
+        (void)post2.close();
+        (void)post2.remove();
+        return;
+    }
+    writeRecord(run, post2, nachaFileHeaderRecord(header), "ACH - Post2 Write Error", "50");
+
     batch.discretionaryData = bank.DiscretionaryData.str();
     batch.companyIdPrefix = run.ACHCompanyIDPrefix.str();
     batch.companyId = run.ACHCompanyID.str();

@@ -698,6 +698,8 @@ private:
         }
         table.rec().VoidID = static_cast<std::uint32_t>(voidNumber_);
         table.rec().Description = voids_.voidText;
+        // The reason also stands in its own field, which the receipt viewer shows.
+        table.rec().VoidReason = voids_.voidText;
         if (const int code = table.tryUpdate())
             fail("ARRcpt Write Error" + std::to_string(code) + ", ARR:ReceiptNumber=" + numberText() + " - ARrecVoid32",
                  "ARrecVoid32");

@@ -5,6 +5,7 @@
 #include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/transfer/import/ImportedItemChanges.h"
 #include "framework/BrowseQueue.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -107,21 +108,10 @@ private:
         list_->resetFromView();
     }
 
-    bool fetch(std::uint32_t id)
-    {
-        data::Table<data::INMASTER>& table = session().access<data::INMASTER>();
-        table.clear();
-        table.rec().RecordID = id;
-        return table.fetch(data::INMASTER::KeyRecordID) == 0;
-    }
-
     bool saveId(AssignedItem& item, const std::string& text)
     {
         const std::string id = upper(clip(text));
-        if (!fetch(item.recordId))
-            return false;
-        session().rec<data::INMASTER>().ItemID = id;
-        if (session().access<data::INMASTER>().update() != 0)
+        if (!renameImportedItem(session(), item.recordId, id))
             return false;
         item.itemId = id;
         return true;
@@ -145,9 +135,7 @@ private:
     void deleteCurrent()
     {
         const AssignedItem* item = current();
-        if (item == nullptr || !fetch(item->recordId))
-            return;
-        if (session().access<data::INMASTER>().remove() != 0)
+        if (item == nullptr || !removeImportedItem(session(), item->recordId))
             return;
         std::erase(wanted_, item->recordId);
         load();

@@ -15,6 +15,7 @@
 #include "cormisc/transfer/import/windows/AssignItemID.h"
 #include "cormisc/transfer/import/windows/UpdateIIFImport.h"
 #include "framework/BrowseQueue.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/core/ProcedureFailed.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -41,17 +43,26 @@ namespace corlane::cormisc {
 
 namespace {
 
+// "1 Customer Record|2 Vendor Records|" as "1 Customer Record, 2 Vendor Records".
+std::string savedList(const std::string& summary)
+{
+    std::string list;
+    std::string item;
+    for (const char c : summary + "|") {
+        if (c != '|') {
+            item += c;
+            continue;
+        }
+        if (!item.empty())
+            list += (list.empty() ? "" : ", ") + item;
+        item.clear();
+    }
+    return list;
+}
+
 constexpr const char* IIFRecordList = "?List";
 constexpr const char* IIFAccountList = "?List2";
 
-// The count line of a list: "1 Record", "1,234 Records".
-std::string iifCountLine(std::size_t count)
-{
-    std::string digits = std::to_string(count);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits + (count == 1 ? " Record" : " Records");
-}
 
 class ImportIIFWindow : public CormiscWindow {
 public:
@@ -80,6 +91,17 @@ public:
     const IIFAccounts& accounts() const { return accounts_; }
     std::string lastMessage_;
     bool failed_ = false;
+    // What the run saved for good so far, for a caller by name ("the records ..., the accounts").
+    std::string saved_;
+
+    // The next message tells of a failure.
+    void fail()
+    {
+        failed_ = true;
+        failing_ = true;
+    }
+    void recordSaved(const std::string& what) { saved_ += (saved_.empty() ? "" : "; ") + what; }
+    bool failing_ = false;
 
 protected:
     fw::Level init() override
@@ -216,6 +238,8 @@ private:
         message.icon = icon;
         message.buttons = buttons;
         message.defaultButton = defaultButton;
+        message.failure = failing_;
+        failing_ = false;
         lastMessage_ = text;
         return session().context().messages().ask(message);
     }
@@ -234,8 +258,8 @@ private:
         }
         recordList_->resetFromView();
         accountList_->resetFromView();
-        recordCount_->setText(QString::fromStdString(iifCountLine(records_.size())));
-        accountCount_->setText(QString::fromStdString(iifCountLine(accounts_.size())));
+        recordCount_->setText(QString::fromStdString(fw::recordCountText(static_cast<std::int64_t>(records_.size()))));
+        accountCount_->setText(QString::fromStdString(fw::recordCountText(static_cast<std::int64_t>(accounts_.size()))));
     }
 
     void lookUpFile()
@@ -267,7 +291,7 @@ private:
         QApplication::restoreOverrideCursor();
         tabs_->setTabEnabled(1, !accounts_.empty());
         if (!file.failure.empty()) {
-            failed_ = true;
+            fail();
             ask(file.failure, "IIF File", MessageIcon::Exclamation);
         } else if (!records_.empty()) {
             std::stable_sort(records_.begin(), records_.end(), [](const IIFRecord& a, const IIFRecord& b) {
@@ -336,19 +360,14 @@ private:
         const bool saved = started && (run.run(), run.finish());
         QApplication::restoreOverrideCursor();
         if (!saved) {
-            failed_ = true;
+            fail();
             ask(run.failure(), "Import Not Saved", MessageIcon::Exclamation);
             return;
         }
-        if (!run.insertedItems().empty()) {
+        if (!run.insertedItems().empty())
             AssignItemID(session(), environment(), run.insertedItems());
-            std::string failure;
-            if (!WriteIIFItemVendors(session(), records_, run.insertedItems(), failure)) {
-                failed_ = true;
-                ask(failure, "", MessageIcon::None);
-            }
-        }
         summary_ = run.summary();
+        recordSaved("the records " + savedList(run.summary()));
         ask("The import process has been completed.|The following records were imported:||" + run.summary(),
             "Import Complete", MessageIcon::Tick);
         records_.clear();
@@ -404,10 +423,11 @@ private:
         const bool saved = started && (run.run(), run.finish());
         QApplication::restoreOverrideCursor();
         if (!saved) {
-            failed_ = true;
+            fail();
             ask(run.failure(), "Accounts Not Imported", MessageIcon::Exclamation);
             return;
         }
+        recordSaved(replace ? "the chart of accounts, replaced" : "the accounts");
         ask("The import process has been completed.", "Process Complete", MessageIcon::Tick);
         if (ask("Do you want to also create a financial statement format|using the imported accounts?",
                 "Create Financial Statement?", MessageIcon::Question, "&Yes|&No") != 1)
@@ -436,9 +456,10 @@ private:
         const IIFStatementResult result = BuildIIFStatement(session(), accounts_, run.created(), action);
         QApplication::restoreOverrideCursor();
         if (result.built) {
+            recordSaved("the financial statement format");
             ask("The new Financial Statement Format has been created.", "Process Complete", MessageIcon::Tick);
         } else {
-            failed_ = true;
+            fail();
             ask(result.failure, "Statement Not Built", MessageIcon::Exclamation);
         }
         endAccountImport();
@@ -495,14 +516,14 @@ void ImportIIF(data::Session& session, fw::WindowEnvironment& environment)
     ImportIIFWindow window(session, environment);
     window.run();
     if (window.failed_)
-        throw fw::ProcedureFailed("the IIF import did not end well");
+        throw fw::ProcedureFailed("the IIF import did not end well", window.saved_);
 }
 
 void importIIFUnattended(fw::WindowBase& window, std::ostream& out)
 {
     auto& import = static_cast<ImportIIFWindow&>(window);
     window.press("?Preview");
-    out << "Preview: " << iifCountLine(import.records().size()) << ", " << iifCountLine(import.accounts().size())
+    out << "Preview: " << fw::recordCountText(static_cast<std::int64_t>(import.records().size())) << ", " << fw::recordCountText(static_cast<std::int64_t>(import.accounts().size()))
         << " of accounts\n";
     if (!import.records().empty()) {
         window.press("?Import");

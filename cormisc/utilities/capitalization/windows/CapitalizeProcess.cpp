@@ -105,8 +105,8 @@ CapitalizationTally capitalsTally(const CapitalizationGroup& group, const Capita
 {
     CapitalizationTally tally;
     tally.name = group.checkBox;
-    tally.done = result.records;
-    tally.total = result.records;
+    tally.done = result.reached;
+    tally.total = result.total;
     switch (result.outcome) {
     case CapitalsOutcome::Converted: tally.outcome = CapitalizationTally::Outcome::Completed; break;
     case CapitalsOutcome::Refused: tally.outcome = CapitalizationTally::Outcome::Refused; break;

@@ -19,6 +19,7 @@
 #include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
 #include "cormisc/utilities/logtools/windows/PostLogViewers.h"
+#include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/POSTLOG.h"
 #include "framework/BrowseCellEditor.h"
 #include "framework/BrowseModel.h"
@@ -144,6 +145,9 @@ public:
     PostLogWindow(data::Session& session, fw::WindowEnvironment& environment, fw::ProcedureRegistry* registry)
         : CormiscWindow(session, environment, "BrowsePostLog"), registry_(registry)
     {
+        // The buttons read the highlighted row and its direct-deposit lines from the tables.
+        session.access<data::POSTLOG>().tryOpen();
+        session.access<data::PLDDEP>().tryOpen();
         setKeepPlacement(fw::KeepPlacement::WhenPreserved);
         setOkControl({});
         setCancelControl("CLOSE");

@@ -147,7 +147,11 @@ private:
         auto* layout = new QVBoxLayout(&frame);
         list_ = new QListWidget(&frame);
         setEquate(*list_, "?BROWSE:1");
-        list_->setFont(QFont(QStringLiteral("Lucida Console")));
+        // The bank's fixed-width lines line up in a fixed-pitch font, whichever the machine has.
+        QFont fixedPitch(QStringLiteral("Lucida Console"));
+        fixedPitch.setStyleHint(QFont::Monospace);
+        fixedPitch.setFixedPitch(true);
+        list_->setFont(fixedPitch);
         list_->setMinimumSize(list_->fontMetrics().horizontalAdvance(QString(DirectDepositLineLength + 4, 'M')),
                               list_->fontMetrics().height() * 14);
         layout->addWidget(list_);

@@ -17,7 +17,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/BrowseModel.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/KeyCodes.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
@@ -558,6 +558,7 @@ private:
             return fw::Level::Benign;
         }
         take();
+        labelTransactionPeriod(session(), line_);
         settleTransactionLine(line_, session().globals().COSTCODELEN);
         if (line_.SubsidiaryID.clip() == "E")
             line_.SubsidiaryCode = std::string(line_.EquipmentID.padded()) + std::string(line_.CostCategory.clip());

@@ -21,7 +21,7 @@
 #include "cormisc/utilities/moves/windows/UpdateMoveHistory.h"
 #include "cormisc/utilities/moves/windows/UpdateMoveHistoryEQ.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
-#include "framework/BrowseRecordCount.h"
+#include "framework/core/BrowseRecordCount.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
@@ -690,7 +690,11 @@ private:
         takeEntries();
         std::unique_ptr<HistoryMove> move = moveOfTab(tab);
         move->progress().setListener(listener);
-        const HistoryMove::Outcome outcome = move->run();
+        std::optional<PreviewedPostingReports> reports;
+        if (printer_ != nullptr)
+            reports.emplace(session_, environment_, *printer_);
+        const HistoryMove::Outcome outcome =
+            move->run(movedTransactionsReport(session_, data_, reports ? &*reports : nullptr));
         fillCodePairs();
         fillCategoryPairs();
         if (outcome != HistoryMove::Outcome::Moved) {
@@ -699,10 +703,7 @@ private:
                     control->setFocus();
             return false;
         }
-        std::optional<PreviewedPostingReports> reports;
-        if (printer_ != nullptr)
-            reports.emplace(session_, environment_, *printer_);
-        finishHistoryMove(session_, module_, data_, *move, reports ? &*reports : nullptr);
+        finishHistoryMove(session_, module_, *move);
         if (tab == AccountTab && oneAccount_)
             session_.globals().ACCOUNTFIELD = "Completed";
         return true;

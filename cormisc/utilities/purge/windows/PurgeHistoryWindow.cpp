@@ -19,6 +19,7 @@
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Decimal.h"
@@ -121,6 +122,7 @@ struct PurgeControls {
     QLabel* oldRecordTotal = nullptr;
     QLabel* recordsRead = nullptr;
     QLabel* newRecordTotal = nullptr;
+    QLabel* newRecordPrompt = nullptr; // "Number of Records Purged:" while the ledger purge runs
     QLabel* accountDesc = nullptr;
 };
 
@@ -350,7 +352,9 @@ void buildPurgeControls(QWidget& frame, QVBoxLayout& extras, PurgeControls& c)
     progress->addRow(c.processDescription);
     progress->addRow(QStringLiteral("Number of Records in Original File:"), c.oldRecordTotal);
     progress->addRow(QStringLiteral("Number of Records Read:"), c.recordsRead);
-    progress->addRow(QStringLiteral("Number of Records in New File:"), c.newRecordTotal);
+    c.newRecordPrompt = new QLabel(QString::fromUtf8(NewRecordTotalPrompt), c.progressGroup);
+    fw::WindowBase::setEquate(*c.newRecordPrompt, "?PROMPT14");
+    progress->addRow(c.newRecordPrompt, c.newRecordTotal);
     progress->addRow(c.accountDesc);
     c.progressGroup->hide();
     extras.addWidget(c.progressGroup);
@@ -498,6 +502,7 @@ void showPurgeCounters(PurgeControls& c, const PurgeCounters& counters)
     c.oldRecordTotal->setText(QString::number(counters.oldRecordTotal));
     c.recordsRead->setText(QString::number(counters.recordsRead));
     c.newRecordTotal->setText(QString::number(counters.newRecordTotal));
+    c.newRecordPrompt->setText(purgeQt(counters.newRecordPrompt));
     c.accountDesc->setText(purgeQt(counters.accountDesc));
 }
 
@@ -659,7 +664,11 @@ int PurgeHistory(data::Session& session, fw::WindowEnvironment& environment, con
         else if (controls.module->currentText() == QStringLiteral("Accounts Payable"))
             ManualPurgeAP(session, environment);
     });
-    return window.run();
+    const int ended = window.run();
+    // A purge refused for a right the user lacks is no purge: its caller hears of it.
+    if (run.refusedRight())
+        throw fw::ProcedureFailed("the purge needs a right the user does not have");
+    return ended;
 }
 
 void registerPurgeProcedures(fw::ProcedureRegistry& registry)

@@ -8,6 +8,7 @@
 #include "cormisc/utilities/recalculation/RecalcEquipment.h"
 #include "cormisc/utilities/recalculation/RecalcGLBal.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
+#include "framework/core/ProcedureFailed.h"
 #include "runtime/MessagePort.h"
 
 #include <QApplication>
@@ -16,6 +17,12 @@
 #include <QVBoxLayout>
 
 namespace corlane::cormisc {
+
+void endSilentRebuild(const UtilityWindow& window)
+{
+    if (window.silentWorkFailed())
+        throw fw::ProcedureFailed("the totals were not rebuilt");
+}
 
 int RecalcGLBal(data::Session& session, fw::WindowEnvironment& environment)
 {
@@ -32,7 +39,9 @@ int RecalcGLBal(data::Session& session, fw::WindowEnvironment& environment)
         run.run();
         return !run.refused(); // held tables leave the window open as it was
     });
-    return window.run();
+    const int response = window.run();
+    endSilentRebuild(window);
+    return response;
 }
 
 namespace {
@@ -110,7 +119,9 @@ int RecalcEquipment(data::Session& session, fw::WindowEnvironment& environment)
     reset->setChecked(byDefault);
     reset->setVisible(!byDefault);
     window.extras().addWidget(reset);
-    return window.run();
+    const int response = window.run();
+    endSilentRebuild(window);
+    return response;
 }
 
 int PayrollAccruals(data::Session& session, fw::WindowEnvironment& environment)

@@ -7,7 +7,9 @@
 //                "Automatic" presses "&Proceed" itself and commits without asking. The check box
 //                "Reset Cumulative Totals" shows when a period is locked.
 //   PayrollAccruals  no title and no buttons: the accruals run as the window opens and close it.
-// Each answers the window's response, also left in GLOBALRESPONSE.
+// Each answers the window's response, also left in GLOBALRESPONSE. A silent call that could not
+// rebuild (another station holds the tables) closes its window after the message and throws
+// fw::ProcedureFailed, so that its caller is told.
 
 namespace corlane::data {
 class Session;
@@ -18,6 +20,11 @@ class WindowEnvironment;
 }
 
 namespace corlane::cormisc {
+
+class UtilityWindow;
+
+// Throws fw::ProcedureFailed after a silent call whose work was not done.
+void endSilentRebuild(const UtilityWindow& window);
 
 int RecalcGLBal(data::Session& session, fw::WindowEnvironment& environment);
 int RecalcEquipment(data::Session& session, fw::WindowEnvironment& environment);

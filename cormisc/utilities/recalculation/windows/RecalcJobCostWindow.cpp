@@ -5,6 +5,7 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/recalculation/RecalcJobCost.h"
 #include "cormisc/utilities/recalculation/windows/JobSelectionPage.h"
+#include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -194,7 +195,9 @@ int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
         if (what->option == &JobCostOptions::recalcClosedJobs)
             closedJobs = box;
     window.onAccepted("?RECALCCLOSEDJOBS", [&jobs, closedJobs] { jobs->followRecalcClosedJobs(closedJobs->isChecked()); });
-    return window.run();
+    const int response = window.run();
+    endSilentRebuild(window);
+    return response;
 }
 
 } // namespace corlane::cormisc

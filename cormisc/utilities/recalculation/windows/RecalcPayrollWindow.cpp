@@ -185,7 +185,7 @@ RecalcPayrollOptions optionsOf(const PayrollControls& c, bool silent)
 {
     RecalcPayrollOptions options;
     if (silent) {
-        options.autoRun = true; // every year, every employee, by check date, overrides kept
+        options.autoRun = true; // the current year, every employee, by check date, overrides kept
         return options;
     }
     options.selectedYears = c.selectedYears->isChecked();

@@ -77,6 +77,7 @@ protected:
 TEST_F(AccountingReports, PrintsTheBalanceBackFiguresAsTheyStand)
 {
     c.module.figures.arTrade = {"(1200) Accounts Receivable", money("1100.00"), money("1000.00"), money("100.00")};
+    c.module.figures.calculated = true;
     c.module.APARPeriodText = "As of Fiscal Period 4 (Period 4)";
     const PostingStepResult result = PrintBalBack(c.session(), c.module, nullptr);
     EXPECT_FALSE(result.failed()) << result.text;
@@ -84,6 +85,19 @@ TEST_F(AccountingReports, PrintsTheBalanceBackFiguresAsTheyStand)
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(c.company.globals.REPORTFILTER.str(), "Balance Back Overview");
     EXPECT_EQ(c.company.globals.PDFFILENAME.str(), pdf.string());
+}
+
+// Called by name without the overview's window there are no figures: nothing prints, the user is
+// told so and no file name is handed back.
+TEST_F(AccountingReports, WithoutCalculatedFiguresTheBalanceBackPrintsNothingAndNamesNoFile)
+{
+    c.company.port.answer(1);
+    EXPECT_FALSE(PrintBalBack(c.session(), c.module, nullptr).failed());
+    EXPECT_FALSE(std::filesystem::exists(c.company.folders().data / BalanceBackPdf));
+    EXPECT_EQ(c.company.globals.PDFFILENAME.str(), "");
+    ASSERT_EQ(c.company.port.shown().size(), 1u);
+    // "Nothing to Print." or, previewing, "Nothing to Preview."
+    EXPECT_EQ(c.company.port.shown()[0].text.rfind("Nothing to Pr", 0), 0u) << c.company.port.shown()[0].text;
 }
 
 // Every row of the three groups prints its account text and its three figures side by side,
@@ -110,6 +124,7 @@ TEST_F(AccountingReports, PrintsEachRowsFiguresBesideItsLabel)
     f.burden = {"(1460) Burden Work in Progress", money("1000000.00"), money("999999.99"), money("0.01")};
     f.glJobCostTotal = money("1013546.75");
     f.jobCostTotal = money("1013568.04");
+    f.calculated = true;
     c.module.APARPeriodText = "As of Fiscal Period 4 (Period 4)";
     c.module.JobPeriodText = "Fiscal Periods from 2 (Period 2) to 4 (Period 4)";
     ASSERT_FALSE(PrintBalBack(c.session(), c.module, nullptr).failed());

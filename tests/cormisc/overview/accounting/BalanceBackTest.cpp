@@ -656,6 +656,43 @@ TEST_F(BalanceBack, SumsTheDepartmentsOfAJobAccount)
               money("100.00"));
 }
 
+// In a range, each department variant of a job account gives its activity from the range's first
+// period to its last: its balance at the end less its opening balance of the first period.
+TEST_F(BalanceBack, ARangeTakesEachDepartmentsActivityOfItsPeriods)
+{
+    c.setup([](data::SYSTEMS::Record& row) {
+        row.UseDepartments = 1;
+        row.DepartmentSegment = 2;
+        row.AccountSegment1Length = 4;
+        row.AccountSegment2Length = 2;
+    });
+    c.account("141000", "X", "Labor - Open Jobs");
+    c.account("141010", "X", "Labor - Open Jobs East");
+    c.balance("141000", 3, "100.00", "700.00"); // opening 600.00
+    c.balance("141000", 5, "50.00", "900.00");
+    c.balance("141010", 3, "10.00", "40.00"); // opening 30.00
+    c.balance("141010", 5, "5.00", "65.00");
+    BalanceBackSelection selection = c.module.selection;
+    selection.fpFrom = 3;
+    selection.fpTo = 5;
+    EXPECT_EQ(GetControlAccountBalance(c.session(), selection, "141000", true, true).balance, money("335.00"));
+}
+
+// A line dated on the as-of date itself belongs to the balance as of that date.
+TEST_F(BalanceBack, ABalanceAsOfADateCountsTheLinesOfThatDay)
+{
+    c.balance("1200", CurrentPeriod - 1, "0", "1000.00");
+    c.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.FiscalPeriod = Decimal(CurrentPeriod);
+        row.TransDate = makeDate(6, 15, 2027);
+        row.Amount = money("40.00");
+    });
+    BalanceBackSelection selection = c.module.selection;
+    selection.asOfDate = makeDate(6, 15, 2027);
+    EXPECT_EQ(GetControlAccountBalance(c.session(), selection, "1200", false, false).balance, money("1040.00"));
+}
+
 // A balance beyond eleven digits stays whole.
 TEST_F(BalanceBack, KeepsLargeControlBalancesExact)
 {
@@ -904,6 +941,7 @@ struct JobLineCase {
     const char* material;
     const char* income;
     std::uint16_t fpTo = 5;
+    std::uint16_t closedPeriod = 6; // the period job 2702 was closed in
 };
 
 class BalanceBackJobLines : public BalanceBack, public ::testing::WithParamInterface<JobLineCase> {};
@@ -917,6 +955,7 @@ TEST_P(BalanceBackJobLines, CountsEachLineWhereItBelongsOrLeavesItOut)
             row.RecordID = ++recordId;
             row.JobID = id;
             row.Closed = static_cast<std::uint8_t>(closed);
+            row.ClosedPeriod = closed != 0 ? p.closedPeriod : 0;
         });
     c.arInvoice(50, 4, "100.00", [](data::ARINV::Record& row) { row.Type = 3; });
     c.arInvoice(51, 4, "100.00");
@@ -1001,8 +1040,14 @@ INSTANTIATE_TEST_SUITE_P(
         JobLineCase{"CostTypeInLowerCase", [](data::GLTRANS::Record& r) { r.CostType = "l"; }, "0", "7.00", "0"},
         JobLineCase{"DebitInLowerCase", [](data::GLTRANS::Record& r) { r.CreditDebit = "d"; }, "-100.00", "7.00",
                     "0"},
-        JobLineCase{"ClosedJobOfAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "100.00", "7.00",
-                    "0"},
+        // A range that ends before the current period counts a job closed after the range and
+        // skips one closed by its end.
+        JobLineCase{"JobClosedAfterAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "100.00",
+                    "7.00", "0"},
+        JobLineCase{"JobClosedAtTheEndOfAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0",
+                    "7.00", "0", 5, 5},
+        JobLineCase{"JobClosedWithinAnEarlierRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0", "7.00",
+                    "0", 5, 4},
         JobLineCase{"ClosedJobOfTheCurrentRange", [](data::GLTRANS::Record& r) { r.JobID = "2702"; }, "0", "7.00", "0",
                     6}),
     [](const ::testing::TestParamInfo<JobLineCase>& testCase) { return std::string(testCase.param.name); });

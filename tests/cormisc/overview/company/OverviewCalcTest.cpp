@@ -5,6 +5,8 @@
 
 #include "cordata/FaultInjector.h"
 #include "cordata/Transaction.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/NETUSER.h"
 #include "cordata/tables/OVDATA.h"
 #include "cordata/tables/OVPROFIT.h"
 #include "cormisc/overview/company/OverviewCalc.h"
@@ -95,6 +97,62 @@ TEST_F(OverviewCalcTest, StoresTheFiguresAndTheProfitOfThisRun)
     ASSERT_EQ(systems.setStored(), 0);
     ASSERT_EQ(systems.tryNext(), 0);
     EXPECT_EQ(systems.rec().OverviewDate, Today);
+}
+
+// Customer 1 billed last year, 2 in this period, 3 earlier this year; vendor 1's invoice is not
+// yet due, vendor 2's is ten days late.
+TEST_F(OverviewCalcTest, EachCustomersMonthAndYearFlagsAndEachVendorsCurrentAndFirstLateFlags)
+{
+    test.addCustomer(3);
+    test.addARInvoice({.id = 2, .customer = 2, .amount = "10.00", .dueOffset = 5, .periodPosted = CurrentPeriod,
+                       .invoiceDate = makeDate(3, 1, 2027)});
+    test.addARInvoice({.id = 3, .customer = 3, .amount = "10.00", .dueOffset = 5, .periodPosted = 1,
+                       .invoiceDate = makeDate(1, 10, 2027)});
+    test.addVendor(2);
+    test.addAPInvoice({.id = 2, .vendor = 2, .approved = "30.00", .dueOffset = -10});
+    ASSERT_EQ(run(), OverviewCalcResult::Stored);
+
+    const struct {
+        std::uint32_t customer;
+        std::uint8_t mtd;
+        std::uint8_t ytd;
+    } customers[] = {{1, 0, 0}, {2, 1, 1}, {3, 0, 1}};
+    for (const auto& c : customers) {
+        EXPECT_EQ(customer(c.customer).Mtd, c.mtd) << c.customer;
+        EXPECT_EQ(customer(c.customer).YtdFlag, c.ytd) << c.customer;
+    }
+    data::Table<data::APVENDOR>& vendors = test.session().access<data::APVENDOR>();
+    const struct {
+        std::int32_t vendor;
+        std::uint8_t current;
+        std::uint8_t late;
+    } expected[] = {{1, 1, 0}, {2, 0, 1}};
+    for (const auto& v : expected) {
+        vendors.clear();
+        vendors.rec().VendorID = v.vendor;
+        ASSERT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
+        EXPECT_EQ(vendors.rec().AgingCurrent, v.current) << v.vendor;
+        EXPECT_EQ(vendors.rec().Aging0, v.late) << v.vendor;
+        EXPECT_EQ(vendors.rec().Aging30, 0) << v.vendor;
+    }
+}
+
+TEST_F(OverviewCalcTest, TheUsersStationShowsNoActivityAfterTheRun)
+{
+    data::Table<data::NETUSER>& stations = test.session().access<data::NETUSER>();
+    ASSERT_EQ(stations.tryOpen(), 0);
+    stations.clear();
+    stations.rec().UserID = "DEM";
+    stations.rec().CompanyID = "DEMO";
+    stations.rec().StationID = 7;
+    stations.rec().Activity = "Calculating Overview";
+    ASSERT_EQ(stations.tryInsert(), 0);
+    ASSERT_EQ(run(), OverviewCalcResult::Stored);
+    stations.clear();
+    stations.rec().UserID = "DEM";
+    stations.rec().CompanyID = "DEMO";
+    ASSERT_EQ(stations.tryFetch(data::NETUSER::KEYUSERCOMPANY), 0);
+    EXPECT_EQ(stations.rec().Activity.clip(), "");
 }
 
 TEST_F(OverviewCalcTest, ASecondRunUpdatesTheRowOfThePeriod)

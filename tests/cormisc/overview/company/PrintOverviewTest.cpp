@@ -66,6 +66,7 @@ protected:
         test.addJob(1, "10000.00", "4000.00", "3000.00", "400.00", "3500.00");
         test.addPayroll(1, 2027, "1000.00", "0");
         EXPECT_EQ(OverviewCalc(test.session(), module.figures, "3", "0", "Overview"), OverviewCalcResult::Stored);
+        module.figuresShown = true; // as the dashboard leaves them
     }
 
     std::string print(const char* mode, const char* scope, int graphs)
@@ -230,12 +231,30 @@ TEST_F(PrintOverviewTest, ThePayrollFigureAndGraphShowOnlyToAUserWithThePayrollR
     EXPECT_EQ(rest.find("4,000.00"), std::string::npos) << rest;
 }
 
+// Called by name without the dashboard, the company overview has no figures: it prints nothing,
+// says so and hands back no file name, in every form.
+TEST_F(PrintOverviewTest, WithoutTheDashboardsFiguresItPrintsNothingAndNamesNoFile)
+{
+    for (const char* scope : {"O", "R", "P"}) {
+        OverviewModule alone;
+        test.company.globals.REPORTFILTER = "Company Overview";
+        test.company.globals.ACCOUNTFIELD = scope;
+        test.company.port.answer(1);
+        EXPECT_FALSE(PrintOverview(test.session(), alone, nullptr).failed()) << scope;
+        EXPECT_FALSE(std::filesystem::exists(pdfFolder.path() / OverviewReportPdf)) << scope;
+        EXPECT_EQ(test.company.globals.PDFFILENAME.str(), "") << scope;
+        ASSERT_FALSE(test.company.port.shown().empty()) << scope;
+        EXPECT_EQ(test.company.port.shown().back().text.rfind("Nothing to Print", 0), 0u) << scope;
+    }
+}
+
 TEST_F(PrintOverviewTest, AnyOtherModePrintsNothing)
 {
     test.company.globals.REPORTFILTER = "Something Else";
     test.company.port.answer(1);
     EXPECT_FALSE(PrintOverview(test.session(), module, nullptr).failed());
     EXPECT_FALSE(std::filesystem::exists(pdfFolder.path() / OverviewReportPdf));
+    EXPECT_EQ(test.company.globals.PDFFILENAME.str(), "");
     ASSERT_EQ(test.company.port.shown().size(), 1u);
     EXPECT_EQ(test.company.port.shown()[0].text.rfind("Nothing to Print", 0), 0u) << test.company.port.shown()[0].text;
 }

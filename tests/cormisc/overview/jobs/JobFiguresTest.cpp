@@ -99,6 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "0", "10000", "50000", "0", "0"}),
     testing::CaseName());
 
+// A job carried over with its earlier years' figures: the current year takes them off. The
+// markup stands on the budget, the projected variance's percent on the budget and the current
+// variance's on the budget earned so far (half of it, at 40,000 of a projected 80,000).
+TEST(JobFigures, TheCurrentYearTakesThePriorYearsOffAndEachPercentStandsOnItsOwnBase)
+{
+    JobOverviewCompany company;
+    data::JCHEADER::Record job = company.job("120000", "0", "45000");
+    job.PriorYearsCost = amount("10000");
+    job.PriorYearsProfit = amount("2000");
+    job.PriorYearsBillings = amount("15000");
+    company.costLine("01-100", 'L', "100000", "40000", "80000", nullptr, "-5000");
+    const JobFigures f = computeFigures(company, job);
+    EXPECT_EQ(f.currentYearCost, amount("30000"));
+    EXPECT_EQ(f.grossProfitToDate, amount("20000"));
+    EXPECT_EQ(f.currentYearProfit, amount("18000"));
+    EXPECT_EQ(f.currentYearBillings, amount("30000"));
+    EXPECT_EQ(f.earnedCurrentYear, amount("48000"));
+    EXPECT_EQ(f.percentMarkup, amount("20.00"));
+    const JobTypeSums& labour = f.types[0];
+    EXPECT_EQ(labour.projectedVariancePercent, amount("20"));
+    EXPECT_EQ(labour.currentVariancePercent, amount("-10"));
+}
+
 TEST(JobFigures, SumByCostTypeAndCountAnUnknownTypeOnlyInTheJobTotals)
 {
     JobOverviewCompany company;

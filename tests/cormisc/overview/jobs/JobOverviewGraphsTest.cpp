@@ -70,6 +70,49 @@ TEST(JobCostTypeGraphs, DrawProjectedBarsRedAboveTheirBudgetInAmountsAndInPercen
     EXPECT_EQ(percent.series[1].points[0].value, 100.0);
     EXPECT_EQ(percent.series[0].points[1].value, 0.0);
     EXPECT_EQ(percent.series[2].points[1].color, report::NoColor);
+    // Each bar is named by the cost type whose figures it draws, in both graphs and every series.
+    const std::vector<std::string> names = {"Labor", "Material", "Subcontract", "Equipment", "General", "Burden"};
+    for (const report::Chart* chart : {&amounts, &percent})
+        for (const report::ChartSeries& series : chart->series) {
+            ASSERT_EQ(series.points.size(), names.size());
+            for (std::size_t type = 0; type < names.size(); ++type)
+                EXPECT_EQ(series.points[type].name, names[type]) << chart->title << " " << series.name;
+        }
+    EXPECT_EQ(amounts.series[0].points[1].value, 50.0); // Material's cost under "Material"
+}
+
+// Each bar of the two cost-type graphs is named by the type whose figures it draws: the material
+// bars draw material's cost, budget and projection, whatever other rows the cost information
+// list holds between the types (its man hours).
+TEST(JobCostTypeGraphs, NameEachBarByTheTypeWhoseFiguresItDraws)
+{
+    JobOverviewCompany company;
+    const data::JCHEADER::Record job = company.job("100000");
+    company.costLine("01-100", 'L', "1000", "600", "1200");
+    company.costLine("02-100", 'M', "400", "100", "100");
+    company.costLine("03-100", 'S', "2000", "500", "500");
+    JobCalculation calculation;
+    JobFigures figures;
+    ASSERT_EQ(LoadJobCalculation(company.session(), job, 0, company.calculation(), calculation), 0);
+    ASSERT_EQ(ComputeJobFigures(company.session(), job, calculation, figures), 0);
+    const char* const names[] = {"Labor", "Material", "Subcontract", "Equipment", "General", "Burden"};
+    const double cost[] = {600, 100, 500, 0, 0, 0};
+    const double budget[] = {1000, 400, 2000, 0, 0, 0};
+    const report::Chart amounts = jobCostTypeAmountGraph(job, figures);
+    const report::Chart percent = jobCostTypePercentGraph(job, figures);
+    for (const report::Chart* chart : {&amounts, &percent}) {
+        ASSERT_EQ(chart->series.size(), 3U);
+        for (const report::ChartSeries& series : chart->series) {
+            ASSERT_EQ(series.points.size(), 6U);
+            for (std::size_t type = 0; type < 6; ++type)
+                EXPECT_EQ(series.points[type].name, names[type]) << chart->title << " " << series.name;
+        }
+    }
+    for (std::size_t type = 0; type < 6; ++type) {
+        EXPECT_EQ(amounts.series[0].points[type].value, cost[type]) << names[type];
+        EXPECT_EQ(amounts.series[1].points[type].value, budget[type]) << names[type];
+    }
+    EXPECT_DOUBLE_EQ(percent.series[0].points[1].value, 25.0); // material: 100 of 400
 }
 
 TEST(JobCostCodeGraphTest, ShowsThePageItIsGivenNamedByCodeAndDescription)

@@ -67,7 +67,7 @@ TEST_F(PayablesOverviewListTest, RowsCarryTheirVendorOpenAmountAndIcons)
     ASSERT_EQ(loadPayablesOverviewList(c.session(), false, Today, rows), 0);
     ASSERT_EQ(rows.size(), 6U);
     EXPECT_EQ(rows[0].vendorName, "Harbor Steel Supply");
-    EXPECT_EQ(rows[0].openAmount, Decimal()); // 1,000.00 less 980.00 paid and 20.00 taken
+    EXPECT_EQ(rows[0].openAmount, money("20.00")); // 1,000.00 less 980.00 paid: the 20.00 taken stays
     EXPECT_EQ(rows[2].holdIcon, IconHeld);     // held and voided
     EXPECT_EQ(rows[3].holdIcon, IconVoid);
     EXPECT_EQ(rows[2].vendorName, "Acme Lumber");

@@ -89,6 +89,7 @@ TEST_F(PrintOverview3Test, AnyOtherLayoutPrintsNothing)
     company.rows.company.port.answer(1); // the empty report's note, when the frame shows one
     EXPECT_FALSE(PrintOverview3(company.session(), {}, nullptr).failed());
     EXPECT_FALSE(std::filesystem::exists(pdfFolder.path() / OverviewReportPdf));
+    EXPECT_EQ(company.rows.company.globals.PDFFILENAME.str(), "") << "no file is handed back";
     const std::string text = print(PayrollOverviewLayout, {}); // the next print is whole again
     EXPECT_NE(text.find("Total Gross Pay"), std::string::npos);
 }

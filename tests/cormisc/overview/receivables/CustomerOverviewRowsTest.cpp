@@ -132,8 +132,9 @@ TEST(CustomerOverviewRows, TheListsPassCountsEveryFieldOfTheInvoicesAndReceiptsA
     EXPECT_EQ(row.figures.aging[0], money("427.00"));
     EXPECT_EQ(row.figures.currentOpen, money("50.00"));
     EXPECT_EQ(row.figures.openRetention, money("304.00"));
-    // 1,000.00 less 128.00, 256.00 and 492.00 leaves 124.00 unapplied.
-    EXPECT_EQ(row.figures.amountOpen, money("353.00"));
+    // 477.00 open on the invoices less the receipt's 380.00 unapplied (1,000.00 less 128.00 and
+    // 492.00; the card fee of 256.00 was charged on top of the amount).
+    EXPECT_EQ(row.figures.amountOpen, money("97.00"));
 }
 
 class CustomerOverviewFlag : public ::testing::TestWithParam<int> {};

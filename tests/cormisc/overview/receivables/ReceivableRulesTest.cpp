@@ -181,7 +181,8 @@ TEST(ReceivableRules, AReceiptLeavesUnappliedWhatItsApplicationsDidNotTake)
     };
     const std::vector<Case> cases = {
         {"500.00", "0", "0", 0, "300.00", "200.00"},
-        {"1030.00", "0", "30.00", 0, "1000.00", "0.00"},
+        {"1000.00", "0", "30.00", 0, "1000.00", "0.00"}, // the card fee came on top of the amount
+        {"1000.00", "0", "30.00", 0, "600.00", "400.00"},
         {"600.00", "100.00", "0", 0, "300.00", "200.00"},
         {"500.00", "0", "0", 1, "0", "0.00"}, // miscellaneous: never counts
     };

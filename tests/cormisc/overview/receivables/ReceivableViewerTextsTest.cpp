@@ -73,17 +73,21 @@ TEST(ReceivableViewerTexts, AMiscellaneousReceiptNamesWhatItWasChargedTo)
 TEST(ReceivableViewerTexts, AReceiptsCardFeeAndOpenAmount)
 {
     data::ARRCPT::Record receipt{};
-    receipt.Amount = money("1030.00");
+    // The amount is what the invoices were paid; the fee was charged to the card on top of it.
+    receipt.Amount = money("1000.00");
     receipt.CreditCardFee = money("30.00");
-    receipt.RefundAmount = money("100.00");
-    ReceiptAmounts amounts = receiptAmounts(receipt, money("600.00"));
+    ReceiptAmounts amounts = receiptAmounts(receipt, money("1000.00"));
     EXPECT_TRUE(amounts.showsCardFee);
+    EXPECT_EQ(amounts.open, money("0.00"));
     EXPECT_EQ(amounts.cardNet, money("1000.00"));
+    EXPECT_EQ(amounts.cardCharged, money("1030.00"));
+    receipt.RefundAmount = money("100.00");
+    amounts = receiptAmounts(receipt, money("600.00"));
     EXPECT_EQ(amounts.open, money("300.00"));
     receipt.CreditCardFee = Decimal();
     amounts = receiptAmounts(receipt, money("600.00"));
     EXPECT_FALSE(amounts.showsCardFee);
-    EXPECT_EQ(amounts.open, money("330.00"));
+    EXPECT_EQ(amounts.open, money("300.00"));
 }
 
 TEST(ReceivableViewerTexts, TheReconciledTotalCountsRetentionWithTheAmount)

@@ -112,6 +112,7 @@ TEST_F(PrintOverview2Test, AnotherReportFilterPrintsNothing)
     company.company.port.answer(1); // the empty report's note, when the frame shows one
     EXPECT_FALSE(PrintOverview2(company.session(), module, nullptr).failed());
     EXPECT_FALSE(std::filesystem::exists(pdfFolder.path() / OverviewReportPdf));
+    EXPECT_EQ(company.company.globals.PDFFILENAME.str(), "") << "no file is handed back";
 }
 
 } // namespace

@@ -66,6 +66,16 @@ protected:
 
     std::string pending() { return PostingsInProgress(posting.dataFolder(), "ABC").pending(); }
 
+    // The user's line of "PostPDF.ini" as it stands in the file.
+    std::string pendingLine()
+    {
+        std::ifstream file(posting.dataFolder() / "PostPDF.ini");
+        for (std::string line; std::getline(file, line);)
+            if (line.rfind("ABC=", 0) == 0)
+                return line;
+        return {};
+    }
+
     // The text of the archived PDF of `files`, read from the row's archive.
     std::string archivedText(std::int64_t row, const std::string& files)
     {
@@ -216,7 +226,20 @@ TEST_F(MergePostingPdfsTest, CompletesAnInterruptedMergeAndThenMergesTheCurrentR
     EXPECT_EQ(members.size(), 2u);
     EXPECT_TRUE(testsupport::entriesOf(posting.pdfFolder()).empty());
     EXPECT_EQ(pending(), "None");
+    EXPECT_EQ(pendingLine(), "ABC=None");
     EXPECT_EQ(posting.globals().CONFIRMATIONNO.str(), RunNumber);
+}
+
+// A run's full number starts with a blank; the user's line holds it without, and "None" after.
+TEST_F(MergePostingPdfsTest, TheUsersLineHoldsTheNumberAndThenNoneWithoutABlank)
+{
+    std::string errorText;
+    PostingsInProgress marks(posting.dataFolder(), "ABC");
+    ASSERT_EQ(marks.markMerge(" C26CUF37J", "03Cl7W", errorText), 0) << errorText;
+    EXPECT_EQ(pendingLine(), "ABC=C26CUF37J");
+    EXPECT_EQ(fullConfirmationNo(marks.pending()), " C26CUF37J");
+    ASSERT_EQ(marks.unmarkMerge(" C26CUF37J", errorText), 0) << errorText;
+    EXPECT_EQ(pendingLine(), "ABC=None");
 }
 
 TEST_F(MergePostingPdfsTest, AnInterruptedMergeWithoutAFinishedRowOnlyRemovesItsFiles)
@@ -232,6 +255,7 @@ TEST_F(MergePostingPdfsTest, AnInterruptedMergeWithoutAFinishedRowOnlyRemovesIts
     EXPECT_TRUE(testsupport::entriesOf(posting.pdfFolder()).empty());
     EXPECT_FALSE(fs::exists(posting.dataFolder() / "PLG000000.tps"));
     EXPECT_EQ(pending(), "None");
+    EXPECT_EQ(pendingLine(), "ABC=None");
 }
 
 TEST_F(MergePostingPdfsTest, AHistoryMoveMergesIntoItsOwnRowEvenAfterAnUndoneRun)

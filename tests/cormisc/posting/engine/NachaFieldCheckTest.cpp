@@ -1,8 +1,10 @@
 // The payee's fields of a NACHA entry checked before the entry is built: texts folded to the
 // bank's characters where the fold is unambiguous and refused where it is not, account numbers
-// and routing numbers taken as they stand or refused, never cut or given a check digit.
+// and routing numbers taken as they stand or refused, never cut or given a check digit; the names
+// of the file and batch headers folded the same way, and every record of 94 characters.
 
 #include "cormisc/posting/engine/NachaFieldCheck.h"
+#include "cormisc/posting/engine/NachaRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,47 @@ TEST(NachaFieldCheck, RefusesTheFirstFieldTheBankCannotTakeAndLeavesAGoodEntryAs
             EXPECT_EQ(entry.receiverName, "Renee Dube");
         }
     }
+}
+
+TEST(NachaFieldCheck, TheHeadersNamesAreFoldedOrRefuseTheFileAndTheRecordsKeepTheirLength)
+{
+    const NachaHeaderFieldNames names{"the destination name", "the origin name", "the company name"};
+    const struct {
+        const char* destination;
+        const char* origin;
+        const char* company;
+        const char* refusal; // nullptr: the headers go folded
+    } cases[] = {
+        {"First Builders Bank", "Compa\u00f1\u00eda Construcci\u00f3n", "Compa\u00f1\u00eda", nullptr},
+        {"Banque R\u00e9gionale", "Prairie Builders", "Prairie Builders", nullptr},
+        {"First Builders Bank", "Prairie\u20ac Builders", "Prairie Builders",
+         "the origin name Prairie\u20ac Builders holds \u20ac, which a bank file cannot carry"},
+        {"First Builders Bank", "Prairie Builders", "North\nWest", "the company name North[line break]West holds a line break"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.origin);
+        NachaFileHeader header{"091000019", "1123456789", 0, 0, c.destination, c.origin, "AP000001"};
+        NachaBatchHeader batch{.serviceClass = "220", .companyName = c.company, .companyId = "123456789"};
+        const NachaFileHeader before = header;
+        const std::optional<std::string> refusal = nachaHeaderRefusal(header, batch, names);
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(refusal.value_or("(none)"), c.refusal);
+            EXPECT_EQ(header.originName, before.originName) << "a refused file leaves its names";
+            continue;
+        }
+        ASSERT_EQ(refusal, std::nullopt);
+        EXPECT_EQ(nachaFileHeaderRecord(header).size(), 94u) << nachaFileHeaderRecord(header);
+        EXPECT_EQ(nachaBatchHeaderRecord(batch).size(), 94u) << nachaBatchHeaderRecord(batch);
+    }
+    NachaFileHeader header;
+    header.destinationName = "Banque R\u00e9gionale";
+    header.originName = "Compa\u00f1\u00eda";
+    NachaBatchHeader batch;
+    batch.companyName = "Compa\u00f1\u00eda";
+    ASSERT_EQ(nachaHeaderRefusal(header, batch, names), std::nullopt);
+    EXPECT_EQ(header.destinationName, "Banque Regionale");
+    EXPECT_EQ(header.originName, "Compania");
+    EXPECT_EQ(batch.companyName, "Compania");
 }
 
 } // namespace

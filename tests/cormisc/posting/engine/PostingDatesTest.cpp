@@ -1,7 +1,8 @@
 // The posting engine refuses a run whose dates lie outside the company's fiscal calendar before
 // anything is posted: the check dates a caller hands a check run (a check in 1800 or in 9900),
 // the effective date of the posting control, and the dates of the tagged batches' rows (an
-// invoice in the year 12752). The refusal names the date and the calendar's bounds.
+// invoice in the year 12752, a journal line without a date). The refusal names the date and the
+// calendar's bounds.
 
 #include "FakeRunEndings.h"
 #include "PostingTestCompany.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -85,6 +87,22 @@ public:
         table.clear();
         fill(table.rec());
         ASSERT_EQ(table.insert(), 0);
+    }
+
+    // Entry 5 of batch 1: line 40 dated within the calendar, then line `line` dated `date`.
+    void addJournalEntry(std::int32_t line, Date date)
+    {
+        add<data::GLTRANSGROUP>([](data::GLTRANSGROUP::Record& row) {
+            row.GroupID = 5;
+            row.BatchID = "1";
+        });
+        for (const std::pair<std::int32_t, Date>& dated : {std::pair{std::int32_t{40}, makeDate(6, 1, 2026)},
+                                                             std::pair{line, date}})
+            add<data::GLTRANSB>([&dated](data::GLTRANSB::Record& row) {
+                row.RecordID = dated.first;
+                row.GroupID = 5;
+                row.TransDate = dated.second;
+            });
     }
 
     PostingCompany posting;
@@ -179,23 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "The receipt date of batch receipt 501 of batch 1 7/04/2036"},
         OutsideCase{"JournalLine", PostType::GeneralLedger + PostType::ProgramStarted,
-                    [](PostingDatesTest& fixture) {
-                        fixture.add<data::GLTRANSGROUP>([](data::GLTRANSGROUP::Record& row) {
-                            row.GroupID = 5;
-                            row.BatchID = "1";
-                        });
-                        fixture.add<data::GLTRANSB>([](data::GLTRANSB::Record& row) {
-                            row.RecordID = 40;
-                            row.GroupID = 5;
-                            row.TransDate = makeDate(6, 1, 2026);
-                        });
-                        fixture.add<data::GLTRANSB>([](data::GLTRANSB::Record& row) {
-                            row.RecordID = 41;
-                            row.GroupID = 5;
-                            row.TransDate = makeDate(6, 1, 2062);
-                        });
-                    },
+                    [](PostingDatesTest& fixture) { fixture.addJournalEntry(41, makeDate(6, 1, 2062)); },
                     "The date of journal line 41 of batch 1 6/01/2062"},
+        OutsideCase{"JournalLineWithoutADate", PostType::GeneralLedger,
+                    [](PostingDatesTest& fixture) { fixture.addJournalEntry(42, 0); },
+                    "The date of journal line 42 of batch 1 day number 0"},
         OutsideCase{"TimesheetLine", PostType::Payroll,
                     [](PostingDatesTest& fixture) {
                         fixture.add<data::PRTIMHD>([](data::PRTIMHD::Record& row) {

@@ -315,11 +315,13 @@ TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldSoAndCanOnlyUndo)
     EXPECT_EQ(endings.calls, (Calls{"BrowsePostingErrors", "PrintUndoReport U", "MERGEPOSTINGPDFS"}));
 }
 
-// Told once: the question that follows offers no Finish, however often the errors are looked at,
-// and closing it without a button undoes the run.
-TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldOnceAndThenOfferedOnlyUndo)
+// Told each time he presses Finish; the question comes back whole, so a script's Undo stays the
+// third button, and closing it without a button undoes the run.
+TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldEachTimeAndAskedTheWholeQuestionAgain)
 {
     PostingRun& run = runAtItsEnd(RunState::WentThrough, 2);
+    port().expect("process is completed with ERROR(S).", "Finish");
+    port().expect("User ABC is not allowed to finish postings with errors.|", "OK");
     port().expect("process is completed with ERROR(S).", "Finish");
     port().expect("User ABC is not allowed to finish postings with errors.|", "OK");
     port().expect("process is completed with ERROR(S).", "Errors");
@@ -328,13 +330,27 @@ TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldOnceAndThenOfferedOnlyUndo)
     end(run);
 
     const std::vector<Message>& shown = port().shown();
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[0].buttons, "&Errors|&Finish|&Undo");
-    EXPECT_EQ(shown[2].buttons, "&Errors|&Undo");
-    EXPECT_EQ(shown[3].buttons, "&Errors|&Undo");
+    ASSERT_EQ(shown.size(), 6u);
+    for (const std::size_t question : {0u, 2u, 4u, 5u})
+        EXPECT_EQ(shown[question].buttons, "&Errors|&Finish|&Undo") << question;
     EXPECT_FALSE(lineKept());
     EXPECT_NE(globals().POSTTYPE, PostType::Committed);
     EXPECT_EQ(endings.calls, (Calls{"BrowsePostingErrors", "PrintUndoReport U", "MERGEPOSTINGPDFS"}));
+}
+
+TEST_F(RollbackCommitTest, AUserWithoutTheRightUndoesWithTheThirdButtonAfterBeingTold)
+{
+    PostingRun& run = runAtItsEnd(RunState::WentThrough, 2);
+    port().expect("process is completed with ERROR(S).", "Finish");
+    port().expect("User ABC is not allowed to finish postings with errors.|", "OK");
+    port().expect("process is completed with ERROR(S).", "Undo");
+
+    end(run);
+
+    EXPECT_EQ(port().shown().size(), 3u);
+    EXPECT_FALSE(lineKept());
+    EXPECT_NE(globals().POSTTYPE, PostType::Committed);
+    EXPECT_EQ(endings.calls, (Calls{"PrintUndoReport U", "MERGEPOSTINGPDFS"}));
 }
 
 TEST_F(RollbackCommitTest, AUserWithTheRightFinishesOnceHeSaysHeBackedUp)

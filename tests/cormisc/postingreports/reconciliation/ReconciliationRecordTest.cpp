@@ -130,6 +130,18 @@ TEST(ReconciliationRecord, CsvQuotesPayeesAndFieldsThatNeedIt)
               "1234,\"Smith \"\"Bob\"\" & Co\",\"Jones, Ltd\",\"A,B\",,");
 }
 
+TEST(ReconciliationRecord, CsvWritesAFormulaLookingPayeeAsTextAndANegativeAmountAsANumber)
+{
+    ReconciliationValues values = reconCheckValues();
+    values.payee = "=HYPERLINK(\"http://evil.example/\",\"x\")";
+    values.secondPayee = "+1+1";
+    values.amount = reconAmountOf("-1250.75");
+    const ReconciliationFieldList fields{reconField("PA1000LSN"), reconField("PA2000LSN"), reconField("AMT000LSY"),
+                                         reconField("USD000LSN", "@SUM(A1)")};
+    EXPECT_EQ(reconLineOf(fields, ReconciliationFileType::Csv, values),
+              "\"'=HYPERLINK(\"\"http://evil.example/\"\",\"\"x\"\")\",\"'+1+1\",-1250.75,'@SUM(A1)");
+}
+
 TEST(ReconciliationRecord, ACsvLineOfEmptyFieldsIsCommasAndNoFieldsIsBlank)
 {
     const ReconciliationFieldList empty{reconField("VOD001LSN"), reconField("UNU001LSN"), reconField("VOD001LSN")};

@@ -14,6 +14,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cormisc/transfer/import/BuildIIFStatement.h"
 #include "cormisc/transfer/import/ImportIIFAccounts.h"
+#include "cormisc/transfer/import/ImportedItemChanges.h"
 #include "cormisc/transfer/import/WriteIIFRecords.h"
 
 #include <map>
@@ -60,13 +61,13 @@ protected:
         const std::vector<std::uint32_t>& insertedItems() const { return items; }
     };
 
-    Written write(const IIFRecords& records, bool newNumbers)
+    Written write(const IIFRecords& records, bool newNumbers, bool saved = true)
     {
         WriteIIFRecords run(session(), records, newNumbers);
         EXPECT_TRUE(run.start()) << run.failure();
         run.run();
-        EXPECT_TRUE(run.finish()) << run.failure();
-        return {run.counts(), run.summary(), run.insertedItems()};
+        EXPECT_EQ(run.finish(), saved) << run.failure();
+        return {run.counts(), saved ? run.summary() : run.failure(), run.insertedItems()};
     }
 
     std::vector<std::string> importAccounts(const IIFAccounts& list, bool replace)
@@ -191,47 +192,80 @@ TEST_F(IIFWritersTest, QuickBooksNumbersAlreadyTakenAreLeftOutAndNewNumbersAreNo
               (Strings{"7 First", "8 Second"}));
 }
 
-TEST_F(IIFWritersTest, AFailedInsertEndsTheWritingAndTheSummaryCountsWhatWasWritten)
+TEST_F(IIFWritersTest, AFailedWriteAtAnyEntryUndoesTheWholeRun)
 {
-    company.port.expect("Unable to Insert ARCust.", 1);
-    data::Fault fault;
-    fault.operation = data::FaultOperation::Insert;
-    fault.table = "ARCUST";
-    fault.nth = 2;
-    data::armFault(fault);
-    const Written run = write({customer("One"), customer("Two"), vendor("Three")}, true);
-    data::disarmFault();
-    EXPECT_EQ(run.summary(), "1 Customer Record|0 Vendor Records|0 Employee Records|0 Inventory Items|");
-    EXPECT_EQ(rows<data::ARCUST>([](const data::ARCUST::Record& c) { return clip(c.CustomerName.str()); }),
-              Strings{"One"});
-    EXPECT_EQ(rows<data::APVENDOR>([](const data::APVENDOR::Record& v) { return clip(v.VendorName.str()); }),
-              Strings{});
-    EXPECT_EQ(company.port.remaining(), 0u);
+    IIFRecord bolt;
+    bolt.type = "Item";
+    bolt.itemId = "BOLT";
+    bolt.itemDescription = "Bolt";
+    bolt.itemVendor = "Three";
+    const IIFRecords records = {customer("One"), vendor("Two"), vendor("Three"), bolt};
+    struct Case {
+        const char* what;
+        data::FaultOperation operation;
+        const char* table;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"the first entry", data::FaultOperation::Insert, "ARCUST", "Unable to Insert ARCust."},
+        {"a middle entry", data::FaultOperation::Insert, "APVENDOR", "Unable to Insert APVendor."},
+        {"the last entry", data::FaultOperation::Insert, "INMASTER", "Unable to Insert INMaster."},
+        {"the last item's vendor link", data::FaultOperation::Insert, "INVENDOR", " Inserting INVendor"},
+    };
+    for (const Case& c : cases) {
+        company.port.expect(c.shown, 1);
+        data::Fault fault;
+        fault.operation = c.operation;
+        fault.table = c.table;
+        fault.nth = 1;
+        data::armFault(fault);
+        const Written run = write(records, true, false);
+        data::disarmFault();
+        EXPECT_NE(run.summary().find("|Nothing was imported."), std::string::npos) << c.what << ": " << run.summary();
+        EXPECT_TRUE(run.insertedItems().empty()) << c.what;
+        EXPECT_EQ(rows<data::ARCUST>([](const data::ARCUST::Record& r) { return clip(r.CustomerName.str()); }),
+                  Strings{}) << c.what;
+        EXPECT_EQ(rows<data::APVENDOR>([](const data::APVENDOR::Record& r) { return clip(r.VendorName.str()); }),
+                  Strings{}) << c.what;
+        EXPECT_EQ(rows<data::INMASTER>([](const data::INMASTER::Record& r) { return clip(r.ItemID.str()); }),
+                  Strings{}) << c.what;
+        EXPECT_EQ(rows<data::INVENDOR>([](const data::INVENDOR::Record& r) { return clip(r.ItemID.str()); }),
+                  Strings{}) << c.what;
+        EXPECT_EQ(company.port.remaining(), 0u) << c.what;
+    }
 }
 
-TEST_F(IIFWritersTest, PreferredVendorsLinkTheItemsThisRunInserted)
+TEST_F(IIFWritersTest, PreferredVendorsLinkTheItemsThisRunInsertedAndFollowTheirIds)
 {
-    IIFRecords records = {vendor("Acme Supply")};
     IIFRecord bolt;
     bolt.type = "Item";
     bolt.itemId = "BOLT";
     bolt.itemDescription = "Bolt";
     bolt.itemVendor = "Acme Supply";
     bolt.itemCost = Decimal::fromScaled(5, 1);
-    records.push_back(bolt);
     IIFRecord nut = bolt;
     nut.itemId = "NUT";
     nut.itemDescription = "Nut";
     nut.itemVendor = "Nobody";
-    records.push_back(nut);
-    const Written run = write(records, true);
-    std::string failure;
-    ASSERT_TRUE(WriteIIFItemVendors(session(), records, run.insertedItems(), failure)) << failure;
-    EXPECT_EQ(rows<data::INVENDOR>([](const data::INVENDOR::Record& v) {
-                  return clip(v.ItemID.str()) + " " + std::to_string(v.VendorID) + " " + std::to_string(v.Position) +
-                         " " + Decimal(v.Price).toString(2);
-              }),
-              Strings{"BOLT 1 1 0.50"});
+    IIFRecord washer = bolt;
+    washer.itemId = "WASHER";
+    washer.itemDescription = "Washer";
+    // The vendor comes after the items in the file: the links are made once every entry is in.
+    const Written run = write({bolt, nut, washer, vendor("Acme Supply")}, true);
+    const auto links = [this] {
+        return rows<data::INVENDOR>([](const data::INVENDOR::Record& v) {
+            return clip(v.ItemID.str()) + " " + std::to_string(v.VendorID) + " " + std::to_string(v.Position) + " " +
+                   Decimal(v.Price).toString(2);
+        });
+    };
+    EXPECT_EQ(links(), (Strings{"BOLT 1 1 0.50", "WASHER 1 1 0.50"}));
+    ASSERT_EQ(run.insertedItems().size(), 3u);
+    // The id assignment gives the bolt its id and deletes the washer: the links follow.
+    ASSERT_TRUE(renameImportedItem(session(), run.insertedItems()[0], "BOLT-12"));
+    ASSERT_TRUE(removeImportedItem(session(), run.insertedItems()[2]));
+    EXPECT_EQ(links(), Strings{"BOLT-12 1 1 0.50"});
+    EXPECT_EQ(rows<data::INMASTER>([](const data::INMASTER::Record& r) { return clip(r.ItemID.str()); }),
+              (Strings{"BOLT-12", "NUT"}));
 }
 
 TEST_F(IIFWritersTest, AccountsImportWithOneBalanceRowPerPeriod)

@@ -342,7 +342,7 @@ TEST_F(ImportCustomersTest, ACleanUpDeletionThatFailsRollsEveryRowBack)
     EXPECT_EQ(company.port.remaining(), 0u);
 }
 
-TEST_F(ImportCustomersTest, FailedWritesAreShownAndNotCounted)
+TEST_F(ImportCustomersTest, AWriteFailingInTheStorageIsShownAndUndoesTheWholeImport)
 {
     ASSERT_EQ(import(customerSource(), {customerImportLine({{"IN", "1"}, {"CN", "Known"}})}), ImportEnd::Completed);
     addContact(1, "Known");
@@ -358,15 +358,15 @@ TEST_F(ImportCustomersTest, FailedWritesAreShownAndNotCounted)
     };
     const std::vector<Case> cases = {
         {data::FaultOperation::Insert, "ARCUST", customerImportLine({{"CN", "Fresh"}}),
-         customerImportLine({{"IN", "11"}, {"CN", "Eleven"}}), " Adding ARCust", ImportEnd::Completed, "1",
-         {"1|Known|||0", "11|Eleven|||0"}},
+         customerImportLine({{"IN", "11"}, {"CN", "Eleven"}}), " Adding ARCust", ImportEnd::Stopped, "",
+         {"1|Known|||0"}},
         {data::FaultOperation::Update, "ARCUST", customerImportLine({{"IN", "1"}, {"CT", "Moved"}}),
-         customerImportLine({{"IN", "12"}, {"CN", "Twelve"}}), " Saving ARCust.", ImportEnd::Completed, "1",
-         {"1|Known|||0", "11|Eleven|||0", "12|Twelve|||0"}},
-        // The contact row fails after its customer was saved: every row is rolled back.
+         customerImportLine({{"IN", "12"}, {"CN", "Twelve"}}), " Saving ARCust.", ImportEnd::Stopped, "",
+         {"1|Known|||0"}},
+        // The contact row fails after its customer was saved.
         {data::FaultOperation::Update, "CMMASTER", customerImportLine({{"IN", "1"}, {"CT", "Moved"}}),
          customerImportLine({{"IN", "13"}, {"CN", "Thirteen"}}), " Saving CMMaster.", ImportEnd::Stopped, "",
-         {"1|Known|||0", "11|Eleven|||0", "12|Twelve|||0"}},
+         {"1|Known|||0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

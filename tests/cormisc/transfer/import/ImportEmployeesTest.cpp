@@ -373,7 +373,7 @@ TEST(ImportEmployeeNames, StateNamesAreFoundByTheirExactCode)
         EXPECT_EQ(stateNameOf(code), name) << code;
 }
 
-TEST_F(ImportEmployeesTest, FailedWritesAreShownAndNotCountedAndALaterOneRollsEveryRowBack)
+TEST_F(ImportEmployeesTest, AWriteFailingInTheStorageIsShownAndRollsEveryRowBack)
 {
     ASSERT_EQ(import(employeeSource(), {employeeImportLine({{"IN", "1"}, {"FN", "Ann"}, {"LN", "Lee"}})}),
               ImportEnd::Completed);
@@ -387,15 +387,14 @@ TEST_F(ImportEmployeesTest, FailedWritesAreShownAndNotCountedAndALaterOneRollsEv
     };
     const std::vector<Case> cases = {
         {data::FaultOperation::Update, "PREMP", employeeImportLine({{"IN", "1"}, {"CT", "Moved"}}), "Saving PREmp.",
-         ImportEnd::Completed, {"1|Ann Lee||Single|52", "11|Bo Diaz||Single|52"}},
+         ImportEnd::Stopped, {"1|Ann Lee||Single|52"}},
         {data::FaultOperation::Insert, "PREMP", employeeImportLine({{"IN", "5"}, {"FN", "Cy"}}), "Unable to Insert PREmp.",
-         ImportEnd::Completed, {"1|Ann Lee||Single|52", "11|Bo Diaz||Single|52", "12|Bo Diaz||Single|52"}},
-        // The period after its employee: every row rolled back.
+         ImportEnd::Stopped, {"1|Ann Lee||Single|52"}},
+        // The period after its employee.
         {data::FaultOperation::Insert, "PREMPTRM", employeeImportLine({{"IN", "6"}, {"FN", "Di"}, {"HD", "01/02/2024"}}),
-         " Saving the employee's payroll rows", ImportEnd::Stopped,
-         {"1|Ann Lee||Single|52", "11|Bo Diaz||Single|52", "12|Bo Diaz||Single|52"}},
+         " Saving the employee's payroll rows", ImportEnd::Stopped, {"1|Ann Lee||Single|52"}},
         {data::FaultOperation::Insert, "PRSTATE", employeeImportLine({{"IN", "7"}, {"FN", "Ed"}, {"TS", "WI"}}),
-         " Inserting PRState", ImportEnd::Stopped, {"1|Ann Lee||Single|52", "11|Bo Diaz||Single|52", "12|Bo Diaz||Single|52"}},
+         " Inserting PRState", ImportEnd::Stopped, {"1|Ann Lee||Single|52"}},
     };
     int second = 11;
     for (const Case& c : cases) {

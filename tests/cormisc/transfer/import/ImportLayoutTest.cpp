@@ -127,6 +127,7 @@ TEST(ImportLayout, RecordCountTexts)
     EXPECT_EQ(importRecordCountText(0), "0 Records");
     EXPECT_EQ(importRecordCountText(1), "1 Record");
     EXPECT_EQ(importRecordCountText(12), "12 Records");
+    EXPECT_EQ(importRecordCountText(1250), "1,250 Records");
 }
 
 } // namespace

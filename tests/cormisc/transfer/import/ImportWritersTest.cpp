@@ -245,24 +245,28 @@ TEST_F(ImportWritersTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
     EXPECT_EQ(budgetLines(), Strings{});
 }
 
-TEST_F(ImportWritersTest, AFailedJobInsertEndsItsRowAndTheEndMessageCountsIt)
+TEST_F(ImportWritersTest, AJobInsertFailingInTheStorageUndoesTheWholeImport)
 {
     const ImportSource source = addSource("Jobs", "J#05JN40");
     addListRow(CostCodeListFile, source.id, CostCodeListType, "010100M", 100);
-    company.port.expect(" Inserting JCHeader", 1);
-    data::Fault fault;
-    fault.operation = data::FaultOperation::Insert;
-    fault.table = "JCHEADER";
-    fault.nth = 2;
-    data::armFault(fault);
-    const ImportEnd end = import(source, {"10001,Clinic", "10002,Shop", "10003,Barn"});
-    data::disarmFault();
-    EXPECT_EQ(end, ImportEnd::Completed);
-    EXPECT_EQ(endText, "Import Complete|1 row was not imported because of an error.");
-    ASSERT_FALSE(company.port.shown().empty());
-    EXPECT_NE(company.port.shown()[0].text.find(" Inserting JCHeader"), std::string::npos);
-    EXPECT_EQ(jobs(), (Strings{"10001|Clinic|0.00|0||400000|1.00", "10003|Barn|0.00|0||400000|1.00"}));
-    EXPECT_EQ(budgetLines().size(), 2u); // none for the job that failed
+    // The first, a middle and the last row's job.
+    for (const int nth : {1, 2, 3}) {
+        company.port.expect(" Inserting JCHeader", 1);
+        data::Fault fault;
+        fault.operation = data::FaultOperation::Insert;
+        fault.table = "JCHEADER";
+        fault.nth = nth;
+        data::armFault(fault);
+        const ImportEnd end = import(source, {"10001,Clinic", "10002,Shop", "10003,Barn"});
+        data::disarmFault();
+        EXPECT_EQ(end, ImportEnd::Stopped) << nth;
+        EXPECT_EQ(endText.substr(0, 30), "Line " + std::to_string(nth) + " could not be imported: ") << nth;
+        EXPECT_NE(endText.find("disk I/O error"), std::string::npos) << endText;
+        EXPECT_NE(endText.find("|Nothing was imported."), std::string::npos) << nth;
+        EXPECT_EQ(jobs(), Strings{}) << nth;
+        EXPECT_EQ(budgetLines(), Strings{}) << nth;
+        EXPECT_EQ(company.port.remaining(), 0u) << nth;
+    }
 }
 
 TEST_F(ImportWritersTest, TablesThatCannotBeTakenRefuseTheRunBeforeAnyWrite)
@@ -611,24 +615,27 @@ TEST_F(ImportVendorsTest, AVendorGetsOneEftLinePerBankAccount)
     EXPECT_EQ(importedCount(), "2");
 }
 
-TEST_F(ImportVendorsTest, AVendorThatCannotBeAddedIsShownAndNotCountedAndGetsNoEftLine)
+TEST_F(ImportVendorsTest, AVendorThatCannotBeStoredUndoesTheWholeImport)
 {
-    company.port.expect(" Adding APVendor", 1);
-    data::Fault fault;
-    fault.operation = data::FaultOperation::Insert;
-    fault.table = "APVENDOR";
-    fault.nth = 2;
-    data::armFault(fault);
-    const ImportEnd end = import(
-        vendorSource(), {vendorImportLine({{"IN", "500"}}),
-                         vendorImportLine({{"IN", "501"}, {"B4", "First Bank"}, {"B5", "071000013"}, {"B6", "5550001"}}),
-                         vendorImportLine({{"IN", "502"}})});
-    data::disarmFault();
-    EXPECT_EQ(end, ImportEnd::Completed);
-    EXPECT_EQ(importedCount(), "2");
-    EXPECT_EQ(vendors(), (Strings{"500|Vendor 500|||0", "502|Vendor 502|||0"}));
-    EXPECT_EQ(eftLines(), Strings{});
-    EXPECT_EQ(company.port.remaining(), 0u);
+    // The first, a middle and the last row's vendor fail in the storage.
+    for (const int nth : {1, 2, 3}) {
+        company.port.expect(" Adding APVendor", 1);
+        data::Fault fault;
+        fault.operation = data::FaultOperation::Insert;
+        fault.table = "APVENDOR";
+        fault.nth = nth;
+        data::armFault(fault);
+        const ImportEnd end = import(
+            vendorSource(), {vendorImportLine({{"IN", "500"}}),
+                             vendorImportLine({{"IN", "501"}, {"B4", "First Bank"}, {"B5", "071000013"}, {"B6", "5550001"}}),
+                             vendorImportLine({{"IN", "502"}})});
+        data::disarmFault();
+        EXPECT_EQ(end, ImportEnd::Stopped) << nth;
+        EXPECT_NE(endText.find("|Nothing was imported."), std::string::npos) << nth;
+        EXPECT_EQ(vendors(), Strings{}) << nth;
+        EXPECT_EQ(eftLines(), Strings{}) << nth;
+        EXPECT_EQ(company.port.remaining(), 0u) << nth;
+    }
 }
 
 TEST_F(ImportVendorsTest, AnEftLineFailingAfterItsVendorRollsEveryRowBack)

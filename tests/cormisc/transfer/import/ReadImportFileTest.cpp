@@ -68,6 +68,38 @@ TEST_F(ReadImportFileTest, AWindows1252FileIsReadAsSuch)
     EXPECT_EQ(read.rows[0].text(ImportField::IQDESCRIPTION), "Caf\xC3\xA9 \xE2\x82\xAC work");
 }
 
+// A file that is not text is refused before any row is made of it, naming the file; a text file
+// with a stray control character on one of its lines is still read.
+TEST_F(ReadImportFileTest, AFileThatIsNotTextIsRefusedNamingIt)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"a picture named .csv",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\n010100,Garbage\n", 36), true},
+        {"a NUL among text lines", std::string("010100,Site work\n010200,Con\0crete\n", 34), true},
+        {"mostly lines of control characters", "\x01\x02\x03,\x04\n010100,Site work\n\x05\x06,\x07\x1b\n", true},
+        {"code points Windows-1252 leaves unused", "\x81\x8d,\x8f\n\x90,\x9d\n010100,Site work\n", true},
+        {"one stray control character", "010100,Site work\n010200,Con\x01" "crete\n010300,Forms\n", false},
+        {"tabs, form feeds and carriage returns", "010100,Site\twork\r\n\f\n010200,Forms\r\n", false},
+    };
+    for (const Case& c : cases) {
+        const std::string file = write("Codes.csv", c.bytes);
+        const ImportReadResult read = ReadImportFile(source(file, "Cost Codes", "CC06DE40"), settings());
+        if (c.refused) {
+            EXPECT_EQ(read.failure, "The import file \"" + file + "\" is not a text file: nothing was read.")
+                << c.what;
+            EXPECT_TRUE(read.rows.empty()) << c.what;
+        } else {
+            EXPECT_EQ(read.failure, "") << c.what;
+            EXPECT_FALSE(read.rows.empty()) << c.what;
+        }
+    }
+}
+
 TEST_F(ReadImportFileTest, AUtf8FileStaysAsItIs)
 {
     const std::string file = write("Codes.csv", "010100,Caf\xC3\xA9\n");

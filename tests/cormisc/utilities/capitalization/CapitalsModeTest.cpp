@@ -82,6 +82,8 @@ TEST_F(CapitalsModeTest, TheJobGroupConvertsItsListedFieldsOfAllThreeTables)
     const CapitalsResult result = convertGroupToCapitals(company.session(), capitalsGroup("Job Records"));
     EXPECT_EQ(result.outcome, CapitalsOutcome::Converted);
     EXPECT_EQ(result.records, 3);
+    EXPECT_EQ(result.reached, 3);
+    EXPECT_EQ(result.total, 3);
     EXPECT_EQ(job().JobName, "MAIN STREET BRIDGE");
     EXPECT_EQ(costCode().DESCRIPTION, "SITE WORK");
     EXPECT_EQ(costLine().Description, "SITE WORK");
@@ -117,6 +119,10 @@ TEST_F(CapitalsModeTest, AFailedWriteRollsTheGroupBackAndNamesTheRecord)
     const CapitalsResult result = convertGroupToCapitals(company.session(), capitalsGroup("Job Records"));
     data::disarmFault();
     EXPECT_EQ(result.outcome, CapitalsOutcome::Failed);
+    // The job and its cost code were converted before the cost line failed; all went back.
+    EXPECT_EQ(result.reached, 2);
+    EXPECT_EQ(result.total, 3);
+    EXPECT_EQ(result.records, 0);
     expectUnchanged();
     EXPECT_EQ(company.messages().remaining(), 0u);
 }

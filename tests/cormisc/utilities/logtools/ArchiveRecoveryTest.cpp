@@ -16,6 +16,7 @@
 
 #include <array>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace corlane::cormisc::testing {
@@ -117,6 +118,9 @@ TEST_F(BatchRecoveryTest, TheQuestionNamesTheBackupsDayAndYesRestoresBothTables)
     EXPECT_EQ(company.session().access<data::APDETB>().records(), 2);
     EXPECT_EQ(company.messages().shown().at(0).caption, "Recover Invoices?");
     EXPECT_EQ(company.messages().remaining(), 0u);
+    // The backups were only read: nothing of SQLite's own stays beside them.
+    for (const auto& entry : std::filesystem::directory_iterator(company.dataFolder()))
+        EXPECT_EQ(entry.path().filename().string().find("Bak.tps-"), std::string::npos) << entry.path();
 }
 
 TEST_F(BatchRecoveryTest, NoAMissingOrUnreadableSecondBackupChangeNothing)

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,15 @@ TEST_F(DirectDepositLinesTest, TheStampTellsWhoChangedALineAndAnUnchangedOkWrite
     line.DataString = "622091000019123456789";
     stampDirectDepositChange(line, opened, makeDate(6, 3, 2027), "DEM");
     EXPECT_EQ(directDepositStampText(line), "Last modified 06/03/27 by user DEM.");
+}
+
+// The direct-deposit list of the posting log opens on a session that has not read the lines yet.
+TEST_F(DirectDepositLinesTest, ASessionThatHasNotOpenedTheLinesStillReadsThem)
+{
+    const std::unique_ptr<data::Session> fresh = company.company.newSession();
+    const std::vector<data::PLDDEP::Record> lines = directDepositLines(*fresh, "24B5E07ZQ");
+    ASSERT_EQ(lines.size(), achFile().size());
+    EXPECT_EQ(directDepositLine(lines.front().DataString.str()), directDepositLine(achFile().front()));
 }
 
 TEST_F(DirectDepositLinesTest, TheExportHoldsThePostingsLinesOf94CharactersAsANachaReaderWantsThem)

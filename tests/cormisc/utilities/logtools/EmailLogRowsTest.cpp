@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ protected:
 
     LogToolsCompany company;
 };
+
+// The log's window opens on a session that has not read the log yet.
+TEST_F(EmailLogDeleteTest, ASessionThatHasNotOpenedTheLogListsItsSendersAndMessages)
+{
+    const std::unique_ptr<data::Session> fresh = company.company.newSession();
+    std::string own;
+    EXPECT_EQ(emailSenders(*fresh, own),
+              (std::vector<std::string>{EmailAllUsers, "John Smith <js@x.com>", "Pat Quinn <pq@x.com>"}));
+    EXPECT_EQ(emailMessages(*fresh, EmailAllUsers).size(), 3u);
+    EXPECT_EQ(emailMessages(*fresh, "John Smith <js@x.com>").size(), 2u);
+}
 
 TEST_F(EmailLogDeleteTest, TaggedMessagesGoWithAllTheirAttachmentRows)
 {

@@ -189,7 +189,8 @@ TEST(VendorMergeTest, AFailedWriteAnywhereLeavesEveryTableAsItWas)
         const char* table;
         const char* told;
     };
-    for (const Case& c : {Case{data::FaultOperation::Update, "GLTRANS", " Saving GLTrans"},
+    // A failed write names the row it struck.
+    for (const Case& c : {Case{data::FaultOperation::Update, "GLTRANS", " Saving GLTrans: GLTRANS 1"},
                           Case{data::FaultOperation::Update, "PRSTATE", " Saving PRState"},
                           Case{data::FaultOperation::Update, "APVENDOR", " Saving APVendor"},
                           Case{data::FaultOperation::Delete, "APVENDOR", " Deleting APVendorAlias"}}) {

@@ -1,12 +1,15 @@
-// What follows a committed history move: the moved-transactions report under the move's
-// confirmation number, merged into the archive of the move's posting-log row, and "Process
-// Complete"; the report's lines as the PDF shows them.
+// A history move's report: printed with the move under its confirmation number, merged after
+// the commit into the archive of the move's posting-log row (or, when the move stopped after its
+// commit, on the next open of the company), and "Process Complete"; the report's lines as the
+// PDF shows them.
 
 #include "cormisc/utilities/moves/MoveCompany.h"
 
 #include "cordata/Company.h"
+#include "cordata/FaultInjector.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/runfiles/FinishPendingPostingFiles.h"
 #include "cormisc/utilities/moves/AccountMove.h"
 #include "cormisc/utilities/moves/HistoryMoveClosing.h"
 #include "cormisc/utilities/moves/JobCostMove.h"
@@ -72,10 +75,10 @@ TEST_F(HistoryMoveClosingTest, TheAccountMovesReportIsArchivedWithItsRowAndShows
     company.moves.AccountFrom = "6120";
     company.moves.AccountTo = "6100";
     AccountMove move(company.session(), company.moves);
-    ASSERT_EQ(move.run(), HistoryMove::Outcome::Moved);
+    ASSERT_EQ(move.run(movedTransactionsReport(company.session(), company.moves, nullptr)), HistoryMove::Outcome::Moved);
     company.session().globals().CONFIRMATIONNO = "EBEFORE123";
     company.messages().expect("Process Complete", 1);
-    finishHistoryMove(company.session(), module, company.moves, move, nullptr);
+    finishHistoryMove(company.session(), module, move);
     EXPECT_EQ(company.messages().remaining(), 0u);
     EXPECT_EQ(company.session().globals().CONFIRMATIONNO.clip(), "EBEFORE123") << "the caller's number stands";
     EXPECT_TRUE(company.session().globals().REPORTFILTER.empty());
@@ -101,6 +104,43 @@ TEST_F(HistoryMoveClosingTest, TheAccountMovesReportIsArchivedWithItsRowAndShows
     EXPECT_NE(text.find("None"), std::string::npos) << text;
     EXPECT_NE(text.find(nine), std::string::npos) << "the control number in the footer\n" << text;
     EXPECT_EQ(text.find("Transactions moved from"), std::string::npos) << "no sub-heading after an account move";
+}
+
+TEST_F(HistoryMoveClosingTest, AMoveStoppedAfterItsCommitHasItsReportArchivedWhenTheCompanyNextOpens)
+{
+    company.moves.AccountFrom = "6120";
+    company.moves.AccountTo = "6100";
+    std::int32_t row = 0;
+    std::string nine;
+    {
+        AccountMove move(company.session(), company.moves);
+        ASSERT_EQ(move.run(movedTransactionsReport(company.session(), company.moves, nullptr)),
+                  HistoryMove::Outcome::Moved);
+        row = move.lastLogRow();
+        nine = confirmationFileText(move.confirmationNo());
+        EXPECT_TRUE(fs::exists(pdfFolder() / (nine + "1.pdf"))) << "printed with the move";
+    } // stopped here: no merge
+    ASSERT_NE(row, 0);
+    FinishPendingPostingFiles(company.session());
+    EXPECT_FALSE(fs::exists(pdfFolder() / (nine + "1.pdf"))) << "the report went into the archive";
+    EXPECT_NE(pdfText(archivedPdf(row, nine)).find("Transactions Moved From Account 6120 To Account 6100"),
+              std::string::npos);
+}
+
+TEST_F(HistoryMoveClosingTest, AMoveThatIsNotCommittedLeavesNoReport)
+{
+    company.moves.AccountFrom = "6120";
+    company.moves.AccountTo = "6100";
+    AccountMove move(company.session(), company.moves);
+    company.messages().expect("disk I/O error", 1);
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Commit, "", data::Store::Company, 1});
+    const HistoryMove::Outcome outcome =
+        move.run(movedTransactionsReport(company.session(), company.moves, nullptr));
+    data::disarmFault();
+    EXPECT_EQ(outcome, HistoryMove::Outcome::Stopped);
+    EXPECT_TRUE(fs::is_empty(pdfFolder()));
+    FinishPendingPostingFiles(company.session());
+    EXPECT_FALSE(fs::exists(dataFolder() / plgArchiveName(move.lastLogRow())));
 }
 
 TEST_F(HistoryMoveClosingTest, AnEntireJobMovesReportHeadsEachPairAndNamesTheNewCodes)
@@ -135,7 +175,7 @@ TEST_F(HistoryMoveClosingTest, AMoveThatMovedNothingPrintsNothingAndMergesNoOthe
     };
     NothingMoved move(company.session(), company.moves);
     company.messages().expect("Process Complete", 1);
-    finishHistoryMove(company.session(), module, company.moves, move, nullptr);
+    finishHistoryMove(company.session(), module, move);
     EXPECT_FALSE(fs::exists(dataFolder() / plgArchiveName(1)));
     EXPECT_TRUE(fs::is_empty(pdfFolder()));
 }

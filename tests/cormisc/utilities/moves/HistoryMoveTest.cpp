@@ -120,6 +120,25 @@ TEST(HistoryMoveTest, AnEntireJobMoveLogsEachPairThatMovedLinesUnderOneNumber)
     expectFreshTotals(company);
 }
 
+// Beside the budgeted codes, a receipt on a budgeted code and a line without a code: the receipt
+// moves but keeps its cash account, the line without a code neither needs a budget nor moves.
+TEST(HistoryMoveTest, AnEntireJobMoveKeepsAReceiptsAccountAndLeavesLinesWithoutACode)
+{
+    MoveCompany company;
+    company.addJobLine(35, "100", "FORMM1", "1000", "C/R");
+    company.addJobLine(36, "100", "", "5100", "G/J");
+    company.moves.MultipleCodes = MoveScope::Whole;
+    company.moves.JobFrom = "100";
+    company.moves.JobTo = "200";
+    JobCostMove move(company.session(), company.moves);
+    ASSERT_EQ(move.run(), Outcome::Moved);
+    EXPECT_EQ(company.line(35).AccountNumber.clip(), "1000");
+    EXPECT_EQ(company.line(35).JobID.clip(), "200");
+    EXPECT_EQ(company.line(21).AccountNumber.clip(), "5300");
+    EXPECT_EQ(company.line(36).JobID.clip(), "100");
+    EXPECT_EQ(company.line(36).AccountNumber.clip(), "5100");
+}
+
 TEST(HistoryMoveTest, AOneCodeMoveCarriesTheBudgetsFiguresAndRewritesTheLinesCodes)
 {
     MoveCompany company;

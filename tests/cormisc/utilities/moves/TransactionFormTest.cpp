@@ -67,10 +67,28 @@ TEST(TransactionFormTest, ASavedChangeRequestsTheRecalculationsOfWhatItChanged)
         bool job;
         bool equipment;
         std::vector<std::string> queued;
+        std::int32_t id = 11; // a job line of job 100
     };
     const std::vector<Case> cases = {
         {"cleared status only", [](data::GLTRANS::Record& line) { line.ClearedStatus = "C"; }, false, false, false, {}},
-        {"amount only", [](data::GLTRANS::Record& line) { line.Amount = money("5.00"); }, false, false, false, {}},
+        {"a job line's amount", [](data::GLTRANS::Record& line) { line.Amount = money("5.00"); }, true, true, false,
+         {"100|Job 100"}},
+        {"a job line's side", [](data::GLTRANS::Record& line) { line.CreditDebit = "C"; }, true, true, false,
+         {"100|Job 100"}},
+        {"a job line's quantity", [](data::GLTRANS::Record& line) { line.SubsidiaryQuantity = money("3"); }, false,
+         true, false, {"100|Job 100"}},
+        {"cost type", [](data::GLTRANS::Record& line) { line.CostType = "M"; }, false, true, false, {"100|Job 100"}},
+        {"group", [](data::GLTRANS::Record& line) { line.GroupCode = "1"; }, false, true, false, {"100|Job 100"}},
+        {"job to equipment", [](data::GLTRANS::Record& line) { line.SubsidiaryID = "E"; }, false, true, true,
+         {"100|Job 100"}},
+        {"description only", [](data::GLTRANS::Record& line) { line.Description = "Changed"; }, false, false, false,
+         {}},
+        {"a plain line's amount", [](data::GLTRANS::Record& line) { line.Amount = money("5.00"); }, true, false, false,
+         {}, 1},
+        {"an equipment line's amount", [](data::GLTRANS::Record& line) { line.Amount = money("5.00"); }, true, false,
+         true, {}, 41},
+        {"an equipment line's quantity", [](data::GLTRANS::Record& line) { line.SubsidiaryQuantity = money("4"); },
+         false, false, true, {}, 41},
         {"account", [](data::GLTRANS::Record& line) { line.AccountNumber = "6100"; }, true, false, false, {}},
         {"period", [](data::GLTRANS::Record& line) { line.FiscalPeriod = 3; }, true, false, false, {}},
         {"job A to B", [](data::GLTRANS::Record& line) { line.JobID = "200"; }, false, true, false,
@@ -81,7 +99,7 @@ TEST(TransactionFormTest, ASavedChangeRequestsTheRecalculationsOfWhatItChanged)
     };
     for (const Case& c : cases) {
         MoveCompany company;
-        data::GLTRANS::Record line = company.line(11);
+        data::GLTRANS::Record line = company.line(c.id);
         const TransactionOpening opening = transactionOpening(line);
         c.change(line);
         RecalculationRequests requests;

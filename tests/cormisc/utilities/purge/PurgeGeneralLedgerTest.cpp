@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,20 @@ TEST(PurgeGeneralLedgerTest, PostedLinesUpToTheCutoffGoIntoTheArchiveAndTheirPer
     EXPECT_TRUE(company.rows(data::PURGEFILE::def()).empty());
 }
 
+TEST(PurgeGeneralLedgerTest, TheProgressCountsTheLinesPurgedWhileItRunsAndTheNewFileAfter)
+{
+    PurgeCompany company;
+    company.messages().expect("General Ledger Purge and Recalculation has been completed.", "&OK");
+    PurgeGeneralLedger module;
+    UtilityProgress progress;
+    PurgeCounters counters;
+    std::set<std::string> prompts;
+    progress.setListener([&](double) { prompts.insert(counters.newRecordPrompt); });
+    EXPECT_EQ(runPurgeModule(company.session(), ledgerSettings(), module, progress, counters), PurgeOutcome::Committed);
+    EXPECT_EQ(prompts, (std::set<std::string>{"Number of Records Purged:"}));
+    EXPECT_EQ(counters.newRecordPrompt, "Number of Records in New File:");
+}
+
 TEST(PurgeGeneralLedgerTest, NotesAttachmentsAndEntriesWithoutLinesGoWithTheirLines)
 {
     PurgeCompany company;
@@ -128,9 +143,17 @@ TEST(PurgeGeneralLedgerTest, TheArchiveFileHoldsTheLinesWithTheJournalsTypesAndA
               (std::vector<std::string>{"1", "2", "8"}));
     EXPECT_EQ(archiveQuery(file, "SELECT type FROM pragma_table_info('GLTRANS') WHERE name IN "
                                  "('SubsidiaryQuantity', 'Amount', 'AccountNumber', 'FiscalPeriod') ORDER BY cid"),
-              (std::vector<std::string>{"CHAR(12)", "DECIMAL(3,0)", "DECIMAL(15,4)", "DECIMAL(15,2)"}));
-    EXPECT_EQ(archiveQuery(file, "SELECT SubsidiaryQuantity, Amount, Description FROM GLTRANS WHERE RecordID = 1"),
-              (std::vector<std::string>{"1.2345|100|Line 1"}));
+              (std::vector<std::string>{"CHAR(12)", "INTEGER", "INTEGER", "INTEGER"}));
+    // Amounts as the company store keeps them: the exact integers of their places, which the
+    // archive's column list gives.
+    EXPECT_EQ(archiveQuery(file, "SELECT SubsidiaryQuantity, typeof(SubsidiaryQuantity), Amount, typeof(Amount), "
+                                 "Description FROM GLTRANS WHERE RecordID = 1"),
+              (std::vector<std::string>{"12345|integer|10000|integer|Line 1"}));
+    EXPECT_EQ(archiveQuery(file, "SELECT col, type, digits, places FROM corlane_columns WHERE col IN "
+                                 "('SubsidiaryQuantity', 'Amount') ORDER BY col"),
+              (std::vector<std::string>{"Amount|Decimal|15|2", "SubsidiaryQuantity|Decimal|15|4"}));
+    EXPECT_EQ(archiveQuery(file, "SELECT count(*) FROM GLTRANS WHERE typeof(Amount) <> 'integer'"),
+              (std::vector<std::string>{"0"}));
 
     company.messages().expect("has been completed.", "&OK");
     ASSERT_EQ(runLedgerPurge(company, ledgerSettings(3)), PurgeOutcome::Committed);
@@ -159,6 +182,40 @@ TEST(PurgeGeneralLedgerTest, AnAccountRangeKeepsTheOtherAccountsAndNamesTheRange
                   return one;
               }()),
               "Purged transactions for account 2000, all fiscal periods,");
+}
+
+// 4000 has no line in the start-up period: the range keeps the accounts below and above it, and
+// every period up to the cut-off ends locked, also one without a line of the range.
+TEST(PurgeGeneralLedgerTest, AnAccountRangePurgesOnlyItsAccountsAndLocksEveryPeriodUpToTheCutoff)
+{
+    PurgeCompany company;
+    PurgeSettings settings = ledgerSettings();
+    settings.selectAccounts = 1;
+    settings.accountFrom = "3000";
+    settings.accountTo = "4999";
+    company.messages().expect("has been completed.", "&OK");
+    ASSERT_EQ(runLedgerPurge(company, settings), PurgeOutcome::Committed);
+    EXPECT_EQ(company.journalIds(), (std::vector<std::int32_t>{1, 3, 4, 5, 6, 7, 8, 10, 11}));
+    EXPECT_EQ(calendar(company), (std::vector<std::string>{"1 L", "2 L", "3 L", "4 O"}));
+}
+
+// An account whose first period opens with a balance carried in from before the ledger: the
+// running balances stand above the journal's sums by that much in every period.
+TEST(PurgeGeneralLedgerTest, ARunningBalanceCarriedIntoTheFirstPeriodAgreesWithTheJournal)
+{
+    PurgeCompany company;
+    data::Table<data::GLBAL>& balances = company.session().access<data::GLBAL>();
+    for (int period = 1; period <= 4; ++period) {
+        balances.clear();
+        balances.rec().AccountNumber = "2000";
+        balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
+        ASSERT_EQ(balances.fetch(data::GLBAL::KeyAccountFP), 0);
+        balances.rec().RunningBalance = balances.rec().RunningBalance + *Decimal::parse("50.00");
+        ASSERT_EQ(balances.update(), 0);
+    }
+    company.messages().expect("General Ledger Purge and Recalculation has been completed.", "&OK");
+    EXPECT_EQ(runLedgerPurge(company, ledgerSettings()), PurgeOutcome::Committed);
+    EXPECT_EQ(company.journalIds(), (std::vector<std::int32_t>{3, 4, 6, 10, 11}));
 }
 
 TEST(PurgeGeneralLedgerTest, UndoLeavesEveryTableAndTheFolderAsTheyWere)
@@ -235,7 +292,7 @@ TEST(PurgeGeneralLedgerTest, AFailedRowOperationAtAnyStepUndoesThePurgeNamingThe
         {data::FaultOperation::Delete, "GLTRANS", 4, " Deleting GLTrans", false},
         {data::FaultOperation::Delete, "NOTES", 2, " Deleting Notes", false},
         {data::FaultOperation::Delete, "GLTGRPP", 2, " Deleting GLTGrpP", false},
-        {data::FaultOperation::Update, "GLFISCAL", 2, " Saving GLFiscal", false},
+        {data::FaultOperation::Update, "GLFISCAL", 2, " Adding GLFiscal", false},
         {data::FaultOperation::Insert, "PURGEFILE", 1, " Adding PurgeFile", true},
         {data::FaultOperation::Insert, "POSTLOG", 1, " Adding PostLog", true},
         {data::FaultOperation::Commit, "", 1, " Committing", true},

@@ -11,6 +11,7 @@
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRFRINGE.h"
+#include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRPRIORF.h"
 #include "cordata/tables/PRPRIORL.h"
@@ -427,8 +428,9 @@ TEST(RecalcPayrollStateRowsTest, SecondaryRowsKeepTheirOverridesAndLoseEverythin
     }
 }
 
-// Called silently, the current year's rows start from the employee's current-year figures; the
-// rows of other years keep their overrides; the fringe rows are rebuilt from the checks alone.
+// Called silently, the current year's rows start from the employee's current-year figures and
+// the fringe rows are rebuilt from the checks alone; the rows of earlier years stay as the user
+// left them (an equal pair too), and their checks are not added to them again.
 TEST(RecalcPayrollStateRowsTest, AutoRunStartsTheCurrentYearsRowsFromTheCurrentYearFigures)
 {
     RecalculationCompany company;
@@ -468,6 +470,24 @@ TEST(RecalcPayrollStateRowsTest, AutoRunStartsTheCurrentYearsRowsFromTheCurrentY
     stateOf("CA", 2027, "111.00", "222.00");
     stateOf("OR", 2027, "111.00", "222.00");
     stateOf("CA", 2026, "400.00", "450.00");
+    company.add<data::PRPRIORS>([](data::PRPRIORS::Record& row) { // entered by the user, both copies alike
+        row.EmployeeID = Employee;
+        row.EarningsYear = 2025;
+        row.STATEID = "MO";
+        row.YearGross = row.YTDSTATEGROSSUSER = money("2310.00");
+        row.YearSDI = row.YearSDIUser = money("11.55");
+    });
+    company.add<data::PRPRIORD>([](data::PRPRIORD::Record& row) {
+        row.EmployeeID = Employee;
+        row.EarningsYear = 2026;
+        row.DEDNUMBER = Decimal(3);
+        row.YearAmount = row.YearAmountUser = money("40.00");
+    });
+    company.add<data::PRPRIOR>([](data::PRPRIOR::Record& row) {
+        row.EmployeeID = Employee;
+        row.EarningsYear = 2026;
+        row.YTDFEDGROSS = row.YTDFEDGROSSUSER = money("3120.00");
+    });
     company.add<data::PRPRIORL>([](data::PRPRIORL::Record& row) {
         row.EmployeeID = Employee;
         row.EarningsYear = 2027;
@@ -493,6 +513,11 @@ TEST(RecalcPayrollStateRowsTest, AutoRunStartsTheCurrentYearsRowsFromTheCurrentY
         line.State = "CA";
         line.AMOUNT = money("800.00");
     });
+    addCheck(company, 2, makeDate(11, 5, 2026));
+    addLine(company, 2, [](data::PRDETAIL::Record& line) {
+        line.State = "CA";
+        line.AMOUNT = money("700.00");
+    });
     RecalcPayrollOptions options;
     options.autoRun = true;
     ASSERT_EQ(recalculate(company, options), RecalcPayrollEnd::Done);
@@ -507,7 +532,23 @@ TEST(RecalcPayrollStateRowsTest, AutoRunStartsTheCurrentYearsRowsFromTheCurrentY
     const auto earlier = stateRow(company, "CA", 2026);
     ASSERT_TRUE(earlier);
     EXPECT_EQ(earlier->YTDSTATEGROSSUSER, money("450.00"));
-    EXPECT_EQ(earlier->YearGross, Decimal(0));
+    EXPECT_EQ(earlier->YearGross, money("400.00"));
+    EXPECT_EQ(earlier->YTDSTATETAXUSER, money("1.00"));
+    const auto entered = stateRow(company, "MO", 2025);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->YearSDIUser, money("11.55"));
+    EXPECT_EQ(entered->YearSDI, money("11.55"));
+    EXPECT_EQ(entered->YTDSTATEGROSSUSER, money("2310.00"));
+    const auto earlierDeduction = deductionRow(company, 3, 2026);
+    ASSERT_TRUE(earlierDeduction);
+    EXPECT_EQ(earlierDeduction->YearAmountUser, money("40.00"));
+    data::Table<data::PRPRIOR>& priors = company.session().access<data::PRPRIOR>();
+    priors.clear();
+    priors.rec().EmployeeID = Employee;
+    priors.rec().EarningsYear = 2026;
+    ASSERT_EQ(priors.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
+    EXPECT_EQ(priors.rec().YTDFEDGROSSUSER, money("3120.00"));
+    EXPECT_EQ(priors.rec().YTDFEDGROSS, money("3120.00"));
     const auto francisco = localityRow(company, "SF");
     ASSERT_TRUE(francisco);
     EXPECT_EQ(francisco->YTDLOCALTAXUSER, money("9.00"));

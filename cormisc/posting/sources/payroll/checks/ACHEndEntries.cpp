@@ -85,7 +85,8 @@ void writeOffsetEntry(PostingRun& run, ACHRunValues& ach, data::TextTable& post2
     entry.accountNumber = achTrimmed(bank.BankAccountNumber.clip());
     entry.amount = ach.BatchCreditSum;
     entry.identification = run.ACHCompanyID.str();
-    entry.receiverName = ach.CompanyName.str();
+    // Folded as the batch header's company name is (that name refuses the file when it cannot be).
+    entry.receiverName = nachaFoldedText(ach.CompanyName.str()).value_or(ach.CompanyName.str());
     entry.originatingBank = run.ACHPayrollOriginDFI.str();
     writeACHRecord(run, ach, post2, nachaEntryRecord(nachaEntryBody(entry), ach.EntrySequence), "45");
 }

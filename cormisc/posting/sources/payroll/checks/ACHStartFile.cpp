@@ -7,6 +7,7 @@
 #include "cordata/tables/POST2.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/BankFileNames.h"
+#include "cormisc/posting/engine/NachaFieldCheck.h"
 #include "cormisc/posting/engine/NachaRecords.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
@@ -139,11 +140,18 @@ void writeHeaders(PostingRun& run, const ACHRunValues& ach)
     // Eight blanks at the end of a line would be lost to the text file: the completion turns
     // the stars back into blanks.
     header.referenceCode = bank.ReferenceCode.empty() ? std::string("********") : bank.ReferenceCode.str();
-    writeACHRecord(run, ach, post2, nachaFileHeaderRecord(header), "37");
-
     NachaBatchHeader batch;
     batch.serviceClass = run.ACHServiceClass.str();
     batch.companyName = ach.CompanyName.str();
+    // The names the headers carry are folded as the entries' are, or refuse the file.
+    if (const std::optional<std::string> refusal = nachaHeaderRefusal(
+            header, batch, {"the destination name", "the origin name", "the company name"})) {
+        logACHError(run, "Direct Deposit Error: " + *refusal + "; nothing sent", "37");
+        (void)post2.close();
+        return;
+    }
+    writeACHRecord(run, ach, post2, nachaFileHeaderRecord(header), "37");
+
     // The field holds 20 characters: a longer value keeps its first 20.
     batch.discretionaryData = achFirst(achTrimmed(bank.DiscretionaryData.clip()), 20);
     batch.companyIdPrefix = run.ACHCompanyIDPrefix.str();

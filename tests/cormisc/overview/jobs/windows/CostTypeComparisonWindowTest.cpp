@@ -12,6 +12,7 @@
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 
+#include <QDialog>
 #include <Qt>
 
 #include <gtest/gtest.h>

@@ -186,6 +186,9 @@ TEST_F(JobListWindowTest, EachTabListsTheOpenJobsWithTheirTotalsAndTheGraph)
         ASSERT_EQ(chart.series.size(), 3u);
         EXPECT_EQ(chart.series[1].points.size(), 10u); // two jobs and eight filler bars
         EXPECT_EQ(chart.series[1].points[0].name, "1001 - Harbor View Clinic");
+        // A filler bar's slot stands unnamed: its run of dashes is no category of the graph.
+        for (std::size_t filler = 2; filler < chart.series[1].points.size(); ++filler)
+            EXPECT_EQ(chart.series[1].points[filler].name, "") << filler;
         sheet->setCurrentIndex(0);
         window.control<QTableView>("?LIST1GENERAL")->selectRow(1);
         sheet->setCurrentIndex(2); // the same row of the Income Summary

@@ -121,7 +121,7 @@ TEST_F(OVBrowseAPInvTest, ListsTheOpenInvoicesWithTheirFiguresAndPlacesAHold)
         EXPECT_EQ(text(window, "?APTOTAL"), "12,345.67");
         EXPECT_EQ(text(window, "?RETENTIONTOTAL"), "500.00");
         EXPECT_EQ(cell(window, 0, 3), "Harbor Steel Supply");
-        EXPECT_EQ(cell(window, 0, 12), ""); // 1,000.00 less 980.00 paid and 20.00 discount taken
+        EXPECT_EQ(cell(window, 0, 12), "20.00"); // 1,000.00 less 980.00 paid: the 20.00 discount taken stays
         EXPECT_EQ(cell(window, 1, 12), "500.00");
         testing::keepScreenshot(window.window(), "OVBrowseAPInv");
         window.control<QTableView>("?LIST")->selectRow(1);

@@ -209,7 +209,7 @@ TEST_F(OVViewAPVendorTest, TheOpenInvoicesGoToTheSendToKitUnderTheVendorsName)
 }
 
 // The user's widths come back under "OVViewAPVendor"; "Reset column widths" gives the designed
-// ones again, and those are kept at the next close. Without kept locations the button is hidden.
+// ones again (widened to what the column shows), and those are kept at the next close. Without kept locations the button is hidden.
 TEST_F(OVViewAPVendorTest, TheInvoiceListKeepsItsWidthsUntilTheyAreReset)
 {
     const auto width = [](fw::WindowBase& window) {
@@ -237,7 +237,9 @@ TEST_F(OVViewAPVendorTest, TheInvoiceListKeepsItsWidthsUntilTheyAreReset)
         window.press("?RESETLIST");
         EXPECT_EQ(width(window), designed);
     });
-    view([&](fw::WindowBase& window) { EXPECT_EQ(width(window), designed); });
+    // The designed width is widened to the column's values; kept in dialog units, it comes back
+    // to within a pixel.
+    view([&](fw::WindowBase& window) { EXPECT_NEAR(width(window), designed, 1); });
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 

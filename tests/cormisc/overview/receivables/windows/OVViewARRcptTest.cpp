@@ -47,7 +47,7 @@ protected:
         add<data::ARRCPT>([](auto& r) {
             r.ReceiptNumber = 5;
             r.CUSTOMERID = 7;
-            r.Amount = money("1030.00");
+            r.Amount = money("1000.00"); // applied in full; the fee was charged on top
             r.CreditCardFee = money("30.00");
             r.RECEIPTDATE = Today - 5;
             r.Posted = 1;
@@ -116,7 +116,9 @@ TEST_F(OVViewARRcptTest, TheInvoicesPaidTheOpenAmountAndTheCardFee)
         EXPECT_EQ(text(window, "?AMOUNTRECONCILED"), "1,000.00");
         EXPECT_EQ(text(window, "?OPENAMOUNT"), "0.00");
         EXPECT_TRUE(shown(window, "?CREDITCARDGROUP"));
+        EXPECT_EQ(text(window, "?ARR:CREDITCARDFEE"), "30.00");
         EXPECT_EQ(text(window, "?CREDITCARDNET"), "1,000.00");
+        EXPECT_EQ(text(window, "?CREDITCARDCHARGED"), "1,030.00");
         EXPECT_FALSE(shown(window, "?MISCRECEIPTGROUP"));
         EXPECT_EQ(window.control<QTabWidget>("?SHEET1")->tabText(0).toStdString(), "Reconciliation");
         testing::keepScreenshot(window.window(), "OVViewARRcpt");

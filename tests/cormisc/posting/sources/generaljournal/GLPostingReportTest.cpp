@@ -144,12 +144,14 @@ TEST_F(GLPostingReportTest, EachColumnOfALine)
     equipment.CostCategory = ".R";
     equipment.SubsidiaryQuantity = dec("3.5");
     insertLine();
-    add(3, 11, 3, "D", "15.50");
+    add(5508, 11, 3, "D", "15.50");
 
     const report::PageModel& pages = print();
 
     const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAIL");
     ASSERT_EQ(lines.size(), 3u);
+    // A record number prints in thirteen places without thousands separators.
+    EXPECT_EQ(cellText(*lines[2], "GLT:RecordID"), "5508");
     const report::PlacedBand& first = *lines[0];
     EXPECT_EQ(cellText(first, "GLT:AccountNumber"), "4000");
     EXPECT_EQ(cellText(first, "GLT:FISCALPERIODLABEL"), "P03");
@@ -196,7 +198,7 @@ TEST_F(GLPostingReportTest, AJobLineWithAChangeOrderPrintsEveryColumnWhole)
     ASSERT_EQ(lines.size(), 1u);
     const std::vector<std::string> expected{
         "888888888888", "JAN27", "11/04/24", "G/J 1234567-12345", " Line 2147483647", "123456789",
-        "J 2701 03-300M CO-00", "-999,999,999.99", "", "999,999,999.99", "2,147,483,647"};
+        "J 2701 03-300M CO-00", "-999,999,999.99", "", "999,999,999.99", "2147483647"};
     EXPECT_EQ(lines.front()->texts(), expected);
     const std::vector<std::string> header = pages.pages.front().bandsNamed("HEADER").front()->texts();
     for (const char* caption : {"Account", "Period", "Date", "Journal", "Description", "Check #", "Cost Disbursement",

@@ -69,6 +69,16 @@ std::vector<std::string> linesWith(const std::vector<std::string>& log, const st
     return found;
 }
 
+// The run's user may finish with errors only with another's consent, so the run with errors is
+// undone; SUP, who may finish with them, is there for a second posting.
+void undoOnErrors(APCheckCompany& company)
+{
+    company.setFinishRight(MayFinishWithConsent);
+    addUser(company.session(), {"SUP", "Sue", "", "Park", "Park, Sue", MayFinishWithErrors, "pear"});
+    company.port().expect("with ERROR(S)", "Undo");
+    company.port().expect("MUST| BE DESTROYED", 1);
+}
+
 TEST(APCheckEFTFields, AFieldTheBankCannotTakeRefusesTheVendorsEntryAndTheFileWaitsForTheOverride)
 {
     for (const NachaFieldCase& c : nachaFieldCases()) {
@@ -89,12 +99,8 @@ TEST(APCheckEFTFields, AFieldTheBankCannotTakeRefusesTheVendorsEntryAndTheFileWa
             continue;
         }
 
-        // A user who may finish with errors only with another's consent undoes the run first.
-        company.setFinishRight(MayFinishWithConsent);
-        addUser(company.session(), {"SUP", "Sue", "", "Park", "Park, Sue", MayFinishWithErrors, "pear"});
         const std::vector<std::string> before = company.checkTables();
-        company.port().expect("with ERROR(S)", "Undo");
-        company.port().expect("MUST| BE DESTROYED", 1);
+        undoOnErrors(company);
 
         company.postChecks();
 
@@ -121,6 +127,72 @@ TEST(APCheckEFTFields, AFieldTheBankCannotTakeRefusesTheVendorsEntryAndTheFileWa
         EXPECT_EQ(reader.entryCount(), 3u) << "the savings payment, the prenotification and the offset";
         EXPECT_EQ(bytes.find("0000150000"), std::string::npos) << "no entry of the refused 1500.00";
         EXPECT_EQ(bytes.find("07100001"), std::string::npos) << "no check digit made up";
+        EXPECT_EQ(company.port().remaining(), 0u);
+    }
+}
+
+// A type of account the file cannot carry is refused like the other fields, not sent as checking.
+TEST(APCheckEFTFields, AnAccountTypeTheFileCannotCarryRefusesTheVendorsEntry)
+{
+    APCheckCompany company;
+    company.addCheckRun();
+    data::Table<data::PRDDEP>& deposits = company.session().access<data::PRDDEP>();
+    deposits.clear();
+    deposits.rec().VendorID = Payee;
+    ASSERT_EQ(deposits.tryFetch(data::PRDDEP::KeyVendorID), 0);
+    deposits.rec().AccountType = "X";
+    ASSERT_EQ(deposits.tryUpdate(), 0);
+    const std::vector<std::string> before = company.checkTables();
+    undoOnErrors(company);
+
+    company.postChecks();
+
+    const std::vector<std::string> lines =
+        linesWith(company.runLog(), "PRDD:AccountType X is neither C (checking) nor S (savings)");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("EFT Entry Error, vendor 502 "), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(company.exportFolder() / "EFT.TXT"));
+    EXPECT_EQ(company.checkTables(), before);
+    EXPECT_EQ(company.port().remaining(), 0u);
+}
+
+// The names of the file and batch headers reach the bank folded as the entries' do, every record
+// its 94 characters; a name without a fold refuses the file.
+TEST(APCheckEFTFields, TheHeadersNamesReachTheBankFoldedOrRefuseTheFile)
+{
+    const struct {
+        const char* companyName;
+        const char* inFile; // blank: the file is refused
+    } cases[] = {
+        {"Compa\u00f1\u00eda Constru\u00e7\u00e3o", "Compania Construcao"},
+        {"\u5317 Builders", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.companyName);
+        APCheckCompany company;
+        company.addCheckRun();
+        data::Table<data::GLBANK>& banks = company.session().access<data::GLBANK>();
+        banks.clear();
+        banks.rec().Account = "1000";
+        ASSERT_EQ(banks.tryFetch(data::GLBANK::KeyAccount), 0);
+        banks.rec().CompanyName = c.companyName;
+        ASSERT_EQ(banks.tryUpdate(), 0);
+        const fs::path eft = company.exportFolder() / "EFT.TXT";
+        if (*c.inFile != '\0') {
+            company.port().expect(APCheckCompleted, "Finish");
+            company.postChecks();
+            ASSERT_TRUE(fs::exists(eft)) << company.runLog().back();
+            const std::string bytes = testsupport::readBytes(eft);
+            EXPECT_EQ(NachaReader(bytes).problems(), std::vector<std::string>{});
+            EXPECT_NE(bytes.find(c.inFile), std::string::npos) << bytes;
+            continue;
+        }
+        undoOnErrors(company);
+        company.postChecks();
+        const std::vector<std::string> lines = linesWith(company.runLog(), "EFT File Error: the ");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("which a bank file cannot carry"), std::string::npos) << lines[0];
+        EXPECT_FALSE(fs::exists(eft));
         EXPECT_EQ(company.port().remaining(), 0u);
     }
 }

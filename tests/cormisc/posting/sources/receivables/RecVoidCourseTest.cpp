@@ -51,10 +51,12 @@ TEST_F(RecVoidCourseTest, AFullyAppliedReceiptIsTakenBackFromCashToItsInvoice)
     const data::ARRCPT::Record paired = company.receipt(61);
     EXPECT_EQ(voided.VoidID, 61u);
     EXPECT_EQ(voided.Description.str(), "Customer's check came back unp"); // 30 characters
+    EXPECT_EQ(voided.VoidReason.str(), "Customer's check came back unp");
     EXPECT_EQ(voided.Amount, dec("1000.00"));
     EXPECT_EQ(paired.VoidID, 60u);
     EXPECT_EQ(paired.Amount, dec("-1000.00"));
     EXPECT_EQ(paired.Description.str(), "Voids Receipt#: 60");
+    EXPECT_EQ(paired.VoidReason.str(), "");
     EXPECT_EQ(paired.Posted, 1); // posted by the run (2), then printed by its receipt report
     EXPECT_EQ(paired.FPPosted, 3);
     EXPECT_EQ(paired.FPPostedLabel.str(), "P03");

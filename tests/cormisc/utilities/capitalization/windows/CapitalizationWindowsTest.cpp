@@ -139,24 +139,43 @@ TEST(CapitalizationWindows, TheCapitalsModeConvertsTheTickedGroupWithoutProcessW
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
-TEST(CapitalizationWindows, AFailedProcessAnswersCancelledLowersTheCounterAndIsToldAtTheEnd)
+// Runs the capitalization with `fault` armed: the question, the message `told` of the failure,
+// then the end message `end`; answers the fault, disarmed.
+data::Fault runFailingCapitalization(CapitalizationWindowProgram& program, const char* faultText, const char* told,
+                                     const char* end)
 {
-    CapitalizationWindowProgram program;
-    program.globals().CAPGLMASTER = 1;
     data::Fault fault;
     std::string why;
-    ASSERT_TRUE(data::parseFault("update:GLMASTER", fault, why)) << why;
+    EXPECT_TRUE(data::parseFault(faultText, fault, why)) << why;
     data::armFault(fault);
     program.script.on("CapitalizeProcess", [](fw::WindowBase& window) {
         window.press("?PROCEED");
         window.press("?CLOSE");
     });
-    program.messages()
-        .expect(CapitalizationQuestion, "Yes")
-        .expect("Process:View", "OK")
-        .expect("CapitalizeAccounts: failed after 0 of 1 records.", "OK");
+    program.messages().expect(CapitalizationQuestion, "Yes").expect(told, "OK").expect(end, "OK");
     CapitalizeProcess(program.session(), program.environment);
     data::disarmFault();
+    return fault;
+}
+
+// A group of the capitals mode that fails is told at the end with the records it had reached
+// and the records of its tables.
+TEST(CapitalizationWindows, AFailedCapitalsGroupIsToldWithTheRecordsItReached)
+{
+    CapitalizationWindowProgram program;
+    program.globals().CAPPROCESS = 1;
+    program.globals().CAPJCHEADER = 1;
+    runFailingCapitalization(program, "update:JCHEADER", " Saving JCHeader|", "Job Records: failed after 0 of 1 records.");
+    EXPECT_EQ(program.jobName(), "Main Street Bridge");
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST(CapitalizationWindows, AFailedProcessAnswersCancelledLowersTheCounterAndIsToldAtTheEnd)
+{
+    CapitalizationWindowProgram program;
+    program.globals().CAPGLMASTER = 1;
+    const data::Fault fault = runFailingCapitalization(program, "update:GLMASTER", "Process:View",
+                                                       "CapitalizeAccounts: failed after 0 of 1 records.");
     EXPECT_EQ(program.accountDescription(), "CASH IN BANK");
     EXPECT_EQ(program.globals().WE_CantCloseNow, 0);
     EXPECT_EQ(program.messages().shown().back().caption, "Process Not Complete");

@@ -10,6 +10,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/utilities/logtools/ProgramInformation.h"
 #include "cormisc/utilities/logtools/windows/BrowsePostLog.h"
 #include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
@@ -27,6 +28,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -100,7 +102,17 @@ TEST(ProgramInformationWindowsTest, TheStatisticsWindowShowsWhatItGatheredAndPri
         ASSERT_EQ(backups->rowCount(), 1);
         EXPECT_EQ(backups->item(0, 0)->text(), "(DEM) Dana Emery");
         EXPECT_EQ(backups->item(0, 3)->text(), "/backups/monday");
-        EXPECT_GT(window.control<QTableWidget>("?LIST1")->rowCount(), 0);
+        // The files the running program is made of: the test program and the shared libraries
+        // of a shared build, nothing of the list in a static one.
+        std::vector<std::string> programFiles;
+        for (const ProgramFileRow& file : findProgramFiles(programFolders()))
+            programFiles.push_back(file.name);
+        auto* files = window.control<QTableWidget>("?LIST1");
+        ASSERT_NE(files, nullptr);
+        std::vector<std::string> listed;
+        for (int row = 0; row < files->rowCount(); ++row)
+            listed.push_back(files->item(row, 0)->text().toStdString());
+        EXPECT_EQ(listed, programFiles);
         EXPECT_EQ(window.window().property("icon").toString().toStdString(), "corlane.ico");
         keepScreenshot(window.window(), "StatScreen");
         window.press("?PRINT");

@@ -21,10 +21,12 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,49 @@ TEST(BrowseGLTransTest, AJobChangedInTheFormIsSavedAndRebuiltWhenTheListCloses)
     const MoveRows rebuilt = program.totals();
     program.rebuildEverything();
     EXPECT_TRUE(program.totals() == rebuilt) << "the jobs' totals were rebuilt as the list closed";
+}
+
+// A line's amount, side or period changed in the form: closing the list leaves the balances, job
+// and equipment totals a fresh rebuild gives, and the line's period label is its period's.
+TEST(BrowseGLTransTest, AnAmountSideOrPeriodChangedInTheFormIsRebuiltWhenTheListCloses)
+{
+    struct Case {
+        const char* what;
+        const char* record;
+        std::function<void(fw::WindowBase&)> change;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {"a job line's amount", "11",
+         [](fw::WindowBase& window) { window.control<QLineEdit>("?GLT:AMOUNT")->setText("150.00"); }, "P2"},
+        {"an equipment line's side", "41",
+         [](fw::WindowBase& window) { window.control<QRadioButton>("?GLT:CREDITDEBIT:RADIO2")->click(); }, "P2"},
+        {"a job line's side", "21",
+         [](fw::WindowBase& window) { window.control<QRadioButton>("?GLT:CREDITDEBIT:RADIO2")->click(); }, "P2"},
+        {"a plain line's period", "1",
+         [](fw::WindowBase& window) { window.control<QLineEdit>("?GLT:FiscalPeriod")->setText("3"); }, "P3"},
+    };
+    for (const Case& c : cases) {
+        ListProgram program;
+        const MoveRows before = program.totals();
+        RecalculationRequests requests;
+        program.script.on("BrowseGLTrans", [&](fw::WindowBase& window) {
+            enterLineField(window, "?LookerUpper", c.record);
+            window.press("?Change:2");
+            window.press("?Close");
+        });
+        program.script.on("UpdateGLTransUT", [&](fw::WindowBase& window) {
+            c.change(window);
+            window.press("?OK");
+        });
+        BrowseGLTrans(program.session(), program.environment, requests);
+        const data::GLTRANS::Record saved = program.line(std::stoi(c.record));
+        EXPECT_EQ(saved.FiscalPeriodLabel.clip(), c.label) << c.what;
+        const MoveRows rebuilt = program.totals();
+        EXPECT_FALSE(rebuilt == before) << c.what << ": the change moves a total";
+        program.rebuildEverything();
+        EXPECT_TRUE(program.totals() == rebuilt) << c.what << ": the totals were rebuilt as the list closed";
+    }
 }
 
 TEST(BrowseGLTransTest, OpenedForViewTheListOffersNoChange)
