@@ -6,8 +6,6 @@
 
 namespace corlane::cormisc {
 
-namespace {
-
 void tellUtilityProblem(data::Session& session, const std::string& text, const std::string& caption)
 {
     Message message;
@@ -17,8 +15,6 @@ void tellUtilityProblem(data::Session& session, const std::string& text, const s
     message.failure = true;
     session.context().messages().ask(message);
 }
-
-} // namespace
 
 std::string utilityTableNames(const std::vector<const data::TableDef*>& tables)
 {

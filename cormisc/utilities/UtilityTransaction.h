@@ -55,6 +55,10 @@ private:
 // which the data layer has told the user.
 bool openUtilityTables(data::Session& session, const std::vector<const data::TableDef*>& tables);
 
+// Tells the user why the work did not go through (the exclamation icon), as a failure: a call
+// that asked for the work ends as one.
+void tellUtilityProblem(data::Session& session, const std::string& text, const std::string& caption);
+
 // "APHist, APInvPmt and APInv": the tables by the names users know them by.
 std::string utilityTableNames(const std::vector<const data::TableDef*>& tables);
 

@@ -1,6 +1,7 @@
 #include "cormisc/transfer/outsidefiles/ReconciliationExportCall.h"
 
 #include "cormisc/organiser/CurrentUser.h"
+#include "cormisc/utilities/UtilityTransaction.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -12,19 +13,6 @@
 
 namespace corlane::cormisc {
 
-namespace {
-
-void exportCallTell(data::Session& session, const std::string& text, const std::string& caption)
-{
-    Message message;
-    message.text = text;
-    message.caption = caption;
-    message.icon = MessageIcon::Exclamation;
-    message.failure = true;
-    session.context().messages().ask(message);
-}
-
-} // namespace
 
 std::optional<CheckPostingKinds> reconciliationExportKinds(data::Session& session)
 {
@@ -35,7 +23,7 @@ std::optional<CheckPostingKinds> reconciliationExportKinds(data::Session& sessio
     kinds.payroll = user.PRChecks != 0;
     if (kinds.payables || kinds.payroll)
         return kinds;
-    exportCallTell(session,
+    tellUtilityProblem(session,
                    "User " + clip(user.FirstName.str()) + " " + clip(user.LastName.str()) +
                        " does not have permission|to access AP or Payroll Check Information.",
                    "Insufficient User Access");
@@ -61,7 +49,7 @@ bool exportTaggedCheckPostings(data::Session& session, fw::DesktopOpener& deskto
                 listed = true;
             }
         if (!listed) {
-            exportCallTell(session,
+            tellUtilityProblem(session,
                            "Posting log row " + std::to_string(id) +
                                " is not a check posting of the last 365 days that you may see.",
                            "No Such Posting");
