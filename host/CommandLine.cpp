@@ -29,6 +29,17 @@ bool takeValue(const std::vector<std::string>& arguments, std::size_t& i, std::s
     return true;
 }
 
+// A window script is one file, given once.
+bool takeScriptFile(const std::string& value, std::string& file, std::string& errorText)
+{
+    if (!file.empty() || value.empty()) {
+        errorText = "give --window-script one file, once";
+        return false;
+    }
+    file = value;
+    return true;
+}
+
 bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, CallRequest& call,
                      std::string& errorText)
 {
@@ -42,11 +53,8 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
     if (!takeValue(arguments, i, value, errorText))
         return false;
     if (option == "--window-script") {
-        if (!call.windowScript.empty() || value.empty()) {
-            errorText = "give --window-script one file, once";
+        if (!takeScriptFile(value, call.windowScript, errorText))
             return false;
-        }
-        call.windowScript = value;
     } else if (option == "--print") {
         call.prints.push_back(value);
     } else if (option == "--row") {
@@ -167,11 +175,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
         if (!takeValue(arguments, i, value, errorText))
             return false;
         if (option == "--window-script") {
-            if (!options.mainWindowScript.empty() || value.empty()) {
-                errorText = "give --window-script one file, once";
+            if (!takeScriptFile(value, options.mainWindowScript, errorText))
                 return false;
-            }
-            options.mainWindowScript = value;
         } else if (option == "--control") {
             options.control = value;
         } else if (option == "--database") {
