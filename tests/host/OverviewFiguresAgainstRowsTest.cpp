@@ -27,10 +27,10 @@
 #include "runtime/Strings.h"
 #include "support/TestServer.h"
 #include "support/ValuePrinters.h"
+#include "tests/host/CompanyRows.h"
 #include "tests/host/DemoRows.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -48,51 +48,8 @@ namespace {
 // A day inside the demonstration's fiscal year: its invoices fall into every aging column.
 const Date Today = makeDate(1, 29, 2027);
 
-// The company's own tables, read by SQL beside the program.
-class CompanyRows {
-public:
-    explicit CompanyRows(const std::filesystem::path& file)
-    {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << "the company's store does not open: " << file;
-    }
-    ~CompanyRows() { sqlite3_close(db_); }
-    CompanyRows(const CompanyRows&) = delete;
-    CompanyRows& operator=(const CompanyRows&) = delete;
-
-    // The first column of every row the query answers.
-    std::vector<std::int64_t> integers(const std::string& sql) const
-    {
-        std::vector<std::int64_t> values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
-            return values;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            values.push_back(sqlite3_column_int64(statement, 0));
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-    // A sum of amounts kept with two places: the query answers whole cents (0 for no row).
-    Decimal money(const std::string& sql) const
-    {
-        const std::vector<std::int64_t> values = integers(sql);
-        return Decimal::fromScaled(values.empty() ? 0 : values.front(), 2);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-std::string quotedText(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
+using testing::CompanyRows;
+using testing::quotedText;
 
 class OverviewFiguresAgainstRows : public ::testing::Test {
 protected:

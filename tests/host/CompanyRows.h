@@ -1,0 +1,63 @@
+#pragma once
+// A company's own tables read by SQL beside the program, for the tests that set each figure a
+// window shows against the same figure worked out straight from the rows (amounts as the store
+// keeps them: whole cents).
+
+#include "runtime/Decimal.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corlane::host::testing {
+
+class CompanyRows {
+public:
+    explicit CompanyRows(const std::filesystem::path& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "the company's store does not open: " << file;
+    }
+    ~CompanyRows() { sqlite3_close(db_); }
+    CompanyRows(const CompanyRows&) = delete;
+    CompanyRows& operator=(const CompanyRows&) = delete;
+
+    // The first column of every row the query answers.
+    std::vector<std::int64_t> integers(const std::string& sql) const
+    {
+        std::vector<std::int64_t> values;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
+            return values;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            values.push_back(sqlite3_column_int64(statement, 0));
+        sqlite3_finalize(statement);
+        return values;
+    }
+
+    // A sum of amounts kept with two places: the query answers whole cents (0 for no row).
+    Decimal money(const std::string& sql) const
+    {
+        const std::vector<std::int64_t> values = integers(sql);
+        return Decimal::fromScaled(values.empty() ? 0 : values.front(), 2);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+inline std::string quotedText(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace corlane::host::testing
