@@ -140,6 +140,18 @@ protected:
                             "(SELECT MIN(SortID) FROM GLGROUP WHERE StatementID = " + s + " AND StatementStart <> 0)");
     }
 
+    // The same profit from the journal: the lines of those accounts through the current period,
+    // credits positive.
+    Decimal journalProfit(int statement) const
+    {
+        const std::string s = std::to_string(statement);
+        return rows->money("SELECT COALESCE(SUM(CASE WHEN t.CreditDebit = 'D' THEN -t.Amount ELSE t.Amount END), 0) "
+                           "FROM GLGROUP g JOIN GLGRPMEM m ON m.GroupID = g.GroupID "
+                           "JOIN GLTRANS t ON TRIM(t.AccountNumber) = TRIM(m.MemberAccount) AND t.FiscalPeriod <= " +
+                           thisPeriod() + " WHERE g.StatementID = " + s + " AND g.Type IN ('M', 'S') AND g.SortID >= "
+                           "(SELECT MIN(SortID) FROM GLGROUP WHERE StatementID = " + s + " AND StatementStart <> 0)");
+    }
+
     data::testing::TestCompany company;
     data::SYSTEMS::Record system{};
     int period = 0;
@@ -400,6 +412,7 @@ TEST_F(CompanyOverviewFiguresAgainstRows, TheReceivablesAgreeWithTheAccountingAn
                 "(Retention - RetentionReconciled - RetentionBillingsApplied))",
                 "UPPER(PayStatusFlag) <> 'P' AND InvoiceID = " + std::string(ReconciledWithoutReceipt)));
     EXPECT_EQ(customersOpen + unreceived, figures.CurrentARBalance) << "receivables overview, its customers' totals";
+    EXPECT_TRUE(unreceived.isZero() || unreceived == *Decimal::parse("18000.00")) << unreceived.toString(2);
     EXPECT_EQ(customersRetention, figures.RetentionReceivable) << "receivables overview, its customers' retention";
 
     // The ledger: the trade account differs by the one case shown on purpose (the 350.00 that
@@ -429,6 +442,7 @@ TEST_F(CompanyOverviewFiguresAgainstRows, ThePayablesAgreeWithTheAccountingAndPa
         "d.InvoiceID AND i.InvoiceID = " + std::string(ReleasedWithoutRecord) + " GROUP BY i.InvoiceID) "
         "WHERE released > RetentionBillingsApplied");
     EXPECT_EQ(figures.CurrentRetention - unrecorded, books.apRetention.subsidiary) << "accounting overview, retention";
+    EXPECT_TRUE(unrecorded.isZero() || unrecorded == *Decimal::parse("925.00")) << unrecorded.toString(2);
 
     // The payables overview lists the open and ready invoices with their open amounts before the
     // discount taken; the company overview counts the open and unapproved ones after it. Like
@@ -469,6 +483,7 @@ TEST_F(CompanyOverviewFiguresAgainstRows, TheProfitJobAndPayrollFiguresAgreeWith
         cormisc::FinancialOverviewModule financial;
         ASSERT_EQ(cormisc::ComputeFinancialOverview(session(), static_cast<std::uint16_t>(statement), {}, financial).code, 0);
         EXPECT_EQ(overview.YTDProfit, statementProfit(static_cast<int>(statement))) << "statement " << statement;
+        EXPECT_EQ(overview.YTDProfit, journalProfit(static_cast<int>(statement))) << "statement " << statement;
         EXPECT_EQ(overview.YTDProfit, financial.ytdProfit) << "statement " << statement;
     }
     // The standard statement's net profit line holds every income and expense line.
