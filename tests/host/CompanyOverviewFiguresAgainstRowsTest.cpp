@@ -5,7 +5,6 @@
 // expected value is read from the company itself, so a single cent off in any figure fails it.
 
 #include "areas/corjc/JobCostCalculation.h"
-#include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
@@ -17,11 +16,9 @@
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
 #include "cormisc/overview/receivables/ReceivableRules.h"
 #include "cormisc/overview/statements/FinancialOverview.h"
-#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
-#include "support/TestServer.h"
 #include "support/ValuePrinters.h"
 #include "tests/host/CompanyRows.h"
 #include "tests/host/DemoRows.h"
@@ -31,7 +28,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,28 +45,26 @@ std::string yearOfDay(const std::string& day)
     return "CAST(strftime('%Y', date('1800-12-28', '+' || " + day + " || ' days')) AS INTEGER)";
 }
 
-class CompanyOverviewFiguresAgainstRows : public ::testing::Test {
+class CompanyOverviewFiguresAgainstRows : public testing::DemoCompanyBesideItsRows {
 protected:
+    CompanyOverviewFiguresAgainstRows() : DemoCompanyBesideItsRows(Today) {}
+
     void SetUp() override
     {
-        if (!testsupport::testServer().empty())
-            GTEST_SKIP() << "the figures are read back from the SQLite store of the company";
-        company.context.setToday(Today);
-        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
+        DemoCompanyBesideItsRows::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         const auto setup = testing::demoRowsOf<data::SYSTEMS>(session());
         ASSERT_FALSE(setup.empty());
         system = setup.front();
         period = static_cast<int>(system.CurrentFiscalPeriod.toInt());
         session().globals().CURRENTFISCALPERIOD = period;
         session().globals().ACCOUNTFIELD = "O";
-        rows = std::make_unique<CompanyRows>(company.folders().data / "Corlane.sqlite");
         // The stored overview of the period, as its refresh computes and keeps it.
         ASSERT_EQ(cormisc::OverviewCalc(session(), figures, std::to_string(period), "1", "Overview"),
                   cormisc::OverviewCalcResult::Stored)
             << session().errorText();
     }
-
-    data::Session& session() { return company.session(); }
 
     std::string today() const { return std::to_string(Today); }
     std::string thisPeriod() const { return std::to_string(period); }
@@ -152,10 +146,8 @@ protected:
                            "(SELECT MIN(SortID) FROM GLGROUP WHERE StatementID = " + s + " AND StatementStart <> 0)");
     }
 
-    data::testing::TestCompany company;
     data::SYSTEMS::Record system{};
     int period = 0;
-    std::unique_ptr<CompanyRows> rows;
     cormisc::OverviewFigures figures;
 };
 

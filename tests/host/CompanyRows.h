@@ -3,13 +3,18 @@
 // window shows against the same figure worked out straight from the rows (amounts as the store
 // keeps them: whole cents).
 
+#include "cordata/TestCompany.h"
+#include "host/demo/DemoCompany.h"
+#include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "support/TestServer.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,5 +64,28 @@ inline std::string quotedText(const std::string& text)
         quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return quoted + "'";
 }
+
+// A fresh demonstration company made on `today`, with its tables open to SQL beside it.
+class DemoCompanyBesideItsRows : public ::testing::Test {
+protected:
+    explicit DemoCompanyBesideItsRows(Date today) : today_(today) {}
+
+    void SetUp() override
+    {
+        if (!testsupport::testServer().empty())
+            GTEST_SKIP() << "the figures are read back from the SQLite store of the company";
+        company.context.setToday(today_);
+        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
+        rows = std::make_unique<CompanyRows>(company.folders().data / "Corlane.sqlite");
+    }
+
+    data::Session& session() { return company.session(); }
+
+    data::testing::TestCompany company;
+    std::unique_ptr<CompanyRows> rows;
+
+private:
+    Date today_;
+};
 
 } // namespace corlane::host::testing

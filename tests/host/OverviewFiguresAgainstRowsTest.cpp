@@ -6,7 +6,6 @@
 // rows wherever they move, and a single cent off in any figure fails it.
 
 #include "areas/corjc/JobCostCalculation.h"
-#include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
@@ -21,11 +20,9 @@
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
 #include "cormisc/overview/receivables/ReceivableRules.h"
-#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
-#include "support/TestServer.h"
 #include "support/ValuePrinters.h"
 #include "tests/host/CompanyRows.h"
 #include "tests/host/DemoRows.h"
@@ -37,7 +34,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,21 +47,9 @@ const Date Today = makeDate(1, 29, 2027);
 using testing::CompanyRows;
 using testing::quotedText;
 
-class OverviewFiguresAgainstRows : public ::testing::Test {
+class OverviewFiguresAgainstRows : public testing::DemoCompanyBesideItsRows {
 protected:
-    void SetUp() override
-    {
-        if (!testsupport::testServer().empty())
-            GTEST_SKIP() << "the figures are read back from the SQLite store of the company";
-        company.context.setToday(Today);
-        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
-        rows = std::make_unique<CompanyRows>(company.folders().data / "Corlane.sqlite");
-    }
-
-    data::Session& session() { return company.session(); }
-
-    data::testing::TestCompany company;
-    std::unique_ptr<CompanyRows> rows;
+    OverviewFiguresAgainstRows() : DemoCompanyBesideItsRows(Today) {}
 };
 
 // The job's cost lines of one cost type (all types for an empty letter) summed by SQL.
