@@ -6,7 +6,6 @@
 // rows wherever they move, and a single cent off in any figure fails it.
 
 #include "areas/corjc/JobCostCalculation.h"
-#include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
@@ -21,23 +20,20 @@
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
 #include "cormisc/overview/receivables/ReceivableRules.h"
-#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
-#include "support/TestServer.h"
 #include "support/ValuePrinters.h"
+#include "tests/host/CompanyRows.h"
 #include "tests/host/DemoRows.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,67 +44,12 @@ namespace {
 // A day inside the demonstration's fiscal year: its invoices fall into every aging column.
 const Date Today = makeDate(1, 29, 2027);
 
-// The company's own tables, read by SQL beside the program.
-class CompanyRows {
-public:
-    explicit CompanyRows(const std::filesystem::path& file)
-    {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << "the company's store does not open: " << file;
-    }
-    ~CompanyRows() { sqlite3_close(db_); }
-    CompanyRows(const CompanyRows&) = delete;
-    CompanyRows& operator=(const CompanyRows&) = delete;
+using testing::CompanyRows;
+using testing::quotedText;
 
-    // The first column of every row the query answers.
-    std::vector<std::int64_t> integers(const std::string& sql) const
-    {
-        std::vector<std::int64_t> values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
-            return values;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            values.push_back(sqlite3_column_int64(statement, 0));
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-    // A sum of amounts kept with two places: the query answers whole cents (0 for no row).
-    Decimal money(const std::string& sql) const
-    {
-        const std::vector<std::int64_t> values = integers(sql);
-        return Decimal::fromScaled(values.empty() ? 0 : values.front(), 2);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-std::string quotedText(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
-class OverviewFiguresAgainstRows : public ::testing::Test {
+class OverviewFiguresAgainstRows : public testing::DemoCompanyBesideItsRows {
 protected:
-    void SetUp() override
-    {
-        if (!testsupport::testServer().empty())
-            GTEST_SKIP() << "the figures are read back from the SQLite store of the company";
-        company.context.setToday(Today);
-        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
-        rows = std::make_unique<CompanyRows>(company.folders().data / "Corlane.sqlite");
-    }
-
-    data::Session& session() { return company.session(); }
-
-    data::testing::TestCompany company;
-    std::unique_ptr<CompanyRows> rows;
+    OverviewFiguresAgainstRows() : DemoCompanyBesideItsRows(Today) {}
 };
 
 // The job's cost lines of one cost type (all types for an empty letter) summed by SQL.
