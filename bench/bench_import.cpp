@@ -5,8 +5,8 @@
 // through the data layer alone in one transaction, on a copy of the company. Prints both times,
 // their ratio, and the import's peak memory on the company with and without its ledger lines.
 // Then a vendor file of 100,000 and one of 1,000,000 rows, each read from its file and imported
-// in a process of its own: the peak memory of each process and the ratio of the two, which stays
-// under 2 while the rows stream from the private copy rather than all being held.
+// in a process of its own as the window does (the rows kept in their work file): the peak memory
+// of each process and the ratio of the two, which stays under 2 while no row is held in memory.
 //
 //   bench_import [customers] [items] [ledger lines]     (100000 20000 1000000 unless given)
 //   bench_import --vendors SMALL LARGE                  the vendor files alone
@@ -22,6 +22,7 @@
 #include "cordata/tables/INPRICE.h"
 #include "cordata/tables/INVENDOR.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportRowStore.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "cormisc/transfer/import/WriteImportRows.h"
 #include "runtime/Dates.h"
@@ -152,7 +153,7 @@ public:
     }
 
     // A file of the source's rows read and imported as the window does: the private copy, the
-    // rows, the one transaction.
+    // rows kept in their work file, the one transaction.
     void importFromFile(const char* kind, const std::string& layout, const std::filesystem::path& file)
     {
         cormisc::ImportSource source;
@@ -161,9 +162,10 @@ public:
         source.layout = layout;
         source.dateFormat = "MM/DD/YYYY";
         source.fileName = file.string();
-        cormisc::ImportReadResult read = cormisc::ReadImportFile(source, cormisc::importReadSettings(*session_));
+        cormisc::ImportRowStore rows;
+        cormisc::ImportReadResult read = cormisc::ReadImportFile(source, cormisc::importReadSettings(*session_), rows);
         check(read.failure.empty() && read.dropped.empty(), std::string("reading the ") + kind + " file");
-        cormisc::WriteImportRows run(*session_, source, read.rows);
+        cormisc::WriteImportRows run(*session_, source, rows);
         check(run.start(), std::string("starting the ") + kind + " import");
         check(run.finish(run.run()) == cormisc::ImportEnd::Completed, std::string("the ") + kind + " import");
     }

@@ -58,6 +58,11 @@ public:
     // Blank text, or zero number or date.
     bool isBlank(ImportField field) const;
 
+    // The row as bytes, for a file of rows, and the row back from them: the same line,
+    // background and fields. False when the bytes hold no whole row.
+    void appendTo(std::string& bytes) const;
+    static bool readFrom(std::string_view bytes, ImportRow& row);
+
 private:
     // A row holds only the fields that were set (a file's layout names a few of the many), in
     // field order: a large file's rows stay small.
