@@ -188,7 +188,7 @@ private:
     }
 
     // The green bar on every odd row (from 1); even rows keep the list's own colour.
-    void rowColours(fw::BrowseRow& row) const
+    void rowColours(fw::BrowseRow& row)
     {
         const std::int64_t position = row.rowIds.empty() ? 0 : row.rowIds.front();
         const std::int32_t colour = position % 2 == 1 ? session().globals().GLO_LISTBOXGREENBAR : fw::DefaultColour;
