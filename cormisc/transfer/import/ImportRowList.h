@@ -5,6 +5,7 @@
 #include "cormisc/transfer/import/ImportRow.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace corlane::cormisc {

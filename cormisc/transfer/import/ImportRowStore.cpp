@@ -1,6 +1,7 @@
 #include "cormisc/transfer/import/ImportRowStore.h"
 
 #include "cormisc/transfer/import/ImportRowOrder.h"
+#include "runtime/DescriptorIo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,19 +18,6 @@ namespace {
 
 // Bytes written or read at a time.
 constexpr std::size_t BlockBytes = 64 * 1024;
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
 
 // `size` bytes from `offset` into `into`; false at a read error or when the file ends first.
 bool readAt(int fd, std::uint64_t offset, std::size_t size, std::string& into)
@@ -155,8 +143,10 @@ bool ImportRowStore::flush(File& file) const
 {
     if (file.waiting.empty())
         return true;
-    if (!writeAll(file.fd, file.waiting))
+    if (const std::error_code error = writeAll(file.fd, file.waiting)) {
+        errno = error.value();
         return fail("written");
+    }
     file.waiting.clear();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "cormisc/transfer/import/ImportColumns.h"
 #include "cormisc/transfer/import/ImportFieldCodes.h"
 #include "cormisc/transfer/import/ImportLayout.h"
+#include "runtime/DescriptorIo.h"
 #include "runtime/Strings.h"
 
 #include <array>
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <system_error>
 #include <unistd.h>
 
 namespace corlane::cormisc {
@@ -147,24 +150,15 @@ std::string windows1252Text(std::string_view bytes)
     return toUtf8(characters);
 }
 
-bool writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t put = ::write(fd, text.data(), text.size());
-        if (put <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 // The private copy of the file's text: readable and writable by its owner alone.
 bool writeCopy(const fs::path& file, const fs::path& copy, bool windows1252, std::string& failure)
 {
     const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool written = fd >= 0;
     const bool read = written && readBlocks(file, failure, [&](std::string_view bytes) {
-        written = windows1252 ? writeAll(fd, windows1252Text(bytes)) : writeAll(fd, bytes);
+        const std::error_code error = windows1252 ? writeAll(fd, windows1252Text(bytes)) : writeAll(fd, bytes);
+        errno = error.value();
+        written = !error;
         return written;
     });
     if (fd >= 0 && ::close(fd) != 0)
