@@ -137,7 +137,6 @@ void ImportRow::setAmount(ImportField field, const Decimal& value)
 void ImportRow::appendTo(std::string& bytes) const
 {
     appendNumber(bytes, static_cast<std::int32_t>(line));
-    appendNumber(bytes, background);
     appendNumber(bytes, static_cast<std::uint32_t>(values_.size()));
     for (const Value& value : values_) {
         appendNumber(bytes, static_cast<std::int32_t>(value.field));
@@ -152,7 +151,7 @@ bool ImportRow::readFrom(std::string_view bytes, ImportRow& row)
     RowBytes in(bytes);
     std::int32_t line = 0;
     std::uint32_t count = 0;
-    if (!in.number(line) || !in.number(row.background) || !in.number(count))
+    if (!in.number(line) || !in.number(count))
         return false;
     row.line = line;
     row.values_.clear();

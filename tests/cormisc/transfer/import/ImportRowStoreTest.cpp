@@ -19,7 +19,6 @@ namespace {
 void expectSameRow(const ImportRow& read, const ImportRow& added, const std::string& what)
 {
     EXPECT_EQ(read.line, added.line) << what;
-    EXPECT_EQ(read.background, added.background) << what;
     for (int at = 0; at < ImportFieldCount; ++at) {
         const auto field = static_cast<ImportField>(at);
         EXPECT_EQ(read.text(field), added.text(field)) << what << " " << importFieldDef(field).name;
@@ -33,7 +32,6 @@ TEST(ImportRowStoreTest, EveryKindOfValueIsReadBackAsItWasAdded)
 {
     std::vector<ImportRow> rows(3);
     rows[0].line = 2;
-    rows[0].background = 0xE0FFE0;
     rows[0].setText(ImportField::IQVENDOR, "Caf\xC3\xA9 \"Nord\", Ltd");
     rows[0].setWhole(ImportField::IQINTERNALID, 4294967295LL);
     rows[0].setAmount(ImportField::IQSTANDARDCOST, *Decimal::parse("-1234.5600"));
