@@ -39,7 +39,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -193,12 +192,6 @@ TEST_F(OverviewFiguresAgainstRows, TheJobListShowsEachJobsStoredTotalsAndSumsThe
               rows->money("SELECT SUM(CurrentContract - Received) FROM JCHEADER WHERE TRIM(JobID) IN (" + listed + ")"));
 }
 
-// The jobs whose header the demonstration writes without the cost totals of its lines (the
-// library steps repair, 2740, whose material line was charged without a posting): their job list
-// row reads 0 where their overview sums the lines. Until the demonstration gives them their totals
-// they are left out of the comparison of the two windows, and of nothing else.
-const std::set<std::string> HeadersWithoutTheirTotals = {"2740"};
-
 // The one-job overview of every job of the demonstration: its totals and its six cost types from
 // the job's cost lines, the same totals as the job list's row of the job, and the cost-type graphs
 // naming each bar by the type whose figures it draws.
@@ -228,15 +221,12 @@ TEST_F(OverviewFiguresAgainstRows, EachJobsOverviewSumsItsCostLinesAndAgreesWith
         EXPECT_EQ(figures.totalOrigBudget, rows->money(jobLines(id, "OriginalBudget"))) << id;
         EXPECT_EQ(figures.totalVar, rows->money(jobLines(id, LineVariance))) << id;
         // Shared with the job list, which shows the job header's stored totals.
-        const bool headerKept = HeadersWithoutTheirTotals.count(id) == 0;
         EXPECT_EQ(figures.totalBudget,
                   rows->money("SELECT TotalBudget FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
             << id << " job list budget";
-        if (headerKept) {
-            EXPECT_EQ(figures.totalCost,
-                      rows->money("SELECT TotalCostToDate FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
-                << id << " job list cost to date";
-        }
+        EXPECT_EQ(figures.totalCost,
+                  rows->money("SELECT TotalCostToDate FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
+            << id << " job list cost to date";
         const report::Chart amounts = cormisc::jobCostTypeAmountGraph(job, figures);
         ASSERT_EQ(amounts.series.size(), 3u);
         for (int type = 0; type < cormisc::JobCostTypeCount; ++type) {
@@ -248,11 +238,9 @@ TEST_F(OverviewFiguresAgainstRows, EachJobsOverviewSumsItsCostLinesAndAgreesWith
             EXPECT_EQ(sums.actual, cost) << id << " " << letter;
             EXPECT_EQ(sums.budget, budget) << id << " " << letter;
             EXPECT_EQ(sums.currentVariance, rows->money(jobLines(id, LineVariance, letter))) << id << " " << letter;
-            if (headerKept) {
-                EXPECT_EQ(cost, rows->money("SELECT " + std::string(listFields[t]) +
-                                            " FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
-                    << id << " job list " << listFields[t];
-            }
+            EXPECT_EQ(cost, rows->money("SELECT " + std::string(listFields[t]) +
+                                        " FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
+                << id << " job list " << listFields[t];
             ASSERT_EQ(amounts.series[0].points.size(), names.size());
             EXPECT_EQ(amounts.series[0].points[t].name, names[t]) << id;
             EXPECT_EQ(amounts.series[0].points[t].value, cost.toDouble()) << id << " " << names[t];
