@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "runtime/Decimal.h"
 
 #include <algorithm>
@@ -27,17 +28,13 @@ int fillDemoJournalCounter(data::Session& session)
             return code;
         highest = std::max<std::int64_t>(highest, Decimal(lines.rec().JournalNo).toInt());
     }
-    auto& systems = session.access<data::SYSTEMS>();
-    if (int code = systems.open())
+    if (int code = cormisc::ReadSystemsRecord(session))
         return code;
-    if (int code = systems.setStored())
-        return code;
-    if (int code = systems.next())
-        return code;
-    if (highest <= static_cast<std::int64_t>(systems.rec().LastJournalNo))
+    data::SYSTEMS::Record& setup = session.rec<data::SYSTEMS>();
+    if (highest <= static_cast<std::int64_t>(setup.LastJournalNo))
         return 0;
-    systems.rec().LastJournalNo = static_cast<std::uint32_t>(highest);
-    return systems.update();
+    setup.LastJournalNo = static_cast<std::uint32_t>(highest);
+    return cormisc::WriteSystemsRecord(session);
 }
 
 } // namespace corlane::host

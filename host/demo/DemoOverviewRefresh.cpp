@@ -3,6 +3,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/overview/company/OverviewCalc.h"
 #include "cormisc/overview/company/OverviewFigures.h"
 #include "cormisc/overview/company/OverviewStoredFigures.h"
@@ -45,14 +46,9 @@ namespace corlane::host {
 
 int fillDemoOverviewFigures(data::Session& session)
 {
-    auto& systems = session.access<data::SYSTEMS>();
-    if (int code = systems.open())
+    if (int code = cormisc::ReadSystemsRecord(session))
         return code;
-    if (int code = systems.setStored())
-        return code;
-    if (int code = systems.next())
-        return code;
-    const data::SYSTEMS::Record setup = systems.rec();
+    const data::SYSTEMS::Record setup = session.rec<data::SYSTEMS>();
     const demooverviewrefresh::SetupContext context(session.globals(), setup);
     cormisc::OverviewFigures figures;
     cormisc::readAgingCaptions(session, figures);
