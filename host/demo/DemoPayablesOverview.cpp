@@ -3,7 +3,6 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
-#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POMASTER.h"
 #include "runtime/Dates.h"
@@ -146,34 +145,6 @@ int fillPayablesDemoOrders(data::Session& session, Date today)
     return 0;
 }
 
-// The flags the company overview's calculation would set for these invoices.
-int flagPayablesDemoVendors(data::Session& session)
-{
-    auto& vendors = session.access<data::APVENDOR>();
-    if (int code = vendors.open())
-        return code;
-    const struct {
-        std::uint32_t id;
-        std::uint8_t flags[6];
-    } flags[] = {{61, {1, 1, 0, 0, 0, 0}}, {70, {0, 0, 1, 1, 0, 0}}, {71, {0, 0, 0, 0, 1, 1}}, {60, {1, 1, 0, 0, 0, 0}}};
-    for (const auto& vendor : flags) {
-        vendors.clear();
-        vendors.rec().VendorID = vendor.id;
-        if (vendors.tryFetch(data::APVENDOR::KeyVendorID) != 0)
-            continue;
-        data::APVENDOR::Record& r = vendors.rec();
-        r.AgingCurrent = vendor.flags[0];
-        r.Aging0 = vendor.flags[1];
-        r.Aging30 = vendor.flags[2];
-        r.Aging60 = vendor.flags[3];
-        r.Aging90 = vendor.flags[4];
-        r.Aging120 = vendor.flags[5];
-        if (int code = vendors.update())
-            return code;
-    }
-    return 0;
-}
-
 } // namespace
 
 int fillDemoPayablesOverview(data::Session& session)
@@ -183,9 +154,7 @@ int fillDemoPayablesOverview(data::Session& session)
         return code;
     if (int code = fillPayablesDemoNote(session, today))
         return code;
-    if (int code = fillPayablesDemoOrders(session, today))
-        return code;
-    return flagPayablesDemoVendors(session);
+    return fillPayablesDemoOrders(session, today);
 }
 
 } // namespace corlane::host

@@ -35,14 +35,18 @@ public:
     std::vector<std::int64_t> integers(const std::string& sql) const
     {
         std::vector<std::int64_t> values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
-            return values;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            values.push_back(sqlite3_column_int64(statement, 0));
-        sqlite3_finalize(statement);
+        eachRow(sql, [&](sqlite3_stmt* row) { values.push_back(sqlite3_column_int64(row, 0)); });
+        return values;
+    }
+
+    // The first column of every row the query answers, as text.
+    std::vector<std::string> texts(const std::string& sql) const
+    {
+        std::vector<std::string> values;
+        eachRow(sql, [&](sqlite3_stmt* row) {
+            const unsigned char* text = sqlite3_column_text(row, 0);
+            values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+        });
         return values;
     }
 
@@ -54,6 +58,19 @@ public:
     }
 
 private:
+    template <class Take>
+    void eachRow(const std::string& sql, Take take) const
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
+            return;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            take(statement);
+        sqlite3_finalize(statement);
+    }
+
     sqlite3* db_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The rebuilds of stored totals on the demonstration company keep what its detail holds: the
 // stock rows and item figures come out of the inventory rebuild as the demonstration has them,
-// the job cost rebuild keeps the cost of the library steps and what job 2603 received, and the
-// equipment rebuild keeps the units' yearly costs.
+// the job cost rebuild keeps the cost of every line and job (the library steps' among them) and
+// what job 2603 received, and the equipment rebuild keeps the units' yearly costs.
 
 #include "host/HostTestProgram.h"
 
@@ -77,7 +77,8 @@ void openCompanyTables(data::Session& session)
     }
 }
 
-// The cost of each cost line and the billed and received figures of each job.
+// The cost of each cost line, and of each job its cost totals (all types and each one), its
+// budget and its billed and received figures: what the job list shows of it.
 std::map<std::string, std::string> jobFigures(data::Session& session)
 {
     std::map<std::string, std::string> figures;
@@ -87,8 +88,15 @@ std::map<std::string, std::string> jobFigures(data::Session& session)
         figures[lines.rec().RecordID.str()] = lines.rec().CostToDate.toString();
     data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
     jobs.setStored();
-    while (jobs.next() == 0)
-        figures[jobs.rec().JobID.str()] = jobs.rec().Billed.toString() + " " + jobs.rec().Received.toString();
+    while (jobs.next() == 0) {
+        const data::JCHEADER::Record& job = jobs.rec();
+        figures[job.JobID.str()] = job.Billed.toString() + " " + job.Received.toString();
+        figures[job.JobID.str() + " costs"] =
+            job.TotalBudget.toString() + " " + job.TotalCostToDate.toString() + " " + job.LaborCostToDate.toString() +
+            " " + job.MaterialCostToDate.toString() + " " + job.SubcontractCostToDate.toString() + " " +
+            job.EquipmentCostToDate.toString() + " " + job.GeneralCostToDate.toString() + " " +
+            job.BurdenCostToDate.toString();
+    }
     return figures;
 }
 
@@ -105,6 +113,8 @@ TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
     ASSERT_TRUE(transaction.commit());
     const std::map<std::string, std::string> after = jobFigures(session);
     EXPECT_EQ(after.at("2740      03-300    M"), "11200.00");
+    // The library steps' header holds its one line's material cost.
+    EXPECT_EQ(after.at("2740 costs"), "10000.00 11200.00 0.00 11200.00 0.00 0.00 0.00 0.00");
     EXPECT_EQ(after.at("2603"), "118500.00 118500.00");
     EXPECT_EQ(after, before);
 }
