@@ -429,6 +429,18 @@ struct GLSummaryLineControls {
     report::ReportControl& record;
 };
 
+using LineField = data::GLTRANS::F;
+// Every field of a ledger line that a DETAIL line of the summary shows or reads: the columns,
+// the journal and subsidiary texts and the descriptions of every kind.
+constexpr int PayablesSummaryLineFields[] = {
+    LineField::RecordID,    LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+    LineField::JournalID,   LineField::JournalNo,     LineField::LineNo,            LineField::Description,
+    LineField::CheckNo,     LineField::CreditDebit,   LineField::Amount,            LineField::SubsidiaryQuantity,
+    LineField::SubsidiaryID, LineField::JobID,        LineField::CostCode,          LineField::CostType,
+    LineField::GroupCode,   LineField::ChangeOrder,   LineField::EquipmentID,       LineField::CostCategory,
+    LineField::VendorID,    LineField::CustomerID,    LineField::APInvoiceID,       LineField::ARInvoiceID,
+};
+
 } // namespace
 
 std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
@@ -476,7 +488,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
             adjustmentSeen = true;
         page.print("DETAIL");
         ++printed.lines;
-    });
+    }, PayablesSummaryLineFields);
     printJournalTotals(page, {"TOTALS", "OUTOFBALANCE"}, debitTotal, creditTotal, adjustmentSeen);
     return printed;
 }
