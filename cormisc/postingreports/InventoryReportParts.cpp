@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 
 #include "cordata/Session.h"
@@ -268,13 +269,10 @@ namespace {
 using LineField = data::GLTRANS::F;
 // Every field of a ledger line that a line of the summary shows or reads: the columns, the
 // journal and subsidiary texts and the description.
-constexpr int InventorySummaryLineFields[] = {
-    LineField::RecordID,     LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
-    LineField::JournalID,    LineField::JournalNo,     LineField::LineNo,            LineField::Description,
-    LineField::CreditDebit,  LineField::Amount,        LineField::SubsidiaryQuantity, LineField::SubsidiaryID,
-    LineField::SubsidiaryCode, LineField::JobID,       LineField::CostCode,          LineField::CostType,
-    LineField::GroupCode,    LineField::ChangeOrder,   LineField::EquipmentID,       LineField::CostCategory,
-};
+constexpr auto InventorySummaryLineFields = joinedFields(
+    JournalLineColumnFields, JournalLineTextFields, SubsidiaryLineTextFields,
+    {LineField::RecordID, LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+     LineField::Description, LineField::SubsidiaryCode});
 
 } // namespace
 

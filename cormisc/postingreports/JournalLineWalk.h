@@ -11,10 +11,27 @@
 #include "cordata/tables/GLTRANS.h"
 #include "runtime/Decimal.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace corlane::cormisc {
+
+// The fields of several lists in one, for a summary that names what each of its texts reads:
+// joinedFields(JournalLineColumnFields, {data::GLTRANS::F::AccountNumber}).
+template <std::size_t... N>
+constexpr std::array<int, (N + ...)> joinedFields(const int (&... lists)[N])
+{
+    std::array<int, (N + ...)> joined{};
+    std::size_t at = 0;
+    const auto add = [&](const auto& list) {
+        for (const int field : list)
+            joined[at++] = field;
+    };
+    (add(lists), ...);
+    return joined;
+}
 
 template <class Each>
 void forEachJournalLine(data::Session& session, std::int64_t journal, Each each, std::span<const int> fields = {})

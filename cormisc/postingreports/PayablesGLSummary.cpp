@@ -432,14 +432,11 @@ struct GLSummaryLineControls {
 using LineField = data::GLTRANS::F;
 // Every field of a ledger line that a DETAIL line of the summary shows or reads: the columns,
 // the journal and subsidiary texts and the descriptions of every kind.
-constexpr int PayablesSummaryLineFields[] = {
-    LineField::RecordID,    LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
-    LineField::JournalID,   LineField::JournalNo,     LineField::LineNo,            LineField::Description,
-    LineField::CheckNo,     LineField::CreditDebit,   LineField::Amount,            LineField::SubsidiaryQuantity,
-    LineField::SubsidiaryID, LineField::JobID,        LineField::CostCode,          LineField::CostType,
-    LineField::GroupCode,   LineField::ChangeOrder,   LineField::EquipmentID,       LineField::CostCategory,
-    LineField::VendorID,    LineField::CustomerID,    LineField::APInvoiceID,       LineField::ARInvoiceID,
-};
+constexpr auto PayablesSummaryLineFields = joinedFields(
+    JournalLineColumnFields, JournalLineTextFields, SubsidiaryLineTextFields,
+    {LineField::RecordID, LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+     LineField::Description, LineField::CheckNo, LineField::VendorID, LineField::CustomerID, LineField::APInvoiceID,
+     LineField::ARInvoiceID});
 
 } // namespace
 

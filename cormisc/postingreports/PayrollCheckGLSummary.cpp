@@ -116,12 +116,10 @@ namespace {
 using LineField = data::GLTRANS::F;
 // Every field of a ledger line that a line of the summary shows or reads: the columns, the
 // journal text, the employee and the description.
-constexpr int PayrollCheckSummaryLineFields[] = {
-    LineField::RecordID,   LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
-    LineField::JournalID,  LineField::JournalNo,     LineField::LineNo,            LineField::Description,
-    LineField::CheckNo,    LineField::CreditDebit,   LineField::Amount,            LineField::SubsidiaryQuantity,
-    LineField::EmployeeID,
-};
+constexpr auto PayrollCheckSummaryLineFields = joinedFields(
+    JournalLineColumnFields, JournalLineTextFields,
+    {LineField::RecordID, LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+     LineField::Description, LineField::CheckNo, LineField::EmployeeID});
 
 } // namespace
 
