@@ -352,19 +352,6 @@ TEST_F(CompanyOverviewFiguresAgainstRows, TheStoredSnapshotHoldsEveryFigureShown
     EXPECT_EQ(totals.openRetention, figures.CurrentRetention) << "the payables overview's retention";
 }
 
-// Rows of the demonstration written without all that their posting writes (reported; not cases
-// shown on purpose). Two overviews that read such a row by different rules show it apart by what
-// the row lacks, which the queries below give, and by nothing else; once the demonstration gives
-// the rows their figures the gap is 0 and the overviews agree outright.
-// - receivable invoice 1 is reconciled for 18,000.00 with no receipt applied to it: the
-//   receivables overview's customer rows follow the reconciled amounts, the company overview
-//   and the ledger the receipts applied;
-// - payable invoice 909 records no retention billed although billing 910 released 925.00 of its
-//   retention: the company overview counts the retention the invoice records, the ledger and the
-//   accounting overview (which takes off the releases) what is left.
-constexpr const char* ReconciledWithoutReceipt = "1";
-constexpr const char* ReleasedWithoutRecord = "909";
-
 // The A/R balance and open retention the company overview shows beside the same figures of the
 // accounting overview's subsidiary side, the receivables overview's customers and the ledger's
 // control accounts.
@@ -398,13 +385,7 @@ TEST_F(CompanyOverviewFiguresAgainstRows, TheReceivablesAgreeWithTheAccountingAn
         customersOpen += row.amountOpen;
         customersRetention += row.openRetention;
     }
-    // Invoice 1: what the company overview counts open less what its customer row does.
-    const Decimal unreceived = rows->money(
-        counted("((gross - Retention) - (applied - appliedRetention)) - (gross - AmountReconciled - DiscountReconciled - "
-                "(Retention - RetentionReconciled - RetentionBillingsApplied))",
-                "UPPER(PayStatusFlag) <> 'P' AND InvoiceID = " + std::string(ReconciledWithoutReceipt)));
-    EXPECT_EQ(customersOpen + unreceived, figures.CurrentARBalance) << "receivables overview, its customers' totals";
-    EXPECT_TRUE(unreceived.isZero() || unreceived == *Decimal::parse("18000.00")) << unreceived.toString(2);
+    EXPECT_EQ(customersOpen, figures.CurrentARBalance) << "receivables overview, its customers' totals";
     EXPECT_EQ(customersRetention, figures.RetentionReceivable) << "receivables overview, its customers' retention";
 
     // The ledger: the trade account differs by the one case shown on purpose (the 350.00 that
@@ -427,14 +408,17 @@ TEST_F(CompanyOverviewFiguresAgainstRows, ThePayablesAgreeWithTheAccountingAndPa
     const cormisc::BalanceBackFigures& books = accounting.figures;
     EXPECT_EQ(figures.CurrentAPBalance, books.apTrade.subsidiary + books.apSubcontract.subsidiary)
         << "accounting overview, trade and subcontract invoices";
-    // Invoice 909: the retention the billings released beyond what the invoice records.
-    const Decimal unrecorded = rows->money(
-        "SELECT COALESCE(SUM(released - RetentionBillingsApplied), 0) FROM (SELECT i.RetentionBillingsApplied, "
-        "SUM(d.Amount) AS released FROM APDETAIL d JOIN APINV i ON i.InvoiceID = d.RecInvID WHERE d.RecInvID <> "
-        "d.InvoiceID AND i.InvoiceID = " + std::string(ReleasedWithoutRecord) + " GROUP BY i.InvoiceID) "
-        "WHERE released > RetentionBillingsApplied");
-    EXPECT_EQ(figures.CurrentRetention - unrecorded, books.apRetention.subsidiary) << "accounting overview, retention";
-    EXPECT_TRUE(unrecorded.isZero() || unrecorded == *Decimal::parse("925.00")) << unrecorded.toString(2);
+    EXPECT_EQ(figures.CurrentRetention, books.apRetention.subsidiary) << "accounting overview, retention";
+    // Each subcontract invoice records as billed the retention its checks paid and its posted
+    // retention invoices released (the company overview counts the one, the ledger and the
+    // accounting overview's history the others).
+    EXPECT_EQ(rows->integers("SELECT i.InvoiceID FROM APINV i WHERE i.Type = 'S' AND i.RetentionBillingsApplied <> "
+                             "(SELECT COALESCE(SUM(d.AmtRec), 0) FROM APDETAIL d JOIN APINV r ON r.InvoiceID = "
+                             "d.InvoiceID WHERE d.RecInvID = i.InvoiceID AND r.Type = 'R' AND r.Posted = 1) + "
+                             "(SELECT COALESCE(SUM(p.RETENTIONPAID), 0) FROM APINVPMT p WHERE p.InvoiceID = "
+                             "i.InvoiceID AND p.POSTED = 1)"),
+              std::vector<std::int64_t>{})
+        << "subcontract invoices whose retention billed differs from their posted releases and payments";
 
     // The payables overview lists the open and ready invoices with their open amounts before the
     // discount taken; the company overview counts the open and unapproved ones after it. Like
@@ -459,7 +443,7 @@ TEST_F(CompanyOverviewFiguresAgainstRows, ThePayablesAgreeWithTheAccountingAndPa
     const std::string subcontracts(clip(system.SubcontractsPayable.str()));
     const std::string retention(clip(system.RetentionPayable.str()));
     EXPECT_EQ(journalOf(trade, true) + journalOf(subcontracts, true), figures.CurrentAPBalance) << trade << " " << subcontracts;
-    EXPECT_EQ(journalOf(retention, true), figures.CurrentRetention - unrecorded) << retention;
+    EXPECT_EQ(journalOf(retention, true), figures.CurrentRetention) << retention;
 }
 
 // The figures the company overview shares with the financial overview, one statement at a time

@@ -59,7 +59,7 @@ Decimal journalBalance(data::Session& session, const std::string& account, bool 
 
 // What the open payables owe by the rule of the overview's current figures: the invoices of the
 // open status, their amounts less retention, payments and discount taken, trade apart from the
-// others; the retention they hold less what retention billings applied or released.
+// others; the retention they hold less what the retention billings posted against them applied.
 struct OpenPayables {
     Decimal trade, subcontracts, retention;
 };
@@ -75,10 +75,6 @@ OpenPayables openPayables(data::Session& session)
         (invoice.Type.clip() == "T" ? open.trade : open.subcontracts) += owed;
         open.retention += Decimal(invoice.Retention) - Decimal(invoice.RetentionBillingsApplied);
     }
-    // A retention billing's detail line that names the invoice it bills releases that much.
-    for (const auto& detail : testing::demoRowsOf<data::APDETAIL>(session))
-        if (detail.RecInvID != 0 && static_cast<std::int64_t>(detail.RecInvID) != static_cast<std::int64_t>(detail.InvoiceID))
-            open.retention -= Decimal(detail.Amount);
     return open;
 }
 
