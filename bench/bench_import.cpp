@@ -5,8 +5,9 @@
 // through the data layer alone in one transaction, on a copy of the company. Prints both times,
 // their ratio, and the import's peak memory on the company with and without its ledger lines.
 // Then a vendor file of 100,000 and one of 1,000,000 rows, each read from its file and imported
-// in a process of its own: the peak memory of each process and the ratio of the two, which stays
-// under 2 while the rows stream from the private copy rather than all being held.
+// in a process of its own as the window does (the rows kept in their work file): the peak memory
+// of each process and the ratio of the two, which stays under 2 while no row is held in memory;
+// then the same files with their rows in reverse order, which the import sorts before writing.
 //
 //   bench_import [customers] [items] [ledger lines]     (100000 20000 1000000 unless given)
 //   bench_import --vendors SMALL LARGE                  the vendor files alone
@@ -22,6 +23,7 @@
 #include "cordata/tables/INPRICE.h"
 #include "cordata/tables/INVENDOR.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportRowStore.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "cormisc/transfer/import/WriteImportRows.h"
 #include "runtime/Dates.h"
@@ -152,7 +154,7 @@ public:
     }
 
     // A file of the source's rows read and imported as the window does: the private copy, the
-    // rows, the one transaction.
+    // rows kept in their work file, the one transaction.
     void importFromFile(const char* kind, const std::string& layout, const std::filesystem::path& file)
     {
         cormisc::ImportSource source;
@@ -161,9 +163,10 @@ public:
         source.layout = layout;
         source.dateFormat = "MM/DD/YYYY";
         source.fileName = file.string();
-        cormisc::ImportReadResult read = cormisc::ReadImportFile(source, cormisc::importReadSettings(*session_));
+        cormisc::ImportRowStore rows;
+        cormisc::ImportReadResult read = cormisc::ReadImportFile(source, cormisc::importReadSettings(*session_), rows);
         check(read.failure.empty() && read.dropped.empty(), std::string("reading the ") + kind + " file");
-        cormisc::WriteImportRows run(*session_, source, read.rows);
+        cormisc::WriteImportRows run(*session_, source, rows);
         check(run.start(), std::string("starting the ") + kind + " import");
         check(run.finish(run.run()) == cormisc::ImportEnd::Completed, std::string("the ") + kind + " import");
     }
@@ -242,21 +245,24 @@ ImportMeasure measureImport(const std::filesystem::path& root, int customers, in
 
 constexpr const char* VendorLayout = "IN10VN40A140CT30ST02ZP10PH14";
 
-void writeVendorFile(const std::filesystem::path& file, int vendors)
+// Numbered from 1 up, or from the last down (rows the import must sort before it writes them).
+void writeVendorFile(const std::filesystem::path& file, int vendors, bool reversed)
 {
     std::ofstream out(file, std::ios::binary);
-    for (int id = 1; id <= vendors; ++id)
+    for (int row = 1; row <= vendors; ++row) {
+        const int id = reversed ? vendors + 1 - row : row;
         out << 1000 + id << ",Supplier number " << id << "," << id << " Quarry Road,Springfield,IL,62701,217555"
             << 1000 + id % 9000 << "\r\n";
+    }
     check(static_cast<bool>(out), "writing the vendor file");
 }
 
 // The peak memory of a process of its own that imports a vendor file of `vendors` rows, in KiB.
-long vendorImportPeakKiB(const std::filesystem::path& root, int vendors)
+long vendorImportPeakKiB(const std::filesystem::path& root, int vendors, bool reversed)
 {
     std::filesystem::create_directories(root);
     const std::filesystem::path file = root / "Vendors.csv";
-    writeVendorFile(file, vendors);
+    writeVendorFile(file, vendors, reversed);
     int channel[2];
     check(pipe(channel) == 0, "a pipe");
     const pid_t child = fork();
@@ -282,14 +288,38 @@ long vendorImportPeakKiB(const std::filesystem::path& root, int vendors)
     return peak;
 }
 
-void printVendorPeaks(const std::filesystem::path& root, int small, int large)
+// The peaks of the two files in order and reversed. A child process starts with what its parent
+// holds: measured before the parent has run anything else.
+struct VendorPeaks {
+    int small = 0;
+    int large = 0;
+    long peaks[2][2] = {}; // [reversed][large]
+};
+
+VendorPeaks measureVendorPeaks(const std::filesystem::path& root, int small, int large)
 {
-    const long smallPeak = vendorImportPeakKiB(root / "vendors-small", small);
-    const long largePeak = vendorImportPeakKiB(root / "vendors-large", large);
-    std::printf("peak memory, vendor file of %d rows    %ld KiB\n", small, smallPeak);
-    std::printf("peak memory, vendor file of %d rows   %ld KiB\n", large, largePeak);
-    std::printf("ratio of the two peaks                %.2f\n",
-                smallPeak > 0 ? static_cast<double>(largePeak) / static_cast<double>(smallPeak) : 0.0);
+    VendorPeaks measured;
+    measured.small = small;
+    measured.large = large;
+    for (const bool reversed : {false, true}) {
+        const std::string order = reversed ? "reversed" : "in-order";
+        measured.peaks[reversed ? 1 : 0][0] = vendorImportPeakKiB(root / ("vendors-small-" + order), small, reversed);
+        measured.peaks[reversed ? 1 : 0][1] = vendorImportPeakKiB(root / ("vendors-large-" + order), large, reversed);
+    }
+    return measured;
+}
+
+void printVendorPeaks(const VendorPeaks& measured)
+{
+    for (const bool reversed : {false, true}) {
+        const char* order = reversed ? "reversed" : "in order";
+        const long smallPeak = measured.peaks[reversed ? 1 : 0][0];
+        const long largePeak = measured.peaks[reversed ? 1 : 0][1];
+        std::printf("peak memory, vendor file of %d rows %s    %ld KiB\n", measured.small, order, smallPeak);
+        std::printf("peak memory, vendor file of %d rows %s   %ld KiB\n", measured.large, order, largePeak);
+        std::printf("ratio of the two peaks, %s                %.2f\n", order,
+                    smallPeak > 0 ? static_cast<double>(largePeak) / static_cast<double>(smallPeak) : 0.0);
+    }
 }
 
 } // namespace
@@ -306,7 +336,7 @@ int main(int argc, char** argv)
             return 2;
         }
         TemporaryFolder folder;
-        printVendorPeaks(folder.path(), small, large);
+        printVendorPeaks(measureVendorPeaks(folder.path(), small, large));
         return 0;
     }
     const int customers = argc > 1 ? std::atoi(argv[1]) : 100000;
@@ -317,6 +347,7 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
+    const VendorPeaks vendorPeaks = measureVendorPeaks(folder.path(), 100000, 1000000);
     const ImportMeasure small = measureImport(folder.path() / "small", customers, items, 0);
     const ImportMeasure large = measureImport(folder.path() / "large", customers, items, ledgerLines);
     double plain = 0;
@@ -333,6 +364,6 @@ int main(int argc, char** argv)
     std::printf("import, company of no ledger lines    %.3f s\n", small.seconds);
     std::printf("peak memory of the import, no ledger  %ld KiB\n", small.peakKiB);
     std::printf("peak memory of the import, %d lines  %ld KiB\n", ledgerLines, large.peakKiB);
-    printVendorPeaks(folder.path(), 100000, 1000000);
+    printVendorPeaks(vendorPeaks);
     return 0;
 }

@@ -56,6 +56,22 @@ int firstShownColumn(const QAbstractItemView& view)
     return 0;
 }
 
+// Where a user double-clicks a row: on its text. A tree's node is double-clicked in its tree
+// column; a table's row in its first shown column with a header, past the columns without one in
+// front of it, which hold only a mark that a click of its own turns (a tag, a line's open or
+// closed sign). A table without headers is double-clicked in its first shown column.
+int textColumn(const QAbstractItemView& view, int firstShown)
+{
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    if (table == nullptr || table->horizontalHeader()->isHidden())
+        return firstShown;
+    const QAbstractItemModel& model = *view.model();
+    for (int column = firstShown; column < model.columnCount(); ++column)
+        if (!columnHidden(view, column) && !model.headerData(column, Qt::Horizontal).toString().trimmed().isEmpty())
+            return column;
+    return firstShown;
+}
+
 // The rows under `parent` as the view shows them, each one's expanded nodes after it.
 void addShownRows(const QAbstractItemView& view, const QModelIndex& parent, std::vector<QModelIndex>& rows)
 {
@@ -214,8 +230,9 @@ bool doubleClickRow(const NamedControl& control, int row, std::string& errorText
 {
     QAbstractItemView* view = shownList(control, errorText);
     QModelIndex index;
-    return view != nullptr && findRow(control, *view, row, index, errorText) &&
-           clickIndex(control, *view, index, true, errorText);
+    if (view == nullptr || !findRow(control, *view, row, index, errorText))
+        return false;
+    return clickIndex(control, *view, index.siblingAtColumn(textColumn(*view, index.column())), true, errorText);
 }
 
 bool clickHeader(const NamedControl& control, std::string_view column, std::string& errorText)

@@ -25,8 +25,10 @@ bool cellText(const NamedControl& control, int row, std::string_view column, std
 bool cellIconName(const NamedControl& control, int row, std::string_view column, std::string& name,
                   std::string& errorText);
 
-// Double-clicks the row (a tree's node) in the middle of its first shown column, as a user's
-// mouse does: the list takes it as activated; a tree opens or closes the node.
+// Double-clicks the row (a tree's node) on its text, as a user's mouse does: in the middle of a
+// tree's node, or of a table's first shown column with a header (a mark column without one in
+// front of it, a tag or a line's open or closed sign, is passed over). The list takes the row as
+// activated; a tree opens or closes the node.
 bool doubleClickRow(const NamedControl& control, int row, std::string& errorText);
 
 // Clicks the header of the column, as a user's mouse does (a sorting list sorts by it).

@@ -29,6 +29,17 @@ bool takeValue(const std::vector<std::string>& arguments, std::size_t& i, std::s
     return true;
 }
 
+// A window script is one file, given once.
+bool takeScriptFile(const std::string& value, std::string& file, std::string& errorText)
+{
+    if (!file.empty() || value.empty()) {
+        errorText = "give --window-script one file, once";
+        return false;
+    }
+    file = value;
+    return true;
+}
+
 bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, CallRequest& call,
                      std::string& errorText)
 {
@@ -42,11 +53,8 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
     if (!takeValue(arguments, i, value, errorText))
         return false;
     if (option == "--window-script") {
-        if (!call.windowScript.empty() || value.empty()) {
-            errorText = "give --window-script one file, once";
+        if (!takeScriptFile(value, call.windowScript, errorText))
             return false;
-        }
-        call.windowScript = value;
     } else if (option == "--print") {
         call.prints.push_back(value);
     } else if (option == "--row") {
@@ -160,13 +168,16 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
         if (isProgramSwitch(option))
             continue;
         if (option != "--demo" && option != "--data" && option != "--control" && option != "--database"
-            && option != "--user") {
+            && option != "--user" && option != "--window-script") {
             errorText = "unknown argument " + option;
             return false;
         }
         if (!takeValue(arguments, i, value, errorText))
             return false;
-        if (option == "--control") {
+        if (option == "--window-script") {
+            if (!takeScriptFile(value, options.mainWindowScript, errorText))
+                return false;
+        } else if (option == "--control") {
             options.control = value;
         } else if (option == "--database") {
             options.database = value;
@@ -190,6 +201,12 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
     }
     if (i == arguments.size())
         return true;
+    // The main window's script and a command's windows are never worked together.
+    if (!options.mainWindowScript.empty()) {
+        errorText = "--window-script before " + arguments[i] + " works the main window; give it after call NAME for "
+                    "the windows of a call";
+        return false;
+    }
     if (arguments[i] == "station")
         return parseStation(arguments, i + 1, options, errorText);
 
@@ -212,7 +229,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
 std::string usageText()
 {
     return "usage: corlane --demo DIR | --data DIR [--control DIR] [--database URL] [--user ID]\n"
-           "               [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
+           "               [--window-script FILE\n"
+           "                | call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
            "                          [--queue QUEUE=VALUE]...\n"
            "                          [--row TABLE:ID]... [--print GLOBAL]... [--window-script FILE]\n"
            "                | station --answer N [--seconds S]]\n"
@@ -223,6 +241,8 @@ std::string usageText()
            "                  service=NAME (default: as the data folder's Server.ini says, else\n"
            "                  the company's SQLite files)\n"
            "  --user ID       work as the company's user ID (default: the login name's first letters)\n"
+           "  --window-script FILE  open the main window offscreen and work it by the script in FILE:\n"
+           "                  shot FILE.png, close\n"
            "  call NAME       call the exported procedure NAME and exit:\n"
            "    ARG                 the procedure's arguments in order, as it declares them: a text as\n"
            "                        given (trailing blanks widen the field), a whole or decimal number,\n"

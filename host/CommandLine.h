@@ -2,7 +2,8 @@
 // The command line of `corlane`:
 //
 //   corlane --demo DIR | --data DIR  [--control DIR]  [--database URL]  [--user ID]
-//           [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
+//           [--window-script FILE
+//            | call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
 //                      [--row TABLE:ID]... [--print GLOBAL]... [--window-script FILE]
 //            | station --answer N [--seconds S]]
 //
@@ -11,7 +12,8 @@
 // database of a company on a server (a libpq connection string or "service=name"; default: the
 // one the data folder's "Server.ini" names, else the company's SQLite files); --user names the user who works
 // the program (one of the company's users). Without a command the program opens its main window
-// (or, with no display, prints a summary of the company); `call` calls one exported procedure
+// (or, with no display, prints a summary of the company; with --window-script FILE, the main
+// window opens offscreen, worked by the script, see MainWindowScript.h); `call` calls one exported procedure
 // with its arguments in order (typed as the procedure declares them, see CallArguments.h), the
 // globals set, TAGQUE holding the ids and the message boxes (and the posting exceptions window)
 // answered in turn with the button positions given, then prints what the procedure returned, its
@@ -85,6 +87,8 @@ struct HostOptions {
     std::string database;          // blank: as the data folder says
     bool demo = false;
     std::string user;              // blank: the program's default user
+    // Without a command: the file whose script works the main window (offscreen); blank: none.
+    std::string mainWindowScript;
     std::optional<CallRequest> call;
     std::optional<StationRequest> station;
 };

@@ -26,6 +26,7 @@
 #include "host/DisplayPlatform.h"
 #include "host/HostProgram.h"
 #include "host/MainWindow.h"
+#include "host/MainWindowScript.h"
 #include "host/StartupOverview.h"
 #include "host/StartupWizardOpening.h"
 #include "host/PrintingDesktopOpener.h"
@@ -169,11 +170,21 @@ int keepStation(int argc, char** argv, const HostOptions& options)
     return runStation(program, *options.station, [&guard] { guard.requestQuit(); }, std::cout, std::cerr);
 }
 
+// The main window; with a script, offscreen and worked by it, then closed (see MainWindowScript.h).
 int openMainWindow(int argc, char** argv, const HostOptions& options)
 {
     QApplication application(argc, argv);
+    WindowScriptFile script;
+    std::string scriptError;
+    if (!options.mainWindowScript.empty() && !readMainWindowScript(options.mainWindowScript, script, scriptError)) {
+        std::cerr << "corlane: " << scriptError << "\n";
+        return ExitWrongCommand;
+    }
     data::Globals globals;
-    fw::QtMessagePort messages(globals);
+    fw::QtMessagePort shownMessages(globals);
+    // Offscreen nobody answers a message box: each is printed and answered with its default button.
+    ConsoleMessagePort printedMessages(std::cout);
+    MessagePort& messages = options.mainWindowScript.empty() ? static_cast<MessagePort&>(shownMessages) : printedMessages;
     fw::QtDialogPort dialogs;
     fw::QtDesktopOpener desktop;
     fw::QtReportPrintPort printer;
@@ -208,6 +219,19 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
         std::cerr << "corlane: " << errorText << "\n";
     MainWindow window(program, [&guard] { guard.requestQuit(); });
     window.show();
+    int status = ExitDone;
+    if (!options.mainWindowScript.empty()) {
+        // Once the window has been laid out and drawn, as a user would first see it.
+        QTimer::singleShot(0, &window, [&] {
+            if (!playMainWindowScript(script, window, std::cout, scriptError)) {
+                std::cerr << "corlane: " << scriptError << "\n";
+                status = ExitNotFinished;
+            }
+            window.close();
+        });
+        const int ended = application.exec();
+        return status != ExitDone ? status : ended;
+    }
     if (opensOverviewAtStartup(program.session()))
         QTimer::singleShot(0, &window, [&window] { window.start(StartupOverviewName); });
     openStartupWizardWhenDue(window, globals);
@@ -236,6 +260,12 @@ int main(int argc, char** argv)
         std::cerr << "corlane: the offscreen platform for the window script cannot be chosen\n";
         return ExitNotFinished;
     }
+    if (!options.mainWindowScript.empty() && !chooseOffscreenPlatform()) {
+        std::cerr << "corlane: the offscreen platform for the window script cannot be chosen\n";
+        return ExitNotFinished;
+    }
+    if (!options.mainWindowScript.empty())
+        return openMainWindow(argc, argv, options);
     const bool windowsVisible = !scripted && chooseDisplayPlatform();
     if (options.call)
         return callProcedure(argc, argv, options, windowsVisible);

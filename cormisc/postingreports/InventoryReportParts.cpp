@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 
 #include "cordata/Session.h"
@@ -263,6 +264,18 @@ void addInventoryGLBands(report::ReportBuilder& builder, const InventoryGLBands&
         .text("OUTOFBALANCEMESSAGE", {550, 80, 6950, 3 * InvRow}).picture("s255");
 }
 
+namespace {
+
+using LineField = data::GLTRANS::F;
+// Every field of a ledger line that a line of the summary shows or reads: the columns, the
+// journal and subsidiary texts and the description.
+constexpr auto InventorySummaryLineFields = joinedFields(
+    JournalLineColumnFields, JournalLineTextFields, SubsidiaryLineTextFields,
+    {LineField::RecordID, LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+     LineField::Description, LineField::SubsidiaryCode});
+
+} // namespace
+
 void printInventoryGLSummary(report::Report& page, data::Session& session, const RunJournals& journals,
                              const InventoryGLBands& bands)
 {
@@ -275,8 +288,10 @@ void printInventoryGLSummary(report::Report& page, data::Session& session, const
     for (const std::int64_t journalNo : journals.numbers) {
         journal.clear();
         line.JournalNo = Decimal(journalNo);
-        // A read error ends the journal's lines; the totals and the note still print.
-        if (journal.tryOpen() != 0 || journal.set(data::GLTRANS::KeyJournalNo) != 0)
+        // A read error ends the journal's lines; the totals and the note still print. The lines
+        // are read in the fields the summary prints only.
+        if (journal.tryOpen() != 0 || journal.set(data::GLTRANS::KeyJournalNo) != 0 ||
+            journal.narrowWalk(InventorySummaryLineFields) != 0)
             continue;
         while (journal.tryNext() == 0 && line.JournalNo.toInt() == journalNo) {
             const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);

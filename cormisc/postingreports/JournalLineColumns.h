@@ -15,6 +15,10 @@ struct JournalLineColumns {
     FixedDecimal<15, 2> quantity;
 };
 
+// The fields journalLineColumns reads of a GLTRANS record.
+inline constexpr int JournalLineColumnFields[] = {data::GLTRANS::F::CreditDebit, data::GLTRANS::F::Amount,
+                                                  data::GLTRANS::F::SubsidiaryQuantity};
+
 // The columns of `line`, its amount added to `debitTotal` or `creditTotal`. `Line` is a GLTRANS
 // record or a kept copy of its CreditDebit, Amount and SubsidiaryQuantity.
 template <class Line>

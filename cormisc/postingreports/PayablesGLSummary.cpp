@@ -429,6 +429,15 @@ struct GLSummaryLineControls {
     report::ReportControl& record;
 };
 
+using LineField = data::GLTRANS::F;
+// Every field of a ledger line that a DETAIL line of the summary shows or reads: the columns,
+// the journal and subsidiary texts and the descriptions of every kind.
+constexpr auto PayablesSummaryLineFields = joinedFields(
+    JournalLineColumnFields, JournalLineTextFields, SubsidiaryLineTextFields,
+    {LineField::RecordID, LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+     LineField::Description, LineField::CheckNo, LineField::VendorID, LineField::CustomerID, LineField::APInvoiceID,
+     LineField::ARInvoiceID});
+
 } // namespace
 
 std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
@@ -476,7 +485,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
             adjustmentSeen = true;
         page.print("DETAIL");
         ++printed.lines;
-    });
+    }, PayablesSummaryLineFields);
     printJournalTotals(page, {"TOTALS", "OUTOFBALANCE"}, debitTotal, creditTotal, adjustmentSeen);
     return printed;
 }

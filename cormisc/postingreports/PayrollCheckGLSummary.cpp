@@ -111,6 +111,18 @@ std::string payrollCheckNumberText(const std::string& checkNo)
     return std::string(PRCkShortCheckNumber - clipped.size(), '0') + clipped;
 }
 
+namespace {
+
+using LineField = data::GLTRANS::F;
+// Every field of a ledger line that a line of the summary shows or reads: the columns, the
+// journal text, the employee and the description.
+constexpr auto PayrollCheckSummaryLineFields = joinedFields(
+    JournalLineColumnFields, JournalLineTextFields,
+    {LineField::RecordID, LineField::AccountNumber, LineField::FiscalPeriodLabel, LineField::TransDate,
+     LineField::Description, LineField::CheckNo, LineField::EmployeeID});
+
+} // namespace
+
 PayrollCheckGLPrinted printPayrollCheckGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
                                                  const PayrollCheckGLBands& bands, const PayrollLineEmployees* known)
 {
@@ -130,7 +142,7 @@ PayrollCheckGLPrinted printPayrollCheckGLSummary(report::Report& page, data::Ses
         page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
         page.print(bands.detail);
         ++printed.lines;
-    });
+    }, PayrollCheckSummaryLineFields);
     printed.debitTotal = debitTotal;
     printed.creditTotal = creditTotal;
     page.control("MOD:DEBITTOTAL").setValue(debitTotal);

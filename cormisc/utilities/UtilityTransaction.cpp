@@ -1,6 +1,7 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 
 #include "cordata/Dictionary.h"
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "runtime/MessagePort.h"
 
@@ -59,6 +60,16 @@ bool UtilityTransaction::commit()
 {
     if (transaction_.commit() == 0)
         return true;
+    // The database server's session went after the commit was sent: the server may have kept
+    // the changes or not, and the user is not told either.
+    if (session_.errorCode() == data::ErrorCode::CommitNotConfirmed) {
+        tellUtilityProblem(session_,
+                           "Whether the changes were saved is not known: the connection to the database server was "
+                           "lost while they were being committed.|Look at the records this changes once the server "
+                           "can be reached again, before you run it again.",
+                           caption_);
+        return false;
+    }
     tellUtilityProblem(session_, session_.errorText() + " Committing|Nothing was changed.", caption_);
     return false;
 }

@@ -31,7 +31,9 @@ public:
         refusedText_ = std::move(text);
         refusedCaption_ = std::move(caption);
     }
-    // Commits; false, after telling the user that nothing was saved, when the commit fails.
+    // Commits; false, after telling the user that nothing was saved, when the commit fails (or
+    // that whether it was is not known, when the database server's session went while it
+    // committed).
     bool commit();
     bool active() const { return transaction_.active(); }
     // Undoes everything written since begin().

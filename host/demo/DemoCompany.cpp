@@ -25,6 +25,8 @@
 #include "host/demo/DemoPayablesOverview.h"
 #include "host/demo/DemoCustomerMerge.h"
 #include "host/demo/DemoImportFiles.h"
+#include "host/demo/DemoJournalCounter.h"
+#include "host/demo/DemoOverviewRefresh.h"
 #include "host/demo/DemoReceivableDates.h"
 #include "host/demo/DemoYear.h"
 
@@ -168,6 +170,8 @@ int fillDemoCompany(Session& session, Date madeOn)
         return code;
     if (int code = fillDemoBalances(session))
         return code;
+    if (int code = fillDemoJournalCounter(session))
+        return code;
     // The folder the demonstration's backup definitions and setup record name.
     if (const std::filesystem::path backups = session.company().folders().data / "Backups";
         int code = createDirectory(backups))
@@ -178,7 +182,9 @@ int fillDemoCompany(Session& session, Date madeOn)
         return code;
     if (int code = fillDemonstrationUser(session))
         return code;
-    return 0;
+    // Last, on the company as it stands, the company overview's figures of the current period as
+    // its refresh computes them, with the customers' and vendors' aging flags.
+    return fillDemoOverviewFigures(session);
 }
 
 } // namespace

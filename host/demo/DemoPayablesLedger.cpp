@@ -142,7 +142,9 @@ int journalInvoice(Session& session, const Setup& setup, Journal& journal, const
     const APINV::Record invoice = API;
     const Decimal open = Decimal(invoice.ApprovedAmount) - Decimal(invoice.Retention) - Decimal(invoice.Payments) -
                          Decimal(invoice.DiscountTaken);
-    const Decimal held = Decimal(invoice.Retention) - Decimal(invoice.RetentionBillingsApplied);
+    // The invoice's posting held back its whole retention; a retention invoice's own lines take
+    // off what it released later.
+    const Decimal held = Decimal(invoice.Retention);
     const std::string payable(trade ? invoice.APAccount.clip() : invoice.SPAccount.clip());
     journal.nextJournal();
     if (int code = journal.line(invoice, item.costAccount, true, open + held))

@@ -3,7 +3,6 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
-#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POMASTER.h"
 #include "runtime/Dates.h"
@@ -44,6 +43,7 @@ struct PayablesDemoInvoice {
     int dueDays; // from today
     const char* amount;
     const char* retention;
+    const char* retentionBilled; // released by the retention invoices posted against this one
     const char* discount;
     int discountDays; // the discount's expiry from today; 1000: none
     std::uint8_t held;
@@ -54,16 +54,16 @@ struct PayablesDemoInvoice {
 int fillPayablesDemoInvoices(data::Session& session, Date today)
 {
     const PayablesDemoInvoice invoices[] = {
-        {901, 61, "SSS-5101", "T", 12, "2480.00", "0", "49.60", 0, 0, 0, "Rebar #5, 40 bars, warehouse"},
-        {902, 61, "SSS-5088", "T", -12, "1320.00", "0", "26.40", -10, 0, 0, "Anchor bolts and plates"},
-        {903, 70, "CES-77120", "T", -45, "865.40", "0", "17.30", -11, 0, 0, "Panel boards for the library"},
-        {904, 70, "CES-77004", "T", -75, "412.75", "0", "0", 1000, 1, 0, "Conduit and fittings"},
-        {905, 71, "ALM-3310", "T", -105, "1975.00", "0", "0", 1000, 0, 0, "Door frames, second floor"},
-        {906, 71, "ALM-3122", "T", -140, "640.00", "0", "0", 1000, 0, 0, "Trim boards"},
-        {907, 71, "ALM-3125", "T", -138, "640.00", "0", "0", 1000, 0, 908, "Trim boards, entered twice"},
-        {908, 71, "ALM-3125", "T", -138, "-640.00", "0", "0", 1000, 0, 907, "Void of ALM-3125"},
-        {909, 60, "LFC-2027-04", "S", -20, "18500.00", "1850.00", "0", 1000, 0, 0, "Framing, Maple Street, draw 4"},
-        {910, 60, "LFC-R-2027-01", "R", 5, "925.00", "0", "0", 1000, 0, 0, "Retention billed, draw 1"},
+        {901, 61, "SSS-5101", "T", 12, "2480.00", "0", "0", "49.60", 0, 0, 0, "Rebar #5, 40 bars, warehouse"},
+        {902, 61, "SSS-5088", "T", -12, "1320.00", "0", "0", "26.40", -10, 0, 0, "Anchor bolts and plates"},
+        {903, 70, "CES-77120", "T", -45, "865.40", "0", "0", "17.30", -11, 0, 0, "Panel boards for the library"},
+        {904, 70, "CES-77004", "T", -75, "412.75", "0", "0", "0", 1000, 1, 0, "Conduit and fittings"},
+        {905, 71, "ALM-3310", "T", -105, "1975.00", "0", "0", "0", 1000, 0, 0, "Door frames, second floor"},
+        {906, 71, "ALM-3122", "T", -140, "640.00", "0", "0", "0", 1000, 0, 0, "Trim boards"},
+        {907, 71, "ALM-3125", "T", -138, "640.00", "0", "0", "0", 1000, 0, 908, "Trim boards, entered twice"},
+        {908, 71, "ALM-3125", "T", -138, "-640.00", "0", "0", "0", 1000, 0, 907, "Void of ALM-3125"},
+        {909, 60, "LFC-2027-04", "S", -20, "18500.00", "1850.00", "925.00", "0", 1000, 0, 0, "Framing, Maple Street, draw 4"},
+        {910, 60, "LFC-R-2027-01", "R", 5, "925.00", "0", "0", "0", 1000, 0, 0, "Retention billed, draw 1"},
     };
     for (const PayablesDemoInvoice& item : invoices)
         if (int code = insertPayablesDemoRow<data::APINV>(session, [&](data::APINV::Record& r) {
@@ -78,6 +78,7 @@ int fillPayablesDemoInvoices(data::Session& session, Date today)
                 r.DueDate = today + item.dueDays;
                 r.ApprovedAmount = payablesDemoMoney(item.amount);
                 r.Retention = payablesDemoMoney(item.retention);
+                r.RetentionBillingsApplied = payablesDemoMoney(item.retentionBilled);
                 r.DISCOUNT = payablesDemoMoney(item.discount);
                 r.DISCOUNTEXPIRES = item.discountDays == 1000 ? 0 : today + item.discountDays;
                 r.HoldPayment = item.held;
@@ -91,7 +92,8 @@ int fillPayablesDemoInvoices(data::Session& session, Date today)
                 }
             }))
             return code;
-    // The retention invoice reconciles part of the subcontract invoice's retention.
+    // The retention invoice reconciles part of the subcontract invoice's retention; its posting
+    // counted the 925.00 among the retention billed on invoice 909 above.
     return insertPayablesDemoRow<data::APDETAIL>(session, [](data::APDETAIL::Record& r) {
         r.InvoiceID = 910;
         r.DetailType = "Job";
@@ -146,34 +148,6 @@ int fillPayablesDemoOrders(data::Session& session, Date today)
     return 0;
 }
 
-// The flags the company overview's calculation would set for these invoices.
-int flagPayablesDemoVendors(data::Session& session)
-{
-    auto& vendors = session.access<data::APVENDOR>();
-    if (int code = vendors.open())
-        return code;
-    const struct {
-        std::uint32_t id;
-        std::uint8_t flags[6];
-    } flags[] = {{61, {1, 1, 0, 0, 0, 0}}, {70, {0, 0, 1, 1, 0, 0}}, {71, {0, 0, 0, 0, 1, 1}}, {60, {1, 1, 0, 0, 0, 0}}};
-    for (const auto& vendor : flags) {
-        vendors.clear();
-        vendors.rec().VendorID = vendor.id;
-        if (vendors.tryFetch(data::APVENDOR::KeyVendorID) != 0)
-            continue;
-        data::APVENDOR::Record& r = vendors.rec();
-        r.AgingCurrent = vendor.flags[0];
-        r.Aging0 = vendor.flags[1];
-        r.Aging30 = vendor.flags[2];
-        r.Aging60 = vendor.flags[3];
-        r.Aging90 = vendor.flags[4];
-        r.Aging120 = vendor.flags[5];
-        if (int code = vendors.update())
-            return code;
-    }
-    return 0;
-}
-
 } // namespace
 
 int fillDemoPayablesOverview(data::Session& session)
@@ -183,9 +157,7 @@ int fillDemoPayablesOverview(data::Session& session)
         return code;
     if (int code = fillPayablesDemoNote(session, today))
         return code;
-    if (int code = fillPayablesDemoOrders(session, today))
-        return code;
-    return flagPayablesDemoVendors(session);
+    return fillPayablesDemoOrders(session, today);
 }
 
 } // namespace corlane::host

@@ -18,7 +18,9 @@ int demoYearShift(Date madeOn);
 
 // The text of a row file with its dates ("YYYY-MM-DD"; the last day of a month stays the last
 // day of its month), the years of its Year and EarningsYear columns, its period labels ("JAN27")
-// and its period names ("JAN 2027", "Year End 2027") moved by `years`; comments as they are.
+// and its period names ("JAN 2027", "Year End 2027") moved by `years`, and so the days its texts
+// write ("01/14/27", "12/31/2025", "Jan 15, 2027", "April 2027") and the dates of the bank file
+// records of its DataString columns; a year written alone and comments as they are.
 std::string shiftDemoYears(const std::string& text, int years);
 
 } // namespace corlane::host

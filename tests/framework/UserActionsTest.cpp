@@ -528,7 +528,28 @@ public:
         tree->setHeaderHidden(true);
         tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tree->setMinimumHeight(200);
-        frame.resize(420, 700);
+
+        // A statement's lines laid out as a table: a narrow column without a header shows each
+        // line's open or closed sign, which a click on it turns, and so does a double-click on
+        // the line.
+        lines = add(new QTableView(&frame), "?LineItems", layout);
+        auto* lineRows = new QStandardItemModel(0, 2, lines);
+        lineRows->setHorizontalHeaderLabels({QString(), QStringLiteral("Line Item")});
+        for (const char* line : {"Cash", "Payables"})
+            lineRows->appendRow({new QStandardItem(QStringLiteral("+")), new QStandardItem(QString::fromUtf8(line))});
+        lines->setModel(lineRows);
+        lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lines->setColumnWidth(0, 24);
+        const auto turn = [this, lineRows](const QModelIndex& index) {
+            QStandardItem* sign = lineRows->item(index.row(), 0);
+            sign->setText(sign->text() == QStringLiteral("+") ? QStringLiteral("-") : QStringLiteral("+"));
+        };
+        QObject::connect(lines, &QAbstractItemView::clicked, lines, [turn](const QModelIndex& index) {
+            if (index.column() == 0)
+                turn(index);
+        });
+        QObject::connect(lines, &QAbstractItemView::doubleClicked, lines, turn);
+        frame.resize(420, 900);
     }
 
     QDateEdit* date;
@@ -538,6 +559,7 @@ public:
     QListWidget* stocks;
     QTableView* table;
     QTreeView* tree;
+    QTableView* lines;
     std::vector<std::string> clicked;   // the stocks clicked
     std::vector<std::string> activated; // the table's cells double-clicked
 
@@ -652,6 +674,19 @@ TEST_F(ListAndSpinActionsTest, DoubleClickActivatesARowAndOpensATreesNodeWhoseRo
         EXPECT_EQ(text, "200 Framing");
         EXPECT_FALSE(doubleClickRow(find("JobTree"), 5, errorText));
         EXPECT_EQ(errorText, "the list \"JobTree\" in window UpdateToDoList has 4 rows; there is no row 5");
+    });
+}
+
+// A double-click lands on the line's text, not on the sign in front of it: the line opens once.
+TEST_F(ListAndSpinActionsTest, ADoubleClickedLineOpensOnceAndClosesOnTheNext)
+{
+    work([this](ScheduleForm& window) {
+        const auto sign = [&window](int row) { return window.lines->model()->index(row, 0).data().toString(); };
+        EXPECT_TRUE(doubleClickRow(find("LineItems"), 2, errorText)) << errorText;
+        EXPECT_EQ(sign(1), QStringLiteral("-"));
+        EXPECT_EQ(sign(0), QStringLiteral("+"));
+        EXPECT_TRUE(doubleClickRow(find("LineItems"), 2, errorText)) << errorText;
+        EXPECT_EQ(sign(1), QStringLiteral("+"));
     });
 }
 

@@ -98,6 +98,18 @@ TEST(CommandLine, ReadsTheDemonstrationWithoutACommand)
     EXPECT_TRUE(options.control.empty());
     EXPECT_TRUE(options.demo);
     EXPECT_FALSE(options.call.has_value());
+    EXPECT_TRUE(options.mainWindowScript.empty());
+}
+
+TEST(CommandLine, ReadsTheMainWindowsScriptWithoutACommand)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--demo", "corlane-demo", "--window-script", "main.txt"}, options, errorText))
+        << errorText;
+
+    EXPECT_EQ(options.mainWindowScript, "main.txt");
+    EXPECT_FALSE(options.call.has_value());
 }
 
 TEST(CommandLine, LeavesTheSuiteSwitchesToTheLibrary)
@@ -164,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{{"--data", "a", "call", "X", "--data", "b"}, "unknown argument --data"},
                       WrongCase{{"--data", "a", "call", "X", "--print"}, "--print needs a value"},
                       WrongCase{{"--data", "a", "call", "X", "--window-script"}, "--window-script needs a value"},
+                      WrongCase{{"--data", "a", "--window-script", "m.txt", "call", "X"},
+                                "--window-script before call works the main window"},
+                      WrongCase{{"--data", "a", "--window-script", "m.txt", "--window-script", "n.txt"},
+                                "give --window-script one file, once"},
                       WrongCase{{"--data", "a", "call", "X", "--window-script", ""}, "give --window-script one file"},
                       WrongCase{{"--data", "a", "call", "X", "--window-script", "a.txt", "--window-script", "b.txt"},
                                 "give --window-script one file, once"},

@@ -3,18 +3,27 @@
 // line, checked by a reader of the NACHA format that knows nothing of the writer: records of 94
 // characters, the record types 1, 5, 6..., 8, 9 in that order, blocks of ten records filled with
 // lines of "9", each routing number's check digit, and the counts, entry hash and totals of the
-// batch control and file control records against the entries.
+// batch control and file control records against the entries. The direct-deposit lines that a
+// posting of the company keeps (PLDDEP, shown by the posting log's tools) read as the same file.
 
 #include "DemoCheckRuns.h"
 #include "HostTestProgram.h"
 
+#include "cordata/Session.h"
+#include "cordata/tables/PLDDEP.h"
+#include "cormisc/posting/sources/payables/APCheckNachaReader.h"
 #include "host/CommandLine.h"
+#include "runtime/Strings.h"
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::host {
@@ -188,6 +197,33 @@ TEST_F(DemoBankFilesTest, ThePayrollCheckRunsAchFileReadsAsNacha)
 
     EXPECT_EQ(file.problems, std::vector<std::string>{});
     EXPECT_EQ(file.entries, 4u) << "Hale's and Marquez's deposits and Whitcomb's prenote";
+}
+
+// Each posting's stored direct-deposit lines, in the order they were added and 94 characters each
+// as the export writes them, are the bank file that posting handed to the bank: a file the bank's
+// reader takes, whose batch control carries the batch header's company and the entries' credits.
+TEST_F(DemoBankFilesTest, EveryPostingsStoredDirectDepositLinesReadAsNacha)
+{
+    data::Table<data::PLDDEP>& deposits = test.program.session().access<data::PLDDEP>();
+    ASSERT_EQ(deposits.tryOpen(), 0);
+    ASSERT_EQ(deposits.setStored(), 0);
+    std::map<std::string, std::vector<std::pair<std::int32_t, std::string>>> postings;
+    while (deposits.tryNext() == 0)
+        postings[clip(deposits.rec().ConfirmationNo.str())].emplace_back(deposits.rec().RecordID,
+                                                                         deposits.rec().DataString.str());
+    ASSERT_FALSE(postings.empty()) << "the demonstration keeps a posting's direct-deposit lines";
+    for (auto& [confirmation, lines] : postings) {
+        std::sort(lines.begin(), lines.end());
+        std::string bytes;
+        for (auto& line : lines) {
+            // The store keeps a line without its trailing blanks; the export writes it whole.
+            line.second.resize(std::max<std::size_t>(line.second.size(), 94), ' ');
+            bytes += line.second + "\r\n";
+        }
+        const cormisc::testing::NachaReader file(bytes);
+        EXPECT_EQ(file.problems(), std::vector<std::string>{}) << confirmation;
+        EXPECT_GT(file.entryCount(), 0u) << confirmation;
+    }
 }
 
 } // namespace demo_bank_files_test

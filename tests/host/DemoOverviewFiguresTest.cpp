@@ -59,7 +59,7 @@ Decimal journalBalance(data::Session& session, const std::string& account, bool 
 
 // What the open payables owe by the rule of the overview's current figures: the invoices of the
 // open status, their amounts less retention, payments and discount taken, trade apart from the
-// others; the retention they hold less what retention billings applied or released.
+// others; the retention they hold less what the retention billings posted against them applied.
 struct OpenPayables {
     Decimal trade, subcontracts, retention;
 };
@@ -75,10 +75,6 @@ OpenPayables openPayables(data::Session& session)
         (invoice.Type.clip() == "T" ? open.trade : open.subcontracts) += owed;
         open.retention += Decimal(invoice.Retention) - Decimal(invoice.RetentionBillingsApplied);
     }
-    // A retention billing's detail line that names the invoice it bills releases that much.
-    for (const auto& detail : testing::demoRowsOf<data::APDETAIL>(session))
-        if (detail.RecInvID != 0 && static_cast<std::int64_t>(detail.RecInvID) != static_cast<std::int64_t>(detail.InvoiceID))
-            open.retention -= Decimal(detail.Amount);
     return open;
 }
 
@@ -143,12 +139,11 @@ TEST_F(DemoOverviewFigures, TheAccountingOverviewsControlAccountsAgreeWithTheirS
     }
 }
 
-// The profit of one statement and period, by the rule of each overview: the financial overview's
-// net profit is the statement's net income line, the income and expense accounts summed through
-// the period; the company overview's year-to-date profit is the negated sum of the stored
-// balances of the period itself over the statement's income lines (the balance of its own
-// period, which leaves out what earlier periods of the year earned).
-TEST_F(DemoOverviewFigures, EachOverviewsProfitFollowsItsOwnRule)
+// The profit of one statement and period is the same year-to-date profit in both overviews: the
+// financial overview's net profit (the statement's net income line) and the company overview's
+// YTD Profit are the income and expense accounts summed through the period, the earlier periods
+// of the year included.
+TEST_F(DemoOverviewFigures, BothOverviewsShowTheYearsProfitThroughThePeriod)
 {
     data::Session& session = company.session();
     cormisc::FinancialOverviewModule financial;
@@ -167,7 +162,11 @@ TEST_F(DemoOverviewFigures, EachOverviewsProfitFollowsItsOwnRule)
         ofThePeriod += journalBalance(session, number, true, period) - journalBalance(session, number, true, period - 1);
     }
     EXPECT_EQ(financial.figures.NETPROFIT, throughThePeriod);
-    EXPECT_EQ(overview.YTDProfit, ofThePeriod);
+    EXPECT_EQ(financial.ytdProfit, throughThePeriod);
+    EXPECT_EQ(overview.YTDProfit, throughThePeriod);
+    // The demonstration's earlier periods of the year earned something: a profit of the period
+    // alone would show apart.
+    EXPECT_NE(ofThePeriod, throughThePeriod);
 }
 
 } // namespace demo_overview_figures_test

@@ -223,7 +223,7 @@ TEST(DemoPaychecksCall, TheComparisonWindowShowsTheForemansYear)
     const std::filesystem::path shot = company.dataFolder() / "ComparePR-demo.png";
     std::ofstream(script) << "set COMPAREEMPLOYEE 110\n"
                              "set COMPAREYEAR 2027\n"
-                             "expect LOCALEMPLOYEENAME \"Ferreira, Luis\"\n"
+                             "expect LOCALEMPLOYEENAME \"Luis Ferreira\"\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
     const auto [status, output] =

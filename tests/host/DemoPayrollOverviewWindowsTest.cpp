@@ -123,6 +123,15 @@ TEST_F(DemoPayrollOverviewWindows, TheOverviewShowsTheYearsPaychecksByQuarterAnd
         EXPECT_EQ(label(window, "?Q3PAYROLL"), "11,862.00");
         EXPECT_EQ(label(window, "?Q4PAYROLL"), "11,520.00");
         EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "8 Records");
+        // Every employee by last name with his first name (and initial) after it, as the full
+        // names written first name first give them.
+        const QAbstractItemModel* list = window.control<QTableView>("?LIST")->model();
+        std::vector<std::string> names;
+        for (int row = 0; row < list->rowCount(); ++row)
+            names.push_back(list->index(row, 1).data().toString().trimmed().toStdString());
+        EXPECT_EQ(names, (std::vector<std::string>{"Darnmoor, Margaret", "Ferreira, Luis", "Hale, Hank",
+                                                   "Marquez, Rosa", "Ostrander, Gail A.", "Ostrander, Gail",
+                                                   "SMITH, JOHN", "Whitcomb, Dale"}));
         shootTabs(window, "OVPayroll-demo");
         window.press("?CLOSE");
     });
@@ -196,7 +205,7 @@ TEST_F(DemoPayrollOverviewWindows, TheForemansPostedExcavatorUseShowsWhereItsCos
         EXPECT_EQ(label(window, "?EQH:DESCRIPTION"), "Excavator CAT 320 GC");
         EXPECT_EQ(label(window, "?DISTRIBUTION1:PROMPT"), "Account:");
         EXPECT_EQ(label(window, "?DISTRIBUTION1"), "6100 -  Equipment repairs and maintenance");
-        EXPECT_EQ(label(window, "?EMPLOYEENAME"), "(110) Ferreira, Luis");
+        EXPECT_EQ(label(window, "?EMPLOYEENAME"), "(110) Luis Ferreira");
         cormisc::testing::keepScreenshot(window.window(), "OVViewEQLog-demo");
         window.press("?CLOSE");
     });

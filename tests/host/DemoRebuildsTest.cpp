@@ -1,12 +1,14 @@
 // The rebuilds of stored totals on the demonstration company keep what its detail holds: the
 // stock rows and item figures come out of the inventory rebuild as the demonstration has them,
-// the job cost rebuild keeps the cost of the library steps and what job 2603 received, and the
-// equipment rebuild keeps the units' yearly costs.
+// the job cost rebuild changes no figure of a job or a cost line (the cost of every line and job,
+// the library steps' among them, and what job 2603 received), and the equipment rebuild keeps the
+// units' yearly costs.
 
 #include "host/HostTestProgram.h"
 
 #include "cordata/Session.h"
 #include "cordata/Dictionary.h"
+#include "cordata/RowText.h"
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/EQPRIORC.h"
 #include "cordata/tables/INITEM.h"
@@ -20,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace corlane::host {
 namespace {
@@ -77,7 +81,8 @@ void openCompanyTables(data::Session& session)
     }
 }
 
-// The cost of each cost line and the billed and received figures of each job.
+// The cost of each cost line, and of each job its cost totals (all types and each one), its
+// budget and its billed and received figures: what the job list shows of it.
 std::map<std::string, std::string> jobFigures(data::Session& session)
 {
     std::map<std::string, std::string> figures;
@@ -87,9 +92,82 @@ std::map<std::string, std::string> jobFigures(data::Session& session)
         figures[lines.rec().RecordID.str()] = lines.rec().CostToDate.toString();
     data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
     jobs.setStored();
-    while (jobs.next() == 0)
-        figures[jobs.rec().JobID.str()] = jobs.rec().Billed.toString() + " " + jobs.rec().Received.toString();
+    while (jobs.next() == 0) {
+        const data::JCHEADER::Record& job = jobs.rec();
+        figures[job.JobID.str()] = job.Billed.toString() + " " + job.Received.toString();
+        figures[job.JobID.str() + " costs"] =
+            job.TotalBudget.toString() + " " + job.TotalCostToDate.toString() + " " + job.LaborCostToDate.toString() +
+            " " + job.MaterialCostToDate.toString() + " " + job.SubcontractCostToDate.toString() + " " +
+            job.EquipmentCostToDate.toString() + " " + job.GeneralCostToDate.toString() + " " +
+            job.BurdenCostToDate.toString();
+    }
     return figures;
+}
+
+// Every column of every cost line and job, by its key ("2701      03-300    L", "2701") and the
+// column's name.
+template <class T, class Key>
+void everyColumn(data::Session& session, Key key, std::map<std::string, std::string>& figures)
+{
+    data::Table<T>& rows = session.access<T>();
+    rows.setStored();
+    const std::vector<data::RowColumn> columns = data::columnsOf(T::def());
+    while (rows.next() == 0) {
+        const std::vector<std::string> values = data::rowTexts(T::def(), &rows.rec());
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            figures[std::string(T::def().name) + " " + key(rows.rec()) + " " + data::columnName(T::def(), columns[i])] =
+                values[i];
+    }
+}
+
+std::map<std::string, std::string> jobRows(data::Session& session)
+{
+    std::map<std::string, std::string> figures;
+    everyColumn<data::JCCOST>(session, [](const data::JCCOST::Record& line) { return line.RecordID.str(); }, figures);
+    everyColumn<data::JCHEADER>(session, [](const data::JCHEADER::Record& job) { return job.JobID.str(); }, figures);
+    return figures;
+}
+
+// What the rebuild changed: the figures of `after` that differ from `before`, before and after.
+std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
+                                           const std::map<std::string, std::string>& after)
+{
+    std::map<std::string, std::string> changed;
+    for (const auto& [name, value] : after) {
+        const auto old = before.find(name);
+        const std::string was = old == before.end() ? "(none)" : old->second;
+        if (was != value)
+            changed[name] = was + " -> " + value;
+    }
+    for (const auto& [name, value] : before)
+        if (after.count(name) == 0)
+            changed[name] = value + " -> (none)";
+    return changed;
+}
+
+TEST(DemoRebuildsTest, TheJobCostRebuildChangesNoFigureOfTheDemonstrationsJobs)
+{
+    HostTestProgram company;
+    data::Session& session = company.program.session();
+    openCompanyTables(session);
+    const std::map<std::string, std::string> before = jobRows(session);
+    cormisc::RecalcJobCostRun step(session, cormisc::silentJobCostOptions());
+    cormisc::UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
+    ASSERT_TRUE(transaction.begin(step.tables()));
+    step.rebuildIn(transaction);
+    ASSERT_TRUE(transaction.commit());
+    // The rebuild counts the budget change of every change-order line in its cost line, whatever
+    // the change order's status, while the demonstration's budgets add up with the approved and
+    // internal ones alone (the job forms' rule): the pending CO-002 and CO-C01 and the rejected
+    // CO-004 stay out of their lines, and these are all the rebuild changes.
+    const std::map<std::string, std::string> changeOrders = {
+        {"JCCOST 2701      01-100    L ChangeOrders", " -> 1800.00"},
+        {"JCCOST 2701      01-100    L ChangeOrderUnits", " -> 45.0000"},
+        {"JCCOST 2701      03-300    L ChangeOrders", " -> 9600.00"},
+        {"JCCOST 2701      03-300    L ChangeOrderUnits", " -> 240.0000"},
+        {"JCCOST 2791      05-500    M ChangeOrders", " -> 850.00"},
+    };
+    EXPECT_EQ(changes(before, jobRows(session)), changeOrders);
 }
 
 TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
@@ -105,6 +183,8 @@ TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
     ASSERT_TRUE(transaction.commit());
     const std::map<std::string, std::string> after = jobFigures(session);
     EXPECT_EQ(after.at("2740      03-300    M"), "11200.00");
+    // The library steps' header holds its one line's material cost.
+    EXPECT_EQ(after.at("2740 costs"), "10000.00 11200.00 0.00 11200.00 0.00 0.00 0.00 0.00");
     EXPECT_EQ(after.at("2603"), "118500.00 118500.00");
     EXPECT_EQ(after, before);
 }

@@ -75,10 +75,14 @@ protected:
         ASSERT_FALSE(setup.empty());
         globals.CURRENTFISCALPERIOD = static_cast<std::int32_t>(setup.front().CurrentFiscalPeriod.toInt());
         // The company overview hands its windows the figures it stored, with the aging captions
-        // of the setup; the demonstration stores one snapshot.
-        const auto snapshots = testing::demoRowsOf<data::OVDATA>(program.session());
-        ASSERT_EQ(snapshots.size(), 1u);
-        stored = snapshots.front();
+        // of the setup: the demonstration stores the current period's as it is made.
+        bool currentStored = false;
+        for (const auto& snapshot : testing::demoRowsOf<data::OVDATA>(program.session()))
+            if (snapshot.FiscalPeriod == globals.CURRENTFISCALPERIOD) {
+                stored = snapshot;
+                currentStored = true;
+            }
+        ASSERT_TRUE(currentStored) << "no overview figures of period " << globals.CURRENTFISCALPERIOD;
         bool found = false;
         ASSERT_EQ(cormisc::readStoredFigures(program.session(), stored.FiscalPeriod, module.figures, found), 0);
         ASSERT_TRUE(found);
@@ -144,7 +148,7 @@ protected:
     data::OVDATA::Record stored;
 };
 
-TEST_F(DemoReceivablesOverviewWindows, TheOverviewListsTheFlaggedCustomerAndKeepsTheStoredTotalsThroughEveryRefresh)
+TEST_F(DemoReceivablesOverviewWindows, TheOverviewListsEveryCustomerThatOwesAndKeepsTheStoredTotalsThroughEveryRefresh)
 {
     // The totals "for all customers" as the snapshot holds them, never the sums of the list.
     const std::vector<std::pair<const char*, std::string>> totals = {
@@ -155,20 +159,21 @@ TEST_F(DemoReceivablesOverviewWindows, TheOverviewListsTheFlaggedCustomerAndKeep
         {"?ARAGINGLAST", shown(Decimal(stored.ARAging4) + Decimal(stored.ARAging5), "n-19.2b")},
         {"?CURRENTARBALANCE", shown(stored.CurrentARBalance, "n-19.2b")},
         {"?RETENTIONRECEIVABLE", shown(stored.RetentionReceivable, "n-19.2b")}};
-    ASSERT_EQ(totals[5].second, "30,099.75");
+    // The receivables control account's balance less the 350.00 deposit keyed to it by journal.
+    ASSERT_EQ(totals[5].second, "38,934.75");
     const auto expectStoredTotals = [&](fw::WindowBase& window, const char* after) {
         for (const auto& [equate, text] : totals)
             EXPECT_EQ(label(window, equate), text) << equate << " after " << after;
     };
-    // Only the park district carries aging flags; every customer of the demonstration shows
-    // with "Show All Customers".
+    // The customers that owe, flagged by the company overview's calculation as the company was
+    // made; every customer of the demonstration shows with "Show All Customers".
     std::size_t flagged = 0;
     const auto customers = testing::demoRowsOf<data::ARCUST>(program.session());
     for (const auto& customer : customers)
         if (customer.Aging0 + customer.Aging1 + customer.Aging2 + customer.Aging3 + customer.Aging4 +
                 customer.Aging5 != 0)
             ++flagged;
-    ASSERT_EQ(flagged, 1u);
+    ASSERT_EQ(flagged, 3u);
     ASSERT_EQ(customers.size(), 5u);
 
     std::vector<std::uint32_t> viewed;
@@ -178,14 +183,23 @@ TEST_F(DemoReceivablesOverviewWindows, TheOverviewListsTheFlaggedCustomerAndKeep
     });
     program.script.on(cormisc::OVBrowseARCustName, [&](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "Accounts Receivable Overview");
-        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "1 Record");
-        EXPECT_EQ(column(window, "?BROWSE:1", 2), Texts{ParkDistrict});
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "3 Records");
+        // The names hold 30 characters.
+        EXPECT_EQ(column(window, "?BROWSE:1", 2), (Texts{"Oakwood Public Library Distric", ParkDistrict,
+                                                         "Quarry Hill Homeowners Associa"}));
         EXPECT_EQ(headers(window, "?BROWSE:1", 4, 8),
                   (Texts{"Current", "1-30 Days", "31-60 Days", "61-90 Days", "91+ Days"}));
-        // 1101 less the credit 1108; 1102; 1103 less receipt 2; 1104 less receipt 3; 1105.
-        const Texts figures = {"9,085.00", "1,575.00", "2,400.00", "2,150.00", "2,000.00", "960.00", ""};
+        // By column, Total to Retention, the customers in name order. The library district: 1001
+        // and 1004 ten and two days past due, less its unapplied receipt 1 of 250.00, with their
+        // retention. The park district: 1101 less the credit 1108; 1102; 1103 less receipt 2; 1104
+        // less receipt 3; 1105. The homeowners association: the sales invoice of January 5. The
+        // Totals add to the stored receivable balance under them.
+        const std::vector<Texts> figures = {{"28,550.00", "9,085.00", "1,299.75"}, {"", "1,575.00", ""},
+                                            {"28,800.00", "2,400.00", "1,299.75"}, {"", "2,150.00", ""},
+                                            {"", "2,000.00", ""},                  {"", "960.00", ""},
+                                            {"3,200.00", "", ""}};
         for (int cell = 0; cell < 7; ++cell)
-            EXPECT_EQ(column(window, "?BROWSE:1", 3 + cell), Texts{figures[static_cast<std::size_t>(cell)]})
+            EXPECT_EQ(column(window, "?BROWSE:1", 3 + cell), figures[static_cast<std::size_t>(cell)])
                 << "column " << 3 + cell;
         expectStoredTotals(window, "opening");
         cormisc::testing::keepScreenshot(window.window(), "OVBrowseARCust-demo");
@@ -194,35 +208,33 @@ TEST_F(DemoReceivablesOverviewWindows, TheOverviewListsTheFlaggedCustomerAndKeep
         showAll->setChecked(true);
         EXPECT_EQ(rowCount(window, "?BROWSE:1"), static_cast<int>(customers.size()));
         EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "5 Records");
-        // The library district: 1004 two days past due less its unapplied receipt 1 of 250.00,
-        // with the retention of 1001 and 1004.
         const Texts names = column(window, "?BROWSE:1", 2);
         // The name column holds 30 characters.
         const auto library = std::find(names.begin(), names.end(), "Oakwood Public Library Distric");
         EXPECT_NE(library, names.end()) << names.size();
         if (library != names.end()) {
             const auto row = static_cast<std::size_t>(library - names.begin());
-            EXPECT_EQ(column(window, "?BROWSE:1", 3)[row], "10,550.00");
-            EXPECT_EQ(column(window, "?BROWSE:1", 5)[row], "10,800.00");
+            EXPECT_EQ(column(window, "?BROWSE:1", 3)[row], "28,550.00");
+            EXPECT_EQ(column(window, "?BROWSE:1", 5)[row], "28,800.00");
             EXPECT_EQ(column(window, "?BROWSE:1", 9)[row], "3,200.00");
         }
         expectStoredTotals(window, "Show All");
         cormisc::testing::keepScreenshot(window.window(), "OVBrowseARCust-demo-ShowAll");
 
         showAll->setChecked(false);
-        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "1 Record");
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "3 Records");
         expectStoredTotals(window, "Show All cleared");
         EXPECT_TRUE(window.press("?RESETLIST"));
         expectStoredTotals(window, "Reset column widths");
         window.control<QTableView>("?BROWSE:1")->selectRow(0);
         window.press("?CHANGE");
-        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "1 Record");
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "3 Records");
         expectStoredTotals(window, "the customer viewer");
         window.press("?CLOSE");
     });
     registry.call(cormisc::OVBrowseARCustName, program.session(), program.environment);
     EXPECT_EQ(program.script.remaining(), 0u);
-    EXPECT_EQ(viewed, (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(viewed, (std::vector<std::uint32_t>{1}));
 }
 
 // One figure of the company overview: the customers it lists (all of them when Show All is
@@ -245,7 +257,9 @@ TEST_F(DemoReceivablesOverviewWindows, EachFigureListsItsCustomersAndInvoicesBes
         // Not yet due: 1101 and the credit 1108, due in 20 days.
         {0, false, "1 Record", {"1101", "1108"}, "1,575.00", {"1101", "1108"}, "1,575.00",
          [](const auto& row) { return Decimal(row.ARAgingCurrent); }},
-        {1, false, "1 Record", {"1102"}, "2,400.00", {"1102"}, "2,400.00",
+        // 1-30 days past due: the library district's billings and the homeowners' sale beside
+        // the park district's 1102.
+        {1, false, "3 Records", {"1102"}, "2,400.00", {"1102"}, "2,400.00",
          [](const auto& row) { return Decimal(row.ARAging1); }},
         {2, false, "1 Record", {"1103"}, "2,150.00", {"1103"}, "2,150.00",
          [](const auto& row) { return Decimal(row.ARAging2); }},
@@ -307,9 +321,9 @@ struct JobCase {
 TEST_F(DemoReceivablesOverviewWindows, AJobsInvoicesAndReceiptsAreCountedWithTheirTotals)
 {
     const std::vector<JobCase> cases = {
-        // The December billing 1001, paid but for its retention: the open total keeps it.
-        {"2701", {"1001"}, {""}, {"20,000.00", "2,000.00", "2,000.00", "2,000.00"}, "Maple Street Medical Office",
-         "0 Records"},
+        // The December billing 1001, not yet paid: open for its amount less its retention.
+        {"2701", {"1001"}, {"18,000.00"}, {"20,000.00", "20,000.00", "2,000.00", "2,000.00"},
+         "Maple Street Medical Office", "0 Records"},
         // The December billing 1004, open but for what the receipts batch still holds.
         {"2702", {"1004"}, {"10,800.00"}, {"12,000.00", "12,000.00", "1,200.00", "1,200.00"},
          "Riverside Elementary Gym Addition", "0 Records"},
@@ -417,14 +431,14 @@ TEST_F(DemoReceivablesOverviewWindows, EachViewerListsTheDemonstrationsRowsOnIts
           {"Notes", 0, false}},
          {{"?LOC:RECORDCOUNTDISPLAY", "0 Records"}, {"?OPENAMOUNT", "2,150.00"}},
          "?OK"},
-        // The library district: 1004 open, the unapplied 250.00 lowering "Current", its tax
-        // exemption certificate and its two notes.
+        // The library district: 1001 and 1004 open, the unapplied 250.00 lowering "Current", its
+        // tax exemption certificate and its two notes.
         {cormisc::OVViewARCustName, "1", customer(1),
-         {{"Open Invoices", 1, false}, {"Attachments", 1, true}, {"Notes", 2, true}},
-         {{"?LOC:RECORDCOUNTDISPLAY", "1 Record"},
-          {"?TOTALOPEN", "10,800.00"},
+         {{"Open Invoices", 2, false}, {"Attachments", 1, true}, {"Notes", 2, true}},
+         {{"?LOC:RECORDCOUNTDISPLAY", "2 Records"},
+          {"?TOTALOPEN", "28,800.00"},
           {"?CURRENTOPEN", "-250.00"},
-          {"?AGING1", "10,800.00"},
+          {"?AGING1", "28,800.00"},
           {"?UNRECONCILEDRECEIPTS", "250.00"}},
          "?OK"},
         // The park district: every open invoice but the voided pairs; the figures leave out the

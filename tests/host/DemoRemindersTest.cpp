@@ -83,7 +83,7 @@ TEST_F(DemoReminders, EveryDemonstrationItemStandsUnderItsKind)
                      "ready-mix invoice. | 1/27/2027 | 0.00",
                      "User DEM High Priority Call with Oakwood Public Library District.   Details: Confirm the date of "
                      "the library's final walk-through. | 1/31/2027 | 0.00",
-                     "User DEM High Priority Meeting with Hale, Hank.   Details: Safety review with the crew lead. | "
+                     "User DEM High Priority Meeting with Hank Hale.   Details: Safety review with the crew lead. | "
                      "2/01/2027 | 0.00",
                      "User PAT Low Priority Task.   Details: Book the excavator's 2,000-hour service. | 2/03/2027 | 0.00"}));
     EXPECT_EQ(itemsOf(gathering, RemindReorder),

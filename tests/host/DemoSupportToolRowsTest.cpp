@@ -33,8 +33,8 @@ TEST_F(DemoSupportToolRows, TheSdiEditorListsTheDisabilityWagesOfEarlierYears)
         if (!row.amounts[0].isZero())
             disability.emplace_back(row.employeeId, row.employeeName, row.state, row.year, row.amounts[0].toString(2));
     }
-    EXPECT_EQ(disability, (std::vector<Listed>{{101, "Hale, Hank", "MO", 2025, "2310.00"},
-                                               {101, "Hale, Hank", "MO", 2026, "3120.00"}}));
+    EXPECT_EQ(disability, (std::vector<Listed>{{101, "Hank Hale", "MO", 2025, "2310.00"},
+                                               {101, "Hank Hale", "MO", 2026, "3120.00"}}));
 }
 
 TEST_F(DemoSupportToolRows, TheDirectDepositRepairFindsTheUnpaidTransaction)
@@ -44,7 +44,7 @@ TEST_F(DemoSupportToolRows, TheDirectDepositRepairFindsTheUnpaidTransaction)
     ASSERT_EQ(unpaid.size(), 1u);
     EXPECT_EQ(unpaid[0].transId, 11u);
     EXPECT_EQ(unpaid[0].employeeId, 100u);
-    EXPECT_EQ(unpaid[0].employeeName, "Darnmoor, Margaret");
+    EXPECT_EQ(unpaid[0].employeeName, "Margaret Darnmoor");
     EXPECT_EQ(unpaid[0].netPay, *Decimal::parse("6759.70"));
     EXPECT_EQ(unpaid[0].fpPaid, 0);
 }

@@ -114,7 +114,7 @@ TEST_F(JobListCallTest, EveryTabIsShownAndTheAnalysisAndBondingReportsLeaveNoRow
 TEST_F(JobListCallTest, TheTagCleanUpAgainstAStationHoldingTheJobsSaysSoAndChangesNoJob)
 {
     const fs::path script = company.dataFolder() / "manager-held.txt";
-    std::ofstream(script) << "set MANAGERNAME \"Ostrander, Gail\"\n"
+    std::ofstream(script) << "set MANAGERNAME \"Gail Ostrander\"\n"
                              "set ENTEREDPASSWORD PLAN\n"
                              "press OKBUTTON\n"
                              "window OVBrowseJCHeader\n"
@@ -148,7 +148,7 @@ TEST_F(JobListCallTest, TheDemonstrationUserGoesStraightToHisSuperintendentsJobs
                              "press Close\n";
     const auto [status, output] = call({"SuperName", "--window-script", QString::fromStdString(script.string())});
     ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Job Overview (Whitcomb, Dale)\""), std::string::npos) << output;
+    EXPECT_NE(output.find("Job Overview (Dale Whitcomb)\""), std::string::npos) << output;
     EXPECT_EQ(output.find("Window: SuperName"), std::string::npos) << output; // no password asked
     EXPECT_TRUE(fs::exists(shot));
 }
@@ -191,7 +191,7 @@ TEST_F(JobListCallTest, TheEquipmentUnitsWithTheYearsFiguresOneUnitAndOneCategor
 TEST_F(JobListCallTest, TheManagersTagsGoWhenHerListClosesAndAKilledCleanUpLeavesThemAll)
 {
     const fs::path script = company.dataFolder() / "manager.txt";
-    std::ofstream(script) << "set MANAGERNAME \"Ostrander, Gail\"\n"
+    std::ofstream(script) << "set MANAGERNAME \"Gail Ostrander\"\n"
                              "set ENTEREDPASSWORD PLAN\n"
                              "press OKBUTTON\n"
                              "window OVBrowseJCHeader\n"
@@ -218,7 +218,7 @@ TEST_F(JobListCallTest, TheManagersTagsGoWhenHerListClosesAndAKilledCleanUpLeave
         arguments << QString::fromStdString(managerCall[at]);
     const auto [status, output] = call(arguments);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Job Cost Overview (Ostrander, Gail)\""),
+    EXPECT_NE(output.find("Job Cost Overview (Gail Ostrander)\""),
               std::string::npos)
         << output;
     data::Table<data::JCHEADER>& jobs = company.program.session().access<data::JCHEADER>();

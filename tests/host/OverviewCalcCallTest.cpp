@@ -119,7 +119,8 @@ TEST_F(OverviewCalcCallTest, CustomersAnotherStationHoldsStoreNothingAndSaySo)
 TEST_F(OverviewCalcCallTest, ARunKilledBeforeItsCommitLeavesTheCompanyAsItWas)
 {
     testsupport::TempFolder work;
-    for (const char* point : {"insert:OVDATA", "commit"}) {
+    // The fresh company holds the period's row: the run writes it again.
+    for (const char* point : {"update:OVDATA", "commit"}) {
         const testsupport::KillOutcome outcome = testsupport::killAndReopen(
             {programs(), company.dataFolder(), work.path(), overviewCall(company), point,
              {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"},

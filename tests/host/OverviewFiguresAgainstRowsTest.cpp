@@ -6,13 +6,13 @@
 // rows wherever they move, and a single cent off in any figure fails it.
 
 #include "areas/corjc/JobCostCalculation.h"
-#include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/overview/company/OverviewFigures.h"
 #include "cormisc/overview/company/OverviewReceivables.h"
+#include "cormisc/overview/company/OverviewStoredFigures.h"
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 #include "cormisc/overview/jobs/JobFigures.h"
 #include "cormisc/overview/jobs/JobList.h"
@@ -21,23 +21,20 @@
 #include "cormisc/overview/payroll/PayrollOverviewFigures.h"
 #include "cormisc/overview/receivables/CustomerOverviewRows.h"
 #include "cormisc/overview/receivables/ReceivableRules.h"
-#include "host/demo/DemoCompany.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
-#include "support/TestServer.h"
 #include "support/ValuePrinters.h"
+#include "tests/host/CompanyRows.h"
 #include "tests/host/DemoRows.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,67 +45,12 @@ namespace {
 // A day inside the demonstration's fiscal year: its invoices fall into every aging column.
 const Date Today = makeDate(1, 29, 2027);
 
-// The company's own tables, read by SQL beside the program.
-class CompanyRows {
-public:
-    explicit CompanyRows(const std::filesystem::path& file)
-    {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << "the company's store does not open: " << file;
-    }
-    ~CompanyRows() { sqlite3_close(db_); }
-    CompanyRows(const CompanyRows&) = delete;
-    CompanyRows& operator=(const CompanyRows&) = delete;
+using testing::CompanyRows;
+using testing::quotedText;
 
-    // The first column of every row the query answers.
-    std::vector<std::int64_t> integers(const std::string& sql) const
-    {
-        std::vector<std::int64_t> values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(db_) << ": " << sql;
-            return values;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            values.push_back(sqlite3_column_int64(statement, 0));
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-    // A sum of amounts kept with two places: the query answers whole cents (0 for no row).
-    Decimal money(const std::string& sql) const
-    {
-        const std::vector<std::int64_t> values = integers(sql);
-        return Decimal::fromScaled(values.empty() ? 0 : values.front(), 2);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-std::string quotedText(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
-class OverviewFiguresAgainstRows : public ::testing::Test {
+class OverviewFiguresAgainstRows : public testing::DemoCompanyBesideItsRows {
 protected:
-    void SetUp() override
-    {
-        if (!testsupport::testServer().empty())
-            GTEST_SKIP() << "the figures are read back from the SQLite store of the company";
-        company.context.setToday(Today);
-        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
-        rows = std::make_unique<CompanyRows>(company.folders().data / "Corlane.sqlite");
-    }
-
-    data::Session& session() { return company.session(); }
-
-    data::testing::TestCompany company;
-    std::unique_ptr<CompanyRows> rows;
+    OverviewFiguresAgainstRows() : DemoCompanyBesideItsRows(Today) {}
 };
 
 // The job's cost lines of one cost type (all types for an empty letter) summed by SQL.
@@ -175,12 +117,6 @@ TEST_F(OverviewFiguresAgainstRows, TheJobListShowsEachJobsStoredTotalsAndSumsThe
               rows->money("SELECT SUM(CurrentContract - Received) FROM JCHEADER WHERE TRIM(JobID) IN (" + listed + ")"));
 }
 
-// The jobs whose header the demonstration writes without the cost totals of its lines (the
-// library steps repair, 2740, whose material line was charged without a posting): their job list
-// row reads 0 where their overview sums the lines. Until the demonstration gives them their totals
-// they are left out of the comparison of the two windows, and of nothing else.
-const std::set<std::string> HeadersWithoutTheirTotals = {"2740"};
-
 // The one-job overview of every job of the demonstration: its totals and its six cost types from
 // the job's cost lines, the same totals as the job list's row of the job, and the cost-type graphs
 // naming each bar by the type whose figures it draws.
@@ -210,15 +146,12 @@ TEST_F(OverviewFiguresAgainstRows, EachJobsOverviewSumsItsCostLinesAndAgreesWith
         EXPECT_EQ(figures.totalOrigBudget, rows->money(jobLines(id, "OriginalBudget"))) << id;
         EXPECT_EQ(figures.totalVar, rows->money(jobLines(id, LineVariance))) << id;
         // Shared with the job list, which shows the job header's stored totals.
-        const bool headerKept = HeadersWithoutTheirTotals.count(id) == 0;
         EXPECT_EQ(figures.totalBudget,
                   rows->money("SELECT TotalBudget FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
             << id << " job list budget";
-        if (headerKept) {
-            EXPECT_EQ(figures.totalCost,
-                      rows->money("SELECT TotalCostToDate FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
-                << id << " job list cost to date";
-        }
+        EXPECT_EQ(figures.totalCost,
+                  rows->money("SELECT TotalCostToDate FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
+            << id << " job list cost to date";
         const report::Chart amounts = cormisc::jobCostTypeAmountGraph(job, figures);
         ASSERT_EQ(amounts.series.size(), 3u);
         for (int type = 0; type < cormisc::JobCostTypeCount; ++type) {
@@ -230,11 +163,9 @@ TEST_F(OverviewFiguresAgainstRows, EachJobsOverviewSumsItsCostLinesAndAgreesWith
             EXPECT_EQ(sums.actual, cost) << id << " " << letter;
             EXPECT_EQ(sums.budget, budget) << id << " " << letter;
             EXPECT_EQ(sums.currentVariance, rows->money(jobLines(id, LineVariance, letter))) << id << " " << letter;
-            if (headerKept) {
-                EXPECT_EQ(cost, rows->money("SELECT " + std::string(listFields[t]) +
-                                            " FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
-                    << id << " job list " << listFields[t];
-            }
+            EXPECT_EQ(cost, rows->money("SELECT " + std::string(listFields[t]) +
+                                        " FROM JCHEADER WHERE TRIM(JobID) = " + quotedText(id)))
+                << id << " job list " << listFields[t];
             ASSERT_EQ(amounts.series[0].points.size(), names.size());
             EXPECT_EQ(amounts.series[0].points[t].name, names[t]) << id;
             EXPECT_EQ(amounts.series[0].points[t].value, cost.toDouble()) << id << " " << names[t];
@@ -317,6 +248,53 @@ TEST_F(OverviewFiguresAgainstRows, EachCustomersReceivablesRowSumsItsInvoicesAnd
                                     " FROM ARINV"));
 }
 
+// The receivables overview as the company overview opens it on a fresh company: the stored
+// figures of the current period, which the company is made with, give its Customer Totals, and the
+// aging flags stored with them choose the customers it lists by default. Every customer that owes
+// or is owed something is flagged, and no other; the company totals of the aging periods add up to
+// the customers' rows, and the receivable balance stands at the receivables control account's less
+// the 350.00 the accounting overview shows on purpose (host/demo/README.md).
+TEST_F(OverviewFiguresAgainstRows, TheStoredFiguresOfTheCurrentPeriodListAndTotalEveryCustomerThatOwes)
+{
+    const auto setup = testing::demoRowsOf<data::SYSTEMS>(session());
+    ASSERT_FALSE(setup.empty());
+    const data::SYSTEMS::Record& system = setup.front();
+    const int period = static_cast<int>(system.CurrentFiscalPeriod.toInt());
+    cormisc::OverviewFigures stored;
+    bool found = false;
+    ASSERT_EQ(cormisc::readStoredFigures(session(), period, stored, found), 0);
+    ASSERT_TRUE(found) << "no overview figures of the current period " << period;
+    const cormisc::AgingLimits limits = {system.AgingPeriod1, system.AgingPeriod2, system.AgingPeriod3,
+                                         system.AgingPeriod4, system.AgingPeriod5};
+    Decimal owed;
+    Decimal current;
+    int listed = 0;
+    for (const data::ARCUST::Record& customer : testing::demoRowsOf<data::ARCUST>(session())) {
+        cormisc::CustomerOverviewFigures figures;
+        ASSERT_EQ(cormisc::computeCustomerOverviewFigures(session(), customer.CUSTOMERID, Today, limits, figures), 0);
+        bool shows = !figures.amountOpen.isZero() || !figures.currentOpen.isZero();
+        for (const Decimal& column : figures.aging)
+            shows = shows || !column.isZero();
+        EXPECT_EQ(cormisc::customerListedInOverview(customer, false), shows)
+            << "customer " << customer.CUSTOMERID << " Total " << figures.amountOpen.toString();
+        listed += shows;
+        owed += figures.amountOpen;
+        current += figures.currentOpen;
+    }
+    EXPECT_GT(listed, 1);
+    Decimal aged = stored.ARAgingCurrent;
+    for (const Decimal& bucket : stored.ARAging)
+        aged += bucket;
+    EXPECT_FALSE(stored.ARAgingCurrent.isZero());
+    EXPECT_EQ(aged, owed) << "the aging periods' totals against the customers' rows";
+    EXPECT_EQ(stored.CurrentARBalance, owed);
+    const std::string account = quotedText(clip(system.AccountsReceivableTrade.str()));
+    const Decimal control =
+        rows->money("SELECT COALESCE(SUM(CASE WHEN CreditDebit = 'C' THEN -Amount ELSE Amount END), 0) FROM GLTRANS"
+                    " WHERE TRIM(AccountNumber) = " + account);
+    EXPECT_EQ(control - stored.CurrentARBalance, Decimal::fromScaled(35000, 2)) << "control account " << account;
+}
+
 // The payables overview lists the open and ready invoices (voided ones while they are shown), each
 // with its approved amount less retention and payments as its open amount (a discount taken is
 // not subtracted there) and its retention not yet billed.
@@ -380,6 +358,53 @@ TEST_F(OverviewFiguresAgainstRows, ThePayrollOverviewsStateFiguresSumTheStateYea
                 yearWages = expected;
         }
     EXPECT_FALSE(yearWages.isZero()) << "the demonstration pays state wages in the year of " << year;
+}
+
+// The setup's last journal number is the highest journal the ledger holds, so that the journal
+// number of every posting follows what the ledger used.
+TEST_F(OverviewFiguresAgainstRows, TheSetupsLastJournalNumberIsTheLedgersHighest)
+{
+    const std::vector<std::int64_t> highest = rows->integers("SELECT CAST(MAX(JournalNo) AS INTEGER) FROM GLTRANS");
+    ASSERT_EQ(highest.size(), 1u);
+    EXPECT_GT(highest.front(), 1);
+    EXPECT_EQ(rows->integers("SELECT LastJournalNo FROM SYSTEMS"), highest);
+}
+
+// Every payroll year row holds its quarters in its year figures: for each figure kept by quarter
+// and for the year (the plain figure and the user's alike), the year is never below the four
+// quarters together. (It may be above them: wages carried over from another company, or a year
+// whose earlier quarters were not kept.) The payroll overview shows the quarters beside the years.
+TEST_F(OverviewFiguresAgainstRows, EveryPayrollYearRowsYearFiguresHoldItsQuarters)
+{
+    int pairs = 0;
+    for (const char* table : {"PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD", "PRPRIORF"}) {
+        const std::vector<std::string> columns =
+            rows->texts("SELECT name FROM pragma_table_info(" + quotedText(table) + ")");
+        const auto named = [&](const std::string& wanted) {
+            for (const std::string& column : columns)
+                if (upper(column) == upper(wanted))
+                    return column;
+            return std::string();
+        };
+        for (const std::string& first : columns) {
+            if (upper(first).rfind("Q1", 0) != 0)
+                continue;
+            const std::string stem = first.substr(2);
+            std::string year = named("YTD" + stem);
+            if (year.empty())
+                year = named("Year" + stem);
+            const std::string q2 = named("Q2" + stem), q3 = named("Q3" + stem), q4 = named("Q4" + stem);
+            if (year.empty() || q2.empty() || q3.empty() || q4.empty())
+                continue;
+            ++pairs;
+            const std::vector<std::string> below =
+                rows->texts("SELECT 'row ' || rowid FROM " + std::string(table) + " WHERE " + first +
+                            " + " + q2 + " + " + q3 + " + " + q4 + " > " + year);
+            EXPECT_TRUE(below.empty()) << table << " " << year << " below its quarters in "
+                                        << (below.empty() ? "" : below.front());
+        }
+    }
+    EXPECT_GT(pairs, 20);
 }
 
 } // namespace

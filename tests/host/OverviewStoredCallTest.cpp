@@ -76,7 +76,10 @@ protected:
 TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
 {
     const int period = company.globals.CURRENTFISCALPERIOD;
-    ASSERT_FALSE(storedRow(period).has_value()) << "a fresh company has no snapshot of the period";
+    // The company is made with the period's figures stored; without them, the refresh stores them.
+    ASSERT_TRUE(storedRow(period).has_value()) << "the fresh company's snapshot of the period";
+    ASSERT_EQ(session().access<data::OVDATA>().remove(), 0);
+    ASSERT_FALSE(storedRow(period).has_value());
     const fs::path script = company.dataFolder() / "overview.txt";
     const fs::path shot = company.dataFolder() / "overview.png";
     // The figures that no day changes: the open jobs' contracts (the active ones, the park
@@ -103,7 +106,8 @@ TEST_F(OverviewStoredCallTest, ARefreshKilledBeforeItsCommitLeavesTheCompanyAsIt
     const fs::path script = company.dataFolder() / "close.txt";
     std::ofstream(script) << "press Close\n";
     testsupport::TempFolder work;
-    for (const char* point : {"insert:OVDATA", "insert:OVPROFIT", "commit"}) {
+    // The fresh company holds the period's rows: the refresh writes them again.
+    for (const char* point : {"update:OVDATA", "update:OVPROFIT", "commit"}) {
         const testsupport::KillOutcome outcome = testsupport::killAndReopen(
             {programs, company.dataFolder(), work.path(),
              {"--data", company.dataFolder().string(), "--user", "DEM", "call", "Overview", "--set", "ACCOUNTFIELD=O",

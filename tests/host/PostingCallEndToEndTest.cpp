@@ -348,7 +348,7 @@ protected:
         ASSERT_FALSE(log.empty());
         const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
         for (const char* text : {"Payroll Posting Summary", "Payroll Posting Summary of Accruals",
-                                 "Payroll Posting Detail", "Hale, Hank", "Grand Totals:",
+                                 "Payroll Posting Detail", "Hank Hale", "Grand Totals:",
                                  "General Ledger Summary of Payroll Posting", "Equipment Usage Log Posted Journal",
                                  "Excavator CAT 320 GC", "Maple Street Medical"})
             EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;

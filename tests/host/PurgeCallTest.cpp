@@ -764,7 +764,7 @@ TEST(PurgeCallTest, ThePayrollPurgeOfTheDemonstrationRemovesTheForemansJanuaryCh
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
     EXPECT_NE(run.output.find("The payroll records have been purged."), std::string::npos) << run.output;
     EXPECT_EQ(newAuditTexts(company, before),
-              (std::vector<std::string>{"Purged Payroll History for through fiscal period (2)JAN27, employee (110)Ferreira, Luis,"}));
+              (std::vector<std::string>{"Purged Payroll History for through fiscal period (2)JAN27, employee (110)Luis Ferreira,"}));
     EXPECT_EQ(purgedColumn<data::PRTRANS>(company, [](const data::PRTRANS::Record& row) { return row.TransID; }),
               (std::vector<std::int64_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     const std::vector<std::int64_t> lines =

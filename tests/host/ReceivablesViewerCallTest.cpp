@@ -53,8 +53,8 @@ TEST_F(ReceivablesViewerCallTest, AProgressBillingShowsItsRetentionAndCloseStore
     const data::ARINV::Record before = invoice(1);
     const auto [status, output] = view("OVViewARInv", "ARINV:1", "billing",
                                        "expect NETAMOUNT:2 18,000.00\n"
-                                       "expect AMOUNTRECONCILED:2 18,000.00\n"
-                                       "expect OPENAMOUNT:2 0.00\n"
+                                       "expect AMOUNTRECONCILED:2 0.00\n"
+                                       "expect OPENAMOUNT:2 18,000.00\n"
                                        "expect OPENRETENTION 2,000.00\n"
                                        "expect JOBDESC \"(2701) Maple Street Medical Office\"\n"
                                        "expect ARC:EMAIL molsen@oakwoodlibrary.example\n"
@@ -117,8 +117,9 @@ TEST_F(ReceivablesViewerCallTest, AnUnappliedReceiptIsOpenInFull)
 
 TEST_F(ReceivablesViewerCallTest, TheCustomerViewerListsTheOpenInvoices)
 {
+    // The December billing 1001, not yet paid, and the billing 1004.
     const auto [status, output] = view("OVViewARCust", "ARCUST:1", "customer",
-                                       "expect LOC:RECORDCOUNTDISPLAY \"1 Record\"\n"
+                                       "expect LOC:RECORDCOUNTDISPLAY \"2 Records\"\n"
                                        "shot " + shot("ar-customer") + "\n"
                                        "press OK\n");
     EXPECT_EQ(status, 0) << output;

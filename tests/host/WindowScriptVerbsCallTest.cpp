@@ -1,6 +1,7 @@
 // The lines of a window script driven end to end through `corlane call ... --window-script FILE`
 // on the real windows that need them, each on a fresh demonstration company: the limit editor's
-// lists read, sorted by a header's click and added to by a double-click; the to-do form's date,
+// lists read, sorted by a header's click and added to by a double-click; the financial
+// statement's tree opened and closed by double-clicks, and a transaction's viewer opened from it; the to-do form's date,
 // time and spin boxes; the label form's stocks, a list that takes only clicks, and the entries
 // that hides; a list's tag marks; a print whose answers run out; the PDF merge's file dialogs; the spreadsheet paste's clipboard; a window held;
 // and the windows of procedures called by their registered names. The expectations are rows the
@@ -9,9 +10,11 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APLIMITS.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/TODOLIST.h"
+#include "cormisc/overview/statements/StatementBuild.h"
 #include "CorlaneProcess.h"
 #include "host/CommandLine.h"
 #include "HostTestProgram.h"
@@ -108,6 +111,67 @@ TEST_F(WindowScriptVerbsCallTest, TheLimitEditorsListsAreReadSortedByAHeaderAndA
         list.push_back(entry.NUMERICVALUE);
     std::sort(list.begin(), list.end());
     EXPECT_EQ(list, (std::vector<std::uint32_t>{1, static_cast<std::uint32_t>(std::stoul(highest))})) << output;
+}
+
+// The financial statement's tree: a double-click on a closed line opens it to its member
+// accounts, right under it, and names them in the member list; a second closes it again. A
+// double-click on a transaction of a member account opens that transaction's viewer.
+TEST_F(WindowScriptVerbsCallTest, ADoubleClickOpensAStatementLineAndATransactionOfItsAccount)
+{
+    data::Session& session = company.program.session();
+    const int period = session.globals().CURRENTFISCALPERIOD;
+    cormisc::FinancialStatement statement;
+    ASSERT_EQ(cormisc::BuildStatement(session, 1, period, statement), 0);
+    const std::vector<cormisc::StatementRow>& lines = statement.rows;
+    // The first line with member accounts: every row above it is shown, and it opens closed.
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [](const cormisc::StatementRow& row) { return row.isLineWithMembers(); });
+    ASSERT_NE(line, lines.end());
+    ASSERT_EQ(line->expand, 0);
+    std::vector<cormisc::StatementRow> members;
+    auto after = line + 1;
+    for (; after != lines.end() && after->groupId == line->groupId && !after->isLineWithMembers() && !after->isHeading();
+         ++after)
+        members.push_back(*after);
+    ASSERT_FALSE(members.empty());
+    ASSERT_NE(after, lines.end());
+    const int at = static_cast<int>(line - lines.begin()) + 1;
+    const int count = static_cast<int>(members.size());
+    const auto cell = [](int row, const std::string& column, const std::string& text) {
+        return "expect-cell LINEITEMBROWSE " + std::to_string(row) + " \"" + column + "\" \"" + clip(text) + "\"\n";
+    };
+
+    // A member account with lines in the period, and the first of them as the list orders them:
+    // by account and period, then as they are stored.
+    int memberRow = 0;
+    std::int32_t firstLine = 0;
+    for (int member = 0; member < count && memberRow == 0; ++member) {
+        const std::string account = clip(members[static_cast<std::size_t>(member)].account);
+        const std::vector<data::GLTRANS::Record> posted = rows<data::GLTRANS>([&](const data::GLTRANS::Record& row) {
+            return clip(row.AccountNumber.str()) == account && row.FiscalPeriod == period;
+        });
+        if (!posted.empty()) {
+            firstLine = posted.front().RecordID;
+            memberRow = at + 1 + member;
+        }
+    }
+    ASSERT_NE(memberRow, 0) << "no member account of \"" << line->description << "\" has lines in period " << period;
+
+    std::string script = cell(at, "1", "+") + cell(at, "Line Item", line->description) +
+                         cell(at + 1, "Line Item", after->description) + "double-click LINEITEMBROWSE " +
+                         std::to_string(at) + "\n" + cell(at, "1", "-");
+    for (int member = 0; member < count; ++member)
+        script += cell(at + 1 + member, "Line Item", members[static_cast<std::size_t>(member)].description);
+    script += cell(at + 1 + count, "Line Item", after->description) + "expect-rows DETAILBROWSE " +
+              std::to_string(count) + "\nexpect-cell DETAILBROWSE 1 1 \"" + clip(members.front().description) + "\"\n" +
+              "double-click LINEITEMBROWSE " + std::to_string(at) + "\n" + cell(at, "1", "+") +
+              cell(at + 1, "Line Item", after->description) + "double-click LINEITEMBROWSE " + std::to_string(at) +
+              "\nselect LINEITEMBROWSE " + std::to_string(memberRow) + "\nexpect-cell GLTRANSBROWSE 1 Rec " +
+              std::to_string(firstLine) + "\ndouble-click GLTRANSBROWSE 1\npress OKBUTTON\n"
+              "window OVViewTransaction\nexpect GLT:RECORDID " + std::to_string(firstLine) + "\nclose\n";
+    const auto [status, output] = call({"OVFinancialStatementTree"}, script);
+    EXPECT_EQ(status, ExitDone) << script << output;
+    EXPECT_TRUE(contains(output, "Window: OVViewTransaction ")) << output;
 }
 
 // A line that reads a list refuses what the list does not show, and ends the call unfinished.

@@ -37,27 +37,33 @@ inline std::string testDatabase(const std::string& name)
     return testServer() + " dbname=" + name;
 }
 
-// Runs SQL in the server's maintenance database; throws with the server's message on failure.
-// Answers the first value of the result, if any.
-inline std::string onTestServer(const std::string& sql)
+// Runs SQL on a connection of its own to the server as `connection` says; throws with the
+// server's message on failure. Answers the first value of the result, if any.
+inline std::string onServer(const std::string& connection, const std::string& sql)
 {
-    PGconn* connection = PQconnectdb(testServer().c_str());
-    if (PQstatus(connection) != CONNECTION_OK) {
-        const std::string message = PQerrorMessage(connection);
-        PQfinish(connection);
-        throw std::runtime_error("the test server cannot be reached (" + testServer() + "): " + message);
+    PGconn* server = PQconnectdb(connection.c_str());
+    if (PQstatus(server) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(server);
+        PQfinish(server);
+        throw std::runtime_error("the server cannot be reached (" + connection + "): " + message);
     }
-    PGresult* result = PQexec(connection, sql.c_str());
+    PGresult* result = PQexec(server, sql.c_str());
     const ExecStatusType status = PQresultStatus(result);
     std::string value;
     if (status == PGRES_TUPLES_OK && PQntuples(result) > 0)
         value = PQgetvalue(result, 0, 0);
     const std::string message = PQresultErrorMessage(result);
     PQclear(result);
-    PQfinish(connection);
+    PQfinish(server);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw std::runtime_error("the test server refuses " + sql + ": " + message);
+        throw std::runtime_error("the server refuses " + sql + ": " + message);
     return value;
+}
+
+// Runs SQL in the test server's maintenance database, as onServer() does.
+inline std::string onTestServer(const std::string& sql)
+{
+    return onServer(testServer(), sql);
 }
 
 // A database on the test server copied from template `templateName`, which `make(connection)`

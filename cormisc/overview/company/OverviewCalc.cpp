@@ -140,6 +140,12 @@ int computeAndStore(data::Session& session, OverviewFigures& figures, Mode mode,
 
 using namespace overview_calc_detail;
 
+int computeAndStoreOverview(data::Session& session, OverviewFigures& figures, int fiscalPeriod,
+                            std::uint32_t statement, OverviewScope scope)
+{
+    return computeAndStore(session, figures, Mode::Overview, fiscalPeriod, statement, scope);
+}
+
 OverviewCalcResult OverviewCalc(data::Session& session, OverviewFigures& figures, std::string_view fiscalPeriod,
                                 std::string_view statementId, std::string_view mode)
 {

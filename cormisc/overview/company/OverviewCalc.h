@@ -5,6 +5,7 @@
 
 #include "cormisc/overview/company/OverviewFigures.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace corlane::data {
@@ -25,5 +26,13 @@ enum class OverviewCalcResult {
 // the session's message port.
 OverviewCalcResult OverviewCalc(data::Session& session, OverviewFigures& figures, std::string_view fiscalPeriod,
                                 std::string_view statementId, std::string_view mode);
+
+// What a run of mode "Overview" computes and stores, inside the caller's transaction (which holds
+// the company's tables): the profit of the statement the run resolves from `statement` (0: the
+// stored or first one) with its OVPROFIT row, the period's figures with its OVDATA row, and the
+// customers' and vendors' aging flags. Answers 0 or the error code of the read or write that
+// failed, which the caller rolls back.
+int computeAndStoreOverview(data::Session& session, OverviewFigures& figures, int fiscalPeriod,
+                            std::uint32_t statement, OverviewScope scope);
 
 } // namespace corlane::cormisc

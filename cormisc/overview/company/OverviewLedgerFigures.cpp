@@ -26,9 +26,9 @@ int endOfRead(int code)
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }
 
-// The figure of an account in a period: its balance at the period's end (`running`), or the
-// period's own activity; false when the account has no row for the period.
-bool fetchBalance(data::Session& session, std::string_view account, int period, bool running, Decimal& balance)
+// The balance of an account at the end of a period; false when the account has no row for the
+// period.
+bool fetchRunningBalance(data::Session& session, std::string_view account, int period, Decimal& balance)
 {
     data::Table<data::GLBAL>& balances = readyTable<data::GLBAL>(session);
     balances.clear();
@@ -36,7 +36,7 @@ bool fetchBalance(data::Session& session, std::string_view account, int period, 
     balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
     if (balances.tryFetch(data::GLBAL::KeyAccountFP) != 0)
         return false;
-    balance = running ? balances.rec().RunningBalance : balances.rec().Balance;
+    balance = balances.rec().RunningBalance;
     return true;
 }
 
@@ -74,7 +74,7 @@ int computeCashAndCards(data::Session& session, OverviewFigures& figures)
         // What the cash and card accounts hold at the end of the calendar: the period's row
         // keeps its own activity apart, which would show an account with no entries in its last
         // period as empty.
-        if (!fetchBalance(session, account.AccountNumber.str(), lastPeriod, true, balance))
+        if (!fetchRunningBalance(session, account.AccountNumber.str(), lastPeriod, balance))
             continue;
         if (account.AccountType.str() == "C")
             figures.CashBalance += balance;
@@ -145,8 +145,10 @@ int computeProfit(data::Session& session, std::uint32_t statement, int fiscalPer
         const std::string type = line.Type.str();
         if (type != "M" && type != "S")
             continue;
+        // The year so far: the period's row keeps its own activity apart, which would leave out
+        // what the earlier periods of the year earned.
         Decimal balance;
-        if (fetchBalance(session, member.MemberAccount.str(), fiscalPeriod, false, balance))
+        if (fetchRunningBalance(session, member.MemberAccount.str(), fiscalPeriod, balance))
             profit -= balance;
     }
     view.close();

@@ -26,8 +26,9 @@ std::uint32_t storedRunStatement(data::Session& session, std::uint32_t given);
 // OverviewStatementID, else the first statement layout, else 1.
 std::uint32_t liveStatement(data::Session& session);
 
-// The year-to-date profit of the statement in the period: the balances of the members of its
-// single and master account lines from the first line of the income statement on, negated.
+// The year-to-date profit of the statement in the period: the balances at the period's end of
+// the members of its single and master account lines from the first line of the income
+// statement on, negated (the profit of the year so far, as the financial overview shows it).
 int computeProfit(data::Session& session, std::uint32_t statement, int fiscalPeriod, Decimal& profit);
 
 } // namespace corlane::cormisc

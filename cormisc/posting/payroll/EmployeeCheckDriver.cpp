@@ -46,10 +46,12 @@
 #include "cormisc/posting/payroll/HandCheck.h"
 #include "cormisc/posting/payroll/EmployeeCheckFigures.h"
 #include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HeldEmployeeRow.h"
 #include "cormisc/posting/payroll/LeaveKinds.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
 #include "cormisc/posting/engine/RunLog.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -195,16 +197,17 @@ std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, 
     openCheckRow(check);
     resetEmployeeFigures(check);
     fillHoursQ(check);
-    if (const std::uint8_t stop = runPass(check, PayrollRunState::Gathering))
+    if (const std::uint8_t stop = runPass(check, PayrollRunState::Gathering, EmployeeRowAfterPass::CarriedToNextWrite))
         return stop;
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
     payroll.WorkAmount = exactReal(payroll.run.session.rec<data::PREMP>().CheckGross);
     if (betweenPasses)
         betweenPasses(payroll);
+    payroll.HeldEmployee.writeCarriedAlone(payroll); // pass 1's row, when no write of the row came
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
-    if (const std::uint8_t stop = runPass(check, PayrollRunState::Distributing))
+    if (const std::uint8_t stop = runPass(check, PayrollRunState::Distributing, EmployeeRowAfterPass::Written))
         return stop;
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
@@ -292,6 +295,37 @@ std::uint8_t EmployeeCheckDriver::runPass(const EmployeeCheck& check, std::uint8
     payroll.run.runState = runState;
     for (const std::int32_t timesheet : check.timesheetIds) {
         if (const std::uint8_t stop = computeTimesheet(timesheet))
+            return stop;
+        if (payroll.run.runState == PayrollRunState::Cancelled)
+            return 0;
+    }
+    return 0;
+}
+
+// A pass of the computed check, with the employee row held as the payroll posting's employee
+// loop holds it: the row the lines of a timesheet leave waits for the employee's next timesheet
+// of the pass; after the last one it is written, or after pass 1 left for the next write of the
+// row (the withholding's), which follows with nothing reading the stored row in between. A run
+// that stopped writes it at once.
+std::uint8_t EmployeeCheckDriver::runPass(const EmployeeCheck& check, std::uint8_t runState, EmployeeRowAfterPass after)
+{
+    PayrollRun& payroll = computation_.payroll;
+    HeldEmployeeRow& held = payroll.HeldEmployee;
+    payroll.run.runState = runState;
+    const std::size_t count = check.timesheetIds.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        const bool moreFollow = at + 1 < count;
+        held.moreTimesheetsFollow = moreFollow;
+        held.carryToNextWrite = !moreFollow && after == EmployeeRowAfterPass::CarriedToNextWrite;
+        const std::uint8_t stop = computeTimesheet(check.timesheetIds[at]);
+        held.moreTimesheetsFollow = false;
+        const bool goesOn = stop == 0 && (payroll.run.runState == PayrollRunState::Gathering ||
+                                          payroll.run.runState == PayrollRunState::Distributing);
+        held.carryToNextWrite = held.carryToNextWrite && goesOn;
+        if (!goesOn || !moreFollow)
+            held.write(payroll);
+        held.carryToNextWrite = false;
+        if (stop != 0)
             return stop;
         if (payroll.run.runState == PayrollRunState::Cancelled)
             return 0;

@@ -2,7 +2,8 @@
 // The payroll run for one employee, in the order the payroll posting run keeps: the check row
 // opened, the check figures reset, HoursQ filled, pass 1 over the employee's timesheets, the
 // check's taxes, contributions and deductions (the figures between the passes, handed in), pass
-// 2, and the check row written. Tests and benchmarks play employees through it; pass 2's line
+// 2, and the check row written; the employee row is held between its writes as the posting's
+// employee loop holds it. Tests and benchmarks play employees through it; pass 2's line
 // distribution is the routines it is given.
 
 #include "cordata/tables/PRTIMHD.h"
@@ -79,6 +80,9 @@ private:
     void resetEmployeeFigures(const EmployeeCheck& check);
     void fillHoursQ(const EmployeeCheck& check);
     std::uint8_t runPass(const EmployeeCheck& check, std::uint8_t runState);
+    // What becomes of the employee row the last timesheet of a pass leaves.
+    enum class EmployeeRowAfterPass { Written, CarriedToNextWrite };
+    std::uint8_t runPass(const EmployeeCheck& check, std::uint8_t runState, EmployeeRowAfterPass after);
     std::uint8_t computeTimesheet(std::int32_t timesheet);
     bool readTimesheet(std::int32_t timesheet);
     std::uint8_t computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses,

@@ -32,8 +32,12 @@ std::uint8_t GrabPRPrior(PayrollRun& payroll)
         logError(run, "Error AutoIncrementing PRPrior, GrabPRPrior01 - EmpID=" + employee, "GrabPRPrior01");
         return 0;
     }
-    if (priors.tryInsert() != 0)
+    if (priors.tryInsert() != 0) {
         logError(run, "Error Inserting PRPrior record, GrabPRPrior02 - EmpID=" + employee, "GrabPRPrior02");
+        return 0;
+    }
+    // The added row is the buffer as it stands: the next grab gives it again without a read.
+    payroll.StoredPrior.note(run.session);
     return 0;
 }
 

@@ -33,7 +33,7 @@ class PayrollRun;
 
 class StoredPriorRow {
 public:
-    // The PRPRIOR buffer holds its current row as stored: just read, or just written.
+    // The PRPRIOR buffer holds its current row as stored: just read, added or written.
     void note(data::Session& session);
     // Gives the buffer the noted row of `employee` and `year` and answers true, when the stored
     // row is known to be it still, or when it is the held row; answers false otherwise (the

@@ -137,14 +137,12 @@ bool refreshCustomerContact(ImportRun& run, const data::ARCUST::Record& customer
 // What the rows name customers by, to find at once whether a customer stays when the file no
 // longer lists it: a row names it by any key.
 struct NamedCustomers {
-    explicit NamedCustomers(const std::vector<ImportRow>& rows)
+    void add(const ImportRow& row)
     {
-        for (const ImportRow& row : rows) {
-            ids.insert(row.whole(CustomerField::IQINTERNALID));
-            if (!row.isBlank(CustomerField::IQEXTERNALID))
-                externalIds.insert(row.text(CustomerField::IQEXTERNALID));
-            names.insert(row.text(CustomerField::IQCUSTOMER));
-        }
+        ids.insert(row.whole(CustomerField::IQINTERNALID));
+        if (!row.isBlank(CustomerField::IQEXTERNALID))
+            externalIds.insert(row.text(CustomerField::IQEXTERNALID));
+        names.insert(row.text(CustomerField::IQCUSTOMER));
     }
 
     bool listed(const data::ARCUST::Record& customer) const
@@ -276,7 +274,9 @@ void ImportCustomers::end(ImportRun& run)
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     // The customers to offer are found first, then asked about one by one.
     std::vector<CustomerToOffer> offered;
-    const NamedCustomers named(run.rows());
+    NamedCustomers named;
+    if (!run.forEachRow([&named](const ImportRow& row) { named.add(row); }))
+        return;
     customers.clear();
     if (customers.setFirst(data::ARCUST::KeyCustomerID) != 0) {
         run.noteStop(session.errorText());

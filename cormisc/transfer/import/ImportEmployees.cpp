@@ -197,8 +197,8 @@ bool ImportEmployees::begin(ImportRun& run)
     const int thisYear = yearOf(run.session().context().today());
     year_ = thisYear;
     bool asked = false;
-    for (const ImportRow& row : run.rows())
-        asked = asked || hasQuarterFigures(row);
+    if (!run.forEachRow([&asked](const ImportRow& row) { asked = asked || hasQuarterFigures(row); }))
+        return false;
     if (!asked)
         return true;
     Message question;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 namespace corlane::cormisc {
 
@@ -12,6 +14,51 @@ namespace {
 
 const std::string noImportText;
 const Decimal noImportAmount;
+
+template <class Number>
+void appendNumber(std::string& bytes, Number value)
+{
+    char raw[sizeof value];
+    std::memcpy(raw, &value, sizeof value);
+    bytes.append(raw, sizeof value);
+}
+
+void appendText(std::string& bytes, std::string_view text)
+{
+    appendNumber(bytes, static_cast<std::uint32_t>(text.size()));
+    bytes.append(text);
+}
+
+// Reads the numbers and texts that appendNumber and appendText wrote, in the same order.
+class RowBytes {
+public:
+    explicit RowBytes(std::string_view bytes) : bytes_(bytes) {}
+
+    template <class Number>
+    bool number(Number& value)
+    {
+        if (bytes_.size() < sizeof value)
+            return false;
+        std::memcpy(&value, bytes_.data(), sizeof value);
+        bytes_.remove_prefix(sizeof value);
+        return true;
+    }
+
+    bool text(std::string& value)
+    {
+        std::uint32_t size = 0;
+        if (!number(size) || bytes_.size() < size)
+            return false;
+        value.assign(bytes_.data(), size);
+        bytes_.remove_prefix(size);
+        return true;
+    }
+
+    bool atEnd() const { return bytes_.empty(); }
+
+private:
+    std::string_view bytes_;
+};
 
 const std::array<ImportFieldDef, ImportFieldCount> definitions = {{
 #include "cormisc/transfer/import/ImportRowDefs.inc"
@@ -85,6 +132,45 @@ void ImportRow::setAmount(ImportField field, const Decimal& value)
     const ImportFieldDef& def = importFieldDef(field);
     const Decimal rounded = value.roundedTo(def.places);
     slot(field).amount = rounded.fits(def.width, def.places) ? rounded : Decimal();
+}
+
+void ImportRow::appendTo(std::string& bytes) const
+{
+    appendNumber(bytes, static_cast<std::int32_t>(line));
+    appendNumber(bytes, static_cast<std::uint32_t>(values_.size()));
+    for (const Value& value : values_) {
+        appendNumber(bytes, static_cast<std::int32_t>(value.field));
+        appendText(bytes, value.text);
+        appendNumber(bytes, value.whole);
+        appendText(bytes, value.amount.toString());
+    }
+}
+
+bool ImportRow::readFrom(std::string_view bytes, ImportRow& row)
+{
+    RowBytes in(bytes);
+    std::int32_t line = 0;
+    std::uint32_t count = 0;
+    if (!in.number(line) || !in.number(count))
+        return false;
+    row.line = line;
+    row.values_.clear();
+    row.values_.reserve(count);
+    std::string amount;
+    for (std::uint32_t at = 0; at < count; ++at) {
+        Value value;
+        std::int32_t field = 0;
+        if (!in.number(field) || field < 0 || field >= ImportFieldCount || !in.text(value.text) ||
+            !in.number(value.whole) || !in.text(amount))
+            return false;
+        const std::optional<Decimal> parsed = Decimal::parse(amount);
+        if (!parsed)
+            return false;
+        value.field = static_cast<ImportField>(field);
+        value.amount = *parsed;
+        row.values_.push_back(std::move(value));
+    }
+    return in.atEnd();
 }
 
 bool ImportRow::isBlank(ImportField field) const

@@ -39,8 +39,6 @@ class ImportRow {
 public:
     // The number of the file line the row came from (from 1).
     int line = 0;
-    // The normal background of the row's cells in the preview; -1 the list's own.
-    std::int32_t background = -1;
 
     // Text without trailing blanks; empty for a blank field.
     const std::string& text(ImportField field) const;
@@ -57,6 +55,11 @@ public:
 
     // Blank text, or zero number or date.
     bool isBlank(ImportField field) const;
+
+    // The row as bytes, for a file of rows, and the row back from them: the same line and
+    // fields. False when the bytes hold no whole row.
+    void appendTo(std::string& bytes) const;
+    static bool readFrom(std::string_view bytes, ImportRow& row);
 
 private:
     // A row holds only the fields that were set (a file's layout names a few of the many), in

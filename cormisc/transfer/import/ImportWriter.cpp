@@ -44,6 +44,20 @@ void ImportRun::reportFailureText(std::string_view text)
     noteStorageFailure(clip(session_.errorText()));
 }
 
+bool ImportRun::forEachRow(const std::function<void(const ImportRow&)>& visit)
+{
+    ImportRow row;
+    for (std::size_t at = 0; at < rows_->size(); ++at) {
+        if (!rows_->read(at, row)) {
+            storageFailed_ = true;
+            noteStop(rows_->failure());
+            return false;
+        }
+        visit(row);
+    }
+    return true;
+}
+
 void ImportRun::countRow()
 {
     data::Globals& globals = session_.globals();

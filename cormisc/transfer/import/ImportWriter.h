@@ -8,8 +8,10 @@
 // back and says so.
 
 #include "cormisc/transfer/import/ImportRow.h"
+#include "cormisc/transfer/import/ImportRowList.h"
 #include "cormisc/transfer/import/ImportSource.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +51,11 @@ public:
     // Adds to DECIMALVARIABLE, the count of written rows that the run shows.
     void countRow();
     // Every row of the run, in the order they are written.
-    const std::vector<ImportRow>& rows() const { return *rows_; }
-    void setRows(const std::vector<ImportRow>& rows) { rows_ = &rows; }
+    const ImportRowList& rows() const { return *rows_; }
+    void setRows(const ImportRowList& rows) { rows_ = &rows; }
+    // Each row of the run in turn; false, with the run stopped (stopText()), when one cannot
+    // be read back.
+    bool forEachRow(const std::function<void(const ImportRow&)>& visit);
 
 private:
     void noteStorageFailure(std::string_view told);
@@ -60,8 +65,9 @@ private:
     int failures_ = 0;
     bool storageFailed_ = false;
     std::string stopText_;
-    const std::vector<ImportRow>* rows_ = &noRows_;
-    static inline const std::vector<ImportRow> noRows_{};
+    const ImportRowList* rows_ = &noRows_;
+    static inline const std::vector<ImportRow> noRowVector_{};
+    static inline const ImportRowVector noRows_{noRowVector_};
 };
 
 class ImportWriter {

@@ -7,9 +7,11 @@
 #include "cordata/tables/IMPORT.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/RunWorkFolder.h"
+#include "cormisc/transfer/import/ImportRowStore.h"
 #include "cormisc/transfer/import/ImportColumns.h"
 #include "cormisc/transfer/import/ImportFieldCodes.h"
 #include "cormisc/transfer/import/ImportLayout.h"
+#include "runtime/DescriptorIo.h"
 #include "runtime/Strings.h"
 
 #include <array>
@@ -17,7 +19,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <system_error>
 #include <unistd.h>
 
 namespace corlane::cormisc {
@@ -32,103 +35,161 @@ constexpr std::array<char32_t, 32> windows1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-bool validUtf8(const std::string& bytes)
-{
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || (extra == 1 && lead < 0xC2) || at + static_cast<std::size_t>(extra) >= bytes.size())
-            return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]) & 0xC0) != 0x80)
-                return false;
-        at += static_cast<std::size_t>(extra) + 1;
+// What a first pass over the file's bytes finds: whether they are valid UTF-8, whether one is
+// NUL, and how many of the non-blank lines hold a byte no text line holds, counted both for a
+// UTF-8 file and for a Windows-1252 one (the file's code page is known only at its end).
+class ByteScan {
+public:
+    void add(std::string_view bytes)
+    {
+        for (const char byte : bytes) {
+            const auto code = static_cast<unsigned char>(byte);
+            utf8Byte(code);
+            nul_ = nul_ || code == 0;
+            if (code == '\n') {
+                endLine();
+                continue;
+            }
+            blank_ = blank_ && (code == ' ' || code == '\t' || code == '\r' || code == '\f');
+            unreadableUtf8_ = unreadableUtf8_ || unreadableByte(code, false);
+            unreadable1252_ = unreadable1252_ || unreadableByte(code, true);
+        }
     }
-    return true;
-}
 
-std::string readBytes(const fs::path& file, std::string& failure)
+    // After the last byte: whether the file is valid UTF-8, and whether it reads as text.
+    bool validUtf8() const { return utf8_ && pending_ == 0; }
+    bool looksLikeText(bool windows1252)
+    {
+        endLine();
+        if (nul_)
+            return false;
+        const std::size_t unreadable = windows1252 ? unreadable1252Lines_ : unreadableUtf8Lines_;
+        return unreadable * 2 <= lines_;
+    }
+
+private:
+    // A byte no text line holds: a control character other than tab, carriage return and form
+    // feed, and, in a file that is not UTF-8, one of the five codes Windows-1252 leaves unused.
+    static bool unreadableByte(unsigned char code, bool windows1252)
+    {
+        if (code < 0x20)
+            return code != '\t' && code != '\r' && code != '\f';
+        if (code == 0x7F)
+            return true;
+        return windows1252 && (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D);
+    }
+
+    void utf8Byte(unsigned char code)
+    {
+        if (!utf8_)
+            return;
+        if (pending_ > 0) {
+            utf8_ = (code & 0xC0) == 0x80;
+            --pending_;
+            return;
+        }
+        const int extra = code < 0x80 ? 0 : (code >> 5) == 0x6 ? 1 : (code >> 4) == 0xE ? 2 : (code >> 3) == 0x1E ? 3 : -1;
+        utf8_ = extra >= 0 && !(extra == 1 && code < 0xC2);
+        pending_ = extra > 0 ? extra : 0;
+    }
+
+    void endLine()
+    {
+        if (!blank_) {
+            ++lines_;
+            unreadableUtf8Lines_ += unreadableUtf8_ ? 1 : 0;
+            unreadable1252Lines_ += unreadable1252_ ? 1 : 0;
+        }
+        blank_ = true;
+        unreadableUtf8_ = unreadable1252_ = false;
+    }
+
+    bool utf8_ = true;
+    int pending_ = 0; // continuation bytes still due
+    bool nul_ = false;
+    bool blank_ = true;
+    bool unreadableUtf8_ = false;
+    bool unreadable1252_ = false;
+    std::size_t lines_ = 0;
+    std::size_t unreadableUtf8Lines_ = 0;
+    std::size_t unreadable1252Lines_ = 0;
+};
+
+// The file's bytes a block at a time to `take`; false with `failure` set when it cannot be read.
+bool readBlocks(const fs::path& file, std::string& failure, const std::function<bool(std::string_view)>& take)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         failure = "The import file \"" + file.string() + "\" cannot be read: " + std::strerror(errno) + ".";
-        return {};
+        return false;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::string block(64 * 1024, '\0');
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > 0 && !take(std::string_view(block.data(), got)))
+            return false;
+    }
     if (in.bad()) {
         failure = "The import file \"" + file.string() + "\" cannot be read.";
-        return {};
-    }
-    return bytes.str();
-}
-
-// A byte no text line holds: a control character other than tab, carriage return and form
-// feed, and, in a file that is not UTF-8, one of the five codes Windows-1252 leaves unused.
-bool unreadableByte(unsigned char code, bool windows1252)
-{
-    if (code < 0x20)
-        return code != '\t' && code != '\r' && code != '\f';
-    if (code == 0x7F)
-        return true;
-    return windows1252 && (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D);
-}
-
-// A file with a NUL byte, or whose non-blank lines are mostly unreadable, is not text (a picture
-// or a spreadsheet named ".csv"): its bytes would only make rows of garbage.
-bool looksLikeText(const std::string& bytes, bool windows1252)
-{
-    if (bytes.find('\0') != std::string::npos)
         return false;
-    std::size_t lines = 0;
-    std::size_t unreadable = 0;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find_first_not_of(" \t\r\f") == std::string::npos)
-            continue;
-        ++lines;
-        for (const char byte : line)
-            if (unreadableByte(static_cast<unsigned char>(byte), windows1252)) {
-                ++unreadable;
-                break;
-            }
     }
-    return unreadable * 2 <= lines;
+    return true;
 }
 
-// The private copy: readable and writable by its owner alone.
-bool writeCopy(const fs::path& copy, const std::string& text, std::string& failure)
+// Bytes of a Windows-1252 file as UTF-8.
+std::string windows1252Text(std::string_view bytes)
+{
+    std::u32string characters;
+    characters.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        const char32_t high = code >= 0x80 && code < 0xA0 ? windows1252High[code - 0x80] : 0;
+        characters += high != 0 ? high : static_cast<char32_t>(code);
+    }
+    return toUtf8(characters);
+}
+
+// The private copy of the file's text: readable and writable by its owner alone.
+bool writeCopy(const fs::path& file, const fs::path& copy, bool windows1252, std::string& failure)
 {
     const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool written = fd >= 0;
-    for (std::size_t at = 0; written && at < text.size();) {
-        const ssize_t put = ::write(fd, text.data() + at, text.size() - at);
-        written = put > 0;
-        at += written ? static_cast<std::size_t>(put) : 0;
-    }
+    const bool read = written && readBlocks(file, failure, [&](std::string_view bytes) {
+        const std::error_code error = windows1252 ? writeAll(fd, windows1252Text(bytes)) : writeAll(fd, bytes);
+        errno = error.value();
+        written = !error;
+        return written;
+    });
     if (fd >= 0 && ::close(fd) != 0)
         written = false;
-    if (!written)
+    if (!written && failure.empty())
         failure = "The work copy of the import file cannot be written: " + std::string(std::strerror(errno)) + ".";
-    return written;
+    return read && written;
 }
 
-std::vector<std::string> readThroughImportTable(const data::TableDef& def, const fs::path& copy, std::string& failure)
+bool readThroughImportTable(const data::TableDef& def, const fs::path& copy, std::string& failure,
+                            const std::function<bool(const std::string&)>& take)
 {
-    std::vector<std::string> lines;
     data::TextTable table(def, copy);
     if (const int code = table.open(data::TextAccess::Read); code != 0) {
         failure = "The work copy of the import file cannot be opened: " + std::string(data::errorText(code)) + ".";
-        return lines;
+        return false;
     }
+    std::size_t lines = 0;
     int read = table.next();
-    for (; read == 0; read = table.next())
-        lines.push_back(table.field().str());
+    for (; read == 0; read = table.next()) {
+        ++lines;
+        if (!take(table.field().str())) {
+            table.close();
+            return false;
+        }
+    }
     if (read != 33)
-        failure = "The import file cannot be read past line " + std::to_string(lines.size()) + ": " +
+        failure = "The import file cannot be read past line " + std::to_string(lines) + ": " +
                   std::string(data::errorText(read)) + ".";
     table.close();
-    return lines;
+    return failure.empty();
 }
 
 int textLength(const std::string& text) { return static_cast<int>(toCharacters(text).size()); }
@@ -188,20 +249,6 @@ std::string applyRowRules(ImportRow& row, const ImportSource& source, const Impo
 
 } // namespace
 
-std::string importText(const std::string& bytes, bool& windows1252)
-{
-    windows1252 = !validUtf8(bytes);
-    if (!windows1252)
-        return bytes;
-    std::u32string characters;
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        const char32_t high = code >= 0x80 && code < 0xA0 ? windows1252High[code - 0x80] : 0;
-        characters += high != 0 ? high : static_cast<char32_t>(code);
-    }
-    return toUtf8(characters);
-}
-
 ImportReadSettings importReadSettings(data::Session& session)
 {
     const data::Globals& globals = session.globals();
@@ -224,76 +271,131 @@ ImportReadSettings importReadSettings(data::Session& session)
     return settings;
 }
 
+ImportLineReader::ImportLineReader(const ImportSource& source, const ImportReadSettings& settings,
+                                   ImportReadResult& result)
+    : source_(source), settings_(settings), result_(result), groups_(layoutGroups(source.layout))
+{
+}
+
+bool ImportLineReader::read(const std::string& line, ImportRow& row)
+{
+    ++lineNumber_;
+    if (source_.header && lineNumber_ == 1)
+        return false;
+    if (clip(line).empty())
+        return false;
+    row = ImportRow();
+    row.line = lineNumber_;
+    ImportLineFlags flags;
+    ImportLineCutter cutter(toCharacters(line), source_.format);
+    bool unclosed = false;
+    for (const LayoutGroup& group : groups_) {
+        const ImportColumn column = cutter.next(group.width);
+        unclosed = unclosed || column.unclosed;
+        if (const FieldCode* code = findFieldCode(group.code))
+            storeImportColumn(row, *code, column, source_.format, source_.dateFormat, flags);
+    }
+    std::string reason = unclosed ? "a quoted value has no closing quote" : applyRowRules(row, source_, settings_, flags);
+    if (!reason.empty()) {
+        result_.dropped.push_back({lineNumber_, std::move(reason)});
+        return false;
+    }
+    return true;
+}
+
 ImportReadResult readImportLines(const ImportSource& source, const ImportReadSettings& settings,
                                  const std::vector<std::string>& lines)
 {
     ImportReadResult result;
-    const std::vector<LayoutGroup> groups = layoutGroups(source.layout);
-    int lineNumber = 0;
-    for (const std::string& line : lines) {
-        ++lineNumber;
-        if (source.header && lineNumber == 1)
-            continue;
-        if (clip(line).empty())
-            continue;
-        ImportRow row;
-        row.line = lineNumber;
-        ImportLineFlags flags;
-        ImportLineCutter cutter(toCharacters(line), source.format);
-        bool unclosed = false;
-        for (const LayoutGroup& group : groups) {
-            const ImportColumn column = cutter.next(group.width);
-            unclosed = unclosed || column.unclosed;
-            if (const FieldCode* code = findFieldCode(group.code))
-                storeImportColumn(row, *code, column, source.format, source.dateFormat, flags);
-        }
-        std::string reason = unclosed ? "a quoted value has no closing quote" : applyRowRules(row, source, settings, flags);
-        if (!reason.empty()) {
-            result.dropped.push_back({lineNumber, std::move(reason)});
-            continue;
-        }
-        result.rows.push_back(std::move(row));
-    }
+    ImportLineReader reader(source, settings, result);
+    ImportRow row;
+    for (const std::string& line : lines)
+        if (reader.read(line, row))
+            result.rows.push_back(std::move(row));
     return result;
 }
 
-std::vector<std::string> readImportWorkCopy(const std::filesystem::path& file, const data::TableDef& table,
-                                            std::string_view copyName, bool& windows1252, std::string& failure)
+bool readImportWorkCopy(const std::filesystem::path& file, const data::TableDef& table, std::string_view copyName,
+                        bool& windows1252, std::string& failure, const std::function<bool(const std::string&)>& take)
 {
     windows1252 = false;
-    const std::string bytes = readBytes(file, failure);
-    if (!failure.empty())
-        return {};
-    const std::string text = importText(bytes, windows1252);
-    if (!looksLikeText(bytes, windows1252)) {
+    ByteScan scan;
+    if (!readBlocks(file, failure, [&scan](std::string_view bytes) {
+            scan.add(bytes);
+            return true;
+        }))
+        return false;
+    windows1252 = !scan.validUtf8();
+    if (!scan.looksLikeText(windows1252)) {
         failure = "The import file \"" + file.string() + "\" is not a text file: nothing was read.";
-        return {};
+        return false;
     }
     RunWorkFolder work;
     const fs::path copy = work.file(copyName);
     if (copy.empty()) {
         failure = "No private folder can be made for the work copy of the import file.";
-        return {};
+        return false;
     }
-    if (!writeCopy(copy, text, failure))
-        return {};
-    return readThroughImportTable(table, copy, failure);
+    return writeCopy(file, copy, windows1252, failure) && readThroughImportTable(table, copy, failure, take);
 }
+
+std::vector<std::string> readImportWorkCopy(const std::filesystem::path& file, const data::TableDef& table,
+                                            std::string_view copyName, bool& windows1252, std::string& failure)
+{
+    std::vector<std::string> lines;
+    readImportWorkCopy(file, table, copyName, windows1252, failure, [&lines](const std::string& line) {
+        lines.push_back(line);
+        return true;
+    });
+    return lines;
+}
+
+namespace {
+
+// The lines of the source's file, each handed to `take` as it is read.
+bool readSourceLines(const ImportSource& source, ImportReadResult& result,
+                     const std::function<bool(const std::string&)>& take)
+{
+    if (source.fileName.empty()) {
+        result.failure = "The import source names no import file.";
+        return false;
+    }
+    return readImportWorkCopy(source.fileName, data::IMPORT::def(), "Import.txt", result.windows1252, result.failure,
+                              take);
+}
+
+} // namespace
 
 ImportReadResult ReadImportFile(const ImportSource& source, const ImportReadSettings& settings)
 {
     ImportReadResult result;
-    if (source.fileName.empty()) {
-        result.failure = "The import source names no import file.";
-        return result;
+    ImportLineReader reader(source, settings, result);
+    ImportRow row;
+    const bool read = readSourceLines(source, result, [&](const std::string& line) {
+        if (reader.read(line, row))
+            result.rows.push_back(std::move(row));
+        return true;
+    });
+    if (!read) {
+        result.rows.clear();
+        result.dropped.clear();
     }
-    bool windows1252 = false;
-    const std::vector<std::string> lines =
-        readImportWorkCopy(source.fileName, data::IMPORT::def(), "Import.txt", windows1252, result.failure);
-    if (!result.failure.empty())
-        return result;
-    result = readImportLines(source, settings, lines);
-    result.windows1252 = windows1252;
+    return result;
+}
+
+ImportReadResult ReadImportFile(const ImportSource& source, const ImportReadSettings& settings, ImportRowStore& rows)
+{
+    ImportReadResult result;
+    ImportLineReader reader(source, settings, result);
+    ImportRow row;
+    const bool read = readSourceLines(source, result, [&](const std::string& line) {
+        if (!reader.read(line, row) || rows.add(row))
+            return true;
+        result.failure = rows.failure();
+        return false;
+    });
+    if (!read)
+        result.dropped.clear();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "cormisc/transfer/import/WriteImportRows.h"
 
 #include "cordata/Session.h"
+#include "cormisc/transfer/import/ImportRowOrder.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
@@ -48,15 +49,7 @@ constexpr int TransactionWait = 5;
 
 void sortImportRows(std::vector<ImportRow>& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const ImportRow& a, const ImportRow& b) {
-        if (a.whole(ImportField::IQINTERNALID) != b.whole(ImportField::IQINTERNALID))
-            return a.whole(ImportField::IQINTERNALID) < b.whole(ImportField::IQINTERNALID);
-        for (const ImportField field : {ImportField::IQLAST, ImportField::IQFIRST, ImportField::IQVENDOR,
-                                        ImportField::IQCUSTOMER})
-            if (a.text(field) != b.text(field))
-                return a.text(field) < b.text(field);
-        return false;
-    });
+    std::stable_sort(rows.begin(), rows.end(), importRowBefore);
 }
 
 const std::vector<const data::TableDef*>& importTables()
@@ -79,7 +72,13 @@ std::string importRecordCountText(std::size_t count)
 }
 
 WriteImportRows::WriteImportRows(data::Session& session, const ImportSource& source, std::vector<ImportRow>& rows)
-    : session_(session), source_(source), rows_(rows), run_(session, source_), transaction_(session)
+    : session_(session), source_(source), rowVector_(&rows), vectorList_(std::make_unique<ImportRowVector>(rows)),
+      rows_(vectorList_.get()), run_(session, source_), transaction_(session)
+{
+}
+
+WriteImportRows::WriteImportRows(data::Session& session, const ImportSource& source, ImportRowStore& rows)
+    : session_(session), source_(source), rowStore_(&rows), rows_(&rows), run_(session, source_), transaction_(session)
 {
 }
 
@@ -87,8 +86,13 @@ WriteImportRows::~WriteImportRows() = default;
 
 bool WriteImportRows::start()
 {
-    sortImportRows(rows_);
-    run_.setRows(rows_);
+    if (rowVector_ != nullptr)
+        sortImportRows(*rowVector_);
+    if (rowStore_ != nullptr && !rowStore_->sortForImport()) {
+        endText_ = "The import cannot start: " + rowStore_->failure() + "|Nothing was imported.";
+        return false;
+    }
+    run_.setRows(*rows_);
     writer_ = importWriterFor(source_.kind);
     if (!writer_) {
         endText_ = "Records of the kind \"" + source_.kind + "\" cannot be imported.";
@@ -119,10 +123,13 @@ fw::StepResult WriteImportRows::step()
 {
     if (index_ >= total())
         return fw::StepResult::Done;
-    const ImportRow& row = rows_[static_cast<std::size_t>(index_)];
+    if (!rows_->read(static_cast<std::size_t>(index_), row_)) {
+        endText_ = "The import could not be finished: " + rows_->failure() + "|Nothing was imported.";
+        return fw::StepResult::Stopped;
+    }
     ++index_;
-    if (writer_->write(run_, row) == RowOutcome::Stop || run_.storageFailed()) {
-        endText_ = "Line " + std::to_string(row.line) + " could not be imported: " + run_.stopText() +
+    if (writer_->write(run_, row_) == RowOutcome::Stop || run_.storageFailed()) {
+        endText_ = "Line " + std::to_string(row_.line) + " could not be imported: " + run_.stopText() +
                    "|Nothing was imported.";
         return fw::StepResult::Stopped;
     }

@@ -19,13 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The error is the failed file operation's, never what the session's last table operation left.
 void directDepositFailure(data::Session& session, int code, std::string_view what)
 {
-    std::string reason = clip(session.errorText());
-    if (reason.empty())
-        reason = "Error " + std::to_string(code);
+    session.fail(code);
     Message message;
-    message.text = reason + std::string(what);
+    message.text = clip(session.errorText()) + std::string(what);
+    message.failure = true;
     session.context().messages().ask(message);
 }
 

@@ -36,8 +36,9 @@ std::string directDepositLine(std::string_view text);
 std::vector<data::PLDDEP::Record> directDepositLines(data::Session& session, std::string_view confirmationNo);
 
 // Writes the posting's lines to `target` (CR LF after each). True when the file was placed;
-// otherwise the user was told (the runtime's error text and " Creating File", " Adding Post2"
-// or " Copying File") and nothing was placed.
+// otherwise the user was told, as of a failure (the runtime's text of the failed file
+// operation's error, "Path Not Found", and " Creating File", " Adding Post2" or " Copying
+// File"), and nothing was placed.
 bool exportDirectDepositLines(data::Session& session, std::string_view confirmationNo,
                               const std::filesystem::path& target);
 

@@ -13,6 +13,7 @@
 #include "cormisc/utilities/moves/MoveLogRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -142,7 +143,9 @@ std::vector<std::int32_t> HistoryMove::lineIds(int key, const std::function<void
     std::vector<std::int32_t> ids;
     lines.clear();
     prime(lines.rec());
-    if (lines.setPrefix(key, 1) != 0)
+    // Only the record ids are read: the lines are read whole when they are moved.
+    static constexpr std::array<int, 1> Fields = {data::GLTRANS::F::RecordID};
+    if (lines.setPrefix(key, 1) != 0 || lines.narrowWalk(Fields) != 0 || lines.readWholePages() != 0)
         return ids;
     while (lines.tryNext() == 0)
         ids.push_back(lines.rec().RecordID);

@@ -13,6 +13,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corlane::cormisc {
 
@@ -121,7 +122,10 @@ std::optional<MoveRefusal> JobCostMove::checkEntireJob()
     lines.clear();
     lines.rec().JobID = data_.JobFrom;
     bool anyLine = false;
-    if (lines.setPrefix(data::GLTRANS::KeyJobID, 1) == 0)
+    // The codes are all a line tells here: the walk reads no other column of the wide line.
+    static constexpr std::array<int, 1> Fields = {data::GLTRANS::F::CodeTypeGroup};
+    if (lines.setPrefix(data::GLTRANS::KeyJobID, 1) == 0 && lines.narrowWalk(Fields) == 0 &&
+        lines.readWholePages() == 0)
         while (lines.tryNext() == 0) {
             anyLine = true;
             const std::string code(lines.rec().CodeTypeGroup.clip());

@@ -169,6 +169,11 @@ std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, c
     if (sqlite3_prepare_v2(archive.handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return archive.why("the rows cannot be written");
     const data::TableDef& archived = data::GLTARC::def();
+    // Each written field's namesake among the archive's fields, found once for every row.
+    std::vector<const data::FieldDef*> sources;
+    sources.reserve(fields.size());
+    for (const data::FieldDef* field : fields)
+        sources.push_back(&archived.fields[static_cast<std::size_t>(archived.fieldIndex(field->name))]);
     data::Table<data::GLTARC>& rows = session.access<data::GLTARC>();
     std::string problem;
     if (rows.tryOpen() != 0)
@@ -181,10 +186,8 @@ std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, c
     for (; problem.empty() && read == 0; read = rows.tryNext()) {
         sqlite3_reset(statement);
         int column = 1;
-        for (const data::FieldDef* field : fields) {
-            const int index = archived.fieldIndex(field->name);
-            bindArchiveValue(statement, column++, archived.fields[static_cast<std::size_t>(index)], &rows.rec());
-        }
+        for (const data::FieldDef* source : sources)
+            bindArchiveValue(statement, column++, *source, &rows.rec());
         if (sqlite3_step(statement) != SQLITE_DONE)
             problem = archive.why("a row cannot be written");
     }

@@ -1,6 +1,6 @@
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 
-#include "cordata/FieldValue.h"
+#include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -18,6 +18,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -97,23 +98,6 @@ std::map<AccountPeriod, Decimal> journalNetChanges(data::Session& session)
 std::string recordIdText(std::int64_t id)
 {
     return "Reference # " + std::to_string(id);
-}
-
-// The pairs of field indexes (journal, archive) of every field the archive copies.
-std::vector<std::pair<int, int>> archivedFieldPairs()
-{
-    std::vector<std::pair<int, int>> pairs;
-    const data::TableDef& journal = data::GLTRANS::def();
-    const data::TableDef& archive = data::GLTARC::def();
-    for (std::size_t at = 0; at < journal.fields.size(); ++at) {
-        const data::FieldDef& field = journal.fields[at];
-        if (field.gap)
-            continue;
-        const int target = archive.fieldIndex(field.name);
-        if (target >= 0)
-            pairs.emplace_back(static_cast<int>(at), target);
-    }
-    return pairs;
 }
 
 // The records that have notes of the kind, by their ids read as numbers: one read of the notes,
@@ -235,7 +219,12 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
     std::map<std::string, bool> jobExists;
     std::vector<std::int32_t> purged;
     journal.clear();
-    journal.setFirst(data::GLTRANS::KeyFiscalPeriod);
+    // What chooses the lines that go: each is read whole when it is archived.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 6> Fields = {F::RecordID,     F::AccountNumber, F::Posted,
+                                                  F::SubsidiaryID, F::JobID,         F::ClearedStatus};
+    if (journal.setFirst(data::GLTRANS::KeyFiscalPeriod) == 0)
+        journal.narrowWalk(Fields);
     while (journal.tryNext() == 0) {
         const data::GLTRANS::Record& line = journal.rec();
         if (line.FiscalPeriod.toInt() > settings_.fpTo)
@@ -264,10 +253,9 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
     }
     const std::set<std::int64_t> noteOwners = ownersOfNotes(session, "GLTrans");
     const std::set<std::int64_t> imageOwners = ownersOfLineImages(session);
-    const std::vector<std::pair<int, int>> pairs = archivedFieldPairs();
+    // Every field of the line that the archive has, paired by name once.
+    static const data::RecordCopyPlan toArchive(data::GLTRANS::def(), data::GLTARC::def());
     data::Table<data::GLTARC>& archive = session.access<data::GLTARC>();
-    const data::TableDef& journalDef = data::GLTRANS::def();
-    const data::TableDef& archiveDef = data::GLTARC::def();
     for (const std::int32_t id : purged) {
         const std::string row = recordIdText(id);
         journal.clear();
@@ -275,9 +263,7 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
         if (journal.tryFetch(data::GLTRANS::KeyRecordID) != 0)
             return run.failed(" Reading GLTrans", row);
         archive.clear();
-        for (const auto& [from, to] : pairs)
-            data::writeField(archiveDef.fields[static_cast<std::size_t>(to)], &archive.rec(), 0,
-                             data::readField(journalDef.fields[static_cast<std::size_t>(from)], &journal.rec()));
+        toArchive.copy(&journal.rec(), &archive.rec());
         archive.rec().ArchiveName = archiveName_;
         if (archive.tryInsert() != 0)
             return run.failed(" Adding GLTArc", row);

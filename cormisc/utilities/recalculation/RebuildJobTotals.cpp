@@ -14,6 +14,7 @@
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -152,7 +153,15 @@ void JobTotalsPass::rebuildCostLine(data::JCCOST::Record& line)
     entries.clear();
     entries.rec().SubsidiaryCode = jobTotalsPadded(line.JobID.clip(), 10) + jobTotalsPadded(line.CostCode.clip(), 10) +
                                    jobTotalsPadded(line.CostType.clip(), 1) + std::string(line.GroupCode.clip());
-    entries.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
+    // Every line of the cost line is read, and of each only what its cost and its change-order
+    // line take: the journal holds far more columns than these.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 15> Fields = {
+        F::RecordID,      F::SubsidiaryID,   F::JournalID,     F::RevenueFlag,     F::ItemID,
+        F::CreditDebit,   F::Amount,         F::SubsidiaryQuantity, F::OvertimeAmount, F::PremiumAmount,
+        F::OvertimeHours, F::PremiumHours,   F::CODID,         F::ChangeOrder,     F::CodeTypeGroup};
+    if (entries.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1) == 0 && entries.narrowWalk(Fields) == 0)
+        entries.readWholePages();
     while (entries.next() == 0) {
         const data::GLTRANS::Record& entry = entries.rec();
         if (entry.SubsidiaryID.clip() != "J" || entry.JournalID.clip() == "J/C" || jobTotalsRevenueBilling(entry))
@@ -330,7 +339,12 @@ void JobTotalsPass::billedAndReceived()
     data::Table<data::GLTRANS>& entries = session_.access<data::GLTRANS>();
     entries.clear();
     entries.rec().SubsidiaryCode = jobId_;
-    entries.set(data::GLTRANS::KeySubsidiaryCode);
+    // What tells a line's part and its billing: the walk reads no other column of the wide line.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 7> Fields = {F::SubsidiaryID, F::JournalID,   F::RevenueFlag, F::ItemID,
+                                                  F::ARInvoiceID,  F::CreditDebit, F::Amount};
+    if (entries.set(data::GLTRANS::KeySubsidiaryCode) == 0)
+        entries.narrowWalk(Fields);
     while (entries.next() == 0) {
         const std::string code = jobTotalsPadded(entries.rec().SubsidiaryCode.clip(), 24);
         if (code.substr(0, 10) != jobPart)

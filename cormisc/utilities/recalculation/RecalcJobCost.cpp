@@ -56,10 +56,16 @@ std::string jobCostBlankSubsidiary(const data::GLTRANS::Record& line)
 // The tidy form of a job journal line; true when anything changed.
 bool tidyJobJournalLine(data::GLTRANS::Record& line)
 {
-    const data::GLTRANS::Record before = line;
-    const std::string_view costCode = line.CostCode.clip();
-    if (line.JournalID.clip() == "S/J" && costCode.substr(0, 3) == "000" &&
-        (costCode != JobCostZeroCode || !line.CostType.clip().empty() || !line.GroupCode.clip().empty() ||
+    // Only the job and code fields are tidied: the rest of the line is not looked at again.
+    const auto job = line.JobID;
+    const auto codeTypeGroup = line.CodeTypeGroup;
+    const auto costCode = line.CostCode;
+    const auto groupCode = line.GroupCode;
+    const auto subsidiaryCode = line.SubsidiaryCode;
+    const auto costType = line.CostType;
+    const std::string_view code = line.CostCode.clip();
+    if (line.JournalID.clip() == "S/J" && code.substr(0, 3) == "000" &&
+        (code != JobCostZeroCode || !line.CostType.clip().empty() || !line.GroupCode.clip().empty() ||
          line.CodeTypeGroup.clip() != JobCostZeroCode ||
          line.SubsidiaryCode.clip() != clip(jobCostBlankSubsidiary(line)))) {
         line.CostCode = JobCostZeroCode;
@@ -70,9 +76,9 @@ bool tidyJobJournalLine(data::GLTRANS::Record& line)
     }
     if (jobCostOnlyZeros(line.CostCode.clip()) && line.CostCode.clip().size() != 10)
         line.CostCode = JobCostZeroCode;
-    const std::string codeTypeGroup = jobCostCodeTypeGroup(line);
-    if (line.CodeTypeGroup.clip() != codeTypeGroup)
-        line.CodeTypeGroup = codeTypeGroup;
+    const std::string tidyCodeTypeGroup = jobCostCodeTypeGroup(line);
+    if (line.CodeTypeGroup.clip() != tidyCodeTypeGroup)
+        line.CodeTypeGroup = tidyCodeTypeGroup;
     const std::string_view subsidiary = line.SubsidiaryCode.clip();
     const std::string_view afterJob = subsidiary.size() > 10 ? subsidiary.substr(10) : std::string_view();
     if (jobCostOnlyZeros(afterJob) && subsidiary.size() != 20) {
@@ -89,9 +95,8 @@ bool tidyJobJournalLine(data::GLTRANS::Record& line)
         line.SubsidiaryCode = upper(line.SubsidiaryCode.clip());
         line.CostType = upper(line.CostType.clip());
     }
-    return !(line.JobID == before.JobID && line.CodeTypeGroup == before.CodeTypeGroup &&
-             line.CostCode == before.CostCode && line.GroupCode == before.GroupCode &&
-             line.SubsidiaryCode == before.SubsidiaryCode && line.CostType == before.CostType);
+    return !(line.JobID == job && line.CodeTypeGroup == codeTypeGroup && line.CostCode == costCode &&
+             line.GroupCode == groupCode && line.SubsidiaryCode == subsidiaryCode && line.CostType == costType);
 }
 
 } // namespace
@@ -218,13 +223,15 @@ void RecalcJobCostRun::prepareJournal(UtilityTransaction& transaction, const std
             progress_.step();
             if (lines.rec().SubsidiaryID.clip() != "J")
                 continue;
-            data::GLTRANS::Record line = lines.rec();
+            // Tidied in the walk's buffer, which holds only the walk's fields of this line and
+            // takes the next line's as they are read: a line is copied only when it is kept.
+            data::GLTRANS::Record& line = lines.rec();
             const bool tidied = tidyJobJournalLine(line);
             if (options_.recoverBudgets && line.CostCode.clip() != JobCostZeroCode &&
-                std::binary_search(jobs.begin(), jobs.end(), std::string(line.JobID.clip())))
+                std::binary_search(jobs.begin(), jobs.end(), line.JobID.clip()))
                 recover.push_back(line);
             if (tidied)
-                changed.push_back(std::move(line));
+                changed.push_back(line);
         }
     for (const data::GLTRANS::Record& line : recover)
         recoverCostLine(transaction, line);

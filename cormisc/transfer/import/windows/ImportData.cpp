@@ -10,9 +10,10 @@
 #include "cormisc/transfer/import/ImportLayout.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "cormisc/transfer/import/WriteImportRows.h"
+#include "cormisc/transfer/import/ImportRowStore.h"
+#include "cormisc/transfer/import/windows/ImportRowPreview.h"
 #include "cormisc/transfer/import/windows/UpdateImportData.h"
 #include "framework/BrowseClass.h"
-#include "framework/BrowseQueue.h"
 #include "framework/core/ProcedureFailed.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ public:
 
     // The count text over the grid, the rows read and what the last read or run said.
     std::string countText() const { return countText_; }
-    std::size_t rowCount() const { return rows_.records(); }
+    std::size_t rowCount() const { return rows_ ? rows_->size() : 0; }
     const ImportReadResult& lastRead() const { return lastRead_; }
 
 protected:
@@ -158,11 +160,7 @@ private:
         recordCount_->setAlignment(Qt::AlignRight);
         rowView_ = new QTableView(&frame);
         setEquate(*rowView_, RowList);
-        previewList_ = std::make_unique<fw::BrowseQueue<ImportRow>>(*this, *rowView_, rows_);
-        for (int at = 0; at < ImportFieldCount; ++at) {
-            const auto field = static_cast<ImportField>(at);
-            previewList_->addField(previewFieldName(field), [field](const ImportRow& row) { return previewValue(row, field); });
-        }
+        previewList_ = std::make_unique<ImportRowPreview>(*this, *rowView_);
         previewList_->setQueueRecord([this](fw::BrowseRow& row) { rowColours(row); });
         auto* right = new QVBoxLayout;
         right->addWidget(recordCount_);
@@ -189,26 +187,11 @@ private:
         frame.resize(900, 460);
     }
 
-    static data::FieldValue previewValue(const ImportRow& row, ImportField field)
+    // The green bar on every odd row (from 1); even rows keep the list's own colour.
+    void rowColours(fw::BrowseRow& row)
     {
-        switch (importFieldDef(field).kind) {
-        case ImportValueKind::Text:
-            return data::FieldValue(row.text(field));
-        case ImportValueKind::Amount:
-            return data::FieldValue(row.amount(field));
-        case ImportValueKind::Whole:
-        case ImportValueKind::Date:
-            break;
-        }
-        return data::FieldValue(row.whole(field));
-    }
-
-    void rowColours(fw::BrowseRow& row) const
-    {
-        const std::size_t position = row.rowIds.empty() ? 0 : static_cast<std::size_t>(row.rowIds.front());
-        const std::vector<ImportRow>& entries = rows_.entries();
-        const std::int32_t colour =
-            position >= 1 && position <= entries.size() ? entries[position - 1].background : fw::DefaultColour;
+        const std::int64_t position = row.rowIds.empty() ? 0 : row.rowIds.front();
+        const std::int32_t colour = position % 2 == 1 ? session().globals().GLO_LISTBOXGREENBAR : fw::DefaultColour;
         for (fw::BrowseCellStyle& cell : row.cells)
             cell.background = colour;
     }
@@ -259,7 +242,7 @@ private:
 
     void sourceChanged()
     {
-        fillRows({});
+        showRows(nullptr);
         control("?IMPORT")->setEnabled(false);
         control("?PREVIEW")->setEnabled(true);
         if (loadSource())
@@ -282,14 +265,17 @@ private:
             return;
         loadColumns();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        lastRead_ = ReadImportFile(source_, importReadSettings(session()));
+        showRows(nullptr);
+        auto rows = std::make_unique<ImportRowStore>();
+        lastRead_ = ReadImportFile(source_, importReadSettings(session()), *rows);
         QApplication::restoreOverrideCursor();
-        fillRows(lastRead_.rows);
+        // A file that could not be read whole gives no rows.
+        showRows(lastRead_.failure.empty() ? std::move(rows) : nullptr);
         if (!lastRead_.failure.empty())
             showText(lastRead_.failure, "Import File", MessageIcon::Exclamation);
         else if (!lastRead_.dropped.empty())
             showText(droppedText(lastRead_.dropped), "Lines Not Read", MessageIcon::Exclamation);
-        if (!lastRead_.rows.empty() && !viewOnly_) {
+        if (rowCount() > 0 && !viewOnly_) {
             control("?IMPORT")->setEnabled(true);
             control("?PREVIEW")->setEnabled(false);
         }
@@ -307,26 +293,21 @@ private:
         return text;
     }
 
-    // CountImportRows: the rows with their green bar, and the count text.
-    void fillRows(std::vector<ImportRow> rows)
+    // CountImportRows: the rows (none for nullptr) in the grid, and the count text.
+    void showRows(std::unique_ptr<ImportRowStore> rows)
     {
-        rows_.free();
-        for (std::size_t at = 0; at < rows.size(); ++at) {
-            rows[at].background = at % 2 == 0 ? session().globals().GLO_LISTBOXGREENBAR : fw::DefaultColour;
-            rows_.buffer = std::move(rows[at]);
-            rows_.add();
-        }
-        countText_ = importRecordCountText(rows_.records());
+        previewList_->setRows(rows.get());
+        rows_ = std::move(rows);
+        countText_ = importRecordCountText(rowCount());
         recordCount_->setText(QString::fromStdString(countText_));
         previewList_->resetFromView();
     }
 
     void importRows()
     {
-        if (viewOnly_ || rows_.records() == 0 || !loadSource())
+        if (viewOnly_ || rowCount() == 0 || !loadSource())
             return;
-        std::vector<ImportRow> rows = rows_.entries();
-        WriteImportRows run(session(), source_, rows);
+        WriteImportRows run(session(), source_, *rows_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool started = run.start();
         ImportEnd end = run.end();
@@ -336,13 +317,13 @@ private:
             showProgress(false);
         }
         QApplication::restoreOverrideCursor();
-        fillRows(rows); // in the order they were written
+        previewList_->resetFromView(); // the rows in the order they were written
         lastEnd_ = end;
         if (end == ImportEnd::Cancelled)
             return;
         session().context().messages().ask(run.endMessage());
         if (end == ImportEnd::Completed) {
-            fillRows({});
+            showRows(nullptr);
             control("?IMPORT")->setEnabled(false);
             control("?PREVIEW")->setEnabled(true);
         }
@@ -384,7 +365,7 @@ private:
     bool viewOnly_ = false;
     ImportSource source_;
     FieldQueue fieldQueue_;
-    Queue<ImportRow> rows_;
+    std::unique_ptr<ImportRowStore> rows_;
     ImportReadResult lastRead_;
     std::string countText_;
     QTableView* sourceView_ = nullptr;
@@ -393,7 +374,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QLabel* percent_ = nullptr;
     std::unique_ptr<fw::BrowseClass> sources_;
-    std::unique_ptr<fw::BrowseQueue<ImportRow>> previewList_;
+    std::unique_ptr<ImportRowPreview> previewList_;
     ColumnAutoSizeClass columns_;
 };
 

@@ -320,6 +320,20 @@ TEST(OverviewProfit, TheIncomeStatementsMembersFromItsFirstLineNegated)
     EXPECT_EQ(profit.toString(2), "0.00");
 }
 
+// The year so far: what the earlier periods of the year earned counts, not the period's own
+// activity alone.
+TEST(OverviewProfit, IsTheYearsProfitThroughThePeriodNotThePeriodsAlone)
+{
+    OverviewCompany test;
+    test.addBalances("4000", CurrentPeriod, "-1000.00", "-6000.00");
+    test.addBalances("5000", CurrentPeriod, "1500.00", "3500.00");
+    test.addStatementLine(1, 1, 10, "S", true, "4000");
+    test.addStatementLine(2, 1, 20, "S", false, "5000");
+    Decimal profit;
+    ASSERT_EQ(computeProfit(test.session(), 1, CurrentPeriod, profit), 0);
+    EXPECT_EQ(profit.toString(2), "2500.00");
+}
+
 TEST(OverviewProfit, StatementZeroIsResolvedToOne)
 {
     OverviewCompany test;

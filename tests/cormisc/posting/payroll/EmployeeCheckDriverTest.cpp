@@ -5,11 +5,14 @@
 
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 #include "cormisc/posting/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <array>
 #include <string>
@@ -213,6 +216,85 @@ TEST_F(EmployeeCheckDriverTest, PassTwoReadsEachTimesheetsHeaderAsTheTableHoldsI
         checks.rec().TransID = 803;
         ASSERT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0) << c.change;
         EXPECT_EQ(checks.rec().GROSSPAY, dec("2500.00")) << c.change;
+    }
+}
+
+// The employee row pass 1's lines leave waits, as in the payroll posting, for the next write of
+// the row between the passes, or is written right after that work when it writes none: whatever
+// that work does to the row or the buffer, the store ends with pass 1's figures of both
+// timesheets, and with what the work itself wrote.
+TEST_F(EmployeeCheckDriverTest, TheEmployeeRowOfPassOneIsStoredWhateverTheWorkBetweenThePassesDoes)
+{
+    struct Case {
+        const char* name;
+        void (*between)(payroll::PayrollRun& run);
+        const char* socialSecurity; // CheckSocialSecurity stored at the end
+        const char* taken;          // Accrual1Taken stored at the end
+    };
+    const auto employeeRow = [](data::Session& session, std::int32_t employee) {
+        data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+        employees.clear();
+        employees.rec().EmployeeID = static_cast<std::uint32_t>(employee);
+        EXPECT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+        return employees.rec();
+    };
+    for (const Case& c : {
+             Case{"NothingBetween", nullptr, "0", "0"},
+             Case{"WorkThatWritesNothing", [](payroll::PayrollRun&) {}, "0", "0"},
+             Case{"AnotherRoutineWritesTheRow",
+                  [](payroll::PayrollRun& run) {
+                      run.run.session.rec<data::PREMP>().Accrual1Taken = dec("2.50");
+                      ASSERT_EQ(run.run.session.access<data::PREMP>().tryUpdate(), 0);
+                  },
+                  "0", "2.50"},
+             Case{"TheWithholdingWritesTheRow",
+                  [](payroll::PayrollRun& run) {
+                      run.run.session.rec<data::PREMP>().CheckSocialSecurity = 12.34;
+                      ASSERT_EQ(run.HeldEmployee.writeCarried(
+                                    run, [&] { return run.run.session.access<data::PREMP>().tryUpdate(); }),
+                                0);
+                  },
+                  "12.34", "0"},
+             Case{"AnotherEmployeeLeftInTheBuffer",
+                  [](payroll::PayrollRun& run) {
+                      data::Table<data::PREMP>& employees = run.run.session.access<data::PREMP>();
+                      employees.clear();
+                      employees.rec().EmployeeID = HourlyEmployee;
+                      ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+                      employees.rec().Accrual1Taken = dec("9.00"); // never written
+                  },
+                  "0", "0"},
+         }) {
+        SCOPED_TRACE(c.name);
+        PayrollCompany fresh;
+        const std::uint32_t first = salaryTimesheet(fresh);
+        const std::uint32_t second = salaryTimesheet(fresh);
+        data::Session& session = fresh.session();
+        ASSERT_EQ(session.access<data::PREMP>().tryOpen(), 0);
+        const data::PREMP::Record hourlyBefore = employeeRow(session, HourlyEmployee);
+        std::unique_ptr<payroll::PayrollRun> payroll = fresh.newPayrollRun(SalariedEmployee);
+        ScriptedRunControl control(fresh.endings);
+        payroll::EmployeeCheckDriver driver(*payroll, control,
+                                            payroll::PassTwoRoutines{[](payroll::PayrollRun&) { return std::uint8_t{0}; }, {}, {}});
+        // An earlier check of the run wrote the employee row, as the first check of a run does.
+        ASSERT_EQ(driver.computeCheck({SalariedEmployee, 805, {static_cast<std::int32_t>(first)}}), 0);
+        payroll::BetweenPasses between;
+        if (c.between != nullptr)
+            between = c.between;
+        ASSERT_EQ(driver.computeCheck({SalariedEmployee, 806,
+                                       {static_cast<std::int32_t>(first), static_cast<std::int32_t>(second)}},
+                                      between),
+                  0);
+
+        const data::PREMP::Record stored = employeeRow(session, SalariedEmployee);
+        EXPECT_EQ(payroll::exactReal(stored.CheckGross), dec("2500.00"));
+        EXPECT_EQ(payroll::exactReal(stored.CheckSocialSecurity), dec(c.socialSecurity));
+        EXPECT_EQ(Decimal(stored.Accrual1Taken), dec(c.taken));
+        const data::PREMP::Record hourly = employeeRow(session, HourlyEmployee);
+        EXPECT_EQ(payroll::exactReal(hourly.CheckGross), payroll::exactReal(hourlyBefore.CheckGross));
+        EXPECT_EQ(Decimal(hourly.Accrual1Taken), Decimal(hourlyBefore.Accrual1Taken));
+        for (const std::string& line : fresh.runLog())
+            EXPECT_EQ(line.find("PREmp"), std::string::npos) << line;
     }
 }
 

@@ -86,13 +86,15 @@ TEST_F(GrabPRPriorTest, LogsARowThatCannotBeAddedAndGoesOn)
 }
 
 
-// The row a line read or wrote is given again without a read while it is the stored row; what
-// happened to the table or the buffer in between decides whether the next read gives the copy
-// or the store's row, and either way the buffer holds the stored row of the run's employee.
+// The row a line read or wrote, or the row a grab added, is given again without a read while it
+// is the stored row; what happened to the table or the buffer in between decides whether the
+// next read gives the copy or the store's row, and either way the buffer holds the stored row of
+// the run's employee.
 struct BetweenCase {
     const char* name;
     void (*between)(data::Session& session); // done after the row was noted
     const char* stored;                       // YTDFEDGROSS the next GrabPRPrior must give
+    const char* storedIfAdded;                // the same when the row was just added
 };
 
 void writeStoredGross(data::Session& session, const char* gross)
@@ -109,10 +111,11 @@ void writeStoredGross(data::Session& session, const char* gross)
 TEST(GrabPRPriorAgain, TheRowGivenAgainIsAlwaysTheStoredOne)
 {
     for (const BetweenCase& c :
-         {BetweenCase{"NothingHappened", [](data::Session&) {}, "100.00"},
-          BetweenCase{"AnotherRoutineWroteTheRow", [](data::Session& s) { writeStoredGross(s, "250.00"); }, "250.00"},
+         {BetweenCase{"NothingHappened", [](data::Session&) {}, "100.00", "0"},
+          BetweenCase{"AnotherRoutineWroteTheRow", [](data::Session& s) { writeStoredGross(s, "250.00"); }, "250.00",
+                      "250.00"},
           BetweenCase{"TheBufferChangedUnwritten",
-                      [](data::Session& s) { s.rec<data::PRPRIOR>().YTDFEDGROSS = dec("999.00"); }, "100.00"},
+                      [](data::Session& s) { s.rec<data::PRPRIOR>().YTDFEDGROSS = dec("999.00"); }, "100.00", "0"},
           BetweenCase{"TheBufferMovedToAnotherRow",
                       [](data::Session& s) {
                           data::Table<data::PRPRIOR>& table = s.access<data::PRPRIOR>();
@@ -121,7 +124,7 @@ TEST(GrabPRPriorAgain, TheRowGivenAgainIsAlwaysTheStoredOne)
                           table.rec().EarningsYear = 2024;
                           ASSERT_EQ(table.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
                       },
-                      "100.00"},
+                      "100.00", "0"},
           BetweenCase{"AnotherRowWritten",
                       [](data::Session& s) {
                           data::Table<data::PRPRIOR>& table = s.access<data::PRPRIOR>();
@@ -134,33 +137,37 @@ TEST(GrabPRPriorAgain, TheRowGivenAgainIsAlwaysTheStoredOne)
                           // The buffer back on the run's row, as read before the write.
                           writeStoredGross(s, "100.00");
                       },
-                      "100.00"}}) {
-        SCOPED_TRACE(c.name);
-        PayrollCompany fresh;
-        auto payroll = fresh.newPayrollRun();
-        data::Session& session = fresh.session();
-        ASSERT_EQ(session.access<data::PRPRIOR>().tryOpen(), 0);
-        payroll->CurrentEmployeeID = SalariedEmployee;
-        EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0); // the other employee's row exists
-        payroll->CurrentEmployeeID = HourlyEmployee;
-        EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0);
-        session.rec<data::PRPRIOR>().YTDFEDGROSS = dec("100.00");
-        ASSERT_EQ(session.access<data::PRPRIOR>().tryUpdate(), 0);
-        payroll->StoredPrior.note(session); // as a line notes the row it wrote
+                      "100.00", "100.00"}}) {
+        for (const bool added : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (added ? ", the row just added" : ", the row written"));
+            PayrollCompany fresh;
+            auto payroll = fresh.newPayrollRun();
+            data::Session& session = fresh.session();
+            ASSERT_EQ(session.access<data::PRPRIOR>().tryOpen(), 0);
+            payroll->CurrentEmployeeID = SalariedEmployee;
+            EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0); // the other employee's row exists
+            payroll->CurrentEmployeeID = HourlyEmployee;
+            EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0);
+            if (!added) {
+                session.rec<data::PRPRIOR>().YTDFEDGROSS = dec("100.00");
+                ASSERT_EQ(session.access<data::PRPRIOR>().tryUpdate(), 0);
+                payroll->StoredPrior.note(session); // as a line notes the row it wrote
+            }
 
-        c.between(session);
-        EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0);
-        EXPECT_EQ(session.rec<data::PRPRIOR>().EmployeeID, HourlyEmployee);
-        EXPECT_EQ(Decimal(session.rec<data::PRPRIOR>().YTDFEDGROSS), dec(c.stored));
-        // The row given is the table's current row: a write lands on it.
-        session.rec<data::PRPRIOR>().YTDFEDGROSS = dec("1.00");
-        ASSERT_EQ(session.access<data::PRPRIOR>().tryUpdate(), 0);
-        data::Table<data::PRPRIOR>& table = session.access<data::PRPRIOR>();
-        table.clear();
-        table.rec().EmployeeID = HourlyEmployee;
-        table.rec().EarningsYear = 2024;
-        ASSERT_EQ(table.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
-        EXPECT_EQ(Decimal(table.rec().YTDFEDGROSS), dec("1.00"));
+            c.between(session);
+            EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0);
+            EXPECT_EQ(session.rec<data::PRPRIOR>().EmployeeID, HourlyEmployee);
+            EXPECT_EQ(Decimal(session.rec<data::PRPRIOR>().YTDFEDGROSS), dec(added ? c.storedIfAdded : c.stored));
+            // The row given is the table's current row: a write lands on it.
+            session.rec<data::PRPRIOR>().YTDFEDGROSS = dec("1.00");
+            ASSERT_EQ(session.access<data::PRPRIOR>().tryUpdate(), 0);
+            data::Table<data::PRPRIOR>& table = session.access<data::PRPRIOR>();
+            table.clear();
+            table.rec().EmployeeID = HourlyEmployee;
+            table.rec().EarningsYear = 2024;
+            ASSERT_EQ(table.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
+            EXPECT_EQ(Decimal(table.rec().YTDFEDGROSS), dec("1.00"));
+        }
     }
 }
 

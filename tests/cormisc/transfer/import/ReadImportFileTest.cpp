@@ -3,10 +3,13 @@
 
 #include "cormisc/transfer/import/ReadImportFile.h"
 
+#include "cormisc/transfer/import/ImportRowStore.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,6 +110,58 @@ TEST_F(ReadImportFileTest, AUtf8FileStaysAsItIs)
     EXPECT_FALSE(read.windows1252);
     ASSERT_EQ(read.rows.size(), 1u);
     EXPECT_EQ(read.rows[0].text(ImportField::IQDESCRIPTION), "Caf\xC3\xA9");
+}
+
+// A file of many thousand lines is read a block at a time: a character whose bytes straddle two
+// blocks, or the one Windows-1252 byte of a file lying far past its start, is read as in a short
+// file; the rows kept in their work file are the rows read into memory.
+TEST_F(ReadImportFileTest, ALongFileIsReadAsAShortOne)
+{
+    struct Case {
+        const char* what;
+        std::string odd;         // the bytes of the description of the line placed at `at`
+        std::string description; // what that line's row holds
+        bool windows1252;
+    };
+    const std::vector<Case> cases = {
+        {"a UTF-8 character across two blocks", "Caf\xC3\xA9", "Caf\xC3\xA9", false},
+        {"a Windows-1252 byte far into the file", "Caf\xE9", "Caf\xC3\xA9", true},
+    };
+    constexpr std::size_t at = 65535 - 3; // the odd character's first byte is the 65,536th
+    for (const Case& c : cases) {
+        std::string bytes;
+        int lines = 0;
+        while (bytes.size() + 40 < at) {
+            bytes += std::to_string(100000 + lines) + ",Site work\r\n";
+            ++lines;
+        }
+        bytes += "020000," + std::string(at - bytes.size() - 7, 'x') + c.odd + "\r\n";
+        for (int more = 0; more < 5000; ++more)
+            bytes += std::to_string(300000 + more) + ",Forms\r\n";
+        const std::string file = write("Codes.csv", bytes);
+        const ImportReadResult read = ReadImportFile(source(file, "Cost Codes", "CC06DE99"), settings());
+        ASSERT_EQ(read.failure, "") << c.what;
+        EXPECT_EQ(read.windows1252, c.windows1252) << c.what;
+        ASSERT_EQ(read.rows.size(), static_cast<std::size_t>(lines) + 1 + 5000) << c.what;
+        const ImportRow& odd = read.rows[static_cast<std::size_t>(lines)];
+        EXPECT_EQ(odd.text(ImportField::IQDESCRIPTION).substr(at - bytes.find("020000,") - 7),
+                  c.description) << c.what;
+
+        ImportRowStore rows;
+        const ImportReadResult kept = ReadImportFile(source(file, "Cost Codes", "CC06DE99"), settings(), rows);
+        ASSERT_EQ(kept.failure, "") << c.what;
+        EXPECT_TRUE(kept.rows.empty()) << c.what;
+        EXPECT_EQ(kept.windows1252, c.windows1252) << c.what;
+        ASSERT_EQ(rows.size(), read.rows.size()) << c.what;
+        ImportRow row;
+        for (const std::size_t place : {std::size_t{0}, static_cast<std::size_t>(lines), rows.size() - 1}) {
+            ASSERT_TRUE(rows.read(place, row)) << rows.failure();
+            EXPECT_EQ(row.line, read.rows[place].line) << c.what;
+            EXPECT_EQ(row.text(ImportField::IQCOSTCODE), read.rows[place].text(ImportField::IQCOSTCODE)) << c.what;
+            EXPECT_EQ(row.text(ImportField::IQDESCRIPTION), read.rows[place].text(ImportField::IQDESCRIPTION))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(ReadImportFileTest, HeaderBlankAndDroppedLines)

@@ -151,7 +151,7 @@ TEST_F(DirectDepositLinesTest, TheExportHoldsThePostingsLinesOf94CharactersAsANa
 TEST_F(DirectDepositLinesTest, AFailedExportPlacesNothingAndSaysWhy)
 {
     const std::filesystem::path target = company.workFolder() / "missing folder" / "ACH.TXT";
-    company.messages().expect(" Copying File", "OK");
+    company.messages().expect("Path Not Found Copying File", "OK");
     EXPECT_FALSE(exportDirectDepositLines(company.session(), "24B5E07ZQ", target));
     EXPECT_FALSE(std::filesystem::exists(target.parent_path()));
     EXPECT_EQ(company.messages().remaining(), 0u);

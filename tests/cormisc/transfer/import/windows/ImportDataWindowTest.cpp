@@ -8,7 +8,9 @@
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/LIMLIST.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/tables/AllTables.h"
+#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
@@ -505,6 +507,59 @@ TEST_F(ImportDataWindowTest, TheNameFileAndCostCodeOfferWhatWasTypedInThemBefore
           std::tuple{"UpdateImportData", "?JCL:NameFrom", "Import/OldVendors.csv"},
           std::tuple{"UpdateImportDataCostCode", "?LOC:COSTCODE", "020200"}})
         EXPECT_EQ(rememberedValues(session(), AutoFillPlace{section, equate, ""}), Strings{value}) << section << equate;
+}
+
+// A file of more rows than the grid reads at a time: the count names them all, the grid reads
+// them from their work file as it shows them, with the green bar on every odd row, and a write
+// that fails leaves them in the grid in the order they were written (by internal id), nothing
+// imported.
+TEST_F(ImportDataWindowTest, AFileOfManyPagesIsShownAndWrittenFromItsWorkFile)
+{
+    const std::filesystem::path file = program.company.folders().data / "Vendors.csv";
+    {
+        std::ofstream out(file);
+        out << "Id,Name\n";
+        for (int id = 250; id >= 1; --id)
+            out << id << ",Supplier " << id << "\n";
+    }
+    addSource("Vendors", file.string(), "Vendors", "C", "IN10VN40");
+    program.messages().expect(" Adding APVendor", 1);
+    // The 120th vendor written is number 120, on line 132 of the file.
+    program.messages().expect("Line 132 could not be imported", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        selectRow(window, "?LIST", 1);
+        window.press("?PREVIEW");
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text().toStdString(), "250 Records");
+        Strings cells = cellsOf(window, "?LIST1");
+        ASSERT_GE(cells.size(), 2u);
+        EXPECT_EQ(cells[0], "250|Supplier 250");
+        EXPECT_EQ(cells[1], "249|Supplier 249");
+        data::Fault fault;
+        std::string why;
+        ASSERT_TRUE(data::parseFault("insert:APVENDOR:120", fault, why)) << why;
+        data::armFault(fault);
+        window.press("?IMPORT");
+        data::disarmFault();
+        auto* grid = window.control<QTableView>("?LIST1");
+        while (grid->model()->canFetchMore(QModelIndex()))
+            grid->model()->fetchMore(QModelIndex());
+        cells = cellsOf(window, "?LIST1");
+        ASSERT_EQ(cells.size(), 250u);
+        for (int id = 1; id <= 250; ++id)
+            EXPECT_EQ(cells[static_cast<std::size_t>(id - 1)], std::to_string(id) + "|Supplier " + std::to_string(id));
+        const QAbstractItemModel& model = *grid->model();
+        for (const int row : {0, 100, 200})
+            EXPECT_EQ(model.data(model.index(row, 1), Qt::BackgroundRole).value<QColor>(), QColor(0xE0, 0xFF, 0xE0))
+                << row;
+        for (const int row : {1, 101, 249})
+            EXPECT_FALSE(model.data(model.index(row, 1), Qt::BackgroundRole).isValid()) << row;
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text().toStdString(), "250 Records");
+        EXPECT_TRUE(enabled(window, "?IMPORT"));
+        window.press("?CLOSE");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    data::disarmFault();
+    EXPECT_EQ(session().access<data::APVENDOR>().records(), 0);
 }
 
 } // namespace
