@@ -13,12 +13,21 @@
 #include "cordata/tables/EQPRIORC.h"
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOD.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORF.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRPRIORS.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/recalculation/RecalcEquipment.h"
 #include "cormisc/utilities/recalculation/RecalcInventory.h"
 #include "cormisc/utilities/recalculation/RecalcJobCost.h"
+#include "cormisc/utilities/recalculation/RecalcPayroll.h"
+#include "runtime/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -120,11 +129,16 @@ void everyColumn(data::Session& session, Key key, std::map<std::string, std::str
     }
 }
 
+// Every row the job cost rebuild may write: jobs, cost lines, change-order lines and the journal.
 std::map<std::string, std::string> jobRows(data::Session& session)
 {
     std::map<std::string, std::string> figures;
     everyColumn<data::JCCOST>(session, [](const data::JCCOST::Record& line) { return line.RecordID.str(); }, figures);
     everyColumn<data::JCHEADER>(session, [](const data::JCHEADER::Record& job) { return job.JobID.str(); }, figures);
+    everyColumn<data::JCCOD>(session, [](const data::JCCOD::Record& line) { return std::to_string(line.CODID); },
+                             figures);
+    everyColumn<data::GLTRANS>(
+        session, [](const data::GLTRANS::Record& line) { return std::to_string(line.RecordID); }, figures);
     return figures;
 }
 
@@ -145,7 +159,7 @@ std::map<std::string, std::string> changes(const std::map<std::string, std::stri
     return changed;
 }
 
-TEST(DemoRebuildsTest, TheJobCostRebuildChangesNoFigureOfTheDemonstrationsJobs)
+TEST(DemoRebuildsTest, TheJobCostRebuildChangesNoRowOfTheDemonstration)
 {
     HostTestProgram company;
     data::Session& session = company.program.session();
@@ -156,18 +170,7 @@ TEST(DemoRebuildsTest, TheJobCostRebuildChangesNoFigureOfTheDemonstrationsJobs)
     ASSERT_TRUE(transaction.begin(step.tables()));
     step.rebuildIn(transaction);
     ASSERT_TRUE(transaction.commit());
-    // The rebuild counts the budget change of every change-order line in its cost line, whatever
-    // the change order's status, while the demonstration's budgets add up with the approved and
-    // internal ones alone (the job forms' rule): the pending CO-002 and CO-C01 and the rejected
-    // CO-004 stay out of their lines, and these are all the rebuild changes.
-    const std::map<std::string, std::string> changeOrders = {
-        {"JCCOST 2701      01-100    L ChangeOrders", " -> 1800.00"},
-        {"JCCOST 2701      01-100    L ChangeOrderUnits", " -> 45.0000"},
-        {"JCCOST 2701      03-300    L ChangeOrders", " -> 9600.00"},
-        {"JCCOST 2701      03-300    L ChangeOrderUnits", " -> 240.0000"},
-        {"JCCOST 2791      05-500    M ChangeOrders", " -> 850.00"},
-    };
-    EXPECT_EQ(changes(before, jobRows(session)), changeOrders);
+    EXPECT_EQ(changes(before, jobRows(session)), (std::map<std::string, std::string>{}));
 }
 
 TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
@@ -189,14 +192,26 @@ TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
     EXPECT_EQ(after, before);
 }
 
-// The change orders of the demonstration's Maple Street job, rebuilt from its change-order lines:
-// every line's budget change sits in its cost line, and only the approved CO-001 raises the
+// The change orders of the demonstration's Maple Street job, rebuilt from its change-order lines
+// over two cost lines whose change orders were set wrong: every line's budget change sits in its cost
+// line, a line without change-order lines holds none, and only the approved CO-001 raises the
 // current contract (374,500.00 + 8,200.00; the pending, internal and rejected ones do not).
 TEST(DemoRebuildsTest, TheJobCostRebuildTakesTheChangeOrdersFromTheirLines)
 {
     HostTestProgram company;
     data::Session& session = company.program.session();
     openCompanyTables(session);
+    {
+        data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
+        for (const char* line : {"2701      01-100    L", "2701      03-300    M"}) {
+            lines.clear();
+            lines.rec().RecordID = line;
+            ASSERT_EQ(lines.fetch(data::JCCOST::KeyRecordID), 0) << line;
+            lines.rec().ChangeOrders = *Decimal::parse("999.00");
+            lines.rec().ChangeOrderUnits = *Decimal::parse("9");
+            ASSERT_EQ(lines.update(), 0) << line;
+        }
+    }
     cormisc::JobCostOptions options = cormisc::silentJobCostOptions();
     options.currentContract = true;
     cormisc::RecalcJobCostRun step(session, options);
@@ -205,8 +220,8 @@ TEST(DemoRebuildsTest, TheJobCostRebuildTakesTheChangeOrdersFromTheirLines)
     step.rebuildIn(transaction);
     ASSERT_TRUE(transaction.commit());
     const std::map<std::string, std::string> expected = {
-        {"2701      01-100    L", "1800.00 45.0000"},   // CO-002, pending
-        {"2701      03-300    L", "9600.00 240.0000"},  // CO-004, rejected
+        {"2701      01-100    L", "0.00 0.0000"},       // no line: CO-002 is pending
+        {"2701      03-300    L", "0.00 0.0000"},       // no line: CO-004 was rejected
         {"2701      03-300    M", "6800.00 40.0000"},   // CO-001, approved
         {"2701      06-100    S", "2500.00 0.0000"},    // CO-003, internal
         {"2701      01-100    E", "0.00 0.0000"},
@@ -254,6 +269,42 @@ TEST(DemoRebuildsTest, TheEquipmentRebuildKeepsTheUnitsYearlyCosts)
     step.rebuildIn(transaction);
     ASSERT_TRUE(transaction.commit());
     EXPECT_EQ(equipmentYears(session), before);
+}
+
+// Every column of every payroll year row (employee, state, locality, deduction and fringe), by
+// table and row id.
+std::map<std::string, std::string> payrollYearRows(data::Session& session)
+{
+    std::map<std::string, std::string> figures;
+    const auto byId = [](const auto& row) { return std::to_string(row.RecordID); };
+    everyColumn<data::PRPRIOR>(session, byId, figures);
+    everyColumn<data::PRPRIORS>(session, byId, figures);
+    everyColumn<data::PRPRIORL>(session, byId, figures);
+    everyColumn<data::PRPRIORD>(session, byId, figures);
+    everyColumn<data::PRPRIORF>(session, byId, figures);
+    return figures;
+}
+
+// The payroll year rows of the demonstration's year are the sums of its paid checks, as the
+// payroll recalculation rebuilds them from the checks and their lines: a year row a cent off its
+// checks fails this. The one difference kept is Gail Ostrander's employer social security and
+// federal unemployment carried over from her former company, which no check here paid and which
+// have no user copy for the recalculation to keep.
+TEST(DemoRebuildsTest, ThePayrollRecalculationOfTheYearChangesNoFigureButTheCarriedOverOnes)
+{
+    HostTestProgram company;
+    data::Session& session = company.program.session();
+    openCompanyTables(session);
+    const std::map<std::string, std::string> before = payrollYearRows(session);
+    cormisc::RecalcPayrollOptions options;
+    options.selectedYears = true;
+    options.yearFrom = options.yearTo = yearOf(testing::demoTestDay());
+    ASSERT_EQ(cormisc::RecalcPayrollRun(session, options).run(), cormisc::RecalcPayrollEnd::Done);
+    const std::map<std::string, std::string> carriedOver = {
+        {"PRPRIOR 1 SSEmployerYTD", "11439.00 -> "},
+        {"PRPRIOR 1 FUTAYTD", "42.00 -> "},
+    };
+    EXPECT_EQ(changes(before, payrollYearRows(session)), carriedOver);
 }
 
 } // namespace

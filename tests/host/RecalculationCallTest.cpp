@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"RecalcEquipment", {"RECALCEQUIPMENT", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
                  "update:EQPRIORC:3"},
         CallCase{"RecalcJobCost", {"RECALCJOBCOST", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
-                 "update:JCCOST:1"},
+                 "update:JCCOST:1", {"NOTES", "PRSTATE"}, "job-totals"},
         CallCase{"RecalcInventory",
                  {"RECALCINVENTORY", "--answer", "1", "--answer", "1", "--window-script", "PROCEED"},
                  "Recalculation has been completed.", "update:INMASTER:2"}),

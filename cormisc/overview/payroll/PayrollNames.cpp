@@ -16,7 +16,12 @@ std::string employeeListName(const data::PREMP::Record& employee)
         name = last + ", " + first + (middle.empty() ? std::string() : " " + middle.substr(0, 1) + ".");
     } else {
         const std::size_t at = last.empty() ? std::string::npos : full.find(last);
-        name = last + ", " + (at == std::string::npos ? std::string() : full.substr(0, at));
+        // A full name already written last name first ("Smith, John Q.", as the start-up wizard
+        // writes it) holds nothing before the last name: shown as it stands, not as "Smith, ".
+        if (at == 0 && clip(full).size() > last.size())
+            name = clip(full);
+        else
+            name = last + ", " + (at == std::string::npos ? std::string() : full.substr(0, at));
     }
     return name.substr(0, 40);
 }

@@ -10,7 +10,8 @@
 namespace corlane::cormisc {
 
 // "Last, First M." when the full name is the first name, the middle initial with a full stop and
-// the rest; otherwise "Last, " and what the full name holds before the last name.
+// the rest; the full name itself when it begins with the last name and holds more; otherwise
+// "Last, " and what the full name holds before the last name.
 std::string employeeListName(const data::PREMP::Record& employee);
 
 // "City, ST  Zip", or "ST  Zip" when the city is blank.

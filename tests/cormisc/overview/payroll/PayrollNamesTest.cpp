@@ -2,6 +2,7 @@
 // the e-mail address to send to.
 
 #include "cormisc/overview/payroll/PayrollNames.h"
+#include "cormisc/wizard/MasterFormRules.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,20 @@ TEST(PayrollNames, TheListedNamePutsTheLastNameFirst)
         {"John", "Q", "Smith", "J. Quincy Smith", "Smith, J. Quincy "},
         {"Gail", "", "Ostrander", "Gail  . Ostrander", "Ostrander, Gail"},
         {"Hank", "", "Hale", "Henry Jones", "Hale, "},
+        // Written last name first, as the start-up wizard writes it: shown as it stands.
+        {"John", "Q", "Smith", "Smith, John Q.", "Smith, John Q."},
+        {"John", "", "Smith", "Smith, John", "Smith, John"},
+        {"", "", "Smith", "Smith", "Smith, "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(employeeListName(person(c.first, c.middle, c.last, c.full)), c.listed) << c.full;
+}
+
+// An employee added by the start-up wizard keeps its first name in the payroll lists.
+TEST(PayrollNames, AnEmployeeNamedByTheStartUpWizardIsListedWithItsFirstName)
+{
+    const std::string full = startupEmployeeFullName("Smith", "John", "quincy", "");
+    EXPECT_EQ(employeeListName(person("John", "quincy", "Smith", full.c_str())), "Smith, John q.");
 }
 
 TEST(PayrollNames, TheCityLineAndTheAddressBlockSkipWhatIsBlank)
