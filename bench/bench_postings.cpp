@@ -104,6 +104,9 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
     rows.push_back({"timesheet computation, " + std::to_string(run.timesheets) + " checks of 3 lines", "", 0,
                     run.seconds, Unit::Seconds});
     rows.push_back({"timesheet computation per check", "", 0, run.secondsPerCheck * 1e6, Unit::Microseconds});
+    rows.push_back({"  of which inside SQLite's " + std::to_string(static_cast<int>(run.statementRunsPerCheck + 0.5)) +
+                        " statement runs",
+                    "", 0, run.sqliteSecondsPerCheck * 1e6, Unit::Microseconds});
     rows.push_back({"  of which pass 1 and the lines' charges", "", 0, charges.secondsPerCheck * 1e6,
                     Unit::Microseconds});
     cormisc::bench::PayrollComputationRun paychecks;
@@ -114,6 +117,9 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
                     "", 0, paychecks.seconds, Unit::Seconds});
     rows.push_back({"  per check, with taxes and deductions", "", 0, paychecks.secondsPerCheck * 1e6,
                     Unit::Microseconds});
+    rows.push_back({"  of which inside SQLite's " + std::to_string(static_cast<int>(paychecks.statementRunsPerCheck + 0.5)) +
+                        " statement runs",
+                    "", 0, paychecks.sqliteSecondsPerCheck * 1e6, Unit::Microseconds});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bench/common/BenchRunControl.h"
 #include "bench/common/PayrollBenchCompany.h"
+#include "bench/common/SqliteStatementClock.h"
 
 #include "cormisc/posting/payroll/EmployeeCheckDriver.h"
 #include "cormisc/posting/payroll/PaycheckPasses.h"
@@ -14,6 +15,7 @@
 #include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -33,8 +35,10 @@ public:
     {
     }
 
-    // Every check in one transaction; answers the seconds taken and the run log's error lines.
-    double computeChecks(int timesheets, bool withLineDistribution, int& errors)
+    // Every check in one transaction; answers the seconds taken, of them the seconds SQLite
+    // spent in the statements and the statements run, and the run log's error lines.
+    double computeChecks(int timesheets, bool withLineDistribution, int& errors, double& sqliteSeconds,
+                         std::uint64_t& statementRuns)
     {
         PostingRun run(*session_, module_);
         run.PostingPeriod = PostedPeriod;
@@ -48,6 +52,7 @@ public:
         const auto between = [](payroll::PayrollRun& figures) {
             figures.CheckWCGrossAdd = Decimal(0);
         };
+        corlane::bench::SqliteStatementClock statements(session_->company());
         const auto start = std::chrono::steady_clock::now();
         check(session_->logout(5, data::allTables()) == 0, "starting the run");
         startJournal(run);
@@ -65,6 +70,9 @@ public:
         check(WritePendingBalances(run) == 0, "writing the ledger balances");
         check(session_->commit() == 0, "committing the run");
         const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        statements.stop();
+        sqliteSeconds = statements.seconds();
+        statementRuns = statements.statementRuns();
         errors = run.LogErrorCount - 1;
         return taken;
     }
@@ -108,8 +116,12 @@ int measurePayrollComputation(int timesheets, bool withLineDistribution, Payroll
     PayrollComputationCompany company(folder.path(), timesheets);
     result.timesheets = timesheets;
     result.lines = timesheets * 3;
-    result.seconds = company.computeChecks(timesheets, withLineDistribution, result.errors);
+    double sqliteSeconds = 0;
+    std::uint64_t statementRuns = 0;
+    result.seconds = company.computeChecks(timesheets, withLineDistribution, result.errors, sqliteSeconds, statementRuns);
     result.secondsPerCheck = result.seconds / timesheets;
+    result.sqliteSecondsPerCheck = sqliteSeconds / timesheets;
+    result.statementRunsPerCheck = static_cast<double>(statementRuns) / timesheets;
     if (result.errors != 0) {
         std::fprintf(stderr, "payroll computation: %d error lines in the run log\n", result.errors);
         company.printRunLog();
@@ -124,8 +136,12 @@ int measurePaycheckComputation(int timesheets, PayrollComputationRun& result)
     PayrollComputationCompany company(folder.path(), timesheets, true);
     result.timesheets = timesheets;
     result.lines = timesheets * 3;
-    result.seconds = company.computeChecks(timesheets, true, result.errors);
+    double sqliteSeconds = 0;
+    std::uint64_t statementRuns = 0;
+    result.seconds = company.computeChecks(timesheets, true, result.errors, sqliteSeconds, statementRuns);
     result.secondsPerCheck = result.seconds / timesheets;
+    result.sqliteSecondsPerCheck = sqliteSeconds / timesheets;
+    result.statementRunsPerCheck = static_cast<double>(statementRuns) / timesheets;
     if (result.errors != 0) {
         std::fprintf(stderr, "paycheck computation: %d error lines in the run log\n", result.errors);
         company.printRunLog();

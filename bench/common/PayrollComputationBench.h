@@ -10,6 +10,10 @@ struct PayrollComputationRun {
     int errors = 0;            // error lines of the run log (none expected)
     double seconds = 0;        // every check, both passes, the transaction's commit included
     double secondsPerCheck = 0;
+    // Of `seconds`, the time SQLite spent running the statements (SqliteStatementClock.h), and
+    // the statement runs per check.
+    double sqliteSecondsPerCheck = 0;
+    double statementRunsPerCheck = 0;
 };
 
 // Computes `timesheets` generated checks (1 or more); without `withLineDistribution` pass 2 stops
