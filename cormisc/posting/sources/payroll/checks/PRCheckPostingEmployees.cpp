@@ -94,14 +94,18 @@ bool PRCheckRun::postNextEmployee()
     return false;
 }
 
-// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails.
+// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails. The
+// walk reads the id alone: each employee is fetched whole when its turn comes.
 bool PRCheckRun::readEmployeeIds()
 {
     employeeIdsRead_ = true;
     data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
     employees.clear();
     employees.rec().EmployeeID = 1;
+    static constexpr int IdField[] = {data::PREMP::F::EmployeeID};
     int code = employees.set(data::PREMP::KeyEmployeeID);
+    if (code == 0)
+        code = employees.narrowWalk(IdField);
     while (code == 0 && (code = employees.tryNext()) == 0)
         employeeIds_.push_back(employees.rec().EmployeeID);
     if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound) {
@@ -227,7 +231,7 @@ void PRCheckRun::postCheck()
                  "PRCheckPosting11");
     } else {
         // As written (decimals at their places): the register's row of the check.
-        handed_.paidChecks.push_back(check);
+        handed_.paidChecks.push_back(payrollRegisterPaycheckOf(check));
     }
 
     values_.employeeRemainingPay = Decimal(values_.employeeRemainingPay) + Decimal(check.NETPAY);
