@@ -165,7 +165,8 @@ void PRCheckRun::clearCurrentDeposits()
 }
 
 // The employee's checks in the order of the employee key; those printed and waiting (Paid 2)
-// are posted, the others passed over.
+// are posted, the others passed over. The walk reads the id and the state alone: each waiting
+// check is fetched whole before it is posted.
 void PRCheckRun::postWaitingChecks()
 {
     const data::PREMP::Record& employee = run_.session.rec<data::PREMP>();
@@ -174,7 +175,10 @@ void PRCheckRun::postWaitingChecks()
     checks.clear();
     checks.rec().EmployeeID = employeeId;
     std::vector<std::int32_t> waiting;
+    static constexpr int WalkedFields[] = {data::PRTRANS::F::TransID, data::PRTRANS::F::Paid};
     int code = checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+    if (code == 0)
+        code = checks.narrowWalk(WalkedFields);
     while (code == 0 && (code = checks.tryNext()) == 0) {
         if (checks.rec().Paid == 2)
             waiting.push_back(static_cast<std::int32_t>(checks.rec().TransID));
