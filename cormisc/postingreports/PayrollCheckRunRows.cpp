@@ -10,27 +10,13 @@ PayrollLineWithholdings payrollLineWithholdings(const data::PRDETAIL::Record& li
 
 PayrollRegisterPaycheck payrollRegisterPaycheckOf(const data::PRTRANS::Record& row)
 {
-    PayrollRegisterPaycheck paycheck;
-    paycheck.TransID = row.TransID;
-    paycheck.EmployeeID = row.EmployeeID;
-    paycheck.CHECKNO = row.CHECKNO;
-    paycheck.CHECKDATE = row.CHECKDATE;
-    paycheck.DirectDeposit = row.DirectDeposit;
-    paycheck.CheckingAccount = row.CheckingAccount;
-    paycheck.REGHOURS = row.REGHOURS;
-    paycheck.OVTHOURS = row.OVTHOURS;
-    paycheck.PREMIUMHOURS = row.PREMIUMHOURS;
-    paycheck.GROSSPAY = row.GROSSPAY;
-    paycheck.NONTAXPAY = row.NONTAXPAY;
-    paycheck.FEDWAGES = row.FEDWAGES;
-    paycheck.FEDERAL = row.FEDERAL;
-    paycheck.SSWITHHELD = row.SSWITHHELD;
-    paycheck.MCWITHHELD = row.MCWITHHELD;
-    paycheck.T2WITHHELD = row.T2WITHHELD;
-    paycheck.State = row.State;
-    paycheck.Local = row.Local;
-    paycheck.NETPAY = row.NETPAY;
-    return paycheck;
+    return {.TransID = row.TransID, .EmployeeID = row.EmployeeID, .CHECKNO = row.CHECKNO,
+            .CHECKDATE = row.CHECKDATE, .DirectDeposit = row.DirectDeposit, .CheckingAccount = row.CheckingAccount,
+            .REGHOURS = row.REGHOURS, .OVTHOURS = row.OVTHOURS, .PREMIUMHOURS = row.PREMIUMHOURS,
+            .GROSSPAY = row.GROSSPAY, .NONTAXPAY = row.NONTAXPAY, .FEDWAGES = row.FEDWAGES,
+            .FEDERAL = row.FEDERAL, .SSWITHHELD = row.SSWITHHELD, .MCWITHHELD = row.MCWITHHELD,
+            .T2WITHHELD = row.T2WITHHELD, .State = row.State, .Local = row.Local,
+            .NETPAY = row.NETPAY};
 }
 
 } // namespace corlane::cormisc
