@@ -97,6 +97,7 @@ void InventoryPostingCourse::resetSource()
     work_.assemblyQue.clear();
     work_.heldItems.clear();
     work_.heldLayers.clear();
+    work_.heldStock.clear();
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
 }
@@ -337,6 +338,7 @@ void InventoryPostingCourse::finishLines()
 {
     work_.heldLayers.writeAll(postingRun());
     work_.heldItems.writeAll(postingRun());
+    work_.heldStock.writeAll(postingRun());
 }
 
 void InventoryPostingCourse::postLine() { stop_ |= INVdetail(postingRun(), work_); }
