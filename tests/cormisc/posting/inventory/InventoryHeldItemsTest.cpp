@@ -52,27 +52,33 @@ TicketLineRow pipeMove(const char* quantity)
     return {.type = "Location", .item = PipeItem, .quantity = quantity, .toLocation = "MAIN", .toBin = "A2"};
 }
 
+// Two tickets of batch 1 with their lines, posted; the run ends with `finished`.
+void postTwoTickets(InventoryPostingCompany& company, const std::vector<TicketLineRow>& firstLines,
+                    const std::vector<TicketLineRow>& secondLines, const char* finished)
+{
+    company.addBatch(1);
+    const std::int32_t first = company.addTicket(1, "PT-1");
+    const std::int32_t second = company.addTicket(1, "PT-2");
+    for (TicketLineRow line : firstLines) {
+        line.ticket = first;
+        company.addTicketLine(line);
+    }
+    for (TicketLineRow line : secondLines) {
+        line.ticket = second;
+        company.addTicketLine(line);
+    }
+    company.setFinishRight(2);
+    company.port().expect(finished, "Finish");
+    company.post();
+}
+
 class InventoryHeldItemRows : public ::testing::TestWithParam<HeldItemCase> {};
 
 TEST_P(InventoryHeldItemRows, EveryIssueIsTakenOffItsItemOnce)
 {
     const HeldItemCase& heldCase = GetParam();
     InventoryPostingCompany company;
-    company.addBatch(1);
-    const std::int32_t first = company.addTicket(1, "PT-1");
-    const std::int32_t second = company.addTicket(1, "PT-2");
-    for (TicketLineRow line : heldCase.first) {
-        line.ticket = first;
-        company.addTicketLine(line);
-    }
-    for (TicketLineRow line : heldCase.second) {
-        line.ticket = second;
-        company.addTicketLine(line);
-    }
-    company.setFinishRight(2);
-    company.port().expect("Inventory posting process is completed.", "Finish");
-
-    company.post();
+    postTwoTickets(company, heldCase.first, heldCase.second, "Inventory posting process is completed.");
 
     EXPECT_EQ(Decimal(company.item(PipeItem).OnHand), dec(heldCase.pipeOnHand));
     EXPECT_EQ(Decimal(company.item(ValveItem).OnHand), dec(heldCase.valveOnHand));
@@ -147,21 +153,7 @@ TEST_P(InventoryHeldStockRows, EveryIssueIsTakenOffItsStockRowOnce)
 {
     const HeldStockCase& heldCase = GetParam();
     InventoryPostingCompany company;
-    company.addBatch(1);
-    const std::int32_t first = company.addTicket(1, "PT-1");
-    const std::int32_t second = company.addTicket(1, "PT-2");
-    for (TicketLineRow line : heldCase.first) {
-        line.ticket = first;
-        company.addTicketLine(line);
-    }
-    for (TicketLineRow line : heldCase.second) {
-        line.ticket = second;
-        company.addTicketLine(line);
-    }
-    company.setFinishRight(2);
-    company.port().expect(heldCase.finished, "Finish");
-
-    company.post();
+    postTwoTickets(company, heldCase.first, heldCase.second, heldCase.finished);
 
     for (const StockRowEnd& end : heldCase.pipeRows) {
         const std::optional<data::INITEM::Record> row = company.stock(PipeItem, end.location, end.bin);
