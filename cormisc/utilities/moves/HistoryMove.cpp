@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -204,7 +205,9 @@ struct LineOnto {
     std::uint8_t changes = 0;
 };
 
-const FixedText& jobCodeField(const data::GLTRANS::Record& line, std::size_t field)
+// Field `field` of JobCodeFields in `line`.
+template <class Record>
+std::conditional_t<std::is_const_v<Record>, const FixedText&, FixedText&> jobCodeField(Record& line, std::size_t field)
 {
     switch (field) {
     case 0: return line.AccountNumber;
@@ -245,14 +248,8 @@ bool HistoryMove::moveLinesOnto(UtilityTransaction& transaction, int key,
         }
     // Every field the lines take holds the target's value; each line writes the ones it changes.
     lines.clear();
-    data::GLTRANS::Record& buffer = lines.rec();
-    buffer.AccountNumber = target.AccountNumber;
-    buffer.JobID = target.JobID;
-    buffer.CostCode = target.CostCode;
-    buffer.CostType = target.CostType;
-    buffer.GroupCode = target.GroupCode;
-    buffer.CodeTypeGroup = target.CodeTypeGroup;
-    buffer.SubsidiaryCode = target.SubsidiaryCode;
+    for (std::size_t field = 0; field < JobCodeFields.size(); ++field)
+        jobCodeField(lines.rec(), field) = jobCodeField(target, field);
     std::vector<int> fields;
     fields.reserve(JobCodeFields.size());
     for (const LineOnto& line : chosen) {
