@@ -308,7 +308,10 @@ std::vector<ReceiptsJournalEntry> selectReceiptsJournal(data::Session& session)
     std::unordered_map<std::int32_t, std::string> customerNames;
     receipts.clear();
     receipts.rec().Posted = ReceiptPostedByRun;
-    if (receipts.set(data::ARRCPT::KeyPosted) != 0)
+    // Of each receipt only what orders the journal is read: the receipt is read whole when printed.
+    static constexpr std::array<int, 3> Fields = {data::ARRCPT::F::ReceiptNumber, data::ARRCPT::F::CUSTOMERID,
+                                                  data::ARRCPT::F::PayerName};
+    if (receipts.set(data::ARRCPT::KeyPosted) != 0 || receipts.narrowWalk(Fields) != 0)
         return entries;
     const data::ARRCPT::Record& receipt = receipts.rec();
     while (receipts.tryNext() == 0 && receipt.Posted == ReceiptPostedByRun) {
