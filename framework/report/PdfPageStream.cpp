@@ -33,8 +33,18 @@ void PdfPageStream::addPage(Page&& page) {
     pageTaken_.wait(lock, [this] { return waiting_.size() < MostPagesWaiting; });
     waiting_.push_back(std::move(page));
     ++pages_;
+    std::vector<Page> painted = std::move(painted_);
+    painted_.clear();
     lock.unlock();
     pageCame_.notify_one();
+    // `painted` goes here, out of the lock.
+}
+
+std::vector<Page> PdfPageStream::takePainted() {
+    const std::lock_guard lock(mutex_);
+    std::vector<Page> painted = std::move(painted_);
+    painted_.clear();
+    return painted;
 }
 
 std::size_t PdfPageStream::pagesWaiting() const {
@@ -61,6 +71,7 @@ void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
     }
     pageCame_.notify_one();
     painter_.wait();
+    (void)takePainted();
 }
 
 // On the painter thread: the writer and every Qt object of the document live and die here.
@@ -80,6 +91,8 @@ void PdfPageStream::paintPages(PdfDocumentInfo info) {
         if (failure.empty()) {
             failure = failureOf([&] { writer->addPage(page); });
         }
+        lock.lock();
+        painted_.push_back(std::move(page));
     }
     // Once ending, nothing else touches the stream until the painting is waited for.
     if (!file_) {
