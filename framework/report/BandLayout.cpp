@@ -129,7 +129,17 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
 } // namespace
 
 PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber, TextMeasure& measure) {
-    PlacedBand placed{band.name(), band.kind(), Rect{origin.x, origin.y, width, band.rect().height}, {}};
+    PlacedBand placed;
+    layOutBand(band, origin, width, pageNumber, measure, placed);
+    return placed;
+}
+
+void layOutBand(const ReportBand& band, Point origin, int width, int pageNumber, TextMeasure& measure,
+                PlacedBand& placed) {
+    placed.name = band.name();
+    placed.kind = band.kind();
+    placed.rect = Rect{origin.x, origin.y, width, band.rect().height};
+    placed.items.clear();
     // One item a control, but for texts of several lines and check boxes.
     placed.items.reserve(band.controls().size());
     placed.names = band.controlNames();
@@ -138,7 +148,6 @@ PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageN
             layOutControl(control, control.rect().movedBy(origin.x, origin.y), pageNumber, placed, measure);
         }
     }
-    return placed;
 }
 
 } // namespace corlane::report
