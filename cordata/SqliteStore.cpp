@@ -136,6 +136,13 @@ int SqliteStore::configure(bool durableCommits, std::string& errorText)
                                    : "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF";
     if (const int code = execute(settings, errorText))
         return code;
+    // A posting writes its rows in one transaction: its journal lines alone touch sixteen
+    // indexes. The company store's page cache holds a run's changed pages (SQLite's own default,
+    // 2 MB, is less than a posting of a few thousand lines changes), so that they are not spilled
+    // into the write-ahead log and read back before the commit.
+    if (kind() == data::Store::Company)
+        if (const int code = execute("PRAGMA cache_size=-16384", errorText))
+            return code;
     // Before any statement touches a table: indexes of case-insensitive keys are built on them.
     if (const int registered = registerSqlFunctions(db_); registered != SQLITE_OK) {
         errorText = "Cannot open the " + storeNameOf(kind()) + " " + path_.string() + ": "

@@ -9,16 +9,23 @@
 // Only for a table that nothing else walks, reads or writes through this buffer while the
 // report reads its groups (the row of a later group waits in the buffer, and another walk would
 // take the walk over). Writes through another buffer of the table make the walk read on afresh
-// from where it stands, so it never gives a row of a later group as it was before them.
+// from where it stands, so it never gives a row of a later group as it was before them. Given
+// `fields`, the walk reads only those fields and the key's (data::Table::narrowWalk): the rows
+// are then for reading only.
 
 #include "cordata/Session.h"
+
+#include <span>
 
 namespace corlane::cormisc {
 
 template <class T, class Id>
 class FollowingGroupWalk {
 public:
-    FollowingGroupWalk(int key, Id T::Record::*id) : key_(key), id_(id) {}
+    FollowingGroupWalk(int key, Id T::Record::*id, std::span<const int> fields = {})
+        : key_(key), id_(id), fields_(fields)
+    {
+    }
 
     // `take` with each row of group `id` in key order, the row in the table's buffer.
     template <class Take>
@@ -29,6 +36,8 @@ public:
             table.rec().*id_ = id;
             walking_ = table.set(key_) == 0;
             waiting_ = false;
+            if (walking_ && !fields_.empty())
+                (void)table.narrowWalk(fields_); // a walk not narrowed gives the same rows whole
             if (!walking_)
                 return;
         }
@@ -50,6 +59,7 @@ public:
 private:
     int key_;
     Id T::Record::*id_;
+    std::span<const int> fields_; // the caller's, kept as long as the walk
     bool walking_ = false;
     bool waiting_ = false;
     Id lastId_ = 0;

@@ -20,7 +20,9 @@
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -303,10 +305,19 @@ namespace {
 // summary) of the lines of one summary. A journal's lines come in runs of one vendor or customer
 // and one invoice: a part is read again only when the line names another than the line before.
 // Nothing in between reads or writes either table, so each table's buffer is left as the read
-// for that id left it.
+// for that id left it. A check run's journal names its vendors again and again, a run of lines
+// for each check: the vendor part of a vendor met before is taken from those kept, and the
+// vendor asked last is read again at the end (finish()) when the buffer holds another, so the
+// buffer is left as reading each vendor in turn would leave it.
 class PayablesGLDescriptions {
 public:
     PayablesGLDescriptions(data::Session& session, PayablesGLSummaryKind kind) : session_(session), kind_(kind) {}
+
+    void finish()
+    {
+        if (vendorAsked_ && vendorId_ != vendorRead_)
+            (void)vendorPart(session_, vendorId_);
+    }
 
     std::string of(const data::GLTRANS::Record& line)
     {
@@ -329,11 +340,24 @@ private:
     const std::string& vendorPartOf(std::int32_t vendorId)
     {
         if (vendorId != vendorId_ || vendorPart_.empty()) {
-            vendorPart_ = vendorPart(session_, vendorId);
+            const auto kept = vendorParts_.find(vendorId);
+            if (kept != vendorParts_.end()) {
+                vendorPart_ = kept->second;
+            } else {
+                vendorPart_ = vendorPart(session_, vendorId);
+                vendorRead_ = vendorId;
+                if (vendorParts_.size() >= MostVendorParts)
+                    vendorParts_.clear();
+                vendorParts_.emplace(vendorId, vendorPart_);
+            }
             vendorId_ = vendorId;
+            vendorAsked_ = true;
         }
         return vendorPart_;
     }
+
+    // The vendor parts kept at most, however many vendors a journal names.
+    static constexpr std::size_t MostVendorParts = 4096;
 
     const std::string& invoicePartOf(std::int32_t invoiceId)
     {
@@ -398,6 +422,10 @@ private:
     // In a receivables summary these hold the customer's id and part.
     std::int32_t vendorId_ = 0;
     std::string vendorPart_;
+    // The vendor parts read, and the vendor whose read the buffer holds.
+    std::unordered_map<std::int32_t, std::string> vendorParts_;
+    std::int32_t vendorRead_ = 0;
+    bool vendorAsked_ = false;
     std::int32_t invoiceId_ = 0;
     std::string invoicePart_;
     std::optional<InvoiceRows> invoices_;
@@ -486,6 +514,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
         page.print("DETAIL");
         ++printed.lines;
     }, PayablesSummaryLineFields);
+    descriptions.finish();
     printJournalTotals(page, {"TOTALS", "OUTOFBALANCE"}, debitTotal, creditTotal, adjustmentSeen);
     return printed;
 }

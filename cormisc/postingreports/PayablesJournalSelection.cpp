@@ -153,6 +153,9 @@ void orderPayablesJournal(std::vector<PayablesJournalEntry>& entries, const std:
         });
     else
         sortBy([](const PayablesJournalEntry& a, const PayablesJournalEntry& b) { return a.vendorId < b.vendorId; });
+    // Entries read in the order asked for stay where they are.
+    if (std::is_sorted(positions.begin(), positions.end()))
+        return;
     std::vector<PayablesJournalEntry> ordered;
     ordered.reserve(entries.size());
     for (const std::size_t position : positions)

@@ -97,18 +97,19 @@ public:
         if (handed_ != nullptr && handed_->paidJournal == journal && journal != 0) {
             // The journal's paychecks as the run paid them, in the journal key's order.
             rows_ = handed_->paidChecks;
-            std::sort(rows_.begin(), rows_.end(), [](const data::PRTRANS::Record& a, const data::PRTRANS::Record& b) {
-                return a.TransID < b.TransID;
-            });
+            std::sort(rows_.begin(), rows_.end(),
+                      [](const PayrollRegisterPaycheck& a, const PayrollRegisterPaycheck& b) {
+                          return a.TransID < b.TransID;
+                      });
         } else {
             paychecks.clear();
             paychecks.rec().PaidJournalNo = static_cast<std::int32_t>(journal);
             int code = paychecks.setPrefix(data::PRTRANS::KeyPaidJournalNo, 1);
             // A read error ends the journal's checks as their end does.
             while (code == 0 && (code = paychecks.tryNext()) == 0)
-                rows_.push_back(paychecks.rec());
+                rows_.push_back(payrollRegisterPaycheckOf(paychecks.rec()));
         }
-        for (const data::PRTRANS::Record& row : rows_) {
+        for (const PayrollRegisterPaycheck& row : rows_) {
             RegisterCheck& check = gatherRegisterCheck(row);
             gatherEmployeeLiabilities(row, check);
             gatherCheckDeductions(row, check);
@@ -118,7 +119,7 @@ public:
     // As payrollPaperCheckAccount finds it, from the rows gathered in the same order.
     std::string paperCheckAccount() const
     {
-        for (const data::PRTRANS::Record& row : rows_)
+        for (const PayrollRegisterPaycheck& row : rows_)
             if (row.DirectDeposit != 1 && !row.CheckingAccount.empty())
                 return row.CheckingAccount.str();
         return {};
@@ -129,7 +130,7 @@ public:
     const std::map<DeductionAmountKey, Decimal>& amounts() const { return amounts_; }
 
 private:
-    RegisterCheck& gatherRegisterCheck(const data::PRTRANS::Record& row)
+    RegisterCheck& gatherRegisterCheck(const PayrollRegisterPaycheck& row)
     {
         const auto key = std::make_pair(clip(row.CHECKNO.str()), row.EmployeeID);
         auto found = index_.find(key);
@@ -172,7 +173,7 @@ private:
         return lines;
     }
 
-    void gatherEmployeeLiabilities(const data::PRTRANS::Record& row, const RegisterCheck& check)
+    void gatherEmployeeLiabilities(const PayrollRegisterPaycheck& row, const RegisterCheck& check)
     {
         for (const PayrollLineWithholdings& withheld : lineWithholdings(row.TransID)) {
             for (std::size_t index = 0; index < withheld.size(); ++index) {
@@ -185,7 +186,7 @@ private:
         }
     }
 
-    void gatherCheckDeductions(const data::PRTRANS::Record& row, RegisterCheck& check)
+    void gatherCheckDeductions(const PayrollRegisterPaycheck& row, RegisterCheck& check)
     {
         const bool negativeNet = Decimal(row.NETPAY) < Decimal(0);
         for (const data::PRTDED::Record& deduction : checkDeductions(session_, row.TransID)) {
@@ -210,7 +211,7 @@ private:
 
     data::Session& session_;
     const PayrollCheckRunRows* handed_;
-    std::vector<data::PRTRANS::Record> rows_; // the journal's paychecks in key order
+    std::vector<PayrollRegisterPaycheck> rows_; // the journal's paychecks in key order
     std::vector<RegisterCheck> checks_;
     std::map<std::pair<std::string, std::uint32_t>, std::size_t> index_;
     std::map<DeductionColumn, std::string> columns_;

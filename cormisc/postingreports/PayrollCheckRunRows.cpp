@@ -8,4 +8,15 @@ PayrollLineWithholdings payrollLineWithholdings(const data::PRDETAIL::Record& li
             Decimal(line.SDIWith)};
 }
 
+PayrollRegisterPaycheck payrollRegisterPaycheckOf(const data::PRTRANS::Record& row)
+{
+    return {.TransID = row.TransID, .EmployeeID = row.EmployeeID, .CHECKNO = row.CHECKNO,
+            .CHECKDATE = row.CHECKDATE, .DirectDeposit = row.DirectDeposit, .CheckingAccount = row.CheckingAccount,
+            .REGHOURS = row.REGHOURS, .OVTHOURS = row.OVTHOURS, .PREMIUMHOURS = row.PREMIUMHOURS,
+            .GROSSPAY = row.GROSSPAY, .NONTAXPAY = row.NONTAXPAY, .FEDWAGES = row.FEDWAGES,
+            .FEDERAL = row.FEDERAL, .SSWITHHELD = row.SSWITHHELD, .MCWITHHELD = row.MCWITHHELD,
+            .T2WITHHELD = row.T2WITHHELD, .State = row.State, .Local = row.Local,
+            .NETPAY = row.NETPAY};
+}
+
 } // namespace corlane::cormisc

@@ -2,13 +2,15 @@
 // What a payroll check run has read already of the checks it paid, handed to the register that
 // closes the run so that the register does not read the same rows again: the name of every
 // employee it paid, by paycheck the employee withholdings of each detail line, and the paycheck
-// rows it paid on its journal as it wrote them. The run changes none of them after; the register
-// reads whatever is not here.
+// rows it paid on its journal as it wrote them (in the fields the register reads). The run changes
+// none of them after; the register reads whatever is not here.
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/postingreports/PayrollLineEmployee.h"
+#include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +26,22 @@ using PayrollLineWithholdings = std::array<Decimal, 4>;
 
 PayrollLineWithholdings payrollLineWithholdings(const data::PRDETAIL::Record& line);
 
+// The fields of a paycheck row (PRTRANS) the register reads, as the row holds them.
+struct PayrollRegisterPaycheck {
+    std::uint32_t TransID = 0;
+    std::uint32_t EmployeeID = 0;
+    String<15> CHECKNO;
+    Date CHECKDATE = 0;
+    std::uint8_t DirectDeposit = 0;
+    String<12> CheckingAccount;
+    Decimal REGHOURS, OVTHOURS, PREMIUMHOURS;
+    Decimal GROSSPAY, NONTAXPAY, FEDWAGES;
+    Decimal FEDERAL, SSWITHHELD, MCWITHHELD, T2WITHHELD, State, Local;
+    Decimal NETPAY;
+};
+
+PayrollRegisterPaycheck payrollRegisterPaycheckOf(const data::PRTRANS::Record& row);
+
 struct PayrollCheckRunEmployee {
     std::string fullName;
     PayrollLineEmployee names;
@@ -36,7 +54,7 @@ struct PayrollCheckRunRows {
     // The paycheck rows the run paid on its journal (paidJournal, 0 for none), in the order it
     // paid them: every row of the journal, since the run's journal is new.
     std::int64_t paidJournal = 0;
-    std::vector<data::PRTRANS::Record> paidChecks;
+    std::vector<PayrollRegisterPaycheck> paidChecks;
 };
 
 } // namespace corlane::cormisc

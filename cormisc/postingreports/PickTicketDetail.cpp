@@ -9,12 +9,14 @@
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
+#include "framework/report/ReportControl.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,18 +168,36 @@ private:
         }
     }
 
+    // The controls of the line band, found by name once, when the first line prints.
+    struct LineControls {
+        report::ReportControl& itemId;
+        report::ReportControl& description;
+        report::ReportControl& serial;
+        report::ReportControl& quantity;
+        report::ReportControl& unit;
+        report::ReportControl& amount;
+        report::ReportControl& destination;
+        report::ReportControl& source;
+    };
+
     void printLine(const std::string& itemId, const InventoryItemShown& item, const Decimal& quantity,
                    const Decimal& amount, const std::string& serial, const std::string& destination,
                    const std::string& source)
     {
-        page_.control("INTD:ItemID").setText(itemId);
-        page_.control("INM:DESCRIPTION").setText(String<30>(item.description).str());
-        page_.control("SERIALNUMBER").setText(serial);
-        page_.control("INTD:EXTQUANTITY").setValue(quantity);
-        page_.control("INM:UNIT").setText(item.unit);
-        page_.control("INTD:NETSALESPRICE").setValue(amount);
-        page_.control("ITEMDESTINATION").setText(destination);
-        page_.control("ITEMSOURCE").setText(source);
+        if (!lineControls_)
+            lineControls_.emplace(LineControls{page_.control("INTD:ItemID"), page_.control("INM:DESCRIPTION"),
+                                               page_.control("SERIALNUMBER"), page_.control("INTD:EXTQUANTITY"),
+                                               page_.control("INM:UNIT"), page_.control("INTD:NETSALESPRICE"),
+                                               page_.control("ITEMDESTINATION"), page_.control("ITEMSOURCE")});
+        LineControls& controls = *lineControls_;
+        controls.itemId.setText(itemId);
+        controls.description.setText(String<30>(item.description).str());
+        controls.serial.setText(serial);
+        controls.quantity.setValue(quantity);
+        controls.unit.setText(item.unit);
+        controls.amount.setValue(amount);
+        controls.destination.setText(destination);
+        controls.source.setText(source);
         page_.print("TICKETDETNUM");
     }
 
@@ -236,6 +256,7 @@ private:
     std::vector<PickTicketItemUse> uses_;
     std::map<std::string, std::size_t> usesByItem_;
     InventoryItemsShown items_;
+    std::optional<LineControls> lineControls_;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace corlane::cormisc {
@@ -276,7 +277,11 @@ private:
     ReportFieldBoard board_;
     ReceiptInvoicesRead invoicesRead_;
     ReceiptCustomersRead customersRead_;
-    ReceiptLinkWalk linkWalk_{data::ARINVREC::KeyReceiptNumber, &data::ARINVREC::Record::ReceiptNumber};
+    // Of each application only what the receipt's lines take is read.
+    static constexpr std::array<int, 4> LinkFields = {data::ARINVREC::F::InvoiceID, data::ARINVREC::F::AmountReceived,
+                                                      data::ARINVREC::F::Discount,
+                                                      data::ARINVREC::F::RetentionReceived};
+    ReceiptLinkWalk linkWalk_{data::ARINVREC::KeyReceiptNumber, &data::ARINVREC::Record::ReceiptNumber, LinkFields};
     // The receipts in journal order: those of one customer mostly follow one another.
     FollowingRowRead<data::ARRCPT, std::int32_t> receiptReads_{data::ARRCPT::KeyReceiptNumber,
                                                                &data::ARRCPT::Record::ReceiptNumber};
@@ -303,7 +308,10 @@ std::vector<ReceiptsJournalEntry> selectReceiptsJournal(data::Session& session)
     std::unordered_map<std::int32_t, std::string> customerNames;
     receipts.clear();
     receipts.rec().Posted = ReceiptPostedByRun;
-    if (receipts.set(data::ARRCPT::KeyPosted) != 0)
+    // Of each receipt only what orders the journal is read: the receipt is read whole when printed.
+    static constexpr std::array<int, 3> Fields = {data::ARRCPT::F::ReceiptNumber, data::ARRCPT::F::CUSTOMERID,
+                                                  data::ARRCPT::F::PayerName};
+    if (receipts.set(data::ARRCPT::KeyPosted) != 0 || receipts.narrowWalk(Fields) != 0)
         return entries;
     const data::ARRCPT::Record& receipt = receipts.rec();
     while (receipts.tryNext() == 0 && receipt.Posted == ReceiptPostedByRun) {

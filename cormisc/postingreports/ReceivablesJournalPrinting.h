@@ -18,6 +18,7 @@
 #include "framework/report/Report.h"
 #include "runtime/Decimal.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,9 +74,16 @@ private:
     // The invoices in journal order: those of a section mostly follow one another.
     FollowingRowRead<data::ARINV, std::uint32_t> invoiceReads_{data::ARINV::KeyInvoiceID,
                                                                &data::ARINV::Record::InvoiceID};
-    // The trade invoices' lines: the invoices of a section mostly follow one another.
+    // The trade invoices' lines: the invoices of a section mostly follow one another. Of each
+    // line only what its bands print is read.
+    static constexpr std::array<int, 13> TradeLineFields = {
+        data::ARDETAIL::F::Amount,     data::ARDETAIL::F::TAXABLE,       data::ARDETAIL::F::Description,
+        data::ARDETAIL::F::SerialID,   data::ARDETAIL::F::TextFlag,      data::ARDETAIL::F::Text,
+        data::ARDETAIL::F::ServiceDate, data::ARDETAIL::F::TicketNo,     data::ARDETAIL::F::JobLocation,
+        data::ARDETAIL::F::ItemID,     data::ARDETAIL::F::Quantity,      data::ARDETAIL::F::UnitPrice,
+        data::ARDETAIL::F::IncomeAccount};
     FollowingGroupWalk<data::ARDETAIL, std::uint32_t> lineWalk_{data::ARDETAIL::KeyInvoiceID,
-                                                                &data::ARDETAIL::Record::InvoiceID};
+                                                                &data::ARDETAIL::Record::InvoiceID, TradeLineFields};
     bool tradePrinted_ = false;
     int lineCounter_ = 1;
     Decimal subtotal_{0};

@@ -1,13 +1,16 @@
 #include "cormisc/postingreports/ReceivablesJournalSelection.h"
 
-#include "cormisc/posting/engine/FollowingRowRead.h"
-
 #include "cordata/Session.h"
+#include "cordata/Table.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -17,36 +20,37 @@ constexpr std::uint8_t ARInvoicePostedNotReported = 2;
 constexpr std::uint8_t ARInvoiceReported = 1;
 
 struct PostedARInvoice {
+    std::int64_t row = 0;
     std::uint32_t invoiceId = 0;
     std::uint32_t customerId = 0;
     std::uint8_t type = 0;
 };
 
 // The invoices at ARI:Posted 2, read through the posted key before any is marked, so that
-// marking one neither ends nor disturbs the reading of the others.
+// marking one neither ends nor disturbs the reading of the others. Of each only what the
+// selection tells is read: the invoice is read whole when it is printed.
 std::vector<PostedARInvoice> postedARInvoices(data::Table<data::ARINV>& invoices)
 {
     std::vector<PostedARInvoice> posted;
     invoices.clear();
     invoices.rec().Posted = ARInvoicePostedNotReported;
-    if (invoices.set(data::ARINV::KeyPosted) != 0)
+    using F = data::ARINV::F;
+    static constexpr std::array<int, 3> Fields = {F::InvoiceID, F::CustomerID, F::Type};
+    if (invoices.set(data::ARINV::KeyPosted) != 0 || invoices.narrowWalk(Fields) != 0)
         return posted;
     while (invoices.tryNext() == 0 && invoices.rec().Posted == ARInvoicePostedNotReported)
-        posted.push_back({invoices.rec().InvoiceID, invoices.rec().CustomerID, invoices.rec().Type});
+        posted.push_back({invoices.rowId(), invoices.rec().InvoiceID, invoices.rec().CustomerID, invoices.rec().Type});
     return posted;
 }
 
-// The invoices are marked in the order the posted key gave them, mostly ids one after the other.
-using ARInvoiceReads = FollowingRowRead<data::ARINV, std::uint32_t>;
-
-int markARInvoiceReported(data::Table<data::ARINV>& invoices, ARInvoiceReads& reads, std::uint32_t invoiceId)
+// Only the invoice's ARI:Posted is written: the row the walk found, not read again.
+int markARInvoiceReported(data::Table<data::ARINV>& invoices, const PostedARInvoice& invoice)
 {
-    int code = reads.read(invoices, invoiceId);
-    if (code == 0) {
-        invoices.rec().Posted = ARInvoiceReported;
-        code = invoices.tryUpdate();
-    }
-    return code;
+    static constexpr std::array<int, 1> Fields = {data::ARINV::F::Posted};
+    invoices.clear();
+    invoices.rec().Posted = ARInvoiceReported;
+    invoices.manager().adoptRow(invoice.row, true);
+    return invoices.tryUpdateFields(Fields);
 }
 
 } // namespace
@@ -63,9 +67,9 @@ ReceivablesJournalSelection selectReceivablesJournal(data::Session& session)
     bool customerFound = false;
     std::uint32_t foundCustomerId = 0;
     std::string name;
-    ARInvoiceReads reads(data::ARINV::KeyInvoiceID, &data::ARINV::Record::InvoiceID);
+    std::unordered_set<std::uint32_t> listedIds;
     for (const PostedARInvoice& invoice : postedARInvoices(invoices)) {
-        if (markARInvoiceReported(invoices, reads, invoice.invoiceId) != 0)
+        if (markARInvoiceReported(invoices, invoice) != 0)
             selection.failures.push_back(clip(session.errorText()) + " - ARInv Write Error01");
         if (!customerFound || invoice.customerId != foundCustomerId) {
             name.clear();
@@ -78,11 +82,7 @@ ReceivablesJournalSelection selectReceivablesJournal(data::Session& session)
             else
                 selection.failures.push_back(clip(session.errorText()) + " - ARCust Error02");
         }
-        const bool listed = std::any_of(selection.entries.begin(), selection.entries.end(),
-                                        [&](const ReceivablesJournalEntry& entry) {
-                                            return entry.invoiceId == invoice.invoiceId;
-                                        });
-        if (listed)
+        if (!listedIds.insert(invoice.invoiceId).second)
             continue;
         ReceivablesJournalEntry entry;
         entry.invoiceId = invoice.invoiceId;

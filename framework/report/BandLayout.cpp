@@ -18,7 +18,7 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
 // its place, so the item is not cleared to zeros first, as an item made empty and then filled
 // would be (a whole item of every kind of content).
 void addTextRun(const ReportControl& control, std::string text, const Rect& rect, PlacedBand& placed) {
-    placed.items.emplace_back(control.sharedName(), TextRun{std::move(text), rect, control.font(), control.color(),
+    placed.items.emplace_back(control.sharedName().borrowed(), TextRun{std::move(text), rect, control.font(), control.color(),
                                                             control.fill(), control.alignment()});
 }
 
@@ -46,7 +46,7 @@ void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& plac
         if (i > 0 && top + step > rect.bottom()) {
             break;
         }
-        placed.items.push_back({control.sharedName(), textRun(control, lines[i], Rect{rect.x, top, rect.width, step})});
+        placed.items.push_back({control.sharedName().borrowed(), textRun(control, lines[i], Rect{rect.x, top, rect.width, step})});
         top += step;
     }
 }
@@ -55,18 +55,18 @@ void layOutCheck(const ReportControl& control, const Rect& rect, PlacedBand& pla
     const QFont& font = measure.font(control.font());
     const int side = std::min(rect.height, static_cast<int>(std::lround(QFontMetricsF(font).ascent())));
     const Rect square{rect.x, rect.y, side, side};
-    placed.items.push_back({control.sharedName(), BoxShape{square, control.color(), NoColor, control.lineWidth()}});
+    placed.items.push_back({control.sharedName().borrowed(), BoxShape{square, control.color(), NoColor, control.lineWidth()}});
     if (control.checked()) {
         const Point left{square.x + side / 5, square.y + side / 2};
         const Point bottom{square.x + side * 2 / 5, square.bottom() - side / 5};
         const Point right{square.right() - side / 5, square.y + side / 5};
-        placed.items.push_back({control.sharedName(), LineShape{left, bottom, control.color(), control.lineWidth() * 2}});
-        placed.items.push_back({control.sharedName(), LineShape{bottom, right, control.color(), control.lineWidth() * 2}});
+        placed.items.push_back({control.sharedName().borrowed(), LineShape{left, bottom, control.color(), control.lineWidth() * 2}});
+        placed.items.push_back({control.sharedName().borrowed(), LineShape{bottom, right, control.color(), control.lineWidth() * 2}});
     }
     const int gap = side / 2;
     const Rect captionRect{square.right() + gap, rect.y, std::max(0, rect.width - side - gap), rect.height};
     if (!control.caption().empty()) {
-        placed.items.push_back({control.sharedName(), textRun(control,
+        placed.items.push_back({control.sharedName().borrowed(), textRun(control,
                                                         measure.fitToWidth(control.caption(), control.font(), captionRect.width),
                                                         captionRect)});
     }
@@ -106,22 +106,22 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
         layOutText(control, rect, placed, measure);
         return;
     case ControlKind::Box:
-        placed.items.push_back({control.sharedName(), BoxShape{rect, control.color(), control.fill(), control.lineWidth()}});
+        placed.items.push_back({control.sharedName().borrowed(), BoxShape{rect, control.color(), control.fill(), control.lineWidth()}});
         return;
     case ControlKind::Line:
-        placed.items.push_back({control.sharedName(), LineShape{{rect.x, rect.y}, {rect.right(), rect.bottom()},
+        placed.items.push_back({control.sharedName().borrowed(), LineShape{{rect.x, rect.y}, {rect.right(), rect.bottom()},
                                                           control.color(), control.lineWidth()}});
         return;
     case ControlKind::Image:
         if (!control.image().isNull()) {
-            placed.items.push_back({control.sharedName(), ImageShape{imageRect(control, rect), control.image()}});
+            placed.items.push_back({control.sharedName().borrowed(), ImageShape{imageRect(control, rect), control.image()}});
         }
         return;
     case ControlKind::Check:
         layOutCheck(control, rect, placed, measure);
         return;
     case ControlKind::Graph:
-        placed.items.push_back({control.sharedName(), GraphShape{rect, control.chart()}});
+        placed.items.push_back({control.sharedName().borrowed(), GraphShape{rect, control.chart()}});
         return;
     }
 }
@@ -129,15 +129,25 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
 } // namespace
 
 PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber, TextMeasure& measure) {
-    PlacedBand placed{band.name(), band.kind(), Rect{origin.x, origin.y, width, band.rect().height}, {}};
+    PlacedBand placed;
+    layOutBand(band, origin, width, pageNumber, measure, placed);
+    return placed;
+}
+
+void layOutBand(const ReportBand& band, Point origin, int width, int pageNumber, TextMeasure& measure,
+                PlacedBand& placed) {
+    placed.name = band.name();
+    placed.kind = band.kind();
+    placed.rect = Rect{origin.x, origin.y, width, band.rect().height};
+    placed.items.clear();
     // One item a control, but for texts of several lines and check boxes.
     placed.items.reserve(band.controls().size());
+    placed.names = band.controlNames();
     for (const auto& control : band.controls()) {
         if (band.shows(control)) {
             layOutControl(control, control.rect().movedBy(origin.x, origin.y), pageNumber, placed, measure);
         }
     }
-    return placed;
 }
 
 } // namespace corlane::report

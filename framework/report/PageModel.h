@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,6 +64,8 @@ struct PlacedBand {
     BandKind kind = BandKind::Detail;
     Rect rect; // on the page
     std::vector<PlacedItem> items;
+    // The names its items borrow (ControlName::borrowed()), kept as long as the band.
+    std::shared_ptr<const void> names;
 
     // The texts of the band's text runs, in layout order.
     std::vector<std::string> texts() const;

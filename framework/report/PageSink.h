@@ -5,6 +5,8 @@
 
 #include "framework/report/PageModel.h"
 
+#include <vector>
+
 namespace corlane::report {
 
 class PageSink {
@@ -12,6 +14,9 @@ public:
     virtual ~PageSink() = default;
     // The page is complete and the sink's.
     virtual void addPage(Page&& page) = 0;
+    // Pages the sink is done with, handed back so that the report lays its next bands out in
+    // their room; a sink that keeps none hands back none.
+    virtual std::vector<Page> takeSpentPages() { return {}; }
 };
 
 } // namespace corlane::report

@@ -1,6 +1,7 @@
 #include "framework/report/PdfPageStream.h"
 
 #include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -33,8 +34,22 @@ void PdfPageStream::addPage(Page&& page) {
     pageTaken_.wait(lock, [this] { return waiting_.size() < MostPagesWaiting; });
     waiting_.push_back(std::move(page));
     ++pages_;
+    std::vector<Page> letGo;
+    if (painted_.size() > MostPagesSpent) {
+        const auto kept = painted_.end() - static_cast<std::ptrdiff_t>(MostPagesSpent);
+        letGo.assign(std::make_move_iterator(painted_.begin()), std::make_move_iterator(kept));
+        painted_.erase(painted_.begin(), kept);
+    }
     lock.unlock();
     pageCame_.notify_one();
+    // `letGo` goes here, out of the lock.
+}
+
+std::vector<Page> PdfPageStream::takeSpentPages() {
+    const std::lock_guard lock(mutex_);
+    std::vector<Page> spent = std::move(painted_);
+    painted_.clear();
+    return spent;
 }
 
 std::size_t PdfPageStream::pagesWaiting() const {
@@ -61,6 +76,7 @@ void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
     }
     pageCame_.notify_one();
     painter_.wait();
+    (void)takeSpentPages();
 }
 
 // On the painter thread: the writer and every Qt object of the document live and die here.
@@ -80,6 +96,8 @@ void PdfPageStream::paintPages(PdfDocumentInfo info) {
         if (failure.empty()) {
             failure = failureOf([&] { writer->addPage(page); });
         }
+        lock.lock();
+        painted_.push_back(std::move(page));
     }
     // Once ending, nothing else touches the stream until the painting is waited for.
     if (!file_) {

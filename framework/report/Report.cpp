@@ -108,7 +108,9 @@ void Report::printInBody(const ReportBand& band) {
 }
 
 void Report::openPage() {
-    Page page;
+    Page page = std::move(sparePage_);
+    sparePage_ = Page{};
+    page.bands.clear();
     page.number = ++pagesBegun_;
     page.format = layout_.format;
     model_.pages.push_back(std::move(page));
@@ -126,6 +128,20 @@ void Report::closePage() {
     if (sink_ != nullptr) {
         sink_->addPage(std::move(model_.pages.back()));
         model_.pages.pop_back();
+        keepRoomOf(sink_->takeSpentPages());
+    }
+}
+
+void Report::keepRoomOf(std::vector<Page> spent) {
+    for (Page& page : spent) {
+        for (PlacedBand& band : page.bands) {
+            if (spareBands_.size() >= MostSpareBands) {
+                break;
+            }
+            spareBands_.push_back(std::move(band));
+        }
+        page.bands.clear();
+        sparePage_ = std::move(page);
     }
 }
 
@@ -137,7 +153,15 @@ void Report::placeEveryPageBand(BandKind kind) {
 }
 
 void Report::place(const ReportBand& band, Point origin, int width) {
-    model_.pages.back().bands.push_back(layOutBand(band, origin, width, model_.pages.back().number, measure_));
+    Page& page = model_.pages.back();
+    if (spareBands_.empty()) {
+        page.bands.push_back(layOutBand(band, origin, width, page.number, measure_));
+        return;
+    }
+    PlacedBand placed = std::move(spareBands_.back());
+    spareBands_.pop_back();
+    layOutBand(band, origin, width, page.number, measure_, placed);
+    page.bands.push_back(std::move(placed));
 }
 
 } // namespace corlane::report

@@ -19,7 +19,9 @@
 #include "framework/report/ReportLayout.h"
 #include "framework/report/TextFit.h"
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace corlane::report {
 
@@ -65,12 +67,19 @@ private:
     void placeEveryPageBand(BandKind kind);
     void place(const ReportBand& band, Point origin, int width);
     void printInBody(const ReportBand& band);
+    void keepRoomOf(std::vector<Page> spent);
+
+    // The bands of pages the sink is done with, whose room the next bands are laid out in, and
+    // a page whose list of bands the next page takes; at most `MostSpareBands` are kept.
+    static constexpr std::size_t MostSpareBands = 256;
 
     ReportLayout layout_;
     PageModel model_;
     PageSink* sink_ = nullptr;
     int pagesBegun_ = 0;
     TextMeasure measure_;
+    std::vector<PlacedBand> spareBands_;
+    Page sparePage_;
     bool pageOpen_ = false;
     // The flow of the body: the row being filled, and how far across it is.
     int rowTop_ = 0;

@@ -42,4 +42,27 @@ bool ReportBand::shows(const ReportControl& control) const {
     return control.visible() && (control.group().empty() || groupVisible(control.group()));
 }
 
+const std::shared_ptr<const std::vector<ControlName>>& ReportBand::controlNames() const {
+    const auto held = [this] {
+        if (!controlNames_ || controlNames_->size() != controls_.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            if (!(*controlNames_)[i].sameAs(controls_[i].sharedName())) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!held()) {
+        std::vector<ControlName> names;
+        names.reserve(controls_.size());
+        for (const auto& control : controls_) {
+            names.push_back(control.sharedName());
+        }
+        controlNames_ = std::make_shared<const std::vector<ControlName>>(std::move(names));
+    }
+    return controlNames_;
+}
+
 } // namespace corlane::report

@@ -7,6 +7,7 @@
 #include "framework/report/ReportControl.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void setGroupVisible(std::string_view group, bool visible);
     // A control prints when it is visible and its group is.
     bool shows(const ReportControl& control) const;
+    // The shared names of the controls, in their order, for a placed band to keep while its
+    // items borrow them; made again when the controls have changed since.
+    const std::shared_ptr<const std::vector<ControlName>>& controlNames() const;
 
 private:
     BandKind kind_;
@@ -46,6 +50,7 @@ private:
     bool visible_ = true;
     std::vector<ReportControl> controls_;
     std::map<std::string, bool, std::less<>> groupVisible_;
+    mutable std::shared_ptr<const std::vector<ControlName>> controlNames_;
 };
 
 } // namespace corlane::report

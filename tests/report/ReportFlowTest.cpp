@@ -2,11 +2,14 @@
 // page breaks and the empty report.
 #include "SampleReport.h"
 
+#include "framework/report/PageSink.h"
 #include "framework/report/ReportBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +32,50 @@ std::string textOf(const PlacedBand& band, const std::string& control) {
         return "<no item>";
     }
     return std::get<TextRun>(item->content).text;
+}
+
+// A sink that hands every page back as soon as it has it, as a PDF made page by page hands back
+// the pages it painted; it keeps what each page showed.
+class HandingBackSink : public PageSink {
+public:
+    void addPage(Page&& page) override {
+        shown.push_back(page);
+        spent.push_back(std::move(page));
+    }
+    std::vector<Page> takeSpentPages() override { return std::exchange(spent, {}); }
+
+    std::vector<Page> shown;
+    std::vector<Page> spent;
+};
+
+TEST(ReportFlowTest, BandsLaidOutInTheRoomOfPagesHandedBackAreThoseOfAReportThatKeepsItsPages) {
+    const PageModel kept = sample::printLedger(80);
+    HandingBackSink sink;
+    {
+        int row = 0;
+        Report report = sample::ledgerReport(row);
+        report.sendPagesTo(&sink);
+        for (row = 1; row <= 80; ++row) {
+            report.print("DETAIL");
+        }
+        report.endReport();
+    }
+
+    ASSERT_EQ(sink.shown.size(), kept.pages.size());
+    for (std::size_t i = 0; i < kept.pages.size(); ++i) {
+        const Page& page = sink.shown[i];
+        EXPECT_EQ(page.number, kept.pages[i].number);
+        EXPECT_EQ(page.bandNames(), kept.pages[i].bandNames());
+        EXPECT_EQ(page.texts(), kept.pages[i].texts());
+        ASSERT_EQ(page.bands.size(), kept.pages[i].bands.size());
+        for (std::size_t b = 0; b < page.bands.size(); ++b) {
+            EXPECT_EQ(page.bands[b].rect, kept.pages[i].bands[b].rect) << "page " << i + 1 << " band " << b;
+            EXPECT_EQ(page.bands[b].items.size(), kept.pages[i].bands[b].items.size()) << "page " << i + 1 << " band " << b;
+        }
+    }
+    // The names of the items read after the report is gone.
+    const PlacedBand& last = *sink.shown.back().bandsNamed("DETAIL").back();
+    EXPECT_EQ(textOf(last, "NAME"), sample::rowName(80));
 }
 
 TEST(ReportFlowTest, ThreePageReportHasHeaderRowsAndFooterOnEachPage) {

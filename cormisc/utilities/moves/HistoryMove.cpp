@@ -2,6 +2,7 @@
 
 #include "cordata/Dictionary.h"
 #include "cordata/Session.h"
+#include "cordata/Table.h"
 #include "cordata/tables/PENDFILE.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -11,11 +12,17 @@
 #include "cormisc/posting/runfiles/RunFiles.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/moves/MoveLogRecord.h"
+#include "runtime/FixedText.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -174,6 +181,92 @@ bool HistoryMove::moveLines(UtilityTransaction& transaction, const std::vector<s
         }
         MovedTrans moved;
         moved.TQRecordID = id;
+        moved.TQJobFrom = fromJob;
+        moved.TQCodeFrom = fromCode;
+        data_.MovedTransQ.push_back(moved);
+        progress_.step();
+    }
+    return true;
+}
+
+namespace {
+
+// The fields a line put on another job and cost code may change, the account first.
+constexpr std::array<int, 7> JobCodeFields = {data::GLTRANS::F::AccountNumber, data::GLTRANS::F::JobID,
+                                              data::GLTRANS::F::CostCode,      data::GLTRANS::F::CostType,
+                                              data::GLTRANS::F::GroupCode,     data::GLTRANS::F::CodeTypeGroup,
+                                              data::GLTRANS::F::SubsidiaryCode};
+
+// A line chosen to move: where it is stored, its record id and which of JobCodeFields it
+// changes (bit i for field i).
+struct LineOnto {
+    std::int64_t row = 0;
+    std::int32_t id = 0;
+    std::uint8_t changes = 0;
+};
+
+// Field `field` of JobCodeFields in `line`.
+template <class Record>
+std::conditional_t<std::is_const_v<Record>, const FixedText&, FixedText&> jobCodeField(Record& line, std::size_t field)
+{
+    switch (field) {
+    case 0: return line.AccountNumber;
+    case 1: return line.JobID;
+    case 2: return line.CostCode;
+    case 3: return line.CostType;
+    case 4: return line.GroupCode;
+    case 5: return line.CodeTypeGroup;
+    default: return line.SubsidiaryCode;
+    }
+}
+
+} // namespace
+
+bool HistoryMove::moveLinesOnto(UtilityTransaction& transaction, int key,
+                                const std::function<void(data::GLTRANS::Record&)>& prime,
+                                const data::GLTRANS::Record& target,
+                                const std::function<bool(const data::GLTRANS::Record&)>& takesAccount,
+                                std::string_view fromJob, std::string_view fromCode)
+{
+    data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+    std::vector<LineOnto> chosen;
+    lines.clear();
+    prime(lines.rec());
+    static constexpr std::array<int, 9> Read = {
+        data::GLTRANS::F::RecordID,  data::GLTRANS::F::JournalID,     data::GLTRANS::F::AccountNumber,
+        data::GLTRANS::F::JobID,     data::GLTRANS::F::CostCode,      data::GLTRANS::F::CostType,
+        data::GLTRANS::F::GroupCode, data::GLTRANS::F::CodeTypeGroup, data::GLTRANS::F::SubsidiaryCode};
+    if (lines.setPrefix(key, 1) == 0 && lines.narrowWalk(Read) == 0 && lines.readWholePages() == 0)
+        while (lines.tryNext() == 0) {
+            const data::GLTRANS::Record& line = lines.rec();
+            LineOnto entry{lines.rowId(), line.RecordID, 0};
+            const bool account = takesAccount(line);
+            for (std::size_t field = account ? 0 : 1; field < JobCodeFields.size(); ++field)
+                if (jobCodeField(line, field) != jobCodeField(target, field))
+                    entry.changes = static_cast<std::uint8_t>(entry.changes | (1u << field));
+            chosen.push_back(entry);
+        }
+    // Every field the lines take holds the target's value; each line writes the ones it changes.
+    lines.clear();
+    for (std::size_t field = 0; field < JobCodeFields.size(); ++field)
+        jobCodeField(lines.rec(), field) = jobCodeField(target, field);
+    std::vector<int> fields;
+    fields.reserve(JobCodeFields.size());
+    for (const LineOnto& line : chosen) {
+        if (line.changes != 0) {
+            fields.clear();
+            for (std::size_t field = 0; field < JobCodeFields.size(); ++field)
+                if ((line.changes & (1u << field)) != 0)
+                    fields.push_back(JobCodeFields[field]);
+            noteAccountChange((line.changes & 1u) != 0);
+            lines.manager().adoptRow(line.row, true);
+            if (lines.tryUpdateFields(fields) != 0) {
+                transaction.reportFailure(" Saving GLTrans (record " + std::to_string(line.id) + ")");
+                return false;
+            }
+        }
+        MovedTrans moved;
+        moved.TQRecordID = line.id;
         moved.TQJobFrom = fromJob;
         moved.TQCodeFrom = fromCode;
         data_.MovedTransQ.push_back(moved);

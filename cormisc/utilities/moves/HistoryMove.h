@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corlane::data {
@@ -99,6 +100,17 @@ protected:
     bool moveLines(UtilityTransaction& transaction, const std::vector<std::int32_t>& ids,
                    const std::function<void(data::GLTRANS::Record&)>& rewrite, std::string_view fromJob = {},
                    std::string_view fromCode = {});
+    // The journal lines whose first field of `key` equals the buffer's after `prime`, put on the
+    // job and cost code fields of `target` (JobID, CostCode, CostType, GroupCode, CodeTypeGroup,
+    // SubsidiaryCode) and, where `takesAccount` says so for the line, on its AccountNumber. The
+    // lines are chosen by a walk of the fields that decide (`takesAccount` sees JournalID and
+    // AccountNumber only) and only the fields a line changes are written, a line that changes
+    // none left as it is; each is added to MovedTransQ with the given From side, in the walk's
+    // order. False after a failed write (told with the line's record id).
+    bool moveLinesOnto(UtilityTransaction& transaction, int key,
+                       const std::function<void(data::GLTRANS::Record&)>& prime, const data::GLTRANS::Record& target,
+                       const std::function<bool(const data::GLTRANS::Record&)>& takesAccount,
+                       std::string_view fromJob, std::string_view fromCode);
     // The "M" row of a move or a pair that moved `moved` lines (none for 0); false after a failed
     // write (told).
     bool logMove(UtilityTransaction& transaction, std::int64_t moved, const std::string& description);

@@ -291,19 +291,16 @@ bool JobCostMove::movePair(UtilityTransaction& transaction, const CodePair& pair
         }
     }
     const std::string linesKey = codePairFromKey(pair);
-    const std::vector<std::int32_t> ids = lineIds(
-        data::GLTRANS::KeySubsidiaryCode, [&linesKey](data::GLTRANS::Record& line) { line.SubsidiaryCode = linesKey; });
-    const String<12> account = data_.AccountTo;
-    const int length = costCodeLength();
+    data::GLTRANS::Record target;
+    target.AccountNumber = String<12>(data_.AccountTo);
+    putLineOnJobCode(target, pair.CQJobTo.clip(), pair.CQCodeTo.clip(), costCodeLength());
     const std::size_t before = data_.MovedTransQ.size();
-    if (!moveLines(
-            transaction, ids,
-            [&](data::GLTRANS::Record& line) {
+    if (!moveLinesOnto(
+            transaction, data::GLTRANS::KeySubsidiaryCode,
+            [&linesKey](data::GLTRANS::Record& line) { line.SubsidiaryCode = linesKey; }, target,
+            [&](const data::GLTRANS::Record& line) {
                 const bool receipt = line.JournalID.clip() == "C/R";
-                const bool takesAccount = jobLevel ? !receipt && line.AccountNumber.clip() == fromIncome : !receipt;
-                if (takesAccount)
-                    line.AccountNumber = account;
-                putLineOnJobCode(line, pair.CQJobTo.clip(), pair.CQCodeTo.clip(), length);
+                return jobLevel ? !receipt && line.AccountNumber.clip() == fromIncome : !receipt;
             },
             pair.CQJobFrom.clip(), pair.CQMaskFrom.clip()))
         return false;

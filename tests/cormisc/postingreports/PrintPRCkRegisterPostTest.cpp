@@ -233,7 +233,7 @@ TEST_F(PrintPRCkRegisterPostTest, WhatACheckRunHandsOverPrintsAsTheRowsOnFileDo)
         paychecks.clear();
         paychecks.rec().TransID = check;
         ASSERT_EQ(paychecks.tryFetch(data::PRTRANS::KeyTransID), 0);
-        handed.paidChecks.push_back(paychecks.rec());
+        handed.paidChecks.push_back(payrollRegisterPaycheckOf(paychecks.rec()));
     }
     output = RecordingReportOutput();
     ASSERT_TRUE(static_cast<bool>(PrintPRCkRegisterPost(company.session(), &output, PaidJournal, nullptr, &handed)));

@@ -28,12 +28,14 @@ int InventoryLine::post()
     run_.module.POSTINGMESSAGE3 = "Item ID: " + detail.ItemID.str() + "  Qty=" + plainNumberText(detail.ExtQuantity);
     run_.redisplay();
     const std::string lineType = detail.LineType.str();
-    // Issues lower their item's quantity on hand in a held row and take from held layers; any
-    // other line reads and writes item rows and layers itself, so the held ones are written first.
+    // Issues lower their item's quantity on hand in a held row and take from held layers and
+    // stock rows; any other line reads and writes item rows, layers and stock rows itself, so the
+    // held ones are written first.
     const bool issue = lineType != "Location" && lineType != "Add";
     if (!issue) {
         work_.heldLayers.writeAll(run_);
         work_.heldItems.writeAll(run_);
+        work_.heldStock.writeAll(run_);
     }
     if (!readItem())
         return stop_;

@@ -13,7 +13,8 @@
 //                              and the ledger line
 //   InventoryStockRow.cpp      the change of one stock row (INITEM), found or made
 //
-// The item rows that issues change are held by the run (InventoryHeldItems) and written once.
+// The item rows and stock rows that issues change are held by the run (InventoryHeldItems,
+// InventoryHeldStock) and written once.
 
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/sources/inventory/InventoryWork.h"
@@ -100,8 +101,10 @@ private:
     void writeLedgerLine();
 
     // InventoryStockRow.cpp
+    // `held`: the row is held by the run, not written (issues).
     void changeStockRow(std::string_view location, std::string_view bin, const StockRowChange& change,
-                        const StockRowTexts& texts);
+                        const StockRowTexts& texts, bool held = false);
+    int removeStockRow(bool heldRow);
     bool binExists(std::string_view location, std::string_view bin, std::string_view tag);
 
     PostingRun& run_;

@@ -112,7 +112,8 @@ void InventoryLine::takeFromSourceRow()
     change.freshPickQuantity = pickTicket() ? -quantity : Decimal(0);
     changeStockRow(detail.FromLocationID.str(), detail.FromBinID.str(), change,
                    {", INVdetail19 Item: ", ", INVdetail18 - Item:", " - INVdetail37",
-                    "Error AutoIncrementing INItem, INVdetail17.1", "Error Inserting INItem record, INVdetail17.2"});
+                    "Error AutoIncrementing INItem, INVdetail17.1", "Error Inserting INItem record, INVdetail17.2"},
+                   true);
 }
 
 } // namespace corlane::cormisc

@@ -97,6 +97,7 @@ void InventoryPostingCourse::resetSource()
     work_.assemblyQue.clear();
     work_.heldItems.clear();
     work_.heldLayers.clear();
+    work_.heldStock.clear();
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
 }
@@ -117,6 +118,7 @@ void InventoryPostingCourse::clearWorkFields()
     ticketsToPost_.clear();
     linesToPost_.clear();
     ticketBeingPosted_ = 0;
+    linesWalked_ = false;
     stop_ = 0;
 }
 
@@ -282,7 +284,7 @@ bool InventoryPostingCourse::postNextPickStep()
         if (!linesToPost_.empty()) {
             const std::int32_t detailId = linesToPost_.front();
             linesToPost_.pop_front();
-            if (fetchLine(detailId))
+            if (readLineToPost(detailId))
                 postLine();
             if (linesToPost_.empty())
                 raiseProgress(false);
@@ -291,6 +293,7 @@ bool InventoryPostingCourse::postNextPickStep()
         if (!ticketsToPost_.empty()) {
             const std::int32_t ticketId = ticketsToPost_.front();
             ticketsToPost_.pop_front();
+            linesWalked_ = false;
             startPickTicket(ticketId);
             return true;
         }
@@ -331,12 +334,37 @@ bool InventoryPostingCourse::fetchLine(std::int32_t detailId)
     return true;
 }
 
+// The next line of the ticket being posted, read as fetchLine() reads it. The ticket's lines post
+// in the order of the ticket key, and posting one writes only its own row (which leaves a walk
+// where it was), so one walk of the ticket's lines serves them: the first is the row it reads
+// first, each other the row it reads next. A line it does not find there is fetched, and the
+// walk starts again with the line after it.
+bool InventoryPostingCourse::readLineToPost(std::int32_t detailId)
+{
+    data::Table<data::INTKDET>& details = postingRun().session.access<data::INTKDET>();
+    if (linesWalked_ && details.tryNext() == 0 && details.rec().TicketID == ticketBeingPosted_ &&
+        details.rec().DetailID == detailId)
+        return true;
+    linesWalked_ = false;
+    const std::int32_t ticketId = postingRun().session.rec<data::INTICKET>().TicketID;
+    details.clear();
+    details.rec().TicketID = ticketId;
+    if (details.setPrefix(data::INTKDET::KeyTicketID, 1) == 0 && details.tryNext() == 0 &&
+        details.rec().DetailID == detailId) {
+        linesWalked_ = true;
+        ticketBeingPosted_ = ticketId;
+        return true;
+    }
+    return fetchLine(detailId);
+}
+
 // However the lines ended, the layers and item rows they changed are written before anything
 // that follows.
 void InventoryPostingCourse::finishLines()
 {
     work_.heldLayers.writeAll(postingRun());
     work_.heldItems.writeAll(postingRun());
+    work_.heldStock.writeAll(postingRun());
 }
 
 void InventoryPostingCourse::postLine() { stop_ |= INVdetail(postingRun(), work_); }

@@ -58,6 +58,7 @@ private:
     bool postNextPickStep();
     bool fetchTicket(std::int32_t ticketId);
     bool fetchLine(std::int32_t detailId);
+    bool readLineToPost(std::int32_t detailId);
     void postLine();
     void raiseProgress(bool capped);
 
@@ -88,7 +89,8 @@ private:
     std::size_t batchIndex_ = 0;
     std::deque<std::int32_t> ticketsToPost_;   // of the batch being posted (or batch -2)
     std::deque<std::int32_t> linesToPost_;     // of the ticket being posted
-    std::int32_t ticketBeingPosted_ = 0;
+    std::int32_t ticketBeingPosted_ = 0;     // the ticket whose lines the walk reads
+    bool linesWalked_ = false;                // the walk of its lines stands on the last line posted
 };
 
 } // namespace corlane::cormisc

@@ -1,6 +1,7 @@
 // One stock row (INITEM) of the line's item changed: found, it takes the change and is written,
 // or deleted once nothing is on hand or pending there; missing, it is made where INBIN knows the
-// place. The row stays in the buffer for the steps that follow.
+// place. An issue's row is held by the run (InventoryHeldStock) instead of written, and read from
+// there while it is held. The row stays in the buffer for the steps that follow.
 
 #include "cormisc/posting/sources/inventory/InventoryLine.h"
 
@@ -15,7 +16,7 @@
 namespace corlane::cormisc {
 
 void InventoryLine::changeStockRow(std::string_view location, std::string_view bin, const StockRowChange& change,
-                                   const StockRowTexts& texts)
+                                   const StockRowTexts& texts, bool held)
 {
     data::Session& session = run_.session;
     const data::INTKDET::Record& detail = session.rec<data::INTKDET>();
@@ -25,14 +26,19 @@ void InventoryLine::changeStockRow(std::string_view location, std::string_view b
     row.ItemID = detail.ItemID;
     row.LocationID = std::string(location);
     row.BinID = std::string(bin);
-    if (rows.tryFetch(data::INITEM::KeyItemLocBin) == 0) {
+    const data::INITEM::Record* heldRow = held ? work_.heldStock.find(row) : nullptr;
+    if (heldRow != nullptr)
+        row = *heldRow;
+    if (heldRow != nullptr || rows.tryFetch(data::INITEM::KeyItemLocBin) == 0) {
         row.OnHand = Decimal(row.OnHand) + change.onHand;
         row.PickQuantity = Decimal(row.PickQuantity) + change.pickQuantity;
         row.UnreconciledQuantity = Decimal(row.UnreconciledQuantity) + change.unreconciled;
         if (!Decimal(row.OnHand).isZero() || !Decimal(row.UnreconciledQuantity).isZero()) {
-            if (const int code = rows.tryUpdate())
+            if (held)
+                work_.heldStock.hold(row);
+            else if (const int code = rows.tryUpdate())
                 logError(run_, "INItem Write Error" + std::to_string(code) + std::string(texts.writeTag) + itemText());
-        } else if (const int code = rows.tryRemove()) {
+        } else if (const int code = removeStockRow(heldRow != nullptr)) {
             logError(run_, "INItem Delete Error" + std::to_string(code) + std::string(texts.deleteTag) + itemText());
         }
         return;
@@ -52,6 +58,22 @@ void InventoryLine::changeStockRow(std::string_view location, std::string_view b
     row.UnreconciledQuantity = change.freshUnreconciled;
     if (rows.tryInsert() != 0)
         logError(run_, texts.insertText);
+}
+
+// The emptied row in the INITEM buffer deleted. A held row is held no longer, and is deleted as
+// stored (read again by its place); the buffer keeps its emptied values.
+int InventoryLine::removeStockRow(bool heldRow)
+{
+    data::Table<data::INITEM>& rows = run_.session.access<data::INITEM>();
+    if (!heldRow)
+        return rows.tryRemove();
+    const data::INITEM::Record emptied = rows.rec();
+    work_.heldStock.drop(emptied);
+    int code = rows.tryFetch(data::INITEM::KeyItemLocBin);
+    if (code == 0)
+        code = rows.tryRemove();
+    rows.rec() = emptied;
+    return code;
 }
 
 bool InventoryLine::binExists(std::string_view location, std::string_view bin, std::string_view tag)

@@ -9,9 +9,13 @@
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cormisc/posting/engine/RunLog.h"
+#include "runtime/Decimal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -151,6 +155,7 @@ void InventoryPostingCourse::prepareAssemblies(std::int32_t ticketId)
     // The assembly's items are read from the table.
     work_.heldLayers.writeAll(run);
     work_.heldItems.writeAll(run);
+    work_.heldStock.writeAll(run);
     const std::vector<data::INASHD::Record> headers = headersOfTicket(run.session, ticketId);
     for (const data::INASHD::Record& header : headers)
         prepareComponents(ticketId, header.AssemblyID, header.ItemID.str());
@@ -241,9 +246,9 @@ void InventoryPostingCourse::prepareDistributions(std::int32_t ticketId)
     }
 }
 
-// A pick ticket posts the quantities as entered: each line takes its own as the one walk over
-// the ticket's lines reaches it (the write keeps the walk's place). Answers the lines' ids, in
-// the order they post.
+// A pick ticket posts the quantities as entered: each line takes its own. The one walk over the
+// ticket's lines gathers them (the quantity is no part of the key it walks) and the lines of each
+// quantity are then written together; each line is read again by its id when it posts. Answers the lines' ids, in the order they post.
 std::vector<std::int32_t> InventoryPostingCourse::postEnteredQuantities(std::int32_t ticketId)
 {
     PostingRun& run = postingRun();
@@ -252,12 +257,30 @@ std::vector<std::int32_t> InventoryPostingCourse::postEnteredQuantities(std::int
     std::vector<std::int32_t> ids;
     details.clear();
     detail.TicketID = ticketId;
+    // The walk reads the fields it needs only: a failed narrowing leaves it reading whole rows.
+    constexpr int ReadFields[] = {data::INTKDET::F::DetailID, data::INTKDET::F::Quantity,
+                                  data::INTKDET::F::ExtQuantity};
     if (details.setPrefix(data::INTKDET::KeyTicketID, 1) != 0)
         return ids;
+    details.narrowWalk(ReadFields);
+    // The rows to write by the quantity they take, in the order their first row was met. A line
+    // that holds its quantity already is not written.
+    std::vector<std::pair<Decimal, std::vector<std::int64_t>>> byQuantity;
     while (details.tryNext() == 0) {
         ids.push_back(detail.DetailID);
-        detail.ExtQuantity = Decimal(detail.Quantity);
-        if (const int code = details.tryUpdate())
+        const Decimal quantity = detail.Quantity;
+        if (Decimal(detail.ExtQuantity) == quantity)
+            continue;
+        auto group = std::find_if(byQuantity.begin(), byQuantity.end(),
+                                  [&](const auto& entry) { return entry.first == quantity; });
+        if (group == byQuantity.end())
+            group = byQuantity.insert(byQuantity.end(), {quantity, {}});
+        group->second.push_back(details.rowId());
+    }
+    constexpr int Fields[] = {data::INTKDET::F::ExtQuantity};
+    for (const auto& [quantity, rows] : byQuantity) {
+        detail.ExtQuantity = quantity;
+        if (const int code = details.tryUpdateFieldsOfRows(Fields, rows))
             logError(run, "INTkDet Write Error" + std::to_string(code) + " - INT:TicketID=" + std::to_string(ticketId) +
                               ", INVposting47",
                      "INVposting47");

@@ -5,6 +5,7 @@
 
 #include "cormisc/posting/inventory/HeldLayers.h"
 #include "cormisc/posting/sources/inventory/InventoryHeldItems.h"
+#include "cormisc/posting/sources/inventory/InventoryHeldStock.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
@@ -37,6 +38,8 @@ struct InventoryWork {
     InventoryHeldItems heldItems;
     // The purchase layers that issue lines costed, written where the item rows are.
     HeldLayers heldLayers;
+    // The stock rows that issue lines took from, written where the item rows are.
+    InventoryHeldStock heldStock;
 
     // The line being posted.
     Decimal lineQuantity;      // still to be costed

@@ -1,6 +1,8 @@
-// The item rows that issue lines change are written once when the lines end: an item issued on
-// several tickets, with other lines between, ends with every issue taken off, and an "Add" or a
-// "Location" line of the item in between reads the quantity that the issues before it left.
+// The item rows and the stock rows that issue lines change are written once when the lines end:
+// an item issued on several tickets, with other lines between, ends with every issue taken off
+// its item row and its stock row, and an "Add" or a "Location" line of the item in between reads
+// the quantities that the issues before it left. A stock row the issues empty is deleted, and the
+// next issue from its place makes a fresh one.
 
 #include "InventoryPostingCompany.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,27 +52,33 @@ TicketLineRow pipeMove(const char* quantity)
     return {.type = "Location", .item = PipeItem, .quantity = quantity, .toLocation = "MAIN", .toBin = "A2"};
 }
 
+// Two tickets of batch 1 with their lines, posted; the run ends with `finished`.
+void postTwoTickets(InventoryPostingCompany& company, const std::vector<TicketLineRow>& firstLines,
+                    const std::vector<TicketLineRow>& secondLines, const char* finished)
+{
+    company.addBatch(1);
+    const std::int32_t first = company.addTicket(1, "PT-1");
+    const std::int32_t second = company.addTicket(1, "PT-2");
+    for (TicketLineRow line : firstLines) {
+        line.ticket = first;
+        company.addTicketLine(line);
+    }
+    for (TicketLineRow line : secondLines) {
+        line.ticket = second;
+        company.addTicketLine(line);
+    }
+    company.setFinishRight(2);
+    company.port().expect(finished, "Finish");
+    company.post();
+}
+
 class InventoryHeldItemRows : public ::testing::TestWithParam<HeldItemCase> {};
 
 TEST_P(InventoryHeldItemRows, EveryIssueIsTakenOffItsItemOnce)
 {
     const HeldItemCase& heldCase = GetParam();
     InventoryPostingCompany company;
-    company.addBatch(1);
-    const std::int32_t first = company.addTicket(1, "PT-1");
-    const std::int32_t second = company.addTicket(1, "PT-2");
-    for (TicketLineRow line : heldCase.first) {
-        line.ticket = first;
-        company.addTicketLine(line);
-    }
-    for (TicketLineRow line : heldCase.second) {
-        line.ticket = second;
-        company.addTicketLine(line);
-    }
-    company.setFinishRight(2);
-    company.port().expect("Inventory posting process is completed.", "Finish");
-
-    company.post();
+    postTwoTickets(company, heldCase.first, heldCase.second, "Inventory posting process is completed.");
 
     EXPECT_EQ(Decimal(company.item(PipeItem).OnHand), dec(heldCase.pipeOnHand));
     EXPECT_EQ(Decimal(company.item(ValveItem).OnHand), dec(heldCase.valveOnHand));
@@ -117,6 +126,82 @@ TEST(InventoryHeldItemsWrite, ARefusedItemWriteIsLoggedWithTheIssuesTag)
     const std::vector<std::string> log = company.runLog();
     EXPECT_TRUE(itemLogHolds(log, "INMaster Write Error")) << ::testing::PrintToString(log);
     EXPECT_TRUE(itemLogHolds(log, ", INVdetail33")) << ::testing::PrintToString(log);
+}
+
+// What a stock row holds when the run has ended; no on-hand figure: the row is not there.
+struct StockRowEnd {
+    const char* location;
+    const char* bin;
+    const char* onHand;
+    const char* unreconciled;
+};
+
+struct HeldStockCase {
+    const char* name;
+    // The lines of two tickets, in posting order.
+    std::vector<TicketLineRow> first;
+    std::vector<TicketLineRow> second;
+    std::vector<StockRowEnd> pipeRows;
+    const char* finished = "Inventory posting process is completed.";
+};
+
+void PrintTo(const HeldStockCase& heldCase, std::ostream* out) { *out << heldCase.name; }
+
+class InventoryHeldStockRows : public ::testing::TestWithParam<HeldStockCase> {};
+
+TEST_P(InventoryHeldStockRows, EveryIssueIsTakenOffItsStockRowOnce)
+{
+    const HeldStockCase& heldCase = GetParam();
+    InventoryPostingCompany company;
+    postTwoTickets(company, heldCase.first, heldCase.second, heldCase.finished);
+
+    for (const StockRowEnd& end : heldCase.pipeRows) {
+        const std::optional<data::INITEM::Record> row = company.stock(PipeItem, end.location, end.bin);
+        ASSERT_TRUE(row.has_value()) << end.location << "/" << end.bin << "\n"
+                                     << ::testing::PrintToString(company.runLog());
+        EXPECT_EQ(Decimal(row->OnHand), dec(end.onHand)) << end.location << "/" << end.bin;
+        EXPECT_EQ(Decimal(row->UnreconciledQuantity), dec(end.unreconciled)) << end.location << "/" << end.bin;
+    }
+    EXPECT_EQ(Decimal(company.stock(ValveItem, "MAIN", "A2")->OnHand), dec("10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InventoryHeldStockRows,
+    ::testing::Values(
+        HeldStockCase{"IssuesOnTwoTicketsWithAnotherItemBetween",
+                      {pipeIssue("1"), valveIssue("1")},
+                      {valveIssue("2"), pipeIssue("2")},
+                      {{"MAIN", "A1", "37", "0"}}},
+        HeldStockCase{"IssuesThatEmptyTheRowThenAnIssueThatMakesAFreshOne",
+                      {pipeIssue("15"), valveIssue("3")},
+                      {pipeIssue("25"), pipeIssue("3")},
+                      {{"MAIN", "A1", "-3", "0"}},
+                      "Inventory posting process is completed with a Warning."},
+        HeldStockCase{"AnAddBetweenIssuesOfItsItem",
+                      {pipeIssue("1"), pipeAdd("5"), valveIssue("3")},
+                      {pipeIssue("1")},
+                      {{"MAIN", "A1", "43", "0"}}},
+        HeldStockCase{"AMoveBetweenIssuesOfItsItem",
+                      {pipeIssue("2"), valveIssue("3"), pipeMove("3")},
+                      {pipeIssue("1")},
+                      {{"MAIN", "A1", "34", "0"}, {"MAIN", "A2", "3", "0"}}}),
+    [](const ::testing::TestParamInfo<HeldStockCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// An emptied row is deleted when the issue empties it, however many issues held it before.
+TEST(InventoryHeldStockRows, ARowTheIssuesEmptyIsDeleted)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    for (const char* quantity : {"10", "20", "10"})
+        company.addTicketLine({.ticket = ticket, .item = PipeItem, .quantity = quantity, .account = "6500"});
+    company.setFinishRight(2);
+    company.port().expect("Inventory posting process is completed.", "Finish");
+
+    company.post();
+
+    EXPECT_FALSE(company.stock(PipeItem, "MAIN", "A1").has_value()) << ::testing::PrintToString(company.runLog());
+    EXPECT_EQ(Decimal(company.item(PipeItem).OnHand), dec("0"));
 }
 
 } // namespace

@@ -94,14 +94,18 @@ bool PRCheckRun::postNextEmployee()
     return false;
 }
 
-// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails.
+// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails. The
+// walk reads the id alone: each employee is fetched whole when its turn comes.
 bool PRCheckRun::readEmployeeIds()
 {
     employeeIdsRead_ = true;
     data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
     employees.clear();
     employees.rec().EmployeeID = 1;
+    static constexpr int IdField[] = {data::PREMP::F::EmployeeID};
     int code = employees.set(data::PREMP::KeyEmployeeID);
+    if (code == 0)
+        code = employees.narrowWalk(IdField);
     while (code == 0 && (code = employees.tryNext()) == 0)
         employeeIds_.push_back(employees.rec().EmployeeID);
     if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound) {
@@ -161,7 +165,8 @@ void PRCheckRun::clearCurrentDeposits()
 }
 
 // The employee's checks in the order of the employee key; those printed and waiting (Paid 2)
-// are posted, the others passed over.
+// are posted, the others passed over. The walk reads the id and the state alone: each waiting
+// check is fetched whole before it is posted.
 void PRCheckRun::postWaitingChecks()
 {
     const data::PREMP::Record& employee = run_.session.rec<data::PREMP>();
@@ -170,7 +175,10 @@ void PRCheckRun::postWaitingChecks()
     checks.clear();
     checks.rec().EmployeeID = employeeId;
     std::vector<std::int32_t> waiting;
+    static constexpr int WalkedFields[] = {data::PRTRANS::F::TransID, data::PRTRANS::F::Paid};
     int code = checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+    if (code == 0)
+        code = checks.narrowWalk(WalkedFields);
     while (code == 0 && (code = checks.tryNext()) == 0) {
         if (checks.rec().Paid == 2)
             waiting.push_back(static_cast<std::int32_t>(checks.rec().TransID));
@@ -227,7 +235,7 @@ void PRCheckRun::postCheck()
                  "PRCheckPosting11");
     } else {
         // As written (decimals at their places): the register's row of the check.
-        handed_.paidChecks.push_back(check);
+        handed_.paidChecks.push_back(payrollRegisterPaycheckOf(check));
     }
 
     values_.employeeRemainingPay = Decimal(values_.employeeRemainingPay) + Decimal(check.NETPAY);

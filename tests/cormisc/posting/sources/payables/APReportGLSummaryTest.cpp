@@ -278,6 +278,28 @@ TEST_F(APReportGLSummaryTest, TheCheckSummaryShowsQuantitiesAsStoredAndItsOwnFoo
     EXPECT_EQ(company.limitsRows(), 0) << "the lent driver row is gone again";
 }
 
+TEST_F(APReportGLSummaryTest, AVendorNamedAgainInTheCheckSummaryShowsItsOwnNameAndIsLeftInTheBuffer)
+{
+    // A check run's journal names its vendors again, check after check; vendor 1045 is gone.
+    const std::int32_t vendors[] = {1042, 1050, 1045, 1042};
+    std::int32_t record = 0;
+    for (const std::int32_t vendor : vendors) {
+        ++record;
+        data::GLTRANS::Record& line = company.glLine(record, 21, record % 2 == 1 ? "D" : "C", "10.00", "Check");
+        line.VendorID = vendor;
+        company.insertGLLine();
+    }
+
+    ASSERT_TRUE(static_cast<bool>(PrintAPCkGLPosting(company.session(), &output)));
+
+    EXPECT_EQ(column("DESCRIPTIONSTRING"), (StringList{"  (1042) Acme Supply C Check", "  (1050) Zenith Rental Check",
+                                                       "  (1045) Check", "  (1042) Acme Supply C Check"}));
+    // As reading each line's vendor in turn leaves it.
+    const data::APVENDOR::Record& vendor = company.session().access<data::APVENDOR>().rec();
+    EXPECT_EQ(vendor.VendorID, 1042);
+    EXPECT_EQ(vendor.VendorName.str(), "Acme Supply Company");
+}
+
 TEST_F(APReportGLSummaryTest, APreviewWithNothingToShowSaysNoTransactionsWerePosted)
 {
     company.globals().PREVIEWPOSTINGREPORTS = 1;
