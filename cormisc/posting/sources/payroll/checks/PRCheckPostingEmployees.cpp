@@ -70,49 +70,31 @@ std::vector<Id> prCheckRowIds(Table& table, int key, const Value& value, SetValu
 
 } // namespace
 
-// One step: the next employee in id order; false when none is left. The ids are read in one walk
-// at the first step (the run adds and removes no employee), and each employee is fetched by its
-// id when its turn comes, so that it holds what the steps before wrote.
+// One step: the next employee in id order; false when none is left. The employees are read
+// whole by one walk from id 1 up, started at the first step: the run adds and removes no
+// employee and writes only the employee in hand, whose write keeps the walk's page, so that
+// each employee comes as the store holds it when its turn comes.
 bool PRCheckRun::postNextEmployee()
 {
     data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
-    if (!employeeIdsRead_ && !readEmployeeIds())
-        return false;
-    while (nextEmployee_ < employeeIds_.size()) {
+    int code = 0;
+    if (!employeeWalkStarted_) {
+        employeeWalkStarted_ = true;
         employees.clear();
-        employees.rec().EmployeeID = employeeIds_[nextEmployee_++];
-        const int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
-        if (code == data::ErrorCode::RecordNotFound)
-            continue;
-        if (code != 0) {
-            logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
-            return false;
-        }
+        employees.rec().EmployeeID = 1;
+        code = employees.set(data::PREMP::KeyEmployeeID);
+        if (code == 0)
+            code = employees.readWholePages();
+    }
+    if (code == 0)
+        code = employees.tryNext();
+    if (code == 0) {
         postEmployee();
         return true;
     }
-    return false;
-}
-
-// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails. The
-// walk reads the id alone: each employee is fetched whole when its turn comes.
-bool PRCheckRun::readEmployeeIds()
-{
-    employeeIdsRead_ = true;
-    data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
-    employees.clear();
-    employees.rec().EmployeeID = 1;
-    static constexpr int IdField[] = {data::PREMP::F::EmployeeID};
-    int code = employees.set(data::PREMP::KeyEmployeeID);
-    if (code == 0)
-        code = employees.narrowWalk(IdField);
-    while (code == 0 && (code = employees.tryNext()) == 0)
-        employeeIds_.push_back(employees.rec().EmployeeID);
-    if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound) {
+    if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound)
         logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void PRCheckRun::postEmployee()

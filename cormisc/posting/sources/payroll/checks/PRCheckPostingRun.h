@@ -95,7 +95,6 @@ private:
 
     // ---- Employees and checks (PRCheckPostingEmployees.cpp)
     bool postNextEmployee();
-    bool readEmployeeIds();
     void postEmployee();
     void clearCurrentDeposits();
     void postWaitingChecks();
@@ -134,10 +133,8 @@ private:
     std::int32_t lineId_ = 0; // the last GL line id given
     std::int32_t lineNo_ = 0; // the last line number given
     Decimal progressStep_;
-    // The employees' ids in key order, read at the first step, and the next one to post.
-    bool employeeIdsRead_ = false;
-    std::vector<std::uint32_t> employeeIds_;
-    std::size_t nextEmployee_ = 0;
+    // The walk of the employees has started (at the first step).
+    bool employeeWalkStarted_ = false;
     // The employee's ledger line, as the deposit of the pay decides it.
     std::string employeeLineDescription_;
     std::string employeeLineAccount_;
