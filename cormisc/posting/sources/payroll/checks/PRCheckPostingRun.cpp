@@ -336,6 +336,7 @@ void PRCheckRun::end()
     run_.SourceName = "Payroll Check Posting";
     run_.SourceCode = "P/R";
     const bool preview = run_.module.PreviewMode != 0;
+    payroll::ACHCloseWorkLines(run_, achValues_);
     payroll::ACHRestoreBankRow(run_, achValues_);
     RollbackCommit(run_, control_.endings());
     if (!preview)
