@@ -261,42 +261,30 @@ std::vector<data::PRDETAIL::Record> PRCheckRun::detailLinesOf(std::uint32_t chec
 }
 
 // The account's next check or direct-deposit number moves past the check's; a paper check
-// widens the run's first and last check numbers in the check-run log row.
+// widens the run's first and last check numbers in the check-run log row. The account's numbers
+// are read at its first check and held: the run writes them once after the last employee
+// (writeCheckNumbers), so that the account is not written again for every check.
 void PRCheckRun::moveCheckNumbers()
 {
     const data::PRTRANS::Record& check = run_.session.rec<data::PRTRANS>();
-    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
-    const std::string account(check.CheckingAccount.clip());
-    if (accounts.rec().AccountNumber != check.CheckingAccount) {
-        accounts.clear();
-        accounts.rec().AccountNumber = check.CheckingAccount;
-        if (const int code = accounts.tryFetch(data::GLMASTER::KeyAccount)) {
-            logError(run_, "GLMaster Read Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting48",
-                     "PRCheckPosting48");
-            accounts.clear();
-            return;
-        }
-    }
+    HeldCheckNumbers* held = heldCheckNumbers(check.CheckingAccount);
+    if (held == nullptr)
+        return;
     const std::string checkNo(check.CHECKNO.clip());
-    data::GLMASTER::Record& row = accounts.rec();
     if (check.DirectDeposit == 1 && checkNo.rfind("DD", 0) == 0) {
         const std::optional<Decimal> number = prCheckDigitsValue(checkNo.substr(2));
-        if (!number || *number < Decimal(row.NextDDNo))
+        if (!number || *number < held->nextDDNo)
             return;
-        row.NextDDNo = *number + Decimal(1);
-        if (const int code = accounts.tryUpdate())
-            logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting54",
-                     "PRCheckPosting54");
+        held->nextDDNo = *number + Decimal(1);
+        held->ddNoMoved = true;
         return;
     }
     const std::optional<Decimal> number = prCheckDigitsValue(checkNo);
     if (!number)
         return;
-    if (*number >= Decimal(row.NextCheckNo)) {
-        row.NextCheckNo = *number + Decimal(1);
-        if (const int code = accounts.tryUpdate())
-            logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting49",
-                     "PRCheckPosting49");
+    if (*number >= held->nextCheckNo) {
+        held->nextCheckNo = *number + Decimal(1);
+        held->checkNoMoved = true;
     }
     data::CHECKLOG::Record& log = run_.session.rec<data::CHECKLOG>();
     if (log.RecordID == 0 || *number > Decimal(2147483647))
@@ -306,6 +294,69 @@ void PRCheckRun::moveCheckNumbers()
         log.FirstCheckNo = value;
     if (log.LastCheckNo == 0 || log.LastCheckNo < value)
         log.LastCheckNo = value;
+}
+
+// The held numbers of the checking account, read from its row at its first check (the GLMASTER
+// buffer, when it holds the account already); nullptr (logged) when the row cannot be read,
+// which the account's next check tries again. The account becomes the last one used.
+PRCheckRun::HeldCheckNumbers* PRCheckRun::heldCheckNumbers(const String<12>& account)
+{
+    const auto found = std::find_if(heldNumbers_.begin(), heldNumbers_.end(),
+                                    [&account](const HeldCheckNumbers& held) { return held.account == account; });
+    if (found != heldNumbers_.end()) {
+        std::rotate(found, found + 1, heldNumbers_.end());
+        return &heldNumbers_.back();
+    }
+    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
+    if (accounts.rec().AccountNumber != account) {
+        accounts.clear();
+        accounts.rec().AccountNumber = account;
+        if (const int code = accounts.tryFetch(data::GLMASTER::KeyAccount)) {
+            logError(run_,
+                     "GLMaster Read Error" + std::to_string(code) + ", Account=" + std::string(account.clip()) +
+                         " - PRCheckPosting48",
+                     "PRCheckPosting48");
+            accounts.clear();
+            return nullptr;
+        }
+    }
+    const data::GLMASTER::Record& row = accounts.rec();
+    heldNumbers_.push_back({account, Decimal(row.NextCheckNo), Decimal(row.NextDDNo)});
+    return &heldNumbers_.back();
+}
+
+// Each account's held numbers written into its row, the account of the last check last, so that
+// the GLMASTER buffer ends with that account's row as the writes per check left it.
+void PRCheckRun::writeCheckNumbers()
+{
+    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
+    for (const HeldCheckNumbers& held : heldNumbers_) {
+        const std::string account(held.account.clip());
+        accounts.clear();
+        accounts.rec().AccountNumber = held.account;
+        if (const int code = accounts.tryFetch(data::GLMASTER::KeyAccount)) {
+            logError(run_, "GLMaster Read Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting48",
+                     "PRCheckPosting48");
+            accounts.clear();
+            continue;
+        }
+        if (!held.checkNoMoved && !held.ddNoMoved)
+            continue;
+        data::GLMASTER::Record& row = accounts.rec();
+        if (held.ddNoMoved)
+            row.NextDDNo = held.nextDDNo;
+        if (held.checkNoMoved)
+            row.NextCheckNo = held.nextCheckNo;
+        if (const int code = accounts.tryUpdate()) {
+            if (held.ddNoMoved)
+                logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting54",
+                         "PRCheckPosting54");
+            if (held.checkNoMoved)
+                logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting49",
+                         "PRCheckPosting49");
+        }
+    }
+    heldNumbers_.clear();
 }
 
 void PRCheckRun::postDeductions()

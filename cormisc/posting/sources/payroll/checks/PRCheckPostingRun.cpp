@@ -108,6 +108,7 @@ void PRCheckRun::post()
     readFiscalPeriod();
     if (makeDepositLogReady() && startJournal()) {
         postEmployees();
+        writeCheckNumbers();
         // The checks are found inside the run's transaction: those another run has posted are
         // paid already, so a run started again, or on a second station at once, posts nothing.
         if (run_.runState < RunState::WentThrough && handed_.employees.empty())

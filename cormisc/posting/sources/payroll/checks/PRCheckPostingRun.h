@@ -100,6 +100,9 @@ private:
     void postWaitingChecks();
     void postCheck();
     void moveCheckNumbers();
+    struct HeldCheckNumbers;
+    HeldCheckNumbers* heldCheckNumbers(const String<12>& account);
+    void writeCheckNumbers();
     void postDeductions();
     void postDeduction();
     bool readEmployeeDeduction(std::uint16_t dedNumber);
@@ -141,6 +144,16 @@ private:
     // The employee's main bank account and what the run added to its running total.
     std::int32_t mainAccountId_ = 0;
     Decimal mainAccountDeposit_;
+    // The next check and direct-deposit numbers of the accounts the run's checks were paid from,
+    // the account of the last check last; written after the last employee.
+    struct HeldCheckNumbers {
+        String<12> account;
+        Decimal nextCheckNo;
+        Decimal nextDDNo;
+        bool checkNoMoved = false;
+        bool ddNoMoved = false;
+    };
+    std::vector<HeldCheckNumbers> heldNumbers_;
     String<15> lastCheckNo_;
     Date lastCheckDate_ = 0;
     // What the run has read of the checks it paid, for the register.
