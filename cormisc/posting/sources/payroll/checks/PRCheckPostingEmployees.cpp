@@ -307,22 +307,29 @@ PRCheckRun::HeldCheckNumbers* PRCheckRun::heldCheckNumbers(const String<12>& acc
         std::rotate(found, found + 1, heldNumbers_.end());
         return &heldNumbers_.back();
     }
-    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
-    if (accounts.rec().AccountNumber != account) {
-        accounts.clear();
-        accounts.rec().AccountNumber = account;
-        if (const int code = accounts.tryFetch(data::GLMASTER::KeyAccount)) {
-            logError(run_,
-                     "GLMaster Read Error" + std::to_string(code) + ", Account=" + std::string(account.clip()) +
-                         " - PRCheckPosting48",
-                     "PRCheckPosting48");
-            accounts.clear();
-            return nullptr;
-        }
-    }
-    const data::GLMASTER::Record& row = accounts.rec();
+    const data::GLMASTER::Record& row = run_.session.rec<data::GLMASTER>();
+    if (row.AccountNumber != account && !readCheckingAccount(account))
+        return nullptr;
     heldNumbers_.push_back({account, Decimal(row.NextCheckNo), Decimal(row.NextDDNo)});
     return &heldNumbers_.back();
+}
+
+// The checking account's row into the GLMASTER buffer; false (logged, the buffer cleared) when
+// it cannot be read.
+bool PRCheckRun::readCheckingAccount(const String<12>& account)
+{
+    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
+    accounts.clear();
+    accounts.rec().AccountNumber = account;
+    const int code = accounts.tryFetch(data::GLMASTER::KeyAccount);
+    if (code == 0)
+        return true;
+    logError(run_,
+             "GLMaster Read Error" + std::to_string(code) + ", Account=" + std::string(account.clip()) +
+                 " - PRCheckPosting48",
+             "PRCheckPosting48");
+    accounts.clear();
+    return false;
 }
 
 // Each account's held numbers written into its row, the account of the last check last, so that
@@ -331,17 +338,9 @@ void PRCheckRun::writeCheckNumbers()
 {
     data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
     for (const HeldCheckNumbers& held : heldNumbers_) {
+        if (!readCheckingAccount(held.account) || (!held.checkNoMoved && !held.ddNoMoved))
+            continue;
         const std::string account(held.account.clip());
-        accounts.clear();
-        accounts.rec().AccountNumber = held.account;
-        if (const int code = accounts.tryFetch(data::GLMASTER::KeyAccount)) {
-            logError(run_, "GLMaster Read Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting48",
-                     "PRCheckPosting48");
-            accounts.clear();
-            continue;
-        }
-        if (!held.checkNoMoved && !held.ddNoMoved)
-            continue;
         data::GLMASTER::Record& row = accounts.rec();
         if (held.ddNoMoved)
             row.NextDDNo = held.nextDDNo;

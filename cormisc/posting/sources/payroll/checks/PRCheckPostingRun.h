@@ -102,6 +102,7 @@ private:
     void moveCheckNumbers();
     struct HeldCheckNumbers;
     HeldCheckNumbers* heldCheckNumbers(const String<12>& account);
+    bool readCheckingAccount(const String<12>& account);
     void writeCheckNumbers();
     void postDeductions();
     void postDeduction();
