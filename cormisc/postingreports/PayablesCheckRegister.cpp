@@ -196,6 +196,9 @@ std::vector<data::APINVPMT::Record> linePayments(data::Session& session, const d
     if (positioned != 0)
         return payments;
     (void)table.narrowWalk(PaymentFields); // else the walk reads whole rows
+    // A check's own number is read whole: its few payments come in one statement.
+    if (sameCaseOnly)
+        (void)table.readWholePages();
     while (table.tryNext() == 0) {
         const data::APINVPMT::Record& payment = table.rec();
         lastRead = payment.RecordID;
@@ -480,6 +483,13 @@ std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_
     lines.clear();
     lines.rec().JournalNo = Decimal(journal);
     bool reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
+    // The fields of a check's line that the register prints and offers to the reconciliation.
+    static constexpr std::array<int, 7> CheckLineFields = {
+        data::GLTRANS::F::RecordID,      data::GLTRANS::F::JournalNo,   data::GLTRANS::F::CheckNo,
+        data::GLTRANS::F::TransDate,     data::GLTRANS::F::AccountNumber, data::GLTRANS::F::CreditDebit,
+        data::GLTRANS::F::Amount};
+    if (reading)
+        (void)lines.narrowWalk(CheckLineFields); // else the walk reads whole rows
     // A read error ends the journal as its end does.
     std::set<std::pair<std::int32_t, std::string>> listed;
     while (reading && lines.tryNext() == 0 && lines.rec().JournalNo.toInt() == journal) {
