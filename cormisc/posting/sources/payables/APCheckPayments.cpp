@@ -15,6 +15,7 @@
 #include "cormisc/posting/sources/course/ApendAPHist.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -84,13 +85,22 @@ std::vector<std::uint32_t> APCheckRun::paymentsWithTwins(std::int32_t& printedRo
     data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
     payments.clear();
     payments.rec().POSTED = 2;
-    payments.setPrefix(data::APINVPMT::KeyPosted, 1);
+    // The walk reads the three fields it tells by; the row it leaves in the buffer is read
+    // again whole after it, as a walk of whole rows would leave it.
+    static constexpr std::array<int, 3> Told = {data::APINVPMT::F::RecordID, data::APINVPMT::F::CheckNo,
+                                                data::APINVPMT::F::InvoiceID};
+    if (payments.setPrefix(data::APINVPMT::KeyPosted, 1) == 0) {
+        (void)payments.narrowWalk(Told); // else the walk reads whole rows
+        (void)payments.readWholePages();
+    }
     while (payments.tryNext() == 0) {
         const data::APINVPMT::Record& row = payments.rec();
         CheckAndInvoice pair{std::string(row.CheckNo.clip()), row.InvoiceID};
         ++rowsOfPair[pair];
         waiting.push_back({row.RecordID, std::move(pair)});
     }
+    if (!waiting.empty())
+        (void)fetchPayment(payments, waiting.back().paymentId);
     printedRows = static_cast<std::int32_t>(waiting.size());
     printedPayments_.clear();
     std::vector<std::uint32_t> ids;
