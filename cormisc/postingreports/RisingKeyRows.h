@@ -131,9 +131,10 @@ private:
 };
 
 template <class T, class IdOf, class SetId>
-RisingKeyRows<T, IdOf, SetId> risingKeyRows(data::Table<T>& table, int key, bool unique, IdOf idOf, SetId setId)
+RisingKeyRows<T, IdOf, SetId> risingKeyRows(data::Table<T>& table, int key, bool unique, IdOf idOf, SetId setId,
+                                            std::span<const int> fields = {})
 {
-    return RisingKeyRows<T, IdOf, SetId>(table, key, unique, idOf, setId);
+    return RisingKeyRows<T, IdOf, SetId>(table, key, unique, idOf, setId, fields);
 }
 
 } // namespace corlane::cormisc
