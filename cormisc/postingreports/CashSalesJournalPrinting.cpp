@@ -12,6 +12,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corlane::cormisc {
 
@@ -19,6 +20,24 @@ namespace {
 
 constexpr std::uint8_t SalePostedByRun = 2;
 constexpr std::uint8_t SaleReported = 1;
+
+// Of a sale the journal reads what it prints and totals; of a line what it prints and whether
+// it is excluded. The walked keys add the record id (and the line's sale).
+using SaleField = data::CSHEADER::F;
+constexpr std::array<int, 17> SaleFields = {
+    SaleField::Date,          SaleField::Time,         SaleField::InvoiceNo,        SaleField::SoldBy,
+    SaleField::CustomerID,    SaleField::BillToLine1,  SaleField::Subtotal,         SaleField::CreditCardAmount,
+    SaleField::DiscountAmt,   SaleField::DebitCardAmount, SaleField::TaxableTotal,  SaleField::CashTendered,
+    SaleField::Tax,           SaleField::Change,       SaleField::Total,            SaleField::TransferAccount,
+    SaleField::OtherTendered};
+using LineField = data::CSDETAIL::F;
+constexpr std::array<int, 10> LineFields = {LineField::ItemID,   LineField::Description, LineField::UPC,
+                                            LineField::LocationID, LineField::BinID,     LineField::Quantity,
+                                            LineField::UnitPrice, LineField::Amount,     LineField::Excluded,
+                                            LineField::Text};
+constexpr std::array<int, 1> MarkFields = {data::CSHEADER::F::Posted};
+// The sales marked by one write.
+constexpr std::size_t MarksAtOnce = 100;
 
 // A line's text prints under it when, without its leading blanks, it begins "Serial" (so cased).
 bool serialText(const std::string& text)
@@ -61,6 +80,8 @@ public:
         }
         if (grand)
             printGrandTotals();
+        markReported();
+        readLastRowsWhole();
         return listed;
     }
 
@@ -92,7 +113,9 @@ private:
         printItemLines(sale.RecordID);
         board_.print(page_, "CSHEADERTOTAL");
         addToRegister(sale, batch);
-        markReported(sales);
+        toMark_.push_back(sales.rowId());
+        if (toMark_.size() == MarksAtOnce)
+            markReported();
         return true;
     }
 
@@ -103,14 +126,18 @@ private:
     {
         const bool follows = salesWalked_ && recordId == salesSaleId_ + 1;
         salesSaleId_ = recordId;
+        saleRead_ = true;
         if (follows && sales.tryNext() == 0 && sales.rec().RecordID == recordId)
             return 0;
         sales.clear();
         sales.rec().RecordID = recordId;
-        salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.tryNext() == 0;
+        salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.narrowWalk(SaleFields) == 0 &&
+                       sales.tryNext() == 0;
+        saleInPart_ = salesWalked_;
         if (salesWalked_ && sales.rec().RecordID == recordId)
             return 0;
         salesWalked_ = false;
+        saleInPart_ = false;
         sales.clear();
         sales.rec().RecordID = recordId;
         return sales.tryFetch(data::CSHEADER::KeyRecordID);
@@ -148,7 +175,7 @@ private:
         if (!linesWalked_ || recordId != linesSaleId_ + 1) {
             lines.clear();
             lines.rec().HeaderID = recordId;
-            linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0;
+            linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0 && lines.narrowWalk(LineFields) == 0;
             lineWaiting_ = false;
             if (!linesWalked_)
                 return;
@@ -159,6 +186,7 @@ private:
                 linesWalked_ = false;
                 return;
             }
+            lineReadInPart_ = true;
             lineWaiting_ = true;
             if (line.HeaderID > recordId)
                 return;
@@ -198,14 +226,27 @@ private:
         }
     }
 
-    void markReported(data::Table<data::CSHEADER>& sales)
+    // The sales printed since the last marking are marked reported, their mark only, by one
+    // write of many rows. When it fails each is marked alone, and each that cannot be is named.
+    void markReported()
     {
-        sales.rec().Posted = SaleReported;
-        if (sales.tryUpdate() == 0)
+        if (toMark_.empty())
             return;
-        Message message;
-        message.text = session_.errorText() + " Saving CSHeader";
-        session_.context().messages().ask(message);
+        data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
+        sales.rec().Posted = SaleReported;
+        if (sales.tryUpdateFieldsOfRows(MarkFields, toMark_) != 0) {
+            const std::int64_t current = sales.rowId();
+            for (const std::int64_t row : toMark_) {
+                sales.manager().adoptRow(row, true);
+                if (sales.tryUpdateFields(MarkFields) == 0)
+                    continue;
+                Message message;
+                message.text = session_.errorText() + " Saving CSHeader";
+                session_.context().messages().ask(message);
+            }
+            sales.manager().adoptRow(current, true);
+        }
+        toMark_.clear();
     }
 
     void printRegisterTotals(const CashSalesTotals& batch)
@@ -241,6 +282,27 @@ private:
         board_.print(page_, "GRANDTOTAL");
     }
 
+    // The sale and the line read last, when read in part, are left in their buffers whole, as
+    // reading every row whole would leave them (the sale with its mark as set).
+    void readLastRowsWhole()
+    {
+        if (saleRead_ && saleInPart_) {
+            data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
+            const auto recordId = sales.rec().RecordID;
+            sales.clear();
+            sales.rec().RecordID = recordId;
+            if (sales.tryFetch(data::CSHEADER::KeyRecordID) == 0)
+                sales.rec().Posted = SaleReported;
+        }
+        if (lineReadInPart_) {
+            data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
+            const auto recordId = lines.rec().RecordID;
+            lines.clear();
+            lines.rec().RecordID = recordId;
+            (void)lines.tryFetch(data::CSDETAIL::KeyRecordID);
+        }
+    }
+
     report::Report& page_;
     data::Session& session_;
     ReportFieldBoard board_;
@@ -253,6 +315,12 @@ private:
     // The walk of the sales: whether it is open and the sale it gave last.
     bool salesWalked_ = false;
     std::int32_t salesSaleId_ = 0;
+    // Whether a sale was read, and the sale in the buffer read in part; whether a line was.
+    bool saleRead_ = false;
+    bool saleInPart_ = false;
+    bool lineReadInPart_ = false;
+    // The rows of the sales printed and not yet marked.
+    std::vector<std::int64_t> toMark_;
 };
 
 } // namespace
@@ -265,7 +333,9 @@ std::vector<CashSalesJournalEntry> selectCashSalesJournal(data::Session& session
         return entries;
     sales.clear();
     sales.rec().Posted = SalePostedByRun;
-    if (sales.set(data::CSHEADER::KeyPosted) != 0)
+    // Of each sale only what orders the journal is read: the sale is read when it is printed.
+    static constexpr std::array<int, 1> Fields = {data::CSHEADER::F::BatchID};
+    if (sales.set(data::CSHEADER::KeyPosted) != 0 || sales.narrowWalk(Fields) != 0)
         return entries;
     const data::CSHEADER::Record& sale = sales.rec();
     while (sales.tryNext() == 0 && sale.Posted == SalePostedByRun)
