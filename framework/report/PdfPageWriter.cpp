@@ -79,17 +79,34 @@ void PdfPageWriter::addPage(const Page& page) {
     }
     const std::string_view content = content_->compose(page, paper.height());
     const int contents = objects_->reserve();
-    objects_->writeStream(contents, "", content);
     const int object = objects_->reserve();
-    objects_->writeObject(object, "<< /Type /Page /Parent " + std::to_string(pageTree_) + " 0 R /MediaBox [0 0 " +
-                                      std::to_string(paper.width()) + " " + std::to_string(paper.height()) +
-                                      "] /Resources " + content_->resources() + " /Contents " +
-                                      std::to_string(contents) + " 0 R >>");
+    std::string dictionary = "<< /Type /Page /Parent " + std::to_string(pageTree_) + " 0 R /MediaBox [0 0 " +
+                             std::to_string(paper.width()) + " " + std::to_string(paper.height()) +
+                             "] /Resources " + content_->resources() + " /Contents " + std::to_string(contents) +
+                             " 0 R >>";
+    // The page before is written once its content is compressed; this page's content is
+    // compressed while the next page is composed.
+    writeWaitingPage();
+    if (!failure_.empty()) {
+        return;
+    }
+    deflater_.start(content);
+    waiting_ = {contents, object, std::move(dictionary)};
+}
+
+// The page whose content was being compressed, written: its content stream, then the page.
+void PdfPageWriter::writeWaitingPage() {
+    if (!deflater_.started()) {
+        return;
+    }
+    const std::optional<std::string_view> compressed = deflater_.take();
+    objects_->writeCompressedStream(waiting_.contents, "", compressed);
+    objects_->writeObject(waiting_.object, waiting_.dictionary);
     if (objects_->failed()) {
         failure_ = objects_->errorText();
         return;
     }
-    pageObjects_.push_back(object);
+    pageObjects_.push_back(waiting_.object);
     ++pages_;
 }
 
@@ -114,6 +131,9 @@ bool PdfPageWriter::endDocument() {
 }
 
 PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
+    if (failure_.empty()) {
+        writeWaitingPage();
+    }
     if (!failure_.empty()) {
         return failure(file, failure_);
     }

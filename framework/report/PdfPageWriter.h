@@ -9,6 +9,7 @@
 
 #include "framework/report/PageModel.h"
 #include "framework/report/PdfDocumentInfo.h"
+#include "framework/report/StreamDeflaterThread.h"
 
 #include <QRect>
 #include <QTemporaryFile>
@@ -39,9 +40,11 @@ public:
     PdfPageWriter(const PdfPageWriter&) = delete;
     PdfPageWriter& operator=(const PdfPageWriter&) = delete;
 
-    // Writes the page into the document. A failure is kept and told by save(); the pages after
-    // it are not written.
+    // Writes the page into the document (its content compressed on a thread of the writer's
+    // while the next page is composed; save() writes the last). A failure is kept and told by
+    // save(); the pages after it are not written.
     void addPage(const Page& page);
+    // The pages written, the one still being compressed left out.
     int pageCount() const { return pages_; }
 
     // Ends the document and puts it at `file`, replacing a file of that name. A writer without
@@ -49,7 +52,15 @@ public:
     PdfWriteResult save(const std::filesystem::path& file);
 
 private:
+    // A page whose content is being compressed: its objects' numbers and the page's dictionary.
+    struct WaitingPage {
+        int contents = 0;
+        int object = 0;
+        std::string dictionary;
+    };
+
     bool endDocument();
+    void writeWaitingPage();
 
     PdfDocumentInfo info_;
     QTemporaryFile document_;
@@ -64,6 +75,9 @@ private:
     std::vector<int> pageObjects_;
     int pages_ = 0;
     std::string failure_; // the first failure, if any
+    WaitingPage waiting_;
+    // Its thread compresses into memory of its own.
+    StreamDeflaterThread deflater_;
 };
 
 } // namespace corlane::report
