@@ -145,21 +145,22 @@ private:
 
     void setSaleFields(const data::CSHEADER::Record& sale)
     {
-        board_.setValue("CSH:Date", Decimal(sale.Date));
-        board_.setValue("CSH:Time", Decimal(sale.Time));
-        board_.setText("CSH:InvoiceNo", sale.InvoiceNo.str());
-        board_.setText("CSH:SoldBy", sale.SoldBy.str());
-        board_.setValue("CSH:CustomerID", Decimal(sale.CustomerID));
-        board_.setText("CSH:BillToLine1", sale.BillToLine1.str());
-        board_.setValue("CSH:Subtotal", Decimal(sale.Subtotal));
-        board_.setValue("CSH:CreditCardAmount", Decimal(sale.CreditCardAmount));
-        board_.setValue("CSH:DiscountAmt", Decimal(sale.DiscountAmt));
-        board_.setValue("CSH:DebitCardAmount", Decimal(sale.DebitCardAmount));
-        board_.setValue("CSH:TaxableTotal", Decimal(sale.TaxableTotal));
-        board_.setValue("CSH:CashTendered", Decimal(sale.CashTendered));
-        board_.setValue("CSH:Tax", Decimal(sale.Tax));
-        board_.setValue("CSH:Change", Decimal(sale.Change));
-        board_.setValue("CSH:Total", Decimal(sale.Total));
+        const SaleBoardFields& field = saleFields_;
+        board_.setValue(field.date, Decimal(sale.Date));
+        board_.setValue(field.time, Decimal(sale.Time));
+        board_.setText(field.invoiceNo, sale.InvoiceNo.str());
+        board_.setText(field.soldBy, sale.SoldBy.str());
+        board_.setValue(field.customerId, Decimal(sale.CustomerID));
+        board_.setText(field.billToLine1, sale.BillToLine1.str());
+        board_.setValue(field.subtotal, Decimal(sale.Subtotal));
+        board_.setValue(field.creditCardAmount, Decimal(sale.CreditCardAmount));
+        board_.setValue(field.discountAmt, Decimal(sale.DiscountAmt));
+        board_.setValue(field.debitCardAmount, Decimal(sale.DebitCardAmount));
+        board_.setValue(field.taxableTotal, Decimal(sale.TaxableTotal));
+        board_.setValue(field.cashTendered, Decimal(sale.CashTendered));
+        board_.setValue(field.tax, Decimal(sale.Tax));
+        board_.setValue(field.change, Decimal(sale.Change));
+        board_.setValue(field.total, Decimal(sale.Total));
     }
 
     // The sale's lines, excluded lines left out. A run's sales of one register have ids one
@@ -193,14 +194,15 @@ private:
             lineWaiting_ = false;
             if (line.HeaderID < recordId || line.Excluded != 0)
                 continue;
-            board_.setText("CSD:ItemID", line.ItemID.str());
-            board_.setText("CSD:Description", line.Description.str());
-            board_.setValue("CSD:UPC", Decimal(line.UPC));
-            board_.setText("CSD:LocationID", line.LocationID.str());
-            board_.setText("CSD:BinID", line.BinID.str());
-            board_.setValue("CSD:Quantity", Decimal(line.Quantity));
-            board_.setValue("CSD:UnitPrice", Decimal(line.UnitPrice));
-            board_.setValue("CSD:Amount", Decimal(line.Amount));
+            const LineBoardFields& field = lineFields_;
+            board_.setText(field.itemId, line.ItemID.str());
+            board_.setText(field.description, line.Description.str());
+            board_.setValue(field.upc, Decimal(line.UPC));
+            board_.setText(field.locationId, line.LocationID.str());
+            board_.setText(field.binId, line.BinID.str());
+            board_.setValue(field.quantity, Decimal(line.Quantity));
+            board_.setValue(field.unitPrice, Decimal(line.UnitPrice));
+            board_.setValue(field.amount, Decimal(line.Amount));
             board_.print(page_, "CSDETAIL");
             if (serialText(line.Text.str())) {
                 setWrappedText(page_, "SERIALDETAIL", "CSD:Text", line.Text.str());
@@ -303,9 +305,37 @@ private:
         }
     }
 
+    // The board's places of the fields set for every sale and line.
+    struct SaleBoardFields {
+        explicit SaleBoardFields(ReportFieldBoard& board)
+            : date(board.field("CSH:Date")), time(board.field("CSH:Time")), invoiceNo(board.field("CSH:InvoiceNo")),
+              soldBy(board.field("CSH:SoldBy")), customerId(board.field("CSH:CustomerID")),
+              billToLine1(board.field("CSH:BillToLine1")), subtotal(board.field("CSH:Subtotal")),
+              creditCardAmount(board.field("CSH:CreditCardAmount")), discountAmt(board.field("CSH:DiscountAmt")),
+              debitCardAmount(board.field("CSH:DebitCardAmount")), taxableTotal(board.field("CSH:TaxableTotal")),
+              cashTendered(board.field("CSH:CashTendered")), tax(board.field("CSH:Tax")),
+              change(board.field("CSH:Change")), total(board.field("CSH:Total"))
+        {
+        }
+        ReportFieldBoard::Field date, time, invoiceNo, soldBy, customerId, billToLine1, subtotal, creditCardAmount,
+            discountAmt, debitCardAmount, taxableTotal, cashTendered, tax, change, total;
+    };
+    struct LineBoardFields {
+        explicit LineBoardFields(ReportFieldBoard& board)
+            : itemId(board.field("CSD:ItemID")), description(board.field("CSD:Description")),
+              upc(board.field("CSD:UPC")), locationId(board.field("CSD:LocationID")), binId(board.field("CSD:BinID")),
+              quantity(board.field("CSD:Quantity")), unitPrice(board.field("CSD:UnitPrice")),
+              amount(board.field("CSD:Amount"))
+        {
+        }
+        ReportFieldBoard::Field itemId, description, upc, locationId, binId, quantity, unitPrice, amount;
+    };
+
     report::Report& page_;
     data::Session& session_;
     ReportFieldBoard board_;
+    const SaleBoardFields saleFields_{board_};
+    const LineBoardFields lineFields_{board_};
     CashSalesTotals grand_;
     // The walk of the item lines: whether it is open, the sale it served last and whether the
     // CSDETAIL buffer holds a line it read for a later sale.

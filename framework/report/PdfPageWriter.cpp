@@ -84,29 +84,37 @@ void PdfPageWriter::addPage(const Page& page) {
                              std::to_string(paper.width()) + " " + std::to_string(paper.height()) +
                              "] /Resources " + content_->resources() + " /Contents " + std::to_string(contents) +
                              " 0 R >>";
-    // The page before is written once its content is compressed; this page's content is
-    // compressed while the next page is composed.
-    writeWaitingPage();
+    // The pages are compressed in turn by the writer's threads while the next pages are
+    // composed, and written in their order: the page this one's thread compressed before is
+    // the oldest waiting, written first.
+    StreamDeflaterThread& deflater = deflaters_[static_cast<std::size_t>(pagesHandedOver_) % deflaters_.size()];
+    if (deflater.started()) {
+        writeWaitingPage();
+    }
     if (!failure_.empty()) {
         return;
     }
-    deflater_.start(content);
-    waiting_ = {contents, object, std::move(dictionary)};
+    deflater.start(content);
+    waiting_.push_back({contents, object, std::move(dictionary), &deflater});
+    ++pagesHandedOver_;
 }
 
-// The page whose content was being compressed, written: its content stream, then the page.
+// The oldest page waiting, written once its content is compressed: its content stream, then
+// the page.
 void PdfPageWriter::writeWaitingPage() {
-    if (!deflater_.started()) {
+    if (waiting_.empty()) {
         return;
     }
-    const std::optional<std::string_view> compressed = deflater_.take();
-    objects_->writeCompressedStream(waiting_.contents, "", compressed);
-    objects_->writeObject(waiting_.object, waiting_.dictionary);
+    const WaitingPage page = std::move(waiting_.front());
+    waiting_.pop_front();
+    const std::optional<std::string_view> compressed = page.deflater->take();
+    objects_->writeCompressedStream(page.contents, "", compressed);
+    objects_->writeObject(page.object, page.dictionary);
     if (objects_->failed()) {
         failure_ = objects_->errorText();
         return;
     }
-    pageObjects_.push_back(waiting_.object);
+    pageObjects_.push_back(page.object);
     ++pages_;
 }
 
@@ -131,7 +139,7 @@ bool PdfPageWriter::endDocument() {
 }
 
 PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
-    if (failure_.empty()) {
+    while (failure_.empty() && !waiting_.empty()) {
         writeWaitingPage();
     }
     if (!failure_.empty()) {

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QTemporaryFile>
 
+#include <array>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ public:
     PdfPageWriter& operator=(const PdfPageWriter&) = delete;
 
     // Writes the page into the document (its content compressed on a thread of the writer's
-    // while the next page is composed; save() writes the last). A failure is kept and told by
+    // while the next pages are composed; save() writes the last). A failure is kept and told by
     // save(); the pages after it are not written.
     void addPage(const Page& page);
     // The pages written, the one still being compressed left out.
@@ -52,11 +54,13 @@ public:
     PdfWriteResult save(const std::filesystem::path& file);
 
 private:
-    // A page whose content is being compressed: its objects' numbers and the page's dictionary.
+    // A page whose content is being compressed: its objects' numbers, the page's dictionary and
+    // the thread compressing it.
     struct WaitingPage {
         int contents = 0;
         int object = 0;
         std::string dictionary;
+        StreamDeflaterThread* deflater = nullptr;
     };
 
     bool endDocument();
@@ -75,9 +79,11 @@ private:
     std::vector<int> pageObjects_;
     int pages_ = 0;
     std::string failure_; // the first failure, if any
-    WaitingPage waiting_;
-    // Its thread compresses into memory of its own.
-    StreamDeflaterThread deflater_;
+    // The pages being compressed, oldest first, each by the next of the threads in turn (a
+    // thread compresses into memory of its own). Last, so that the threads end first.
+    std::deque<WaitingPage> waiting_;
+    int pagesHandedOver_ = 0;
+    std::array<StreamDeflaterThread, 2> deflaters_;
 };
 
 } // namespace corlane::report
