@@ -58,7 +58,10 @@ struct CashSalesTotals {
 
 class CashSalesJournalPrinter {
 public:
-    CashSalesJournalPrinter(report::Report& page, data::Session& session) : page_(page), session_(session) {}
+    CashSalesJournalPrinter(report::Report& page, data::Session& session, const CashSalesHeldLines* heldLines)
+        : page_(page), session_(session), heldLines_(heldLines)
+    {
+    }
 
     std::size_t print(const std::vector<CashSalesJournalEntry>& sales)
     {
@@ -163,15 +166,29 @@ private:
         board_.setValue(field.total, Decimal(sale.Total));
     }
 
-    // The sale's lines, excluded lines left out. A run's sales of one register have ids one
-    // after the other, so one walk of the header key serves them all: for the sale whose id
-    // follows the one before it goes on from where that sale left it (the first line of the
-    // next sale waits in the buffer); for any other sale it starts again.
+    // The sale's lines, excluded lines left out: those the posting holds for it, else as the
+    // table has them. A run's sales of one register have ids one after the other, so one walk of
+    // the header key serves them all: for the sale whose id follows the one before it goes on
+    // from where that sale left it (the first line of the next sale waits in the buffer); for
+    // any other sale it starts again.
     void printItemLines(std::int32_t recordId)
     {
         data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
         if (lines.tryOpen() != 0)
             return;
+        if (heldLines_ != nullptr) {
+            if (const auto held = heldLines_->find(recordId); held != heldLines_->end()) {
+                // The walk's buffer is left: a later sale starts the walk again.
+                linesWalked_ = false;
+                for (const data::CSDETAIL::Record& line : held->second) {
+                    lastLineId_ = line.RecordID;
+                    lineToReadWhole_ = true;
+                    if (line.Excluded == 0)
+                        printItemLine(line);
+                }
+                return;
+            }
+        }
         const data::CSDETAIL::Record& line = lines.rec();
         if (!linesWalked_ || recordId != linesSaleId_ + 1) {
             lines.clear();
@@ -187,27 +204,33 @@ private:
                 linesWalked_ = false;
                 return;
             }
-            lineReadInPart_ = true;
+            lastLineId_ = line.RecordID;
+            lineToReadWhole_ = true;
             lineWaiting_ = true;
             if (line.HeaderID > recordId)
                 return;
             lineWaiting_ = false;
             if (line.HeaderID < recordId || line.Excluded != 0)
                 continue;
-            const LineBoardFields& field = lineFields_;
-            board_.setText(field.itemId, line.ItemID.str());
-            board_.setText(field.description, line.Description.str());
-            board_.setValue(field.upc, Decimal(line.UPC));
-            board_.setText(field.locationId, line.LocationID.str());
-            board_.setText(field.binId, line.BinID.str());
-            board_.setValue(field.quantity, Decimal(line.Quantity));
-            board_.setValue(field.unitPrice, Decimal(line.UnitPrice));
-            board_.setValue(field.amount, Decimal(line.Amount));
-            board_.print(page_, "CSDETAIL");
-            if (serialText(line.Text.str())) {
-                setWrappedText(page_, "SERIALDETAIL", "CSD:Text", line.Text.str());
-                page_.print("SERIALDETAIL");
-            }
+            printItemLine(line);
+        }
+    }
+
+    void printItemLine(const data::CSDETAIL::Record& line)
+    {
+        const LineBoardFields& field = lineFields_;
+        board_.setText(field.itemId, line.ItemID.str());
+        board_.setText(field.description, line.Description.str());
+        board_.setValue(field.upc, Decimal(line.UPC));
+        board_.setText(field.locationId, line.LocationID.str());
+        board_.setText(field.binId, line.BinID.str());
+        board_.setValue(field.quantity, Decimal(line.Quantity));
+        board_.setValue(field.unitPrice, Decimal(line.UnitPrice));
+        board_.setValue(field.amount, Decimal(line.Amount));
+        board_.print(page_, "CSDETAIL");
+        if (serialText(line.Text.str())) {
+            setWrappedText(page_, "SERIALDETAIL", "CSD:Text", line.Text.str());
+            page_.print("SERIALDETAIL");
         }
     }
 
@@ -296,11 +319,10 @@ private:
             if (sales.tryFetch(data::CSHEADER::KeyRecordID) == 0)
                 sales.rec().Posted = SaleReported;
         }
-        if (lineReadInPart_) {
+        if (lineToReadWhole_) {
             data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
-            const auto recordId = lines.rec().RecordID;
             lines.clear();
-            lines.rec().RecordID = recordId;
+            lines.rec().RecordID = lastLineId_;
             (void)lines.tryFetch(data::CSDETAIL::KeyRecordID);
         }
     }
@@ -333,6 +355,7 @@ private:
 
     report::Report& page_;
     data::Session& session_;
+    const CashSalesHeldLines* heldLines_;
     ReportFieldBoard board_;
     const SaleBoardFields saleFields_{board_};
     const LineBoardFields lineFields_{board_};
@@ -345,10 +368,12 @@ private:
     // The walk of the sales: whether it is open and the sale it gave last.
     bool salesWalked_ = false;
     std::int32_t salesSaleId_ = 0;
-    // Whether a sale was read, and the sale in the buffer read in part; whether a line was.
+    // Whether a sale was read, and the sale in the buffer read in part; the line read or taken
+    // from the posting's last, to be left in the buffer whole.
     bool saleRead_ = false;
     bool saleInPart_ = false;
-    bool lineReadInPart_ = false;
+    bool lineToReadWhole_ = false;
+    std::int32_t lastLineId_ = 0;
     // The rows of the sales printed and not yet marked.
     std::vector<std::int64_t> toMark_;
 };
@@ -374,9 +399,9 @@ std::vector<CashSalesJournalEntry> selectCashSalesJournal(data::Session& session
     return entries;
 }
 
-std::size_t printCashSalesJournal(report::Report& page, data::Session& session)
+std::size_t printCashSalesJournal(report::Report& page, data::Session& session, const CashSalesHeldLines* heldLines)
 {
-    CashSalesJournalPrinter printer(page, session);
+    CashSalesJournalPrinter printer(page, session, heldLines);
     return printer.print(selectCashSalesJournal(session));
 }
 
