@@ -1,5 +1,7 @@
 #include "framework/report/StreamDeflaterThread.h"
 
+#include <system_error>
+
 namespace corlane::report {
 
 StreamDeflaterThread::~StreamDeflaterThread() {
@@ -23,10 +25,17 @@ void StreamDeflaterThread::start(std::string_view data) {
         waiting_ = true;
     }
     started_ = true;
-    if (!thread_.joinable()) {
-        thread_ = std::thread([this] { serve(); });
-    } else {
+    if (thread_.joinable()) {
         workCame_.notify_one();
+        return;
+    }
+    try {
+        thread_ = std::thread([this] { serve(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the stream is compressed here at once.
+        waiting_ = false;
+        output_ = deflater_.compress(input_);
+        done_ = true;
     }
 }
 
