@@ -307,8 +307,9 @@ private:
         board_.print(page_, "GRANDTOTAL");
     }
 
-    // The sale and the line read last, when read in part, are left in their buffers whole, as
-    // reading every row whole would leave them (the sale with its mark as set).
+    // The sale read last in part, and the line read in part or taken from the posting last, are
+    // left in their buffers whole from the table, as reading every row whole would leave them
+    // (the sale with its mark as set).
     void readLastRowsWhole()
     {
         if (saleRead_ && saleInPart_) {

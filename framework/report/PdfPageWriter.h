@@ -46,7 +46,7 @@ public:
     // while the next pages are composed; save() writes the last). A failure is kept and told by
     // save(); the pages after it are not written.
     void addPage(const Page& page);
-    // The pages written, the one still being compressed left out.
+    // The pages written, those still being compressed left out.
     int pageCount() const { return pages_; }
 
     // Ends the document and puts it at `file`, replacing a file of that name. A writer without

@@ -1,7 +1,7 @@
 #pragma once
 // A stream compressed on a thread of its own while its caller goes on (PdfObjectWriter.h's
-// StreamDeflater, one stream at a time): a PDF's painter composes its next page while the page
-// before is compressed. The thread starts with the first stream and ends with the object.
+// StreamDeflater, one stream at a time): a PDF's painter composes its next pages while those
+// before are compressed. The thread starts with the first stream and ends with the object.
 
 #include "framework/report/PdfObjectWriter.h"
 
