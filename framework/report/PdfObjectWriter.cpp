@@ -1,11 +1,8 @@
 #include "framework/report/PdfObjectWriter.h"
 
-#include "framework/report/DeflatingThread.h"
-
 #include <zlib.h>
 
 #include <cstdio>
-#include <system_error>
 
 namespace corlane::report {
 namespace {
@@ -51,8 +48,6 @@ PdfObjectWriter::PdfObjectWriter(QIODevice& device) : device_(device) {
     append("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
-PdfObjectWriter::~PdfObjectWriter() = default;
-
 int PdfObjectWriter::reserve() {
     offsets_.push_back(-1);
     return static_cast<int>(offsets_.size()) - 1;
@@ -65,42 +60,13 @@ void PdfObjectWriter::beginObject(int number) {
 }
 
 void PdfObjectWriter::writeObject(int number, std::string_view body) {
-    if (!waiting_.empty()) {
-        waiting_.push_back({false, number, std::string(body)});
-        return;
-    }
-    putObject(number, body);
-}
-
-void PdfObjectWriter::writeStream(int number, std::string_view entries, std::string_view data) {
-    if (!deflating_ && !inlineDeflater_) {
-        try {
-            deflating_ = std::make_unique<DeflatingThread>();
-        } catch (const std::system_error&) {
-            // No thread to be had: every stream is compressed here, where it is written.
-            inlineDeflater_ = std::make_unique<StreamDeflater>();
-        }
-    }
-    if (inlineDeflater_) {
-        const std::optional<std::string_view> compressed = inlineDeflater_->compress(data);
-        putStream(number, entries, compressed ? std::optional<std::string>(*compressed) : std::nullopt);
-        return;
-    }
-    while (deflating_->waiting() >= MostStreamsWaiting) {
-        putWaiting(true);
-    }
-    deflating_->give(std::string(data));
-    waiting_.push_back({true, number, std::string(entries)});
-    putWaiting(false);
-}
-
-void PdfObjectWriter::putObject(int number, std::string_view body) {
     beginObject(number);
     append(body);
     append("\nendobj\n");
 }
 
-void PdfObjectWriter::putStream(int number, std::string_view entries, const std::optional<std::string>& compressed) {
+void PdfObjectWriter::writeStream(int number, std::string_view entries, std::string_view data) {
+    const std::optional<std::string_view> compressed = deflater_.compress(data);
     if (!compressed) {
         if (error_.empty()) {
             error_ = "a stream could not be compressed";
@@ -117,26 +83,7 @@ void PdfObjectWriter::putStream(int number, std::string_view entries, const std:
     append("\nendstream\nendobj\n");
 }
 
-void PdfObjectWriter::putWaiting(bool firstStream) {
-    while (!waiting_.empty()) {
-        Waiting& first = waiting_.front();
-        if (first.stream) {
-            if (!firstStream && !deflating_->firstReady()) {
-                return;
-            }
-            firstStream = false;
-            putStream(first.number, first.text, deflating_->take());
-        } else {
-            putObject(first.number, first.text);
-        }
-        waiting_.pop_front();
-    }
-}
-
 bool PdfObjectWriter::finish(int catalog, int info) {
-    while (!waiting_.empty()) {
-        putWaiting(true);
-    }
     const std::int64_t tableAt = written_ + static_cast<std::int64_t>(buffer_.size());
     append("xref\n0 " + std::to_string(offsets_.size()) + "\n");
     append("0000000000 65535 f \n");

@@ -2,19 +2,13 @@
 // The objects of a PDF file written one after the other into a device, each remembered by where
 // it starts, then the table of those places and the trailer that end the file. Object numbers
 // are handed out ahead, so an object can name one written later (a page names its fonts, whose
-// glyphs are known only at the end). Streams are compressed with zlib at its fastest level, on a
-// thread of their own (DeflatingThread.h) while the caller goes on: a stream and every object
-// written after it go into the file, in the order they were written, once it is compressed. At
-// most `MostStreamsWaiting` streams wait for their compression; writing one more waits for the
-// first. Writes are gathered in memory and handed to the device in large pieces; the first
-// failure is kept and everything after it is skipped. failed() and errorText() tell of what went
-// into the file so far; finish() puts everything in first.
+// glyphs are known only at the end). Streams are compressed with zlib at its fastest level.
+// Writes are gathered in memory and handed to the device in large pieces; the first failure is
+// kept and everything after it is skipped.
 
 #include <QIODevice>
 
-#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,17 +38,10 @@ private:
     std::string out_; // only grows: its bytes beyond a stream's are left as they are
 };
 
-class DeflatingThread;
-
 class PdfObjectWriter {
 public:
-    static constexpr std::size_t MostStreamsWaiting = 2;
-
     // Starts the file: its header.
     explicit PdfObjectWriter(QIODevice& device);
-    ~PdfObjectWriter();
-    PdfObjectWriter(const PdfObjectWriter&) = delete;
-    PdfObjectWriter& operator=(const PdfObjectWriter&) = delete;
 
     // A new object number, for an object written later.
     int reserve();
@@ -71,29 +58,15 @@ public:
     const std::string& errorText() const { return error_; }
 
 private:
-    // A write waiting for a stream before it (or for its own stream) to be compressed.
-    struct Waiting {
-        bool stream = false;
-        int number = 0;
-        std::string text; // a stream's dictionary entries; an object's body
-    };
-
     void append(std::string_view bytes);
     void beginObject(int number);
-    void putObject(int number, std::string_view body);
-    void putStream(int number, std::string_view entries, const std::optional<std::string>& compressed);
-    // The waiting writes put into the file up to the first stream not yet compressed; with
-    // `firstStream`, the first stream is waited for when it is not compressed yet.
-    void putWaiting(bool firstStream);
     void flush();
 
     QIODevice& device_;
     std::string buffer_;
     std::int64_t written_ = 0;               // bytes handed to the device
     std::vector<std::int64_t> offsets_{0};   // by object number; 0: the free head of the table
-    std::unique_ptr<DeflatingThread> deflating_; // made with the first stream
-    std::unique_ptr<StreamDeflater> inlineDeflater_; // instead, when no thread could be made
-    std::deque<Waiting> waiting_;
+    StreamDeflater deflater_;
     std::string error_;
 };
 

@@ -462,69 +462,6 @@ TEST(StreamDeflaterTest, EachStreamComesOutAsAFreshCompressorMakesIt) {
     }
 }
 
-// Streams are compressed aside while the objects after them are written: the file still holds
-// every object in the order written, each stream as a fresh compressor makes it, whether the
-// stream is long or short, follows another stream or follows objects, or is the last write.
-TEST(PdfObjectWriterTest, StreamsCompressedAsideGoInWithTheObjectsAfterThemInTheOrderWritten) {
-    std::mt19937 random(1234);
-    const auto varied = [&](std::size_t size) {
-        std::string data;
-        for (std::size_t i = 0; i < size; ++i) {
-            data += static_cast<char>('0' + random() % 40);
-        }
-        return data;
-    };
-    struct Write {
-        bool stream;
-        std::string text; // a stream's data, an object's body
-    };
-    std::vector<Write> writes;
-    for (int round = 0; round < 6; ++round) {
-        writes.push_back({true, varied(round % 2 == 0 ? 300000 : 40)});
-        writes.push_back({true, varied(5000)});
-        writes.push_back({true, ""});
-        for (int object = 0; object < round; ++object) {
-            writes.push_back({false, "<< /Round " + std::to_string(round) + " /Object " + std::to_string(object) + " >>"});
-        }
-    }
-    writes.push_back({true, varied(200000)});
-
-    QBuffer buffer;
-    ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
-    PdfObjectWriter writer(buffer);
-    std::string expected = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<int> numbers;
-    for (const Write& write : writes) {
-        const int number = writer.reserve();
-        numbers.push_back(number);
-        const std::string opening = std::to_string(number) + " 0 obj\n";
-        if (write.stream) {
-            writer.writeStream(number, "/Type /Test", write.text);
-            const std::string compressed = freshlyCompressed(write.text);
-            expected += opening + "<< /Type /Test /Length " + std::to_string(compressed.size()) +
-                        " /Filter /FlateDecode >>\nstream\n" + compressed + "\nendstream\nendobj\n";
-        } else {
-            writer.writeObject(number, write.text);
-            expected += opening + write.text + "\nendobj\n";
-        }
-    }
-    const int catalog = writer.reserve();
-    ASSERT_TRUE(writer.finish(catalog, catalog)) << writer.errorText();
-
-    const std::string file = buffer.data().toStdString();
-    const std::size_t table = file.rfind("xref\n0 ");
-    ASSERT_NE(table, std::string::npos);
-    EXPECT_TRUE(file.compare(0, table, expected) == 0 && table == expected.size())
-        << "the objects are not the ones written, in the order written";
-    const std::vector<long long> offsets = tableOffsets(file);
-    ASSERT_EQ(offsets.size(), numbers.size() + 2);
-    for (const int number : numbers) {
-        const std::string opening = std::to_string(number) + " 0 obj\n";
-        EXPECT_EQ(file.compare(static_cast<std::size_t>(offsets[static_cast<std::size_t>(number)]), opening.size(), opening), 0)
-            << "object " << number;
-    }
-}
-
 TEST(PdfObjectWriterTest, AFailedWriteIsToldAtTheEnd) {
     QBuffer buffer;
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
