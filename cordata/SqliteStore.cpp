@@ -25,6 +25,8 @@ SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, data::Store ki
 
 SqliteStore::~SqliteStore()
 {
+    sqlite3_finalize(beginRead_);
+    sqlite3_finalize(commitRead_);
     // close_v2 waits for statements still prepared elsewhere instead of failing.
     sqlite3_close_v2(db_);
 }
@@ -175,17 +177,31 @@ int SqliteStore::tryBegin(std::chrono::milliseconds)
     return rc;
 }
 
+// Runs the statement of `sql` kept in `statement`, preparing it at its first use: SQLITE_OK when
+// it ran, else its result.
+int SqliteStore::runKept(sqlite3_stmt*& statement, const char* sql)
+{
+    if (statement == nullptr) {
+        const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 bool SqliteStore::openReadSnapshot()
 {
     // A deferred transaction: the first read takes the snapshot, and nothing is locked for
     // writing.
-    return sqlite3_exec(db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return runKept(beginRead_, "BEGIN DEFERRED") == SQLITE_OK;
 }
 
 void SqliteStore::closeReadSnapshot()
 {
     // Reads still stepping keep their rows: SQLite ends the snapshot when the last of them ends.
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(db_))
+    if (runKept(commitRead_, "COMMIT") != SQLITE_OK && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

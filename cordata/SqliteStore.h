@@ -47,8 +47,13 @@ protected:
 private:
     SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs);
     int configure(bool durableCommits, std::string& errorText);
+    int runKept(sqlite3_stmt*& statement, const char* sql);
 
     sqlite3* db_;
+    // The statements that begin and end a read run's snapshot, prepared at their first use: a
+    // list read as of one moment, opened for each of many rows, does not parse them each time.
+    sqlite3_stmt* beginRead_ = nullptr;
+    sqlite3_stmt* commitRead_ = nullptr;
     std::filesystem::path path_;
     int busyTimeoutMs_;
 };

@@ -12,6 +12,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corlane::cormisc {
 
@@ -19,6 +20,24 @@ namespace {
 
 constexpr std::uint8_t SalePostedByRun = 2;
 constexpr std::uint8_t SaleReported = 1;
+
+// Of a sale the journal reads what it prints and totals; of a line what it prints and whether
+// it is excluded. The walked keys add the record id (and the line's sale).
+using SaleField = data::CSHEADER::F;
+constexpr std::array<int, 17> SaleFields = {
+    SaleField::Date,          SaleField::Time,         SaleField::InvoiceNo,        SaleField::SoldBy,
+    SaleField::CustomerID,    SaleField::BillToLine1,  SaleField::Subtotal,         SaleField::CreditCardAmount,
+    SaleField::DiscountAmt,   SaleField::DebitCardAmount, SaleField::TaxableTotal,  SaleField::CashTendered,
+    SaleField::Tax,           SaleField::Change,       SaleField::Total,            SaleField::TransferAccount,
+    SaleField::OtherTendered};
+using LineField = data::CSDETAIL::F;
+constexpr std::array<int, 10> LineFields = {LineField::ItemID,   LineField::Description, LineField::UPC,
+                                            LineField::LocationID, LineField::BinID,     LineField::Quantity,
+                                            LineField::UnitPrice, LineField::Amount,     LineField::Excluded,
+                                            LineField::Text};
+constexpr std::array<int, 1> MarkFields = {data::CSHEADER::F::Posted};
+// The sales marked by one write.
+constexpr std::size_t MarksAtOnce = 100;
 
 // A line's text prints under it when, without its leading blanks, it begins "Serial" (so cased).
 bool serialText(const std::string& text)
@@ -39,7 +58,10 @@ struct CashSalesTotals {
 
 class CashSalesJournalPrinter {
 public:
-    CashSalesJournalPrinter(report::Report& page, data::Session& session) : page_(page), session_(session) {}
+    CashSalesJournalPrinter(report::Report& page, data::Session& session, const CashSalesHeldLines* heldLines)
+        : page_(page), session_(session), heldLines_(heldLines)
+    {
+    }
 
     std::size_t print(const std::vector<CashSalesJournalEntry>& sales)
     {
@@ -61,6 +83,8 @@ public:
         }
         if (grand)
             printGrandTotals();
+        markReported();
+        readLastRowsWhole();
         return listed;
     }
 
@@ -92,7 +116,9 @@ private:
         printItemLines(sale.RecordID);
         board_.print(page_, "CSHEADERTOTAL");
         addToRegister(sale, batch);
-        markReported(sales);
+        toMark_.push_back(sales.rowId());
+        if (toMark_.size() == MarksAtOnce)
+            markReported();
         return true;
     }
 
@@ -103,14 +129,18 @@ private:
     {
         const bool follows = salesWalked_ && recordId == salesSaleId_ + 1;
         salesSaleId_ = recordId;
+        saleRead_ = true;
         if (follows && sales.tryNext() == 0 && sales.rec().RecordID == recordId)
             return 0;
         sales.clear();
         sales.rec().RecordID = recordId;
-        salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.tryNext() == 0;
+        salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.narrowWalk(SaleFields) == 0 &&
+                       sales.tryNext() == 0;
+        saleInPart_ = salesWalked_;
         if (salesWalked_ && sales.rec().RecordID == recordId)
             return 0;
         salesWalked_ = false;
+        saleInPart_ = false;
         sales.clear();
         sales.rec().RecordID = recordId;
         return sales.tryFetch(data::CSHEADER::KeyRecordID);
@@ -118,37 +148,52 @@ private:
 
     void setSaleFields(const data::CSHEADER::Record& sale)
     {
-        board_.setValue("CSH:Date", Decimal(sale.Date));
-        board_.setValue("CSH:Time", Decimal(sale.Time));
-        board_.setText("CSH:InvoiceNo", sale.InvoiceNo.str());
-        board_.setText("CSH:SoldBy", sale.SoldBy.str());
-        board_.setValue("CSH:CustomerID", Decimal(sale.CustomerID));
-        board_.setText("CSH:BillToLine1", sale.BillToLine1.str());
-        board_.setValue("CSH:Subtotal", Decimal(sale.Subtotal));
-        board_.setValue("CSH:CreditCardAmount", Decimal(sale.CreditCardAmount));
-        board_.setValue("CSH:DiscountAmt", Decimal(sale.DiscountAmt));
-        board_.setValue("CSH:DebitCardAmount", Decimal(sale.DebitCardAmount));
-        board_.setValue("CSH:TaxableTotal", Decimal(sale.TaxableTotal));
-        board_.setValue("CSH:CashTendered", Decimal(sale.CashTendered));
-        board_.setValue("CSH:Tax", Decimal(sale.Tax));
-        board_.setValue("CSH:Change", Decimal(sale.Change));
-        board_.setValue("CSH:Total", Decimal(sale.Total));
+        const SaleBoardFields& field = saleFields_;
+        board_.setValue(field.date, Decimal(sale.Date));
+        board_.setValue(field.time, Decimal(sale.Time));
+        board_.setText(field.invoiceNo, sale.InvoiceNo.str());
+        board_.setText(field.soldBy, sale.SoldBy.str());
+        board_.setValue(field.customerId, Decimal(sale.CustomerID));
+        board_.setText(field.billToLine1, sale.BillToLine1.str());
+        board_.setValue(field.subtotal, Decimal(sale.Subtotal));
+        board_.setValue(field.creditCardAmount, Decimal(sale.CreditCardAmount));
+        board_.setValue(field.discountAmt, Decimal(sale.DiscountAmt));
+        board_.setValue(field.debitCardAmount, Decimal(sale.DebitCardAmount));
+        board_.setValue(field.taxableTotal, Decimal(sale.TaxableTotal));
+        board_.setValue(field.cashTendered, Decimal(sale.CashTendered));
+        board_.setValue(field.tax, Decimal(sale.Tax));
+        board_.setValue(field.change, Decimal(sale.Change));
+        board_.setValue(field.total, Decimal(sale.Total));
     }
 
-    // The sale's lines, excluded lines left out. A run's sales of one register have ids one
-    // after the other, so one walk of the header key serves them all: for the sale whose id
-    // follows the one before it goes on from where that sale left it (the first line of the
-    // next sale waits in the buffer); for any other sale it starts again.
+    // The sale's lines, excluded lines left out: those the posting holds for it, else as the
+    // table has them. A run's sales of one register have ids one after the other, so one walk of
+    // the header key serves them all: for the sale whose id follows the one before it goes on
+    // from where that sale left it (the first line of the next sale waits in the buffer); for
+    // any other sale it starts again.
     void printItemLines(std::int32_t recordId)
     {
         data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
         if (lines.tryOpen() != 0)
             return;
+        if (heldLines_ != nullptr) {
+            if (const auto held = heldLines_->find(recordId); held != heldLines_->end()) {
+                // The walk's buffer is left: a later sale starts the walk again.
+                linesWalked_ = false;
+                for (const data::CSDETAIL::Record& line : held->second) {
+                    lastLineId_ = line.RecordID;
+                    lineToReadWhole_ = true;
+                    if (line.Excluded == 0)
+                        printItemLine(line);
+                }
+                return;
+            }
+        }
         const data::CSDETAIL::Record& line = lines.rec();
         if (!linesWalked_ || recordId != linesSaleId_ + 1) {
             lines.clear();
             lines.rec().HeaderID = recordId;
-            linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0;
+            linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0 && lines.narrowWalk(LineFields) == 0;
             lineWaiting_ = false;
             if (!linesWalked_)
                 return;
@@ -159,25 +204,33 @@ private:
                 linesWalked_ = false;
                 return;
             }
+            lastLineId_ = line.RecordID;
+            lineToReadWhole_ = true;
             lineWaiting_ = true;
             if (line.HeaderID > recordId)
                 return;
             lineWaiting_ = false;
             if (line.HeaderID < recordId || line.Excluded != 0)
                 continue;
-            board_.setText("CSD:ItemID", line.ItemID.str());
-            board_.setText("CSD:Description", line.Description.str());
-            board_.setValue("CSD:UPC", Decimal(line.UPC));
-            board_.setText("CSD:LocationID", line.LocationID.str());
-            board_.setText("CSD:BinID", line.BinID.str());
-            board_.setValue("CSD:Quantity", Decimal(line.Quantity));
-            board_.setValue("CSD:UnitPrice", Decimal(line.UnitPrice));
-            board_.setValue("CSD:Amount", Decimal(line.Amount));
-            board_.print(page_, "CSDETAIL");
-            if (serialText(line.Text.str())) {
-                setWrappedText(page_, "SERIALDETAIL", "CSD:Text", line.Text.str());
-                page_.print("SERIALDETAIL");
-            }
+            printItemLine(line);
+        }
+    }
+
+    void printItemLine(const data::CSDETAIL::Record& line)
+    {
+        const LineBoardFields& field = lineFields_;
+        board_.setText(field.itemId, line.ItemID.str());
+        board_.setText(field.description, line.Description.str());
+        board_.setValue(field.upc, Decimal(line.UPC));
+        board_.setText(field.locationId, line.LocationID.str());
+        board_.setText(field.binId, line.BinID.str());
+        board_.setValue(field.quantity, Decimal(line.Quantity));
+        board_.setValue(field.unitPrice, Decimal(line.UnitPrice));
+        board_.setValue(field.amount, Decimal(line.Amount));
+        board_.print(page_, "CSDETAIL");
+        if (serialText(line.Text.str())) {
+            setWrappedText(page_, "SERIALDETAIL", "CSD:Text", line.Text.str());
+            page_.print("SERIALDETAIL");
         }
     }
 
@@ -198,14 +251,27 @@ private:
         }
     }
 
-    void markReported(data::Table<data::CSHEADER>& sales)
+    // The sales printed since the last marking are marked reported, their mark only, by one
+    // write of many rows. When it fails each is marked alone, and each that cannot be is named.
+    void markReported()
     {
-        sales.rec().Posted = SaleReported;
-        if (sales.tryUpdate() == 0)
+        if (toMark_.empty())
             return;
-        Message message;
-        message.text = session_.errorText() + " Saving CSHeader";
-        session_.context().messages().ask(message);
+        data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
+        sales.rec().Posted = SaleReported;
+        if (sales.tryUpdateFieldsOfRows(MarkFields, toMark_) != 0) {
+            const std::int64_t current = sales.rowId();
+            for (const std::int64_t row : toMark_) {
+                sales.manager().adoptRow(row, true);
+                if (sales.tryUpdateFields(MarkFields) == 0)
+                    continue;
+                Message message;
+                message.text = session_.errorText() + " Saving CSHeader";
+                session_.context().messages().ask(message);
+            }
+            sales.manager().adoptRow(current, true);
+        }
+        toMark_.clear();
     }
 
     void printRegisterTotals(const CashSalesTotals& batch)
@@ -241,9 +307,59 @@ private:
         board_.print(page_, "GRANDTOTAL");
     }
 
+    // The sale read last in part, and the line read in part or taken from the posting last, are
+    // left in their buffers whole from the table, as reading every row whole would leave them
+    // (the sale with its mark as set).
+    void readLastRowsWhole()
+    {
+        if (saleRead_ && saleInPart_) {
+            data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
+            const auto recordId = sales.rec().RecordID;
+            sales.clear();
+            sales.rec().RecordID = recordId;
+            if (sales.tryFetch(data::CSHEADER::KeyRecordID) == 0)
+                sales.rec().Posted = SaleReported;
+        }
+        if (lineToReadWhole_) {
+            data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
+            lines.clear();
+            lines.rec().RecordID = lastLineId_;
+            (void)lines.tryFetch(data::CSDETAIL::KeyRecordID);
+        }
+    }
+
+    // The board's places of the fields set for every sale and line.
+    struct SaleBoardFields {
+        explicit SaleBoardFields(ReportFieldBoard& board)
+            : date(board.field("CSH:Date")), time(board.field("CSH:Time")), invoiceNo(board.field("CSH:InvoiceNo")),
+              soldBy(board.field("CSH:SoldBy")), customerId(board.field("CSH:CustomerID")),
+              billToLine1(board.field("CSH:BillToLine1")), subtotal(board.field("CSH:Subtotal")),
+              creditCardAmount(board.field("CSH:CreditCardAmount")), discountAmt(board.field("CSH:DiscountAmt")),
+              debitCardAmount(board.field("CSH:DebitCardAmount")), taxableTotal(board.field("CSH:TaxableTotal")),
+              cashTendered(board.field("CSH:CashTendered")), tax(board.field("CSH:Tax")),
+              change(board.field("CSH:Change")), total(board.field("CSH:Total"))
+        {
+        }
+        ReportFieldBoard::Field date, time, invoiceNo, soldBy, customerId, billToLine1, subtotal, creditCardAmount,
+            discountAmt, debitCardAmount, taxableTotal, cashTendered, tax, change, total;
+    };
+    struct LineBoardFields {
+        explicit LineBoardFields(ReportFieldBoard& board)
+            : itemId(board.field("CSD:ItemID")), description(board.field("CSD:Description")),
+              upc(board.field("CSD:UPC")), locationId(board.field("CSD:LocationID")), binId(board.field("CSD:BinID")),
+              quantity(board.field("CSD:Quantity")), unitPrice(board.field("CSD:UnitPrice")),
+              amount(board.field("CSD:Amount"))
+        {
+        }
+        ReportFieldBoard::Field itemId, description, upc, locationId, binId, quantity, unitPrice, amount;
+    };
+
     report::Report& page_;
     data::Session& session_;
+    const CashSalesHeldLines* heldLines_;
     ReportFieldBoard board_;
+    const SaleBoardFields saleFields_{board_};
+    const LineBoardFields lineFields_{board_};
     CashSalesTotals grand_;
     // The walk of the item lines: whether it is open, the sale it served last and whether the
     // CSDETAIL buffer holds a line it read for a later sale.
@@ -253,6 +369,14 @@ private:
     // The walk of the sales: whether it is open and the sale it gave last.
     bool salesWalked_ = false;
     std::int32_t salesSaleId_ = 0;
+    // Whether a sale was read, and the sale in the buffer read in part; the line read or taken
+    // from the posting's last, to be left in the buffer whole.
+    bool saleRead_ = false;
+    bool saleInPart_ = false;
+    bool lineToReadWhole_ = false;
+    std::int32_t lastLineId_ = 0;
+    // The rows of the sales printed and not yet marked.
+    std::vector<std::int64_t> toMark_;
 };
 
 } // namespace
@@ -265,7 +389,9 @@ std::vector<CashSalesJournalEntry> selectCashSalesJournal(data::Session& session
         return entries;
     sales.clear();
     sales.rec().Posted = SalePostedByRun;
-    if (sales.set(data::CSHEADER::KeyPosted) != 0)
+    // Of each sale only what orders the journal is read: the sale is read when it is printed.
+    static constexpr std::array<int, 1> Fields = {data::CSHEADER::F::BatchID};
+    if (sales.set(data::CSHEADER::KeyPosted) != 0 || sales.narrowWalk(Fields) != 0)
         return entries;
     const data::CSHEADER::Record& sale = sales.rec();
     while (sales.tryNext() == 0 && sale.Posted == SalePostedByRun)
@@ -274,9 +400,9 @@ std::vector<CashSalesJournalEntry> selectCashSalesJournal(data::Session& session
     return entries;
 }
 
-std::size_t printCashSalesJournal(report::Report& page, data::Session& session)
+std::size_t printCashSalesJournal(report::Report& page, data::Session& session, const CashSalesHeldLines* heldLines)
 {
-    CashSalesJournalPrinter printer(page, session);
+    CashSalesJournalPrinter printer(page, session, heldLines);
     return printer.print(selectCashSalesJournal(session));
 }
 

@@ -6,10 +6,12 @@
 // (CSH:Posted 1); each register's totals; the grand totals when more than one register printed.
 // PrintCSPosting and PrintCashSalesPostingReports share it.
 
+#include "cordata/tables/CSDETAIL.h"
 #include "framework/report/Report.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace corlane::data {
@@ -28,11 +30,17 @@ struct CashSalesJournalEntry {
     }
 };
 
+// The lines a running posting wrote for the sales it moved, by sale id, each sale's in line order,
+// as written: the posting holds them while nothing else writes the lines those sales have.
+using CashSalesHeldLines = std::unordered_map<std::int32_t, std::vector<data::CSDETAIL::Record>>;
+
 // The rows at CSH:Posted 2, sorted by register, then record id.
 std::vector<CashSalesJournalEntry> selectCashSalesJournal(data::Session& session);
 
 // Prints and marks every sale. A row that cannot be marked is named in a message (" Saving
-// CSHeader") and keeps its mark; printing goes on. Answers the number of sales listed.
-std::size_t printCashSalesJournal(report::Report& page, data::Session& session);
+// CSHeader") and keeps its mark; printing goes on. Answers the number of sales listed. The lines
+// of a sale in `heldLines` are taken from there, those of any other sale from the table.
+std::size_t printCashSalesJournal(report::Report& page, data::Session& session,
+                                  const CashSalesHeldLines* heldLines = nullptr);
 
 } // namespace corlane::cormisc

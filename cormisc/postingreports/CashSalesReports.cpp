@@ -8,13 +8,14 @@
 
 namespace corlane::cormisc {
 
-PostingStepResult printCashSalesReports(data::Session& session, PostingReportOutput* output, bool wroteLedgerLines)
+PostingStepResult printCashSalesReports(data::Session& session, PostingReportOutput* output, bool wroteLedgerLines,
+                                        const CashSalesHeldLines* heldLines)
 {
     if (session.globals().SEPARATEPOSTINGREPORTS == 0)
-        return PrintCashSalesPostingReports(session, output);
+        return printCashSalesPostingReportsOfRun(session, output, heldLines);
     if (!wroteLedgerLines)
         return {};
-    return PrintCSPosting(session, output);
+    return printCSPostingOfRun(session, output, heldLines);
 }
 
 } // namespace corlane::cormisc

@@ -5,6 +5,7 @@
 // otherwise the combined PrintCashSalesPostingReports.
 
 #include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/postingreports/CashSalesJournalPrinting.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {
@@ -13,7 +14,9 @@ class Session;
 
 namespace corlane::cormisc {
 
-// Answers 0, or the first failure to write a PDF; GLOBALRESPONSE is the journal's.
-PostingStepResult printCashSalesReports(data::Session& session, PostingReportOutput* output, bool wroteLedgerLines);
+// Answers 0, or the first failure to write a PDF; GLOBALRESPONSE is the journal's. The journal
+// takes the lines of the sales the posting holds lines for from `heldLines`.
+PostingStepResult printCashSalesReports(data::Session& session, PostingReportOutput* output, bool wroteLedgerLines,
+                                        const CashSalesHeldLines* heldLines = nullptr);
 
 } // namespace corlane::cormisc

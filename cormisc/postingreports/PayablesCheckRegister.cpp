@@ -1,4 +1,5 @@
 #include "cormisc/postingreports/PayablesCheckRegister.h"
+#include "cormisc/postingreports/PayablesCheckVendors.h"
 #include "cormisc/postingreports/RisingKeyRows.h"
 
 #include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
@@ -7,13 +8,13 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
-#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLTRANS.h"
 #include "runtime/FixedText.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <set>
@@ -105,7 +106,9 @@ std::int64_t invoiceIdOf(const data::APINV::Record& row)
 
 // The invoice of each payment read into the APINV buffer as fetchOrBlank() reads it (a blank
 // buffer for an invoice not on file). A check run pays the invoices of its checks in id order,
-// so one walk reads them where a read each would start again and again.
+// so one walk reads them where a read each would start again and again; the walk reads the
+// fields the register prints and offers to the reconciliation, and finish() reads the invoice
+// asked last again whole, which leaves the buffer as reading each invoice would.
 class PaidInvoices {
 public:
     explicit PaidInvoices(data::Session& session) : session_(session) {}
@@ -116,56 +119,65 @@ public:
         if (table.tryOpen() != 0)
             return;
         if (!rows_)
-            rows_.emplace(table, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceKey);
+            rows_.emplace(table, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceKey, PrintedFields);
         const std::vector<data::APINV::Record>& rows = rows_->rowsOf(invoiceId);
         if (rows.empty())
             table.clear();
         else
             table.rec() = rows.front();
+        lastAsked_ = invoiceId;
+    }
+
+    void finish()
+    {
+        if (lastAsked_)
+            (void)fetchOrBlank<data::APINV>(session_, data::APINV::KeyInvoiceID, setInvoiceKey, *lastAsked_);
     }
 
 private:
+    static constexpr std::array<int, 6> PrintedFields = {
+        data::APINV::F::InvoiceID, data::APINV::F::VendorID, data::APINV::F::INVOICEDATE,
+        data::APINV::F::InvoiceNo, data::APINV::F::Type,     data::APINV::F::RemitTo};
+
     using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
                                       void (*)(data::APINV::Record&, std::int64_t)>;
 
     data::Session& session_;
     std::optional<InvoiceRows> rows_;
+    std::optional<std::uint32_t> lastAsked_;
 };
-
-void setVendorKey(data::APVENDOR::Record& row, std::int64_t id)
-{
-    row.VendorID = static_cast<std::int32_t>(id);
-}
 
 void setLineKey(data::GLTRANS::Record& row, std::int64_t id)
 {
     row.RecordID = static_cast<std::int32_t>(id);
 }
 
-std::string vendorName(data::Session& session, std::int64_t vendorId)
-{
-    if (!fetchOrBlank<data::APVENDOR>(session, data::APVENDOR::KeyVendorID, setVendorKey, vendorId))
-        return {};
-    return clip(session.access<data::APVENDOR>().rec().VendorName.str());
-}
-
 // "(" vendor id ") " and the vendor's name, with " AND " and the co-payee's name when there is
 // one; cut at 50 characters.
-std::string checkDescription(data::Session& session, const data::APINV::Record& invoice, std::int32_t coPayee)
+std::string checkDescription(PayablesCheckVendors& vendors, const data::APINV::Record& invoice, std::int32_t coPayee)
 {
+    const auto vendorId = static_cast<std::int32_t>(invoice.VendorID);
     std::string text = "(";
-    text.append(std::to_string(invoice.VendorID)).append(") ").append(vendorName(session, invoice.VendorID));
+    text.append(std::to_string(invoice.VendorID)).append(") ").append(vendors.name(vendorId));
     if (coPayee != 0) {
-        text += " AND " + vendorName(session, coPayee);
-        (void)vendorName(session, invoice.VendorID); // the invoice's vendor back in the buffer
+        text += " AND " + vendors.name(coPayee);
+        (void)vendors.name(vendorId); // the invoice's vendor back in the buffer
     }
     return String<50>(text).str();
 }
 
+// The fields of a payment that the register reads: the walk by check number reads no other.
+constexpr std::array<int, 11> PaymentFields = {
+    data::APINVPMT::F::RecordID,      data::APINVPMT::F::InvoiceID,    data::APINVPMT::F::POSTED,
+    data::APINVPMT::F::AMOUNTPAID,    data::APINVPMT::F::DISCOUNTTAKEN, data::APINVPMT::F::RETENTIONPAID,
+    data::APINVPMT::F::HandCheck,     data::APINVPMT::F::CheckNo,       data::APINVPMT::F::CheckingAccount,
+    data::APINVPMT::F::CoPayee,       data::APINVPMT::F::GLTID};
+
 // The payments of a check line: those read by its check number that point to the line.
 // `anyCase` compares the numbers without regard to case; `postedOnly` takes posted payments only.
+// `lastRead` gets the record id of the last payment the walk left in the buffer.
 std::vector<data::APINVPMT::Record> linePayments(data::Session& session, const data::GLTRANS::Record& line,
-                                                 bool anyCase, bool postedOnly)
+                                                 bool anyCase, bool postedOnly, std::optional<std::uint32_t>& lastRead)
 {
     std::vector<data::APINVPMT::Record> payments;
     data::Table<data::APINVPMT>& table = session.access<data::APINVPMT>();
@@ -183,8 +195,13 @@ std::vector<data::APINVPMT::Record> linePayments(data::Session& session, const d
                                         : table.set(data::APINVPMT::KeyCheckNumber);
     if (positioned != 0)
         return payments;
+    (void)table.narrowWalk(PaymentFields); // else the walk reads whole rows
+    // A check's own number is read whole: its few payments come in one statement.
+    if (sameCaseOnly)
+        (void)table.readWholePages();
     while (table.tryNext() == 0) {
         const data::APINVPMT::Record& payment = table.rec();
+        lastRead = payment.RecordID;
         const std::string number = anyCase ? upper(clip(payment.CheckNo.str())) : clip(payment.CheckNo.str());
         if (number != wanted)
             break;
@@ -276,12 +293,30 @@ private:
 
 // What the printing of one register keeps from check to check.
 struct RegisterPrinting {
-    RegisterPrinting(report::Report& page, data::Session& session, PayablesCheckRegisterKind kind)
-        : invoices(session), checkColumns(page, kind, "CK:"), vendorColumns(page, kind, "VD:")
+    RegisterPrinting(report::Report& page, data::Session& reading, PayablesCheckRegisterKind kind)
+        : session(reading), invoices(reading), vendors(reading), checkColumns(page, kind, "CK:"),
+          vendorColumns(page, kind, "VD:")
     {
     }
 
+    // The buffers of the payments, the invoices and the vendors as reading each row whole in
+    // turn would leave them.
+    void finish()
+    {
+        if (lastPayment) {
+            data::Table<data::APINVPMT>& payments = session.access<data::APINVPMT>();
+            payments.clear();
+            payments.rec().RecordID = *lastPayment;
+            (void)payments.tryFetch(data::APINVPMT::KeyRecordID);
+        }
+        invoices.finish();
+        vendors.finish();
+    }
+
+    data::Session& session;
+    std::optional<std::uint32_t> lastPayment; // the payment the walks left in the buffer last
     PaidInvoices invoices;
+    PayablesCheckVendors vendors;
     PaymentColumns checkColumns;
     PaymentColumns vendorColumns;
 };
@@ -304,22 +339,28 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
     const FixedDecimal<15, 2> amount = payablesCheckAmount(line);
     totals.check = Decimal(totals.check) + Decimal(amount);
     bool first = true;
-    for (const data::APINVPMT::Record& payment : linePayments(session, line, how.anyCase, how.postedOnly)) {
+    for (const data::APINVPMT::Record& payment :
+         linePayments(session, line, how.anyCase, how.postedOnly, printing.lastPayment)) {
         printing.invoices.read(payment.InvoiceID);
         const data::APINV::Record& invoice = session.access<data::APINV>().rec();
         const PaymentAmounts amounts = paymentAmounts(invoice, payment, totals);
         if (first) {
             // Only the check's first line shows its vendor.
-            const std::string description = checkDescription(session, invoice, how.coPayee ? payment.CoPayee : 0);
+            const std::string description =
+                checkDescription(printing.vendors, invoice, how.coPayee ? payment.CoPayee : 0);
             page.control("CK:CHECKNO").setText(line.CheckNo.str());
             page.control("CK:TRANSDATE").setValue(Decimal(line.TransDate));
             page.control("CK:DESCRIPTION").setText(description);
             page.control("CK:AMOUNT").setValue(amount);
             printing.checkColumns.set(invoice, amounts);
             page.print("CHECKDETAIL");
-            if (how.files != nullptr)
+            if (how.files != nullptr) {
+                // A remit-to id below 1 names no row.
+                const std::uint32_t remitTo = invoice.RemitTo > 0 ? static_cast<std::uint32_t>(invoice.RemitTo) : 0;
+                std::string payee = printing.vendors.payee(static_cast<std::int32_t>(invoice.VendorID), remitTo);
                 how.files->addPayablesCheck(line.AccountNumber.str(), payment.HandCheck,
-                                            payablesReconciliationCheck(session, line, payment, invoice, false));
+                                            payablesReconciliationCheck(session, line, payment, std::move(payee)));
+            }
         } else {
             printing.vendorColumns.set(invoice, amounts);
             page.print("VENDORDETAIL");
@@ -442,6 +483,13 @@ std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_
     lines.clear();
     lines.rec().JournalNo = Decimal(journal);
     bool reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
+    // The fields of a check's line that the register prints and offers to the reconciliation.
+    static constexpr std::array<int, 7> CheckLineFields = {
+        data::GLTRANS::F::RecordID,      data::GLTRANS::F::JournalNo,   data::GLTRANS::F::CheckNo,
+        data::GLTRANS::F::TransDate,     data::GLTRANS::F::AccountNumber, data::GLTRANS::F::CreditDebit,
+        data::GLTRANS::F::Amount};
+    if (reading)
+        (void)lines.narrowWalk(CheckLineFields); // else the walk reads whole rows
     // A read error ends the journal as its end does.
     std::set<std::pair<std::int32_t, std::string>> listed;
     while (reading && lines.tryNext() == 0 && lines.rec().JournalNo.toInt() == journal) {
@@ -528,6 +576,7 @@ PayablesCheckTotals printPostedChecks(report::Report& page, data::Session& sessi
     const std::vector<PayablesCheckEntry> checks = postedChecks(session, journal);
     for (const PayablesCheckEntry& entry : checks)
         (void)printCheck(page, session, entry, how, printing, totals);
+    printing.finish();
     standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;
@@ -545,6 +594,7 @@ PayablesCheckTotals printLimitedChecks(report::Report& page, data::Session& sess
     for (const PayablesCheckEntry& entry : checks)
         if (printCheck(page, session, entry, how, printing, totals))
             page.print("SPACE");
+    printing.finish();
     standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;

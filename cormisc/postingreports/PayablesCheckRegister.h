@@ -60,7 +60,10 @@ struct PayablesCheckTotals {
 struct PayablesCheckEntry {
     std::string sortKey;       // the check number, padded for the order
     std::int32_t recordId = 0; // the check's ledger line
-    data::GLTRANS::Record line; // that line, as the walk that chose the check read it
+    // That line as the walk that chose the check read it: a posting's register reads the fields
+    // it prints and offers to the reconciliation (record id, journal, check number, date,
+    // account, side and amount), the others as clear() leaves them.
+    data::GLTRANS::Record line;
 };
 
 // The checks of a posting's journal in their printing order.

@@ -20,6 +20,7 @@
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -308,7 +309,9 @@ namespace {
 // for that id left it. A check run's journal names its vendors again and again, a run of lines
 // for each check: the vendor part of a vendor met before is taken from those kept, and the
 // vendor asked last is read again at the end (finish()) when the buffer holds another, so the
-// buffer is left as reading each vendor in turn would leave it.
+// buffer is left as reading each vendor in turn would leave it. The invoices are read by the
+// number the part shows, and finish() reads the invoice asked last again whole, which leaves
+// the APINV buffer as reading each invoice whole in turn would.
 class PayablesGLDescriptions {
 public:
     PayablesGLDescriptions(data::Session& session, PayablesGLSummaryKind kind) : session_(session), kind_(kind) {}
@@ -317,6 +320,14 @@ public:
     {
         if (vendorAsked_ && vendorId_ != vendorRead_)
             (void)vendorPart(session_, vendorId_);
+        if (invoiceInPart_) {
+            data::Table<data::APINV>& invoices = session_.access<data::APINV>();
+            invoices.clear();
+            invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
+            if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+                invoices.clear();
+            invoiceInPart_ = false;
+        }
     }
 
     std::string of(const data::GLTRANS::Record& line)
@@ -376,9 +387,11 @@ private:
         data::Table<data::APINV>& invoices = session_.access<data::APINV>();
         std::string number;
         if (invoices.tryOpen() == 0) {
+            static constexpr std::array<int, 2> PartFields = {data::APINV::F::InvoiceID, data::APINV::F::InvoiceNo};
             if (!invoices_)
-                invoices_.emplace(invoices, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceId);
+                invoices_.emplace(invoices, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceId, PartFields);
             const std::vector<data::APINV::Record>& rows = invoices_->rowsOf(invoiceId);
+            invoiceInPart_ = !rows.empty();
             if (rows.empty()) {
                 invoices.clear();
             } else {
@@ -429,6 +442,7 @@ private:
     std::int32_t invoiceId_ = 0;
     std::string invoicePart_;
     std::optional<InvoiceRows> invoices_;
+    bool invoiceInPart_ = false; // the buffer holds the invoice asked last as its part read it
 };
 
 // The controls of a DETAIL line, found once for the journal's lines instead of by name for

@@ -70,6 +70,14 @@ void setLineInvoiceId(data::APDETAIL::Record& line, std::int64_t invoiceId)
     line.InvoiceID = static_cast<std::uint32_t>(invoiceId);
 }
 
+// The fields of a line that the journal prints, a retention line's among them.
+constexpr std::array<int, 14> PrintedLineFields = {
+    data::APDETAIL::F::DetailID,  data::APDETAIL::F::InvoiceID,     data::APDETAIL::F::AccountDisplay,
+    data::APDETAIL::F::Description, data::APDETAIL::F::Quantity,    data::APDETAIL::F::Amount,
+    data::APDETAIL::F::TaxAmount, data::APDETAIL::F::PSTAmount,     data::APDETAIL::F::TotalAmount,
+    data::APDETAIL::F::FreightAmount, data::APDETAIL::F::UseTax,    data::APDETAIL::F::CoPayeeName,
+    data::APDETAIL::F::RecInvID,  data::APDETAIL::F::AmtRec};
+
 void setDetailText(report::Report& page, const std::string& text, int width)
 {
     report::ReportControl& block = page.control("DETAILSTRING");
@@ -235,6 +243,7 @@ void PayablesJournalReport::produceContent(PostingReportFrame& frame)
             printVendorTotals(frame);
         frame.page().print("LINE");
     }
+    standOnLastLine(frame);
     printReportTotals(frame);
 }
 
@@ -520,13 +529,16 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
     if (details.tryOpen() != 0)
         return;
     if (!invoiceLines_)
-        invoiceLines_.emplace(details, data::APDETAIL::KeyInvoiceID, false, &lineInvoiceId, &setLineInvoiceId);
+        invoiceLines_.emplace(details, data::APDETAIL::KeyInvoiceID, false, &lineInvoiceId, &setLineInvoiceId,
+                              PrintedLineFields);
     const std::vector<data::APDETAIL::Record>& rows = invoiceLines_->rowsOf(invoice.InvoiceID);
+    lastLine_.reset();
     if (rows.empty()) {
         details.clear();
         line.InvoiceID = invoice.InvoiceID;
         return;
     }
+    lastLine_ = rows.back().DetailID;
     report::Report& page = frame.page();
     report::ReportControl& quantity = control(frame, InvoiceSlot::APD_QUANTITY);
     report::ReportControl& amount = control(frame, InvoiceSlot::APD_Amount);
@@ -561,6 +573,20 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         }
         page.print("APDETAIL");
     }
+}
+
+// The line printed last read again whole: the lines were read with the fields the journal
+// prints, and the buffer is left as reading each line whole in turn would leave it.
+void PayablesJournalReport::standOnLastLine(PostingReportFrame& frame)
+{
+    if (!lastLine_)
+        return;
+    data::Table<data::APDETAIL>& details = frame.session().access<data::APDETAIL>();
+    details.clear();
+    details.rec().DetailID = *lastLine_;
+    if (details.tryFetch(data::APDETAIL::KeyDetailID) != 0)
+        details.clear();
+    lastLine_.reset();
 }
 
 // A retention billing line: the job and cost code, and the invoice whose retention it bills

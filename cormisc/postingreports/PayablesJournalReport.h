@@ -60,6 +60,7 @@ private:
     void printExtraLines(PostingReportFrame& frame, const data::APINV::Record& invoice);
     void printJobLine(PostingReportFrame& frame, const data::APINV::Record& invoice);
     void printDistribution(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void standOnLastLine(PostingReportFrame& frame);
     void printRetentionLine(PostingReportFrame& frame, const data::APINV::Record& invoice);
     void printBackcharge(PostingReportFrame& frame, const data::APINV::Record& invoice);
     void printVendorTotals(PostingReportFrame& frame);
@@ -75,6 +76,7 @@ private:
 
     PayablesJournalKind kind_;
     std::optional<InvoiceLines> invoiceLines_;
+    std::optional<std::uint32_t> lastLine_; // the line the buffer holds, read in part
     const report::Report* controlsOf_ = nullptr;   // the report the found controls belong to
     std::vector<report::ReportControl*> controls_; // by slot; nullptr: not found yet
     std::int64_t currentJournal_ = 0;

@@ -11,6 +11,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -80,13 +81,26 @@ std::string batchDescriptionOf(data::Session& session, const std::string& batchN
     return batches.rec().Description.str();
 }
 
+// The fields of an invoice that the journal prints and the selection reads.
+using F = data::APINV::F;
+constexpr std::array<int, 38> JournalInvoiceFields = {
+    F::InvoiceID,       F::VendorID,       F::BatchNo,          F::Posted,          F::PostedJournalNo,
+    F::APAccount,       F::ApprovedAmount, F::BackChargeAccount, F::BackCharged,     F::CODID,
+    F::CheckNo,         F::CheckingAccount, F::CostCode,        F::DISCOUNT,        F::DISCOUNTEXPIRES,
+    F::Description,     F::DiscountTaken,  F::DisuptedReason,   F::DueDate,         F::FPPosted,
+    F::FPPostedLabel,   F::Freight,        F::HoldPayment,      F::HoldReason,      F::INVOICEDATE,
+    F::InvoiceNo,       F::JobID,          F::NotApproved,      F::PaidDate,        F::PayStatusFlag,
+    F::Payments,        F::Prepaid,        F::PurchaseOrderID,  F::RemitTo,         F::Retention,
+    F::SPAccount,       F::Tax,            F::Type};
+
 // The invoice the walk stands on; the mark is no part of the walk's key, so the walk goes on
-// from it.
-bool markReported(data::Session& session)
+// from it. A row the walk read in part has its mark written alone.
+bool markReported(data::Session& session, bool inPart)
 {
+    static constexpr std::array<int, 1> Mark = {F::Posted};
     data::Table<data::APINV>& invoices = session.access<data::APINV>();
     invoices.rec().Posted = InvoiceReported;
-    if (invoices.tryUpdate() != 0) {
+    if ((inPart ? invoices.tryUpdateFields(Mark) : invoices.tryUpdate()) != 0) {
         Message message;
         message.text = session.errorText() + " Saving APInv";
         session.context().messages().ask(message);
@@ -104,17 +118,20 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
     if (invoices.tryOpen() != 0)
         return entries;
     // Each invoice is marked as the walk reads it; the texts of its vendor and batch are read
-    // after the walk.
+    // after the walk. A posting's journal reads the fields it prints, each invoice it lists
+    // changing its mark; a reprint reads whole rows, whose marks may already stand.
     std::vector<JournalInvoiceKeys> selected;
     invoices.clear();
     invoices.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
-    if (invoices.set(data::APINV::KeyJournalNo) == 0)
+    if (invoices.set(data::APINV::KeyJournalNo) == 0) {
+        const bool inPart = !reprint && invoices.narrowWalk(JournalInvoiceFields) == 0;
         while (invoices.tryNext() == 0 && invoices.rec().PostedJournalNo == journal)
             if (reprint || invoices.rec().Posted == InvoicePostedNotReported) {
                 selected.push_back({invoices.rec().InvoiceID, invoices.rec().VendorID, invoices.rec().BatchNo.str()});
-                if (markReported(session))
+                if (markReported(session, inPart))
                     selected.back().row = invoices.rec();
             }
+    }
     entries.reserve(selected.size());
     LastReadText<std::uint32_t> vendorName;
     LastReadText<std::string> batchDescription;

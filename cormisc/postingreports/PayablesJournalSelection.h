@@ -19,7 +19,8 @@ namespace corlane::cormisc {
 
 struct PayablesJournalEntry {
     // The invoice's row as the selection read and marked it, when its mark was written: the
-    // report prints it without reading it again.
+    // report prints it without reading it again. A posting's journal reads only the fields it
+    // prints (PayablesJournalReport), the others as clear() leaves them; a reprint whole rows.
     std::optional<data::APINV::Record> invoice;
     std::string vendorName;       // PQVENDORNAME: the first 20 characters of the vendor's name
     std::uint32_t vendorId = 0;   // PQVENDORID

@@ -288,28 +288,48 @@ std::string registerCheckNoText(const RegisterCheck& check)
     return number;
 }
 
-void printRegisterEntry(report::Report& page, const RegisterCheck& check, const std::string& checkNo, const std::string& name,
-                const std::vector<Decimal>& columnAmounts)
+// The controls of a register entry, looked up once for the whole register: an entry sets them
+// all, thousands of times over.
+class RegisterEntryControls {
+public:
+    explicit RegisterEntryControls(report::Report& page)
+    {
+        for (std::size_t at = 0; at < Names.size(); ++at)
+            fields_[at] = &page.control(Names[at]);
+        for (std::size_t slot = 0; slot < deductions_.size(); ++slot)
+            deductions_[slot] = &page.control(registerSlotControl("DEDWK", static_cast<int>(slot + 1)));
+    }
+
+    void set(const RegisterCheck& check, const std::string& checkNo, const std::string& name,
+             const std::vector<Decimal>& columnAmounts) const
+    {
+        fields_[0]->setText(checkNo);
+        fields_[1]->setText(name);
+        fields_[2]->setValue(Decimal(check.checkDate));
+        fields_[3]->setValue(Decimal(static_cast<std::int64_t>(check.employeeId)));
+        const std::array<const Decimal*, 13> amounts{
+            &check.regularHours, &check.overtimeHours, &check.premiumHours,  &check.gross,  &check.nonTaxable,
+            &check.federalTaxable, &check.federal,     &check.socialSecurity, &check.medicare, &check.state,
+            &check.local1,       &check.local2,        &check.net};
+        for (std::size_t at = 0; at < amounts.size(); ++at)
+            fields_[4 + at]->setValue(*amounts[at]);
+        for (std::size_t slot = 0; slot < columnAmounts.size() && slot < deductions_.size(); ++slot)
+            deductions_[slot]->setValue(columnAmounts[slot]);
+    }
+
+private:
+    static constexpr std::array<const char*, 17> Names{
+        "CQ:CHECKNO",    "PRE:FULLNAME", "CQ:CHECKDATE",    "CQ:EMPLOYEEID", "CQ:REGHOURSWK", "CQ:OVTHOURSWK",
+        "CQ:PREMHOURSWK", "CQ:GROSSWK",  "CQ:NONTAXWK",     "CQ:FEDTAXABLEWK", "CQ:FEDWK",    "CQ:SOCSECWK",
+        "CQ:MEDICAREWK", "CQ:STATEWK",   "CQ:LOCAL1WK",     "CQ:LOCAL2WK",   "CQ:NETWK"};
+    std::array<report::ReportControl*, Names.size()> fields_{};
+    std::array<report::ReportControl*, PayrollCheckDeductionColumns> deductions_{};
+};
+
+void printRegisterEntry(report::Report& page, const RegisterEntryControls& controls, const RegisterCheck& check,
+                        const std::string& checkNo, const std::string& name, const std::vector<Decimal>& columnAmounts)
 {
-    page.control("CQ:CHECKNO").setText(checkNo);
-    page.control("PRE:FULLNAME").setText(name);
-    page.control("CQ:CHECKDATE").setValue(Decimal(check.checkDate));
-    page.control("CQ:EMPLOYEEID").setValue(Decimal(static_cast<std::int64_t>(check.employeeId)));
-    page.control("CQ:REGHOURSWK").setValue(check.regularHours);
-    page.control("CQ:OVTHOURSWK").setValue(check.overtimeHours);
-    page.control("CQ:PREMHOURSWK").setValue(check.premiumHours);
-    page.control("CQ:GROSSWK").setValue(check.gross);
-    page.control("CQ:NONTAXWK").setValue(check.nonTaxable);
-    page.control("CQ:FEDTAXABLEWK").setValue(check.federalTaxable);
-    page.control("CQ:FEDWK").setValue(check.federal);
-    page.control("CQ:SOCSECWK").setValue(check.socialSecurity);
-    page.control("CQ:MEDICAREWK").setValue(check.medicare);
-    page.control("CQ:STATEWK").setValue(check.state);
-    page.control("CQ:LOCAL1WK").setValue(check.local1);
-    page.control("CQ:LOCAL2WK").setValue(check.local2);
-    page.control("CQ:NETWK").setValue(check.net);
-    for (std::size_t slot = 0; slot < columnAmounts.size(); ++slot)
-        page.control(registerSlotControl("DEDWK", static_cast<int>(slot + 1))).setValue(columnAmounts[slot]);
+    controls.set(check, checkNo, name, columnAmounts);
     page.print("DETAIL");
 }
 
@@ -518,6 +538,7 @@ PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data
              < std::tie(b.directDeposit, b.checkNo, b.employeeId, b.checkDate);
     });
     data::Globals& globals = session.globals();
+    const RegisterEntryControls entryControls(page);
     for (std::size_t at = 0; at < checks.size(); ++at) {
         const RegisterCheck& check = checks[at];
         // The employee is read once, unless the run has: the entry's name, the paper check's
@@ -527,7 +548,7 @@ PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data
         printed.employees.emplace(check.employeeId, employee.names);
         const std::vector<Decimal> columnAmounts = registerCheckColumns(gathered, check);
         const std::string checkNo = registerCheckNoText(check);
-        printRegisterEntry(page, check, checkNo, name, columnAmounts);
+        printRegisterEntry(page, entryControls, check, checkNo, name, columnAmounts);
         if (files != nullptr && !check.directDeposit) {
             ReconciliationCheck paper = payrollReconciliationCheck(check.checkingAccount, checkNo, check.checkDate,
                                                                    check.checkAmount, name);

@@ -176,7 +176,7 @@ void PayrollJournalRows::addDetailLine(const data::PRDETAIL::Record& row)
 
 // The kept lines of the checks `ids` (sorted), which lie together check by check in key order:
 // all of them at once when they are the checks' lines alone, else one by one.
-void PayrollJournalRows::takeWrittenLines(std::deque<PayrollDetailLine>& lines, const std::vector<std::uint32_t>& ids)
+void PayrollJournalRows::takeWrittenLines(KeptLineBlocks<PayrollDetailLine>& lines, const std::vector<std::uint32_t>& ids)
 {
     const auto asked = [&](const PayrollDetailLine& line) {
         return std::binary_search(ids.begin(), ids.end(), line.TransID);

@@ -17,6 +17,7 @@
 // the run kept as it added them (PayrollWrittenRows) where those are known to be what the store
 // holds, and read the rest: the lines are the same either way, in the same order.
 
+#include "cormisc/postingreports/KeptLineBlocks.h"
 #include "cormisc/postingreports/PayrollDetailLine.h"
 #include "cormisc/postingreports/PayrollJournalLine.h"
 #include "cormisc/postingreports/PayrollWrittenRows.h"
@@ -60,7 +61,7 @@ public:
     const data::PRTRANS::Record* check(std::uint32_t transId) const;
     // A paycheck's detail lines, deductions and union fringe rows, in the order of their
     // transaction-id key.
-    using DetailLines = std::ranges::subrange<std::deque<PayrollDetailLine>::const_iterator>;
+    using DetailLines = std::ranges::subrange<KeptLineBlocks<PayrollDetailLine>::const_iterator>;
     DetailLines details(std::uint32_t transId) const;
     const std::vector<data::PRTDED::Record>& deductions(std::uint32_t transId) const;
     const std::vector<data::PRUNTRAN::Record>& unionFringes(std::uint32_t transId) const;
@@ -91,7 +92,7 @@ private:
     void readChecks();
     void readCheckRows();
     void addDetailLine(const data::PRDETAIL::Record& row);
-    void takeWrittenLines(std::deque<PayrollDetailLine>& lines, const std::vector<std::uint32_t>& ids);
+    void takeWrittenLines(KeptLineBlocks<PayrollDetailLine>& lines, const std::vector<std::uint32_t>& ids);
     void readEmployees();
 
     data::Session& session_;
@@ -101,7 +102,7 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> checkIndex_;
     // The detail lines of every paycheck, one paycheck's after another's (the walk by
     // transaction id gives them so), and where each paycheck's lie among them.
-    std::deque<PayrollDetailLine> detailLines_;
+    KeptLineBlocks<PayrollDetailLine> detailLines_;
     std::unordered_map<std::uint32_t, std::pair<std::size_t, std::size_t>> details_; // first, end
     std::unordered_map<std::uint32_t, std::vector<data::PRTDED::Record>> deductions_;
     std::unordered_map<std::uint32_t, std::vector<data::PRUNTRAN::Record>> unionFringes_;

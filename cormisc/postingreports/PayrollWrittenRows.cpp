@@ -53,11 +53,11 @@ bool highestOf(data::Session& session, int key, ValueOf valueOf, std::int64_t no
     return code == 0 || code == data::ErrorCode::RecordNotAvailable;
 }
 
-// The lines at `order`, copied in that order.
-template <class Line>
-std::deque<Line> reordered(const KeptLineBlocks<Line>& lines, const std::vector<std::size_t>& order)
+// The lines at `order`, copied in that order into a `Lines`.
+template <class Lines, class Line>
+Lines reordered(const KeptLineBlocks<Line>& lines, const std::vector<std::size_t>& order)
 {
-    std::deque<Line> result;
+    Lines result;
     for (const std::size_t index : order)
         result.push_back(lines[index]);
     return result;
@@ -186,10 +186,10 @@ std::optional<PayrollWrittenRows::DetailLines> PayrollWrittenRows::takeDetailLin
     std::vector<std::size_t> order(details_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     if (std::is_sorted(order.begin(), order.end(), before)) {
-        taken.lines = copied(details_);
+        taken.lines = std::move(details_);
     } else {
         std::stable_sort(order.begin(), order.end(), before);
-        taken.lines = reordered(details_, order);
+        taken.lines = reordered<KeptLineBlocks<PayrollDetailLine>>(details_, order);
     }
     letDetailsGo();
     return taken;
@@ -209,8 +209,8 @@ std::optional<std::deque<PayrollJournalLine>> PayrollWrittenRows::takeJournalLin
     for (std::size_t index = 0; index < lines_.size(); ++index)
         if (lineJournals_[index] == asked)
             chosen.push_back(index);
-    const std::deque<PayrollJournalLine> taken =
-        chosen.size() == lines_.size() ? copied(lines_) : reordered(lines_, chosen);
+    std::deque<PayrollJournalLine> taken =
+        chosen.size() == lines_.size() ? copied(lines_) : reordered<std::deque<PayrollJournalLine>>(lines_, chosen);
     letLinesGo();
     return taken;
 }

@@ -22,6 +22,7 @@
 // The rows are handed over once; asked again, the reports read the tables.
 
 #include "cormisc/posting/engine/LedgerLineWatch.h"
+#include "cormisc/postingreports/KeptLineBlocks.h"
 #include "cormisc/postingreports/PayrollDetailLine.h"
 #include "cormisc/postingreports/PayrollJournalLine.h"
 
@@ -41,35 +42,6 @@ struct TableDef;
 
 namespace corlane::cormisc {
 
-// Lines held in blocks of many: the thousands of lines a run keeps to its end take a few large
-// allocations instead of one each among the run's passing ones, which would leave the heap in
-// small pieces for the rest of the run.
-template <class Line>
-class KeptLineBlocks {
-public:
-    void push_back(Line line)
-    {
-        if (blocks_.empty() || blocks_.back().size() == BlockLines) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(BlockLines);
-        }
-        blocks_.back().push_back(std::move(line));
-        ++size_;
-    }
-    std::size_t size() const { return size_; }
-    const Line& operator[](std::size_t index) const { return blocks_[index / BlockLines][index % BlockLines]; }
-    void clear()
-    {
-        blocks_ = {};
-        size_ = 0;
-    }
-
-private:
-    static constexpr std::size_t BlockLines = 256;
-    std::vector<std::vector<Line>> blocks_;
-    std::size_t size_ = 0;
-};
-
 class PayrollWrittenRows final : public LedgerLineWatch {
 public:
     // Lets go of what was kept and starts keeping what the session adds from now on; keeps
@@ -87,7 +59,7 @@ public:
     // file.
     struct DetailLines {
         std::uint32_t checksAbove = 0;
-        std::deque<PayrollDetailLine> lines;
+        KeptLineBlocks<PayrollDetailLine> lines;
     };
     // The detail lines when they are still what the store holds; none otherwise, or when they
     // were handed already.

@@ -18,6 +18,8 @@ constexpr int CashSalesJournalPdfDigit = 1;
 
 class CashSalesJournalReport : public PostingReport {
 public:
+    explicit CashSalesJournalReport(const CashSalesHeldLines* heldLines) : heldLines_(heldLines) {}
+
     std::string procedureName() const override { return "PrintCSPosting"; }
     std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
@@ -37,15 +39,24 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         if (takePrintOnce(frame.globals()))
-            (void)printCashSalesJournal(frame.page(), frame.session());
+            (void)printCashSalesJournal(frame.page(), frame.session(), heldLines_);
     }
+
+private:
+    const CashSalesHeldLines* heldLines_;
 };
 
 } // namespace
 
 PostingStepResult PrintCSPosting(data::Session& session, PostingReportOutput* output)
 {
-    CashSalesJournalReport report;
+    return printCSPostingOfRun(session, output, nullptr);
+}
+
+PostingStepResult printCSPostingOfRun(data::Session& session, PostingReportOutput* output,
+                                      const CashSalesHeldLines* heldLines)
+{
+    CashSalesJournalReport report(heldLines);
     PostingStepResult printed;
     {
         PostingReportFrame frame(session, report, output);

@@ -9,6 +9,7 @@
 // GLOBALRESPONSE afterwards.
 
 #include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/postingreports/CashSalesJournalPrinting.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {
@@ -20,5 +21,9 @@ namespace corlane::cormisc {
 // Sets REPORTFILTER ("done"), PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only
 // the PDFs are written. Answers 0, or the first failure to write a PDF.
 PostingStepResult PrintCSPosting(data::Session& session, PostingReportOutput* output);
+// The same for the running posting, whose journal takes the lines of the sales it holds lines for
+// from `heldLines`.
+PostingStepResult printCSPostingOfRun(data::Session& session, PostingReportOutput* output,
+                                      const CashSalesHeldLines* heldLines);
 
 } // namespace corlane::cormisc

@@ -21,6 +21,8 @@ constexpr int CashSalesReportsPdfDigit = 1;
 
 class CashSalesPostingReports : public PostingReport {
 public:
+    explicit CashSalesPostingReports(const CashSalesHeldLines* heldLines) : heldLines_(heldLines) {}
+
     std::string procedureName() const override { return "PrintCashSalesPostingReports"; }
     std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
@@ -43,7 +45,7 @@ public:
             return;
         (void)loadPostingReportTimerDelay(frame.globals());
         report::Report& page = frame.page();
-        (void)printCashSalesJournal(page, frame.session());
+        (void)printCashSalesJournal(page, frame.session(), heldLines_);
         // The pause before the later group: the rows are not paced by a timer, so it only ends
         // the page.
         page.print("PAGEBREAK");
@@ -51,6 +53,8 @@ public:
     }
 
 private:
+    const CashSalesHeldLines* heldLines_;
+
     // The posting's own journal: the last journal number it stored in SYSTEMS. The last ledger
     // line would name an earlier posting's journal when this run wrote none.
     static void printGLGroup(PostingReportFrame& frame)
@@ -87,7 +91,13 @@ report::Report cashSalesPostingReportsLayout()
 
 PostingStepResult PrintCashSalesPostingReports(data::Session& session, PostingReportOutput* output)
 {
-    CashSalesPostingReports report;
+    return printCashSalesPostingReportsOfRun(session, output, nullptr);
+}
+
+PostingStepResult printCashSalesPostingReportsOfRun(data::Session& session, PostingReportOutput* output,
+                                                    const CashSalesHeldLines* heldLines)
+{
+    CashSalesPostingReports report(heldLines);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

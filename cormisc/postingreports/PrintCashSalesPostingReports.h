@@ -8,6 +8,7 @@
 // no other report.
 
 #include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/postingreports/CashSalesJournalPrinting.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
@@ -25,5 +26,9 @@ report::Report cashSalesPostingReportsLayout();
 // "PostingReportTimerDelay". Without an output only the PDF is written. Answers 0, or the
 // failure to write the PDF.
 PostingStepResult PrintCashSalesPostingReports(data::Session& session, PostingReportOutput* output);
+// The same for the running posting, whose journal takes the lines of the sales it holds lines for
+// from `heldLines`.
+PostingStepResult printCashSalesPostingReportsOfRun(data::Session& session, PostingReportOutput* output,
+                                                    const CashSalesHeldLines* heldLines);
 
 } // namespace corlane::cormisc

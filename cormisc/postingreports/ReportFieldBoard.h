@@ -22,15 +22,31 @@
 namespace corlane::cormisc {
 
 class ReportFieldBoard {
+    using Place = std::optional<report::ControlValue>;
+
 public:
+    // A field's place on the board, for a report that sets the field for every row it prints
+    // without looking its name up each time. Valid as long as the board.
+    class Field {
+    public:
+        Field() = default;
+
+    private:
+        friend class ReportFieldBoard;
+        explicit Field(Place* place) : place_(place) {}
+        Place* place_ = nullptr;
+    };
+
     void setText(const std::string& name, std::string text) { values_[name] = std::move(text); }
     void setValue(const std::string& name, const Decimal& value) { values_[name] = value; }
+    Field field(const std::string& name) { return Field(&values_[name]); }
+    void setText(Field field, std::string text) { *field.place_ = std::move(text); }
+    void setValue(Field field, const Decimal& value) { *field.place_ = value; }
 
     // Fills the band's controls from the board and prints it.
     void print(report::Report& page, std::string_view band);
 
 private:
-    using Place = std::optional<report::ControlValue>;
     // A band's named controls with the places of their fields, as paired for one page.
     struct BandPlaces {
         const report::Report* page = nullptr;

@@ -11,11 +11,15 @@
 // buffer is not left on the rows given: the caller puts a row in the buffer when it needs it
 // there. The walk relies on nothing else moving the table's walk, nor adding or changing its
 // rows, between two ids: a report that only reads the table.
+//
+// Given the fields a report prints, the walk reads only those (and the key's): its rows hold
+// every other field as clear() leaves it. A row read on its own is read whole.
 
 #include "cordata/Table.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,8 +31,9 @@ public:
     using Record = typename T::Record;
 
     // `idOf(row)` answers a row's id, `setId(row, id)` puts an id in the buffer before a read.
-    RisingKeyRows(data::Table<T>& table, int key, bool unique, IdOf idOf, SetId setId)
-        : table_(table), key_(key), unique_(unique), idOf_(idOf), setId_(setId)
+    RisingKeyRows(data::Table<T>& table, int key, bool unique, IdOf idOf, SetId setId,
+                  std::span<const int> fields = {})
+        : table_(table), key_(key), unique_(unique), idOf_(idOf), setId_(setId), fields_(fields)
     {
     }
 
@@ -64,6 +69,8 @@ private:
         setId_(table_.rec(), id);
         if (table_.set(key_) != 0)
             return;
+        if (!fields_.empty())
+            (void)table_.narrowWalk(fields_); // else the walk reads whole rows
         walking_ = true;
         readAhead();
         takeRowsOf(id);
@@ -115,6 +122,7 @@ private:
     const bool unique_;
     IdOf idOf_;
     SetId setId_;
+    const std::span<const int> fields_; // none: whole rows
     bool asked_ = false;
     std::int64_t lastId_ = 0;
     bool walking_ = false;
@@ -123,9 +131,10 @@ private:
 };
 
 template <class T, class IdOf, class SetId>
-RisingKeyRows<T, IdOf, SetId> risingKeyRows(data::Table<T>& table, int key, bool unique, IdOf idOf, SetId setId)
+RisingKeyRows<T, IdOf, SetId> risingKeyRows(data::Table<T>& table, int key, bool unique, IdOf idOf, SetId setId,
+                                            std::span<const int> fields = {})
 {
-    return RisingKeyRows<T, IdOf, SetId>(table, key, unique, idOf, setId);
+    return RisingKeyRows<T, IdOf, SetId>(table, key, unique, idOf, setId, fields);
 }
 
 } // namespace corlane::cormisc

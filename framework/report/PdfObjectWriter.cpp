@@ -66,7 +66,11 @@ void PdfObjectWriter::writeObject(int number, std::string_view body) {
 }
 
 void PdfObjectWriter::writeStream(int number, std::string_view entries, std::string_view data) {
-    const std::optional<std::string_view> compressed = deflater_.compress(data);
+    writeCompressedStream(number, entries, deflater_.compress(data));
+}
+
+void PdfObjectWriter::writeCompressedStream(int number, std::string_view entries,
+                                            std::optional<std::string_view> compressed) {
     if (!compressed) {
         if (error_.empty()) {
             error_ = "a stream could not be compressed";

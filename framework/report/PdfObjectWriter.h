@@ -50,6 +50,9 @@ public:
     // Writes object `number` as a stream of `data`, compressed; `entries` are the stream
     // dictionary's own entries beyond its length and filter.
     void writeStream(int number, std::string_view entries, std::string_view data);
+    // The same for data compressed elsewhere (a StreamDeflater's output); nothing: it could not
+    // be compressed, which fails the file.
+    void writeCompressedStream(int number, std::string_view entries, std::optional<std::string_view> compressed);
     // Ends the file: the cross-reference table and the trailer naming the catalogue and the
     // document information. False when a write failed, here or before; errorText() says why.
     bool finish(int catalog, int info);

@@ -79,17 +79,42 @@ void PdfPageWriter::addPage(const Page& page) {
     }
     const std::string_view content = content_->compose(page, paper.height());
     const int contents = objects_->reserve();
-    objects_->writeStream(contents, "", content);
     const int object = objects_->reserve();
-    objects_->writeObject(object, "<< /Type /Page /Parent " + std::to_string(pageTree_) + " 0 R /MediaBox [0 0 " +
-                                      std::to_string(paper.width()) + " " + std::to_string(paper.height()) +
-                                      "] /Resources " + content_->resources() + " /Contents " +
-                                      std::to_string(contents) + " 0 R >>");
+    std::string dictionary = "<< /Type /Page /Parent " + std::to_string(pageTree_) + " 0 R /MediaBox [0 0 " +
+                             std::to_string(paper.width()) + " " + std::to_string(paper.height()) +
+                             "] /Resources " + content_->resources() + " /Contents " + std::to_string(contents) +
+                             " 0 R >>";
+    // The pages are compressed in turn by the writer's threads while the next pages are
+    // composed, and written in their order: the page this one's thread compressed before is
+    // the oldest waiting, written first.
+    StreamDeflaterThread& deflater = deflaters_[static_cast<std::size_t>(pagesHandedOver_) % deflaters_.size()];
+    if (deflater.started()) {
+        writeWaitingPage();
+    }
+    if (!failure_.empty()) {
+        return;
+    }
+    deflater.start(content);
+    waiting_.push_back({contents, object, std::move(dictionary), &deflater});
+    ++pagesHandedOver_;
+}
+
+// The oldest page waiting, written once its content is compressed: its content stream, then
+// the page.
+void PdfPageWriter::writeWaitingPage() {
+    if (waiting_.empty()) {
+        return;
+    }
+    const WaitingPage page = std::move(waiting_.front());
+    waiting_.pop_front();
+    const std::optional<std::string_view> compressed = page.deflater->take();
+    objects_->writeCompressedStream(page.contents, "", compressed);
+    objects_->writeObject(page.object, page.dictionary);
     if (objects_->failed()) {
         failure_ = objects_->errorText();
         return;
     }
-    pageObjects_.push_back(object);
+    pageObjects_.push_back(page.object);
     ++pages_;
 }
 
@@ -114,6 +139,9 @@ bool PdfPageWriter::endDocument() {
 }
 
 PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
+    while (failure_.empty() && !waiting_.empty()) {
+        writeWaitingPage();
+    }
     if (!failure_.empty()) {
         return failure(file, failure_);
     }

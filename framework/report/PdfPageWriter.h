@@ -9,10 +9,13 @@
 
 #include "framework/report/PageModel.h"
 #include "framework/report/PdfDocumentInfo.h"
+#include "framework/report/StreamDeflaterThread.h"
 
 #include <QRect>
 #include <QTemporaryFile>
 
+#include <array>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,9 +42,11 @@ public:
     PdfPageWriter(const PdfPageWriter&) = delete;
     PdfPageWriter& operator=(const PdfPageWriter&) = delete;
 
-    // Writes the page into the document. A failure is kept and told by save(); the pages after
-    // it are not written.
+    // Writes the page into the document (its content compressed on a thread of the writer's
+    // while the next pages are composed; save() writes the last). A failure is kept and told by
+    // save(); the pages after it are not written.
     void addPage(const Page& page);
+    // The pages written, those still being compressed left out.
     int pageCount() const { return pages_; }
 
     // Ends the document and puts it at `file`, replacing a file of that name. A writer without
@@ -49,7 +54,17 @@ public:
     PdfWriteResult save(const std::filesystem::path& file);
 
 private:
+    // A page whose content is being compressed: its objects' numbers, the page's dictionary and
+    // the thread compressing it.
+    struct WaitingPage {
+        int contents = 0;
+        int object = 0;
+        std::string dictionary;
+        StreamDeflaterThread* deflater = nullptr;
+    };
+
     bool endDocument();
+    void writeWaitingPage();
 
     PdfDocumentInfo info_;
     QTemporaryFile document_;
@@ -64,6 +79,11 @@ private:
     std::vector<int> pageObjects_;
     int pages_ = 0;
     std::string failure_; // the first failure, if any
+    // The pages being compressed, oldest first, each by the next of the threads in turn (a
+    // thread compresses into memory of its own). Last, so that the threads end first.
+    std::deque<WaitingPage> waiting_;
+    int pagesHandedOver_ = 0;
+    std::array<StreamDeflaterThread, 2> deflaters_;
 };
 
 } // namespace corlane::report

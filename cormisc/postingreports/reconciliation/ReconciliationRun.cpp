@@ -17,6 +17,7 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -216,7 +217,12 @@ void ReconciliationRun::startPayables(const Decimal& journalNo)
     if (lines.tryOpen() == 0) {
         lines.clear();
         lines.rec().JournalNo = journalNo;
-        lines.setPrefix(data::GLTRANS::KeyJournalNo, 1);
+        // The accounts of the journal's checks: their number and account are all it reads.
+        static constexpr std::array<int, 2> Fields = {data::GLTRANS::F::CheckNo, data::GLTRANS::F::AccountNumber};
+        if (lines.setPrefix(data::GLTRANS::KeyJournalNo, 1) == 0) {
+            (void)lines.narrowWalk(Fields); // else the walk reads whole rows
+            (void)lines.readWholePages();
+        }
         while (lines.tryNext() == 0)
             if (!lines.rec().CheckNo.empty() && layoutOf(lines.rec().AccountNumber) == nullptr)
                 layouts_.push_back({lines.rec().AccountNumber.str()});

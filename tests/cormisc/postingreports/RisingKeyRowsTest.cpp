@@ -1,7 +1,7 @@
 // The rows a report reads id after id through one walk are the rows a read of each id alone
 // gives: in rising order with steps the walk covers and steps it does not, out of order, again,
 // past the last row and across the walk's pages; for a key of many rows an id (the lines of an
-// invoice) and for a unique key (the invoice itself).
+// invoice) and for a unique key (the invoice itself); and so with a walk of some fields.
 
 #include "cormisc/posting/sources/payables/APReportCompany.h"
 
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -137,6 +138,34 @@ TEST_P(RisingKeyRowsTest, EachInvoiceIsTheOneAFetchOfItAloneReads)
         const std::vector<data::APINV::Record>& rows = reader.rowsOf(ids[i]);
         ASSERT_LE(rows.size(), 1u);
         EXPECT_EQ(rows.empty() ? std::string("none") : rows.front().InvoiceNo.str(), expected[i])
+            << "invoice " << ids[i] << ", asked as number " << i + 1;
+    }
+}
+
+TEST_P(RisingKeyRowsTest, AWalkOfSomeFieldsGivesTheSameRowsWithThoseFields)
+{
+    const std::vector<std::int64_t>& ids = GetParam().ids;
+    std::vector<std::vector<std::uint32_t>> expectedLines;
+    std::vector<std::string> expectedNumbers;
+    for (const std::int64_t id : ids) {
+        expectedLines.push_back(linesAlone(id));
+        expectedNumbers.push_back(invoiceAlone(id));
+    }
+
+    static constexpr std::array<int, 2> LineFields = {data::APDETAIL::F::DetailID, data::APDETAIL::F::InvoiceID};
+    static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::InvoiceID, data::APINV::F::InvoiceNo};
+    auto lines = risingKeyRows(company.table<data::APDETAIL>(), data::APDETAIL::KeyInvoiceID, false, &lineInvoice,
+                               &setLineInvoice, LineFields);
+    auto invoices = risingKeyRows(company.table<data::APINV>(), data::APINV::KeyInvoiceID, true, &invoiceId,
+                                  &setInvoiceId, InvoiceFields);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::vector<std::uint32_t> read;
+        for (const data::APDETAIL::Record& line : lines.rowsOf(ids[i]))
+            read.push_back(line.DetailID);
+        EXPECT_EQ(read, expectedLines[i]) << "invoice " << ids[i] << ", asked as number " << i + 1;
+        const std::vector<data::APINV::Record>& rows = invoices.rowsOf(ids[i]);
+        ASSERT_LE(rows.size(), 1u);
+        EXPECT_EQ(rows.empty() ? std::string("none") : rows.front().InvoiceNo.str(), expectedNumbers[i])
             << "invoice " << ids[i] << ", asked as number " << i + 1;
     }
 }

@@ -15,10 +15,13 @@
 #include "cormisc/posting/sources/course/ApendAPHist.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -44,6 +47,45 @@ std::vector<std::uint32_t> lineShares(data::Session& session, std::uint32_t paym
     while (table.tryNext() == 0)
         shares.push_back(static_cast<std::uint32_t>(table.rec().RecordID));
     return shares;
+}
+
+using InvoiceField = data::APINV::F;
+
+// The fields of an invoice that its payments read, those they write among them.
+constexpr std::array<int, 17> PaidInvoiceFields = {
+    InvoiceField::InvoiceID,       InvoiceField::VendorID,        InvoiceField::Type,
+    InvoiceField::SPAccount,       InvoiceField::APAccount,       InvoiceField::DISCOUNTTOBEPOSTED,
+    InvoiceField::RetentionPayments, InvoiceField::RetentionBillingsApplied, InvoiceField::Payments,
+    InvoiceField::PENDINGPAYMENTS, InvoiceField::DiscountTaken,   InvoiceField::RetentionToBePosted,
+    InvoiceField::CheckNo,         InvoiceField::PaidDate,        InvoiceField::ApprovedAmount,
+    InvoiceField::Retention,       InvoiceField::PayStatusFlag};
+
+// The written fields whose value in `now` differs from `stored`.
+std::vector<int> changedInvoiceFields(const data::APINV::Record& now, const data::APINV::Record& stored)
+{
+    std::vector<int> fields;
+    const auto text = [&](const FixedText& a, const FixedText& b, int field) {
+        if (!(a == b))
+            fields.push_back(field);
+    };
+    const auto amount = [&](const Decimal& a, const Decimal& b, int field) {
+        if (a != b)
+            fields.push_back(field);
+    };
+    text(now.SPAccount, stored.SPAccount, InvoiceField::SPAccount);
+    text(now.APAccount, stored.APAccount, InvoiceField::APAccount);
+    amount(now.RetentionPayments, stored.RetentionPayments, InvoiceField::RetentionPayments);
+    amount(now.RetentionBillingsApplied, stored.RetentionBillingsApplied, InvoiceField::RetentionBillingsApplied);
+    amount(now.Payments, stored.Payments, InvoiceField::Payments);
+    amount(now.PENDINGPAYMENTS, stored.PENDINGPAYMENTS, InvoiceField::PENDINGPAYMENTS);
+    amount(now.DiscountTaken, stored.DiscountTaken, InvoiceField::DiscountTaken);
+    amount(now.DISCOUNTTOBEPOSTED, stored.DISCOUNTTOBEPOSTED, InvoiceField::DISCOUNTTOBEPOSTED);
+    amount(now.RetentionToBePosted, stored.RetentionToBePosted, InvoiceField::RetentionToBePosted);
+    text(now.CheckNo, stored.CheckNo, InvoiceField::CheckNo);
+    if (now.PaidDate != stored.PaidDate)
+        fields.push_back(InvoiceField::PaidDate);
+    text(now.PayStatusFlag, stored.PayStatusFlag, InvoiceField::PayStatusFlag);
+    return fields;
 }
 
 bool fetchShare(data::Table<data::APDETPMT>& shares, std::uint32_t shareId)
@@ -84,13 +126,22 @@ std::vector<std::uint32_t> APCheckRun::paymentsWithTwins(std::int32_t& printedRo
     data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
     payments.clear();
     payments.rec().POSTED = 2;
-    payments.setPrefix(data::APINVPMT::KeyPosted, 1);
+    // The walk reads the three fields it tells by; the row it leaves in the buffer is read
+    // again whole after it, as a walk of whole rows would leave it.
+    static constexpr std::array<int, 3> Told = {data::APINVPMT::F::RecordID, data::APINVPMT::F::CheckNo,
+                                                data::APINVPMT::F::InvoiceID};
+    if (payments.setPrefix(data::APINVPMT::KeyPosted, 1) == 0) {
+        (void)payments.narrowWalk(Told); // else the walk reads whole rows
+        (void)payments.readWholePages();
+    }
     while (payments.tryNext() == 0) {
         const data::APINVPMT::Record& row = payments.rec();
         CheckAndInvoice pair{std::string(row.CheckNo.clip()), row.InvoiceID};
         ++rowsOfPair[pair];
         waiting.push_back({row.RecordID, std::move(pair)});
     }
+    if (!waiting.empty())
+        (void)fetchPayment(payments, waiting.back().paymentId);
     printedRows = static_cast<std::int32_t>(waiting.size());
     printedPayments_.clear();
     std::vector<std::uint32_t> ids;
@@ -237,18 +288,60 @@ void APCheckRun::postHandChecks()
     }
 }
 
+// The invoice of the payment into the APINV buffer, with the fields its payments read: the
+// others are left as clear() leaves them, and writeInvoice() writes only the fields the payment
+// changed. A missing invoice answers RecordNotFound, as a fetch by its id does.
 bool APCheckRun::readInvoice(const data::APINVPMT::Record& payment, const char* tag)
 {
     data::Table<data::APINV>& invoices = run_.session.access<data::APINV>();
     invoices.clear();
     invoices.rec().InvoiceID = payment.InvoiceID;
-    if (const int code = invoices.tryFetch(data::APINV::KeyInvoiceID)) {
+    invoiceAsStored_.reset();
+    int code = invoices.setPrefix(data::APINV::KeyInvoiceID, 1);
+    if (code == 0)
+        code = invoices.narrowWalk(PaidInvoiceFields);
+    if (code == 0)
+        code = invoices.tryNext();
+    if (code == data::ErrorCode::RecordNotAvailable)
+        code = data::ErrorCode::RecordNotFound;
+    if (code != 0) {
         logError(run_, "APInv Read Error" + std::to_string(code) + " - APIP:InvoiceID=" +
                            std::to_string(payment.InvoiceID) + ", APCheckPosting" + tag,
                  apCheckTag(tag));
         return false;
     }
+    invoiceAsStored_ = invoices.rec();
     return true;
+}
+
+// The fields of the invoice in the buffer that differ from the row as read or last written; none
+// is nothing to write.
+int APCheckRun::writeInvoice()
+{
+    data::Table<data::APINV>& invoices = run_.session.access<data::APINV>();
+    if (!invoiceAsStored_)
+        return invoices.tryUpdate();
+    const std::vector<int> fields = changedInvoiceFields(invoices.rec(), *invoiceAsStored_);
+    if (fields.empty())
+        return 0;
+    const int code = invoices.tryUpdateFields(fields);
+    if (code == 0)
+        invoiceAsStored_ = invoices.rec();
+    return code;
+}
+
+// The last invoice the payments read, read again whole: the APINV buffer is left as reading
+// each invoice whole would leave it.
+void APCheckRun::standOnLastInvoice()
+{
+    if (!invoiceAsStored_)
+        return;
+    data::Table<data::APINV>& invoices = run_.session.access<data::APINV>();
+    const std::uint32_t invoiceId = invoiceAsStored_->InvoiceID;
+    invoiceAsStored_.reset();
+    invoices.clear();
+    invoices.rec().InvoiceID = invoiceId;
+    (void)invoices.tryFetch(data::APINV::KeyInvoiceID);
 }
 
 // The payment and the invoice's discount relieve the invoice's payable account: its own entry
@@ -296,7 +389,7 @@ void APCheckRun::addRetention(const char* tag)
     data::APINV::Record& invoice = invoices.rec();
     invoice.RetentionPayments = Decimal(invoice.RetentionPayments) + retention;
     invoice.RetentionBillingsApplied = Decimal(invoice.RetentionBillingsApplied) + retention;
-    if (const int code = invoices.tryUpdate())
+    if (const int code = writeInvoice())
         logError(run_, "APInv Write Error" + std::to_string(code) + ", APCheckPosting" + tag, apCheckTag(tag));
 }
 
@@ -367,7 +460,7 @@ void APCheckRun::settleInvoice(const data::APINVPMT::Record& payment, const char
     const Decimal owed = Decimal(invoice.ApprovedAmount) - Decimal(invoice.DiscountTaken) - Decimal(invoice.Retention);
     if (owed == Decimal(invoice.Payments) && Decimal(invoice.RetentionBillingsApplied) == Decimal(invoice.Retention))
         invoice.PayStatusFlag = "P";
-    if (const int code = invoices.tryUpdate())
+    if (const int code = writeInvoice())
         logError(run_, "APInv Write Error" + std::to_string(code) + ", APCheckPosting" + tag, apCheckTag(tag));
 }
 

@@ -82,6 +82,7 @@ void APCheckRun::post()
         postCheckRunPayments();
         if (!stopRequested())
             postHandChecks();
+        standOnLastInvoice();
         if (run_.runState < RunState::Stopped) {
             writeCheckLines();
             writeHandCheckLines();

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -76,6 +77,8 @@ private:
     void postLinePayments(const data::APINVPMT::Record& payment, const char* writeTag, const char* readTag,
                           const char* lineTag);
     void settleInvoice(const data::APINVPMT::Record& payment, const char* tag);
+    int writeInvoice();
+    void standOnLastInvoice();
     void markPosted(const char* tag);
     std::size_t gatherCheck(const data::APINVPMT::Record& payment);
     std::size_t gatherHandCheck(const data::APINVPMT::Record& payment);
@@ -110,6 +113,9 @@ private:
     std::unordered_map<std::string, std::size_t> checkPositions_; // check number -> index in checks_
     std::vector<std::uint32_t> printedPayments_;           // as the merge read them
     std::unordered_set<std::uint32_t> foldedPayments_;     // removed by the merge
+    // The invoice in the APINV buffer as the store holds it: read with the fields the payments
+    // read (readInvoice), or last written. None: no invoice read, or one read whole.
+    std::optional<data::APINV::Record> invoiceAsStored_;
     // The checks' vendors, read at their first checks and written once after the last check's
     // line; a vendor that cannot be read is not read again for its later checks.
     HeldVendors checkVendors_;

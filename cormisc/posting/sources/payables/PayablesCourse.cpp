@@ -13,6 +13,7 @@
 #include "cormisc/posting/sources/payables/APdetail.h"
 #include "cormisc/posting/sources/payables/APpost.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -40,9 +41,20 @@ std::int32_t PayablesCourse::countLines()
     data::Table<data::APINV>& invoices = postingRun().session.access<data::APINV>();
     invoices.clear();
     invoices.rec().Posted = InvoiceWaiting;
-    if (invoices.setPrefix(data::APINV::KeyPosted, 1) == 0)
+    // Their ids alone are read; the invoice the walk leaves in the buffer is read again whole,
+    // as a walk of whole rows would leave it.
+    static constexpr std::array<int, 1> Ids = {data::APINV::F::InvoiceID};
+    if (invoices.setPrefix(data::APINV::KeyPosted, 1) == 0) {
+        (void)invoices.narrowWalk(Ids); // else the walk reads whole rows
+        (void)invoices.readWholePages();
         while (invoices.tryNext() == 0)
             invoicesToPost_.push_back(static_cast<std::int32_t>(invoices.rec().InvoiceID));
+    }
+    if (!invoicesToPost_.empty()) {
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoicesToPost_.back());
+        (void)invoices.tryFetch(data::APINV::KeyInvoiceID);
+    }
     return static_cast<std::int32_t>(invoicesToPost_.size());
 }
 

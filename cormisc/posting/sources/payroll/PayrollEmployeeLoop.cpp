@@ -92,7 +92,10 @@ void PayrollEmployeeLoop::beginEmployee()
     phase_ = employee().regular.empty() ? Phase::HandChecks : Phase::PassOne;
 }
 
-// Whether the employee of the timesheets to come can be read; the buffer keeps the row it holds.
+// Whether the employee of the timesheets to come can be read. The row read stays in the buffer
+// as the table's current row: the check's computation reads the employee next, and finds it there
+// as the store holds it, without reading it again. A row that cannot be read leaves the buffer and
+// the current row as they were.
 bool PayrollEmployeeLoop::employeeExists()
 {
     data::Table<data::PREMP>& employees = payroll_.run.session.access<data::PREMP>();
@@ -102,11 +105,11 @@ bool PayrollEmployeeLoop::employeeExists()
     employees.clear();
     employees.rec().EmployeeID = id;
     const int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+    if (code == 0)
+        return true;
     employees.rec() = kept;
     if (keptRow != 0)
         employees.adoptRow(keptRow);
-    if (code == 0)
-        return true;
     logError(payroll_.run, "PREmp Read Error" + std::to_string(code) + ", PRposting07 - Emp#" + std::to_string(id),
              "PRposting07");
     work_.employeesNotFound.insert(id);

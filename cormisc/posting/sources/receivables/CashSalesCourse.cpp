@@ -191,7 +191,9 @@ void CashSalesCourse::printReports()
 {
     PostingRun& run = postingRun();
     const bool wroteLines = run.session.rec<data::GLTRANS>().RecordID > lastRecordIdBeforeRun_;
-    printCashSalesPostingReports(run, control(), wroteLines);
+    // The lines the move wrote for the sales above every sale the posted lines had: nothing has
+    // written their printed fields since, so the journal takes them from here.
+    printCashSalesPostingReports(run, control(), wroteLines, &movedLines_);
 }
 
 } // namespace corlane::cormisc

@@ -7,10 +7,11 @@
 
 namespace corlane::cormisc {
 
-void printCashSalesPostingReports(PostingRun& run, RunControl& control, bool runWroteLines)
+void printCashSalesPostingReports(PostingRun& run, RunControl& control, bool runWroteLines,
+                                  const CashSalesHeldLines* heldLines)
 {
     const PostingStepResult result =
-        printCashSalesReports(run.session, control.endings().reportOutput(), runWroteLines);
+        printCashSalesReports(run.session, control.endings().reportOutput(), runWroteLines, heldLines);
     if (!result.failed())
         return;
     Message message;

@@ -6,9 +6,12 @@
 
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/postingreports/CashSalesJournalPrinting.h"
 
 namespace corlane::cormisc {
 
-void printCashSalesPostingReports(PostingRun& run, RunControl& control, bool runWroteLines);
+// The journal takes the lines of the sales the run holds lines for from `heldLines`.
+void printCashSalesPostingReports(PostingRun& run, RunControl& control, bool runWroteLines,
+                                  const CashSalesHeldLines* heldLines = nullptr);
 
 } // namespace corlane::cormisc

@@ -12,6 +12,11 @@
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace corlane::cormisc::payroll {
 
 namespace {
@@ -69,25 +74,34 @@ std::vector<EmployeeAccount> employeeAccounts(PostingRun& run, std::uint32_t emp
 class EmployeeEntries {
 public:
     EmployeeEntries(PostingRun& run, ACHRunValues& ach)
-        : run_(run), ach_(ach), employee_(run.session.rec<data::PREMP>()), prenote_(ACHEmployeeInPrenote(run, ach)),
-          post1_(data::POST1::def(), achWorkFile(run, 1))
+        : run_(run), ach_(ach), employee_(run.session.rec<data::PREMP>()), prenote_(ACHEmployeeInPrenote(run, ach))
     {
     }
 
     ACHEmployeeResult add()
     {
-        const int opened = openACHWorkFile(post1_, false);
-        if (opened != 0)
-            logACHError(run_, "DDep - Post1 Write Error" + std::to_string(opened), "25");
+        data::TextTable* workLines = openWorkLines();
         for (const EmployeeAccount& account : employeeAccounts(run_, employee_.EmployeeID))
-            addAccount(account, opened == 0);
-        if (opened == 0)
-            if (const int code = post1_.close())
-                logACHError(run_, "DDep - Post1 Write Error" + std::to_string(code), "25");
+            addAccount(account, workLines);
         return result_;
     }
 
 private:
+    // "Post1.TXT" as the employees before left it open, or opened now; nullptr (logged) when it
+    // cannot be opened, which the next employee tries again.
+    data::TextTable* openWorkLines()
+    {
+        if (ach_.WorkLines != nullptr && ach_.WorkLines->isOpen())
+            return ach_.WorkLines.get();
+        auto workLines = std::make_shared<data::TextTable>(data::POST1::def(), achWorkFile(run_, 1));
+        if (const int opened = openACHWorkFile(*workLines, false)) {
+            logACHError(run_, "DDep - Post1 Write Error" + std::to_string(opened), "25");
+            return nullptr;
+        }
+        ach_.WorkLines = std::move(workLines);
+        return ach_.WorkLines.get();
+    }
+
     std::string employeeText() const { return std::to_string(employee_.EmployeeID); }
 
     void notSent(const EmployeeAccount& account)
@@ -148,7 +162,7 @@ private:
         return false;
     }
 
-    void addAccount(const EmployeeAccount& account, bool workFileOpen)
+    void addAccount(const EmployeeAccount& account, data::TextTable* workLines)
     {
         // An account of an employee out of prenote gets an entry when it receives money.
         if (!prenote_ && account.amount.isZero())
@@ -167,9 +181,9 @@ private:
             notSent(account);
         }
         const bool savings = account.accountType == "S";
-        if (workFileOpen) {
-            post1_.field() = workLine(entry.transactionCode, entry);
-            if (const int written = post1_.add())
+        if (workLines != nullptr) {
+            workLines->field() = workLine(entry.transactionCode, entry);
+            if (const int written = workLines->add())
                 logACHError(run_, "DDep - Post1 Write Error" + std::to_string(written), savings ? "26" : "25");
         }
 
@@ -188,11 +202,19 @@ private:
     ACHRunValues& ach_;
     const data::PREMP::Record& employee_;
     bool prenote_;
-    data::TextTable post1_;
     ACHEmployeeResult result_;
 };
 
 } // namespace
+
+void ACHCloseWorkLines(PostingRun& run, ACHRunValues& ach)
+{
+    const std::shared_ptr<data::TextTable> workLines = std::exchange(ach.WorkLines, nullptr);
+    if (workLines == nullptr || !workLines->isOpen())
+        return;
+    if (const int code = workLines->close())
+        logACHError(run, "DDep - Post1 Write Error" + std::to_string(code), "25");
+}
 
 ACHEmployeeResult ACHEmployeeEntries(PostingRun& run, ACHRunValues& ach, const ACHEmployeeActivity& activity)
 {

@@ -95,6 +95,7 @@ void writeOffsetEntry(PostingRun& run, ACHRunValues& ach, data::TextTable& post2
 
 void ACHEndEntries(PostingRun& run, ACHRunValues& ach)
 {
+    ACHCloseWorkLines(run, ach);
     if (!ach.FileStarted || run.runState > RunState::WentThrough)
         return;
     run.ACHTotalCredit = ach.BatchCreditSum;

@@ -15,6 +15,7 @@
 //       ACHEmployeeResult r = ACHEmployeeEntries(run, ach, activity)
 //       the deposits less r.CheckingNotSent / r.SavingsNotSent are what the run booked
 //   ACHEndEntries(run, ach)                       when the employee loop ended with state <= 3
+//   ACHCloseWorkLines(run, ach)                   at the end of the run
 //   ACHRestoreBankRow(run, ach)                   before RollbackCommit (the reports read
 //                                                 other GLBANK rows; the completion reads this one)
 //
@@ -54,6 +55,10 @@ ACHEmployeeResult ACHEmployeeEntries(PostingRun& run, ACHRunValues& ach, const A
 // The credit total, the entries in the order of their sort names with their trace numbers, and
 // the offset entry when the bank settings ask for one. Does nothing when the file was not started.
 void ACHEndEntries(PostingRun& run, ACHRunValues& ach);
+
+// "Post1.TXT" closed when the employees' entries have kept it open; a failure is logged as the
+// entries log theirs. The end of the entries and the end of the run close it.
+void ACHCloseWorkLines(PostingRun& run, ACHRunValues& ach);
 
 // The GLBANK row of the direct-deposit cash account back in its buffer (cleared when there is
 // none), where the completion of the file reads it.

@@ -7,11 +7,13 @@
 // the entry queue ACHsortQ stay in the posting run frame (PostingRun), where BankFileCompletion
 // finds them; the rest of the file's working values live here, one object per check run.
 
+#include "cordata/TextTable.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ struct ACHRunValues {
     String<40> CompanyName;
     String<8> OffsetRouting;
     bool UpperCase = false; // GLBK:UpperCase: every record in capitals
+    // "Post1.TXT", opened at the first employee whose entries are written and kept open for the
+    // employees after (each line is written to the file as it is added) until the entries end.
+    std::shared_ptr<data::TextTable> WorkLines;
 };
 
 // What the check posting knows of the employee whose entries are built: the employee row itself

@@ -70,49 +70,31 @@ std::vector<Id> prCheckRowIds(Table& table, int key, const Value& value, SetValu
 
 } // namespace
 
-// One step: the next employee in id order; false when none is left. The ids are read in one walk
-// at the first step (the run adds and removes no employee), and each employee is fetched by its
-// id when its turn comes, so that it holds what the steps before wrote.
+// One step: the next employee in id order; false when none is left. The employees are read
+// whole by one walk from id 1 up, started at the first step: the run adds and removes no
+// employee and writes only the employee in hand, whose write keeps the walk's page, so that
+// each employee comes as the store holds it when its turn comes.
 bool PRCheckRun::postNextEmployee()
 {
     data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
-    if (!employeeIdsRead_ && !readEmployeeIds())
-        return false;
-    while (nextEmployee_ < employeeIds_.size()) {
+    int code = 0;
+    if (!employeeWalkStarted_) {
+        employeeWalkStarted_ = true;
         employees.clear();
-        employees.rec().EmployeeID = employeeIds_[nextEmployee_++];
-        const int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
-        if (code == data::ErrorCode::RecordNotFound)
-            continue;
-        if (code != 0) {
-            logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
-            return false;
-        }
+        employees.rec().EmployeeID = 1;
+        code = employees.set(data::PREMP::KeyEmployeeID);
+        if (code == 0)
+            code = employees.readWholePages();
+    }
+    if (code == 0)
+        code = employees.tryNext();
+    if (code == 0) {
         postEmployee();
         return true;
     }
-    return false;
-}
-
-// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails. The
-// walk reads the id alone: each employee is fetched whole when its turn comes.
-bool PRCheckRun::readEmployeeIds()
-{
-    employeeIdsRead_ = true;
-    data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
-    employees.clear();
-    employees.rec().EmployeeID = 1;
-    static constexpr int IdField[] = {data::PREMP::F::EmployeeID};
-    int code = employees.set(data::PREMP::KeyEmployeeID);
-    if (code == 0)
-        code = employees.narrowWalk(IdField);
-    while (code == 0 && (code = employees.tryNext()) == 0)
-        employeeIds_.push_back(employees.rec().EmployeeID);
-    if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound) {
+    if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound)
         logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void PRCheckRun::postEmployee()
@@ -279,42 +261,30 @@ std::vector<data::PRDETAIL::Record> PRCheckRun::detailLinesOf(std::uint32_t chec
 }
 
 // The account's next check or direct-deposit number moves past the check's; a paper check
-// widens the run's first and last check numbers in the check-run log row.
+// widens the run's first and last check numbers in the check-run log row. The account's numbers
+// are read at its first check and held: the run writes them once after the last employee
+// (writeCheckNumbers), so that the account is not written again for every check.
 void PRCheckRun::moveCheckNumbers()
 {
     const data::PRTRANS::Record& check = run_.session.rec<data::PRTRANS>();
-    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
-    const std::string account(check.CheckingAccount.clip());
-    if (accounts.rec().AccountNumber != check.CheckingAccount) {
-        accounts.clear();
-        accounts.rec().AccountNumber = check.CheckingAccount;
-        if (const int code = accounts.tryFetch(data::GLMASTER::KeyAccount)) {
-            logError(run_, "GLMaster Read Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting48",
-                     "PRCheckPosting48");
-            accounts.clear();
-            return;
-        }
-    }
+    HeldCheckNumbers* held = heldCheckNumbers(check.CheckingAccount);
+    if (held == nullptr)
+        return;
     const std::string checkNo(check.CHECKNO.clip());
-    data::GLMASTER::Record& row = accounts.rec();
     if (check.DirectDeposit == 1 && checkNo.rfind("DD", 0) == 0) {
         const std::optional<Decimal> number = prCheckDigitsValue(checkNo.substr(2));
-        if (!number || *number < Decimal(row.NextDDNo))
+        if (!number || *number < held->nextDDNo)
             return;
-        row.NextDDNo = *number + Decimal(1);
-        if (const int code = accounts.tryUpdate())
-            logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting54",
-                     "PRCheckPosting54");
+        held->nextDDNo = *number + Decimal(1);
+        held->ddNoMoved = true;
         return;
     }
     const std::optional<Decimal> number = prCheckDigitsValue(checkNo);
     if (!number)
         return;
-    if (*number >= Decimal(row.NextCheckNo)) {
-        row.NextCheckNo = *number + Decimal(1);
-        if (const int code = accounts.tryUpdate())
-            logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting49",
-                     "PRCheckPosting49");
+    if (*number >= held->nextCheckNo) {
+        held->nextCheckNo = *number + Decimal(1);
+        held->checkNoMoved = true;
     }
     data::CHECKLOG::Record& log = run_.session.rec<data::CHECKLOG>();
     if (log.RecordID == 0 || *number > Decimal(2147483647))
@@ -324,6 +294,68 @@ void PRCheckRun::moveCheckNumbers()
         log.FirstCheckNo = value;
     if (log.LastCheckNo == 0 || log.LastCheckNo < value)
         log.LastCheckNo = value;
+}
+
+// The held numbers of the checking account, read from its row at its first check (the GLMASTER
+// buffer, when it holds the account already); nullptr (logged) when the row cannot be read,
+// which the account's next check tries again. The account becomes the last one used.
+PRCheckRun::HeldCheckNumbers* PRCheckRun::heldCheckNumbers(const String<12>& account)
+{
+    const auto found = std::find_if(heldNumbers_.begin(), heldNumbers_.end(),
+                                    [&account](const HeldCheckNumbers& held) { return held.account == account; });
+    if (found != heldNumbers_.end()) {
+        std::rotate(found, found + 1, heldNumbers_.end());
+        return &heldNumbers_.back();
+    }
+    const data::GLMASTER::Record& row = run_.session.rec<data::GLMASTER>();
+    if (row.AccountNumber != account && !readCheckingAccount(account))
+        return nullptr;
+    heldNumbers_.push_back({account, Decimal(row.NextCheckNo), Decimal(row.NextDDNo)});
+    return &heldNumbers_.back();
+}
+
+// The checking account's row into the GLMASTER buffer; false (logged, the buffer cleared) when
+// it cannot be read.
+bool PRCheckRun::readCheckingAccount(const String<12>& account)
+{
+    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
+    accounts.clear();
+    accounts.rec().AccountNumber = account;
+    const int code = accounts.tryFetch(data::GLMASTER::KeyAccount);
+    if (code == 0)
+        return true;
+    logError(run_,
+             "GLMaster Read Error" + std::to_string(code) + ", Account=" + std::string(account.clip()) +
+                 " - PRCheckPosting48",
+             "PRCheckPosting48");
+    accounts.clear();
+    return false;
+}
+
+// Each account's held numbers written into its row, the account of the last check last, so that
+// the GLMASTER buffer ends with that account's row as the writes per check left it.
+void PRCheckRun::writeCheckNumbers()
+{
+    data::Table<data::GLMASTER>& accounts = run_.session.access<data::GLMASTER>();
+    for (const HeldCheckNumbers& held : heldNumbers_) {
+        if (!readCheckingAccount(held.account) || (!held.checkNoMoved && !held.ddNoMoved))
+            continue;
+        const std::string account(held.account.clip());
+        data::GLMASTER::Record& row = accounts.rec();
+        if (held.ddNoMoved)
+            row.NextDDNo = held.nextDDNo;
+        if (held.checkNoMoved)
+            row.NextCheckNo = held.nextCheckNo;
+        if (const int code = accounts.tryUpdate()) {
+            if (held.ddNoMoved)
+                logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting54",
+                         "PRCheckPosting54");
+            if (held.checkNoMoved)
+                logError(run_, "GLMaster Write Error" + std::to_string(code) + ", Account=" + account + " - PRCheckPosting49",
+                         "PRCheckPosting49");
+        }
+    }
+    heldNumbers_.clear();
 }
 
 void PRCheckRun::postDeductions()

@@ -108,6 +108,7 @@ void PRCheckRun::post()
     readFiscalPeriod();
     if (makeDepositLogReady() && startJournal()) {
         postEmployees();
+        writeCheckNumbers();
         // The checks are found inside the run's transaction: those another run has posted are
         // paid already, so a run started again, or on a second station at once, posts nothing.
         if (run_.runState < RunState::WentThrough && handed_.employees.empty())
@@ -336,6 +337,7 @@ void PRCheckRun::end()
     run_.SourceName = "Payroll Check Posting";
     run_.SourceCode = "P/R";
     const bool preview = run_.module.PreviewMode != 0;
+    payroll::ACHCloseWorkLines(run_, achValues_);
     payroll::ACHRestoreBankRow(run_, achValues_);
     RollbackCommit(run_, control_.endings());
     if (!preview)

@@ -95,12 +95,15 @@ private:
 
     // ---- Employees and checks (PRCheckPostingEmployees.cpp)
     bool postNextEmployee();
-    bool readEmployeeIds();
     void postEmployee();
     void clearCurrentDeposits();
     void postWaitingChecks();
     void postCheck();
     void moveCheckNumbers();
+    struct HeldCheckNumbers;
+    HeldCheckNumbers* heldCheckNumbers(const String<12>& account);
+    bool readCheckingAccount(const String<12>& account);
+    void writeCheckNumbers();
     void postDeductions();
     void postDeduction();
     bool readEmployeeDeduction(std::uint16_t dedNumber);
@@ -134,16 +137,24 @@ private:
     std::int32_t lineId_ = 0; // the last GL line id given
     std::int32_t lineNo_ = 0; // the last line number given
     Decimal progressStep_;
-    // The employees' ids in key order, read at the first step, and the next one to post.
-    bool employeeIdsRead_ = false;
-    std::vector<std::uint32_t> employeeIds_;
-    std::size_t nextEmployee_ = 0;
+    // The walk of the employees has started (at the first step).
+    bool employeeWalkStarted_ = false;
     // The employee's ledger line, as the deposit of the pay decides it.
     std::string employeeLineDescription_;
     std::string employeeLineAccount_;
     // The employee's main bank account and what the run added to its running total.
     std::int32_t mainAccountId_ = 0;
     Decimal mainAccountDeposit_;
+    // The next check and direct-deposit numbers of the accounts the run's checks were paid from,
+    // the account of the last check last; written after the last employee.
+    struct HeldCheckNumbers {
+        String<12> account;
+        Decimal nextCheckNo;
+        Decimal nextDDNo;
+        bool checkNoMoved = false;
+        bool ddNoMoved = false;
+    };
+    std::vector<HeldCheckNumbers> heldNumbers_;
     String<15> lastCheckNo_;
     Date lastCheckDate_ = 0;
     // What the run has read of the checks it paid, for the register.

@@ -101,6 +101,34 @@ TEST(ACHEntries, FileIsStartedOnceWhoeverComesFirst)
     EXPECT_EQ(file.entries()[2].transactionCode, "27");
 }
 
+// The work lines of the employees reach "Post1.TXT" one after the other as each employee's
+// entries are made, and the end of the entries closes the file.
+TEST(ACHEntries, EachEmployeesWorkLinesFollowTheLinesBeforeThem)
+{
+    ACHCompany company;
+    company.addEmployee(1, "Ivy", "Jones", "");
+    company.addAccount(1, "091000019", "111", "C", "10.00");
+    company.addEmployee(2, "Jay", "King", "");
+    company.addAccount(2, "071000013", "222", "S", "20.00");
+    company.addEmployee(3, "Kim", "Lane", "");
+    company.addAccount(3, "091000019", "333", "C", "30.00");
+    company.startRun();
+    company.employeeEntries({1, dec("10.00"), Decimal(0), Decimal(0)});
+    const fs::path workLines = bankWorkFile(*company.run, 1);
+    EXPECT_EQ(linesOf(workLines), 1u);
+    company.employeeEntries({2, Decimal(0), dec("20.00"), Decimal(0)});
+    EXPECT_EQ(linesOf(workLines), 2u);
+    company.employeeEntries({3, dec("30.00"), Decimal(0), Decimal(0)});
+
+    const std::string lines = testsupport::readBytes(workLines);
+    EXPECT_EQ(lines.substr(0, lines.find(',', 3)), "22,091000019") << lines;
+    EXPECT_NE(lines.find("\r\n32,071000013,222,20.00,"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\r\n22,091000019,333,30.00,"), std::string::npos) << lines;
+    EXPECT_EQ(linesOf(workLines), 3u);
+    EXPECT_NE(company.finishRun(), "");
+    EXPECT_EQ(company.ach.WorkLines, nullptr) << "closed at the end of the entries";
+}
+
 TEST(ACHEntries, EmployeeWithoutDirectDepositActivityStartsNoFile)
 {
     ACHCompany company;

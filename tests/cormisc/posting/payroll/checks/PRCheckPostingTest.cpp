@@ -257,6 +257,29 @@ TEST_F(PRCheckPostingTest, VoucherNumbersMoveTheNextDirectDepositNumberAndPaperC
     }
 }
 
+// The checks of a run alternate between the vouchers' account and the paper checks' account:
+// each account's next number moves past the highest of its own checks, whichever account the
+// checks between them were paid from. A lower voucher after a higher one moves nothing.
+TEST_F(PRCheckPostingTest, TheNextNumbersOfAccountsTakenInTurnMovePastTheHighestOfTheirChecks)
+{
+    constexpr std::int32_t ThirdEmployee = 103;
+    company.addEmployee(ThirdEmployee, "Cole", "Dana", 52);
+    company.giveDirectDeposit(HourlyEmployee, 1, company.addBankAccount(HourlyEmployee, "C"));
+    company.giveDirectDeposit(ThirdEmployee, 1, company.addBankAccount(ThirdEmployee, "C"));
+    company.addPrintedCheck(HourlyEmployee, "DD1060", "800.00", PostingCheckDate, PostingWorkDate);
+    company.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
+    company.addPrintedCheck(ThirdEmployee, "DD1057", "700.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    EXPECT_EQ(Decimal(company.account("1020").NextDDNo), dec("1061")) << "past DD1060, not moved back by DD1057";
+    EXPECT_EQ(Decimal(company.account("1020").NextCheckNo), Decimal(0));
+    EXPECT_EQ(Decimal(company.account("1000").NextCheckNo), dec("5004"));
+    EXPECT_EQ(Decimal(company.account("1000").NextDDNo), Decimal(0));
+}
+
 TEST_F(PRCheckPostingTest, DirectDepositsReachTheBankAccountsAndAPrenoteGoesLive)
 {
     const std::int32_t checking = company.addBankAccount(HourlyEmployee, "C");

@@ -14,6 +14,8 @@
 #include "cormisc/posting/engine/PostingRunEnd.h"
 #include "support/FileBytes.h"
 
+#include "cordata/tables/SYSTEMS.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -592,6 +594,38 @@ TEST_F(APCheckPostingTest, AVendorWriteTheStoreRefusesIsReportedForEachOfItsChec
 
 // A printed payment whose invoice cannot be read stays printed, and the payments after it in the
 // walk are posted.
+TEST_F(APCheckPostingTest, APaidInvoiceTakesWhatItsPaymentChangesAndKeepsEveryOtherField)
+{
+    APCheckCompany own;
+    own.setLastJournalNo(40);
+    // A subcontract invoice without its payable account, paid with its retention.
+    data::APINV::Record& invoice = own.addPostedInvoice(1001, 502, "S", "1000.00", "900.00");
+    invoice.SPAccount = "";
+    invoice.Retention = dec("100.00");
+    invoice.Description = "Framing, lot 4";
+    invoice.HoldReason = "Count checked";
+    invoice.JobID = "100";
+    own.saveInvoice();
+    own.addWaitingPayment({1, 1001, "5001", "900.00", 0, 2, "100.00"});
+    own.setFinishRight(MayFinishWithErrors);
+    own.port().answer("Finish").answer("Yes");
+    own.postChecks();
+
+    const data::APINV::Record paid = checkRunInvoice(own, 1001);
+    EXPECT_EQ(paid.SPAccount.str(), own.session().rec<data::SYSTEMS>().SubcontractsPayable.str());
+    EXPECT_EQ(Decimal(paid.Payments), dec("900.00"));
+    EXPECT_EQ(Decimal(paid.PENDINGPAYMENTS), dec("0"));
+    EXPECT_EQ(Decimal(paid.RetentionPayments), dec("100.00"));
+    EXPECT_EQ(Decimal(paid.RetentionBillingsApplied), dec("100.00"));
+    EXPECT_EQ(paid.CheckNo.str(), "5001");
+    EXPECT_EQ(paid.PaidDate, makeDate(2, 28, 2024));
+    EXPECT_EQ(paid.PayStatusFlag.str(), "P");
+    EXPECT_EQ(paid.Description.str(), "Framing, lot 4");
+    EXPECT_EQ(paid.HoldReason.str(), "Count checked");
+    EXPECT_EQ(paid.JobID.str(), "100");
+    EXPECT_EQ(Decimal(paid.ApprovedAmount), dec("1000.00"));
+}
+
 TEST_F(APCheckPostingTest, APaymentWhoseInvoiceCannotBeReadStaysPrintedAndTheRestArePosted)
 {
     APCheckCompany own;

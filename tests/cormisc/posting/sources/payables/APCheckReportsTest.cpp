@@ -8,6 +8,10 @@
 #include "cormisc/postingreports/PrintAPCheckPostingReports.h"
 #include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/APVENDOR.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,6 +95,46 @@ TEST_F(APCheckReportsTest, PaymentsAreMatchedByTheExactCheckNumberAndLettersOrde
     // "B3" orders as "0B3", before "A12"; check A12 finds no payment and prints no band.
     EXPECT_EQ(column("CHECKDETAIL", "CK:CHECKNO"), (StringList{"B3"}));
     EXPECT_EQ(column("CHECKTOTALS", "CK:TOTALCHECK"), (StringList{"150.00"}));
+}
+
+TEST_F(APCheckReportsTest, AVendorPaidAgainShowsItsOwnNameAndTheRowsLastReadAreLeftWholeInTheBuffers)
+{
+    // A check run pays its vendors again and again; vendor 1045 is gone.
+    company.addVendor(1050, "Zenith Rental");
+    company.addInvoice(5004, 1050, "INV-4", "40.00");
+    company.addInvoice(5005, 1045, "INV-5", "30.00");
+    data::APINV::Record& last = company.invoice(5006, 1042, "INV-6", "60.00");
+    last.Description = "Tools for the yard";
+    company.insertInvoice();
+    company.addCheckLine(1, "101", "100.00");
+    company.addCheckLine(2, "102", "40.00");
+    company.addCheckLine(3, "103", "30.00");
+    company.addCheckLine(4, "104", "110.00");
+    company.addPayment({5001, "101", 1, "100.00"});
+    company.addPayment({5004, "102", 2, "40.00"});
+    company.addPayment({5005, "103", 3, "30.00"});
+    company.addPayment({5002, "104", 4, "50.00", "0", "0", 0, 1050});
+    company.addPayment({5006, "104", 4, "60.00"});
+    data::Table<data::APINVPMT>& payments = company.session().access<data::APINVPMT>();
+    payments.rec().APAccount = "2010"; // a field the register does not print
+    ASSERT_EQ(payments.tryUpdate(), 0);
+
+    ASSERT_TRUE(static_cast<bool>(PrintAPCheckPostingReports(company.session(), &output)));
+
+    EXPECT_EQ(column("CHECKDETAIL", "CK:DESCRIPTION"),
+              (StringList{"(1042) Acme Supply Company", "(1050) Zenith Rental", "(1045)",
+                          "(1042) Acme Supply Company AND Zenith Re"})); // as the column fits it
+    EXPECT_EQ(column("VENDORDETAIL", "VD:INVOICENO"), (StringList{"INV-6"}));
+    // As reading each row whole in turn leaves them: the last check's vendor, its last invoice
+    // and its last payment.
+    const data::APVENDOR::Record& vendor = company.session().access<data::APVENDOR>().rec();
+    EXPECT_EQ(vendor.VendorID, 1042);
+    EXPECT_EQ(vendor.VendorName.str(), "Acme Supply Company");
+    const data::APINV::Record& invoice = company.session().access<data::APINV>().rec();
+    EXPECT_EQ(invoice.InvoiceID, 5006u);
+    EXPECT_EQ(invoice.Description.str(), "Tools for the yard");
+    EXPECT_EQ(payments.rec().InvoiceID, 5006u);
+    EXPECT_EQ(payments.rec().APAccount.str(), "2010");
 }
 
 TEST_F(APCheckReportsTest, TheCheckAmountIsHeldInFifteenDigits)

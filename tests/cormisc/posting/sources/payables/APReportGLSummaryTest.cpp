@@ -120,6 +120,26 @@ TEST_F(APReportGLSummaryTest, AVendorOrInvoiceNotOnFilePrintsBlankNotTheNextRow)
     EXPECT_EQ(column("DESCRIPTIONSTRING").at(0), "  (1045) (Inv#) Lumber");
 }
 
+TEST_F(APReportGLSummaryTest, TheInvoiceNamedLastIsLeftWholeInTheBuffer)
+{
+    data::APINV::Record& second = company.invoice(5002, 1042, "88813", "80.00");
+    second.Description = "Framing for lot 4"; // a field the summary does not print
+    company.insertInvoice();
+    for (const std::int32_t record : {1, 2}) {
+        data::GLTRANS::Record& line = company.glLine(record, 21, record == 1 ? "D" : "C", "10.00");
+        line.APInvoiceID = 5000 + record;
+        company.insertGLLine();
+    }
+
+    ASSERT_TRUE(static_cast<bool>(PrintAPGLPosting(company.session(), &output)));
+
+    EXPECT_EQ(column("DESCRIPTIONSTRING"), (StringList{" (Inv#88812) Lumber", " (Inv#88813) Lumber"}));
+    // As reading each line's invoice whole in turn leaves it.
+    const data::APINV::Record& invoice = company.session().access<data::APINV>().rec();
+    EXPECT_EQ(invoice.InvoiceID, 5002u);
+    EXPECT_EQ(invoice.Description.str(), "Framing for lot 4");
+}
+
 TEST_F(APReportGLSummaryTest, LongDescriptionsAreCutAfterTheirPrefixes)
 {
     data::GLTRANS::Record line = company.glLine(1, 21, "D", "10.00", "Framing lumber for the north wing of the school");

@@ -368,6 +368,34 @@ TEST_F(APReportJournalTest, RemitToAndHoldLines)
                           "Invoice on Hold, Disputed quantity"}));
 }
 
+TEST_F(APReportJournalTest, AnInvoiceBeforeTheLastPrintsItsOwnFieldsAndTheLastLinePrintedIsLeftWholeInTheBuffer)
+{
+    data::APINV::Record& first = company.invoice(5001, 1042, "INV-1", "10.00");
+    first.Description = "Lumber for the yard";
+    first.PurchaseOrderID = "PO-77";
+    first.HoldPayment = 1;
+    first.HoldReason = "Disputed quantity";
+    company.insertInvoice();
+    company.addInvoice(5002, 1042, "INV-2", "7.00");
+    company.addDetail(5001, "7100", "10.00");
+    company.detail(5002, "7200", "3.00");
+    company.insertDetail();
+    company.detail(5002, "7300", "4.00").JobID = "100"; // a field the journal does not print
+    company.insertDetail();
+
+    printJournal();
+
+    EXPECT_EQ(column("INVOICEHEADER", "API:Description"), (StringList{"Lumber for the yard", ""}));
+    EXPECT_EQ(column("INVOICEHEADER", "API:PurchaseOrderID"), (StringList{"PO-77", ""}));
+    EXPECT_EQ(column("EXTRAINFO", "LOC:EXTRAINFO"), StringList{"Invoice on Hold, Disputed quantity"});
+    EXPECT_EQ(wrappedColumn(printed(), "APDETAIL", "DETAILSTRING"), (StringList{"7100", "7200", "7300"}));
+    // As reading each line whole in turn leaves it.
+    const data::APDETAIL::Record& line = company.session().access<data::APDETAIL>().rec();
+    EXPECT_EQ(line.InvoiceID, 5002u);
+    EXPECT_EQ(line.AccountDisplay.str(), "7300");
+    EXPECT_EQ(line.JobID.str(), "100");
+}
+
 TEST_F(APReportJournalTest, AVendorOrBatchNotOnFilePrintsBlank)
 {
     company.addInvoice(5001, 1042, "INV-1", "10.00");

@@ -3,6 +3,7 @@
 // that already carries the id the run's first sale takes is that sale's line too, and a sale an
 // earlier run left waiting is posted with the run's own. Both modes give the same totals.
 
+#include "ARReportCompany.h"
 #include "CashSalesCompany.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,44 @@ TEST(CashSalesHeldLinesTest, ALineOrSaleOfAnEarlierDayThatBelongsToTheRunsSalesI
             for (const data::CSHEADER::Record& sale : company.all<data::CSHEADER>())
                 EXPECT_EQ(sale.PostedJournalNo, Journal) << name << " " << sale.RecordID;
         }
+    }
+}
+
+// The journal of the run takes the lines of the sales the run moved as the move wrote them, and
+// reads the lines of a sale an earlier run left waiting: every sale lists its own lines, in line
+// order, an excluded line left out, whether the reports print one by one or together.
+TEST(CashSalesHeldLinesTest, TheRunsJournalListsEverySaleWithItsOwnLines)
+{
+    for (const std::uint8_t separate : {std::uint8_t{1}, std::uint8_t{0}}) {
+        const std::string name = separate != 0 ? "one by one" : "together";
+        CashSalesCompany company;
+        company.setSetup(0, "2300");
+        company.globals().SEPARATEPOSTINGREPORTS = separate;
+        RecordingReportOutput output;
+        company.endings.reports = &output;
+        addWaitingSale(company, 1, "20.00");
+        addPostedLine(company, 1, 1, "20.00");
+        company.addSale({.id = 1, .number = "R1-0001", .subtotal = "12.00", .total = "12.00", .cash = "12.00"});
+        company.addSale({.id = 2, .number = "R1-0002", .subtotal = "7.00", .total = "7.00", .cash = "7.00"});
+        company.addLine({.sale = 2, .item = "FIRST-OF-2", .amount = "3.00"});
+        company.addLine({.sale = 1, .item = "FIRST-OF-1", .amount = "5.00"});
+        company.addLine({.sale = 1, .item = "LEFT-OUT", .amount = "1.00", .excluded = true});
+        company.addLine({.sale = 2, .item = "SECOND-OF-2", .amount = "4.00"});
+        company.addLine({.sale = 1, .item = "SECOND-OF-1", .amount = "7.00"});
+
+        company.post();
+
+        ASSERT_EQ(company.run->runState, RunState::WentThrough) << name << ::testing::PrintToString(company.runLog());
+        ASSERT_GE(output.delivered.size(), 1u) << name;
+        const report::PageModel& journal = output.delivered.at(0).pages;
+        EXPECT_EQ(fieldColumn(journal, "CSDETAIL", "CSD:ItemID"),
+                  (StringList{"SERVICE", "FIRST-OF-1", "SECOND-OF-1", "FIRST-OF-2", "SECOND-OF-2"}))
+            << name;
+        EXPECT_EQ(fieldColumn(journal, "CSDETAIL", "CSD:Amount"),
+                  (StringList{"20.00", "5.00", "7.00", "3.00", "4.00"}))
+            << name;
+        for (const data::CSHEADER::Record& sale : company.all<data::CSHEADER>())
+            EXPECT_EQ(sale.Posted, 1) << name << " " << sale.RecordID;
     }
 }
 

@@ -218,6 +218,27 @@ TEST_F(RCReportCashSalesTest, ASaleThatCannotBeMarkedIsNamedAndKeepsItsMarkWhile
     EXPECT_EQ(company.storedSale(11).Posted, 2);
 }
 
+// Sales are marked many at a time: a sale that cannot be marked among hundreds is the only one
+// named and left unmarked, whichever group of marks it falls in.
+TEST_F(RCReportCashSalesTest, AmongManySalesOnlyTheOneThatCannotBeMarkedIsNamedAndKeepsItsMark)
+{
+    constexpr std::int32_t count = 250;
+    constexpr std::int32_t refused = 150;
+    std::vector<std::string> numbers;
+    for (std::int32_t id = 1; id <= count; ++id) {
+        numbers.push_back("M-" + std::to_string(id));
+        company.addSale(id, 1, numbers.back().c_str(), "1.00");
+    }
+    company.refuseUpdates(data::CSHEADER::def(), "OLD.\"RecordID\" = " + std::to_string(refused));
+    company.company.port.expect(" Saving CSHeader", 1);
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("CSHEADER", "CSH:InvoiceNo"), numbers);
+    for (std::int32_t id = 1; id <= count; ++id)
+        EXPECT_EQ(company.storedSale(id).Posted, id == refused ? 2 : 1) << id;
+}
+
 TEST_F(RCReportCashSalesTest, ARegisterNotOnFilePrintsItsIdWithoutADescription)
 {
     company.addSale(10, 7, "R7", "5.00");
