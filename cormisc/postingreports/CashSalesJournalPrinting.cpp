@@ -129,7 +129,6 @@ private:
     {
         const bool follows = salesWalked_ && recordId == salesSaleId_ + 1;
         salesSaleId_ = recordId;
-        saleRead_ = true;
         if (follows && sales.tryNext() == 0 && sales.rec().RecordID == recordId)
             return 0;
         sales.clear();
@@ -312,7 +311,7 @@ private:
     // (the sale with its mark as set).
     void readLastRowsWhole()
     {
-        if (saleRead_ && saleInPart_) {
+        if (saleInPart_) {
             data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
             const auto recordId = sales.rec().RecordID;
             sales.clear();
@@ -369,9 +368,8 @@ private:
     // The walk of the sales: whether it is open and the sale it gave last.
     bool salesWalked_ = false;
     std::int32_t salesSaleId_ = 0;
-    // Whether a sale was read, and the sale in the buffer read in part; the line read or taken
-    // from the posting's last, to be left in the buffer whole.
-    bool saleRead_ = false;
+    // Whether the sale in the buffer was read in part; the line read or taken from the posting
+    // last, to be left in the buffer whole.
     bool saleInPart_ = false;
     bool lineToReadWhole_ = false;
     std::int32_t lastLineId_ = 0;
