@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace corlane::report {
 namespace {
@@ -121,7 +122,7 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
         layOutCheck(control, rect, placed, measure);
         return;
     case ControlKind::Graph:
-        placed.items.push_back({control.sharedName().borrowed(), GraphShape{rect, control.chart()}});
+        placed.items.push_back({control.sharedName().borrowed(), GraphShape{rect, std::make_shared<const Chart>(control.chart())}});
         return;
     }
 }
