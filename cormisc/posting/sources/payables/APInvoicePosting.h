@@ -101,6 +101,7 @@ private:
 
     // APdetailPayables.cpp
     void postPayables();
+    bool endsWithPayment() const;
     void addPayables();
     void addToPayable(std::string_view accountName, std::string_view tag, FixedText& account,
                       std::size_t control, std::vector<APPayableEntry>& queue, const Decimal& amount);

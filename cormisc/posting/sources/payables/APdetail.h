@@ -34,4 +34,8 @@ int APSummarizeGLTrans(PostingRun& run, PayablesWork& work);
 // that added to the vendor, under that invoice's tag.
 void APdetailWriteVendors(PostingRun& run, PayablesWork& work);
 
+// The posted stamps a run holds (PayablesWork::holdStamps) written into their invoices. A write
+// that fails is logged for each invoice it leaves unstamped, as the stamp's own write logs it.
+void APdetailWriteStamps(PostingRun& run, PayablesWork& work);
+
 } // namespace corlane::cormisc

@@ -8,6 +8,7 @@
 // Amounts are exact decimals throughout: the payables and control totals of a large run, the
 // job cost amount and the commitment relief of a large line all fit.
 
+#include "cormisc/posting/sources/payables/HeldInvoiceStamps.h"
 #include "cormisc/posting/sources/payables/HeldVendors.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -130,6 +131,13 @@ struct PayablesWork {
     // (a check void) every invoice writes its vendor at once.
     bool holdVendors = false;
     HeldVendors heldVendors;
+
+    // ---- The invoices' posted stamps. In a run that holds them (the invoice posting), the stamp
+    // of an invoice whose posting writes the invoice no more is held and written with others
+    // (HeldInvoiceStamps); the course writes those still held after its last invoice
+    // (APdetailWriteStamps). Otherwise each invoice is written with its stamp at once.
+    bool holdStamps = false;
+    HeldInvoiceStamps heldStamps;
 
     // ---- Payables and the payment line
     Decimal expectedPayment;

@@ -308,6 +308,47 @@ TEST_F(APRunPostingTest, AnInvoiceWhoseMarkCannotBeWrittenIsPostedOnce)
     EXPECT_EQ(company.journalLines().size(), 3u);
 }
 
+// The posted stamps of a run's invoices are written many invoices a write: an invoice the store
+// refuses to stamp is logged once under its step and stays waiting, and every other invoice of
+// the run carries the run's journal and period and is marked reported by the journal.
+TEST_F(APRunPostingTest, AmongManyInvoicesOnlyTheOneThatCannotBeStampedIsLoggedAndLeftWaiting)
+{
+    constexpr std::uint32_t first = 100;
+    constexpr std::uint32_t count = 250;
+    for (std::uint32_t id = first; id < first + count; ++id) {
+        company.addInvoice(id, 1, 501, ("M-" + std::to_string(id)).c_str(), "1.00");
+        company.addLine(1000 + id, id, "5100", "1.00");
+    }
+    company.tag(1);
+    company.refuseUpdates(data::APINV::def(), "OLD.\"InvoiceNo\" = 'M-250'");
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("APInv Write Error") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(log);
+    EXPECT_TRUE(logHolds(log, ", APdetail01")) << ::testing::PrintToString(log);
+    data::Table<data::APINV>& invoices = company.session().access<data::APINV>();
+    invoices.clear();
+    ASSERT_EQ(invoices.setStored(), 0);
+    std::size_t stamped = 0;
+    while (invoices.tryNext() == 0) {
+        const data::APINV::Record& invoice = invoices.rec();
+        const bool refused = invoice.InvoiceNo == "M-250";
+        EXPECT_EQ(invoice.Posted, refused ? 0 : 1) << invoice.InvoiceNo.str();
+        EXPECT_EQ(invoice.PostedJournalNo, refused ? 0 : 11) << invoice.InvoiceNo.str();
+        EXPECT_EQ(invoice.FPPosted, refused ? 0 : 3) << invoice.InvoiceNo.str();
+        EXPECT_EQ(invoice.FPPostedLabel.str(), refused ? "" : "P03") << invoice.InvoiceNo.str();
+        stamped += refused ? 0 : 1;
+    }
+    EXPECT_EQ(stamped, count); // invoice A-5 and the others
+}
+
 TEST_F(APRunPostingTest, AMissingFiscalPeriodEndsTheRunBeforeAnyTableIsTouched)
 {
     company.globals().SELECTEDFISCALPERIOD = 44;
