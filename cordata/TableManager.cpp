@@ -170,6 +170,7 @@ void TableManager::dropStatements()
     narrowWalks_.clear();
     changedColumnUpdates_.clear();
     rowsUpdates_.clear();
+    eachRowUpdates_.clear();
 }
 
 // ---- reading ------------------------------------------------------------------------------
@@ -968,6 +969,76 @@ int TableManager::tryUpdateFieldsOfRows(std::span<const int> fields, std::span<c
         // is written once.
         for (std::size_t i = 0; i < chunk; ++i)
             statement.bindInt64(parameter + 1 + static_cast<int>(i), rowIds[start + std::min(i, count - 1)]);
+        if (faultArmed()) [[unlikely]]
+            if (const int code = injectedFault(FaultOperation::Update)) {
+                statement.reset();
+                return code;
+            }
+        const int rc = statement.step();
+        const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
+        statement.reset();
+        if (rc != SQLITE_DONE)
+            return writeFailed(rc);
+        ++*writes_;
+        missing = missing || changed < static_cast<std::int64_t>(count);
+    }
+    if (missing)
+        return session_.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+int TableManager::tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
+                                           const std::function<void(std::size_t)>& fill)
+{
+    if (const int code = ready())
+        return code;
+    if (const int code = markFieldColumns(fields))
+        return code;
+    for (const int column : layout_.folded)
+        if (changedColumns_[static_cast<std::size_t>(column)] != 0)
+            return session_.fail(ErrorCode::InvalidRecordDeclaration);
+    if (rowIds.empty()) {
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
+    std::lock_guard lock(store_->mutex());
+    if (const int code = writable())
+        return code;
+    const std::size_t chunk = manager_detail::RowsPerUpdate;
+    auto found = std::find_if(eachRowUpdates_.begin(), eachRowUpdates_.end(),
+                              [&](const auto& update) { return update.first == changedColumns_; });
+    if (found == eachRowUpdates_.end()) {
+        if (eachRowUpdates_.size() >= manager_detail::ChangedColumnStatements)
+            eachRowUpdates_.clear();
+        found = eachRowUpdates_.emplace(changedColumns_, SqlStatement()).first;
+    }
+    SqlStatement& statement = found->second;
+    if (const int code = prepare(statement, [&] {
+            return TableSql::updateColumnsOfEachRow(table_, layout_, changedColumns_, static_cast<int>(chunk));
+        }))
+        return code;
+    // The rows this manager knew as stored may be among them.
+    storedRow_ = 0;
+    const int marked = static_cast<int>(std::count(changedColumns_.begin(), changedColumns_.end(), 1));
+    bool missing = false;
+    for (std::size_t start = 0; start < rowIds.size(); start += chunk) {
+        const std::size_t count = std::min(chunk, rowIds.size() - start);
+        // A short last statement names its last row, with its values, again in the places left: a
+        // row named twice is written once.
+        for (std::size_t i = 0; i < chunk; ++i) {
+            if (i < count)
+                fill(start + i);
+            statement.bindInt64(static_cast<int>(i) + 1, rowIds[start + std::min(i, count - 1)]);
+            int parameter = static_cast<int>(chunk + i * static_cast<std::size_t>(marked));
+            for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+                if (changedColumns_[column] != 0 &&
+                    bindColumn(statement, ++parameter, layout_.columns[column], record_) != ErrorCode::Ok) {
+                    statement.reset();
+                    return session_.fail(ErrorCode::ValueDoesNotFit,
+                                         std::string(table_.name) + "." + layout_.columns[column].name);
+                }
+        }
         if (faultArmed()) [[unlikely]]
             if (const int code = injectedFault(FaultOperation::Update)) {
                 statement.reset();

@@ -30,6 +30,9 @@ namespace corlane::cormisc {
 
 class RunControl;
 
+// The line marks the run holds written (APdetailLines.cpp).
+void writeHeldLineMarks(PostingRun& run, PayablesWork& work);
+
 class APInvoicePosting {
 public:
     APInvoicePosting(PostingRun& run, RunControl& control, PayablesWork& work);

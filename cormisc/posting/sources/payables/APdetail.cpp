@@ -101,7 +101,7 @@ void APInvoicePosting::stampInvoice()
     invoice.FPPostedLabel = run_.globals().SELECTEDFPLABEL;
     // An invoice that its purchase order, pay in full or its payment changes besides its stamp
     // is written at once; any other changes by its stamp alone, which may wait.
-    if (work_.holdStamps && invoice.POID == 0 && !paysInFull && !endsWithPayment()) {
+    if (work_.holdWrites && invoice.POID == 0 && !paysInFull && !endsWithPayment()) {
         work_.heldStamps.hold(session, [&](int code) { logStampWriteError(run_, code); });
         return;
     }
@@ -109,9 +109,10 @@ void APInvoicePosting::stampInvoice()
         logStampWriteError(run_, code);
 }
 
-void APdetailWriteStamps(PostingRun& run, PayablesWork& work)
+void APdetailWriteHeld(PostingRun& run, PayablesWork& work)
 {
     work.heldStamps.writeAll(run.session, [&](int code) { logStampWriteError(run, code); });
+    writeHeldLineMarks(run, work);
 }
 
 void APInvoicePosting::takeBatchInvoiceId()

@@ -65,7 +65,7 @@ bool PayablesCourse::postNextLine()
         if (postInvoice(invoicesToPost_[nextInvoice_++]))
             return true;
     }
-    APdetailWriteStamps(postingRun(), work_);
+    APdetailWriteHeld(postingRun(), work_);
     APdetailWriteVendors(postingRun(), work_);
     APpostNothingPosted(postingRun(), work_);
     return false;
@@ -84,7 +84,7 @@ bool PayablesCourse::postInvoice(std::int32_t invoiceId)
     if (APdetail(run, control(), work_) != 0 && run.runState < RunState::WentThrough)
         run.runState = RunState::Stopped;
     if (stopped()) {
-        APdetailWriteStamps(run, work_);
+        APdetailWriteHeld(run, work_);
         return true;
     }
     const data::APINV::Record& invoice = invoices.rec();

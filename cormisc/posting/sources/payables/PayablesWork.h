@@ -9,6 +9,7 @@
 // job cost amount and the commitment relief of a large line all fit.
 
 #include "cormisc/posting/sources/payables/HeldInvoiceStamps.h"
+#include "cormisc/posting/sources/payables/HeldLineMarks.h"
 #include "cormisc/posting/sources/payables/HeldVendors.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -132,12 +133,14 @@ struct PayablesWork {
     bool holdVendors = false;
     HeldVendors heldVendors;
 
-    // ---- The invoices' posted stamps. In a run that holds them (the invoice posting), the stamp
-    // of an invoice whose posting writes the invoice no more is held and written with others
-    // (HeldInvoiceStamps); the course writes those still held after its last invoice
-    // (APdetailWriteStamps). Otherwise each invoice is written with its stamp at once.
-    bool holdStamps = false;
+    // ---- The invoices' posted stamps and the lines' ledger-line ids. In a run that holds them
+    // (the invoice posting), the stamp of an invoice whose posting writes the invoice no more,
+    // and the mark of each line, are held and written with others (HeldInvoiceStamps,
+    // HeldLineMarks); the course writes those still held after its last invoice
+    // (APdetailWriteHeld). Otherwise each invoice and line is written at once.
+    bool holdWrites = false;
     HeldInvoiceStamps heldStamps;
+    HeldLineMarks heldLineMarks;
 
     // ---- Payables and the payment line
     Decimal expectedPayment;

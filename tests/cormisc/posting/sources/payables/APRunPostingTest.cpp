@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -347,6 +348,50 @@ TEST_F(APRunPostingTest, AmongManyInvoicesOnlyTheOneThatCannotBeStampedIsLoggedA
         stamped += refused ? 0 : 1;
     }
     EXPECT_EQ(stamped, count); // invoice A-5 and the others
+}
+
+// The lines of a run's invoices learn the ids of their ledger lines many lines a write: a line the
+// store refuses to mark is logged once under its step and keeps no id, and every other line of
+// the run names its own ledger line.
+TEST_F(APRunPostingTest, AmongManyLinesOnlyTheOneThatCannotBeMarkedIsLoggedAndEveryOtherNamesItsLedgerLine)
+{
+    constexpr std::uint32_t first = 100;
+    constexpr std::uint32_t count = 120;
+    for (std::uint32_t id = first; id < first + count; ++id) {
+        company.addInvoice(id, 1, 501, ("M-" + std::to_string(id)).c_str(), "3.00");
+        company.addLine(1000 + 2 * id, id, "5100", "1.00");
+        company.addLine(1001 + 2 * id, id, id == first + 70 ? "5300" : "5200", "2.00");
+    }
+    company.tag(1);
+    company.refuseUpdates(data::APDETAIL::def(), "OLD.\"ControlAccount\" = '5300'");
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("APDetail Write Error") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(log);
+    EXPECT_TRUE(logHolds(log, ", APdetail30")) << ::testing::PrintToString(log);
+    std::map<std::int32_t, std::int32_t> ledgerLineOf; // by line id
+    for (const data::GLTRANS::Record& ledger : company.journalLines())
+        if (ledger.APDetailID != 0)
+            ledgerLineOf[ledger.APDetailID] = ledger.RecordID;
+    data::Table<data::APDETAIL>& lines = company.session().access<data::APDETAIL>();
+    lines.clear();
+    ASSERT_EQ(lines.setStored(), 0);
+    std::size_t marked = 0;
+    while (lines.tryNext() == 0) {
+        const data::APDETAIL::Record& line = lines.rec();
+        const bool refused = line.ControlAccount == "5300";
+        ASSERT_EQ(ledgerLineOf.count(static_cast<std::int32_t>(line.DetailID)), 1u) << line.DetailID;
+        EXPECT_EQ(line.GLTID, refused ? 0 : ledgerLineOf[static_cast<std::int32_t>(line.DetailID)]) << line.DetailID;
+        marked += refused ? 0 : 1;
+    }
+    EXPECT_EQ(marked, 2 * count + 1); // the lines of invoice A-5 and of the others
 }
 
 TEST_F(APRunPostingTest, AMissingFiscalPeriodEndsTheRunBeforeAnyTableIsTouched)
