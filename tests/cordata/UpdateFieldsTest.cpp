@@ -60,10 +60,59 @@ protected:
         return theirs.rec();
     }
 
+    // The row ids of the rows `ids` names, each read by this session.
+    std::vector<std::int64_t> rowIdsOf(const std::vector<int>& ids)
+    {
+        std::vector<std::int64_t> rowIds;
+        for (const int id : ids) {
+            people().clear();
+            person().RecordID = id;
+            EXPECT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+            rowIds.push_back(people().rowId());
+        }
+        return rowIds;
+    }
+
+    // Every row as another station reads it.
+    std::vector<PEOPLE::Record> theirRows()
+    {
+        std::vector<PEOPLE::Record> rows;
+        for (int id = 1; id <= Rows; ++id)
+            rows.push_back(theirRow(id));
+        return rows;
+    }
+
     std::unique_ptr<Session> other_;
 };
 
 int fieldOf(const char* name) { return PEOPLE::def().fieldIndex(name); }
+
+std::vector<int> idsOf(int first, int last, int step)
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; id += step)
+        ids.push_back(id);
+    return ids;
+}
+
+// The sets of rows a write of many rows is tried on: several statements, one exactly, a few.
+struct RowSet {
+    const char* name;
+    std::vector<int> ids;
+};
+const std::vector<RowSet>& rowSets()
+{
+    static const std::vector<RowSet> sets = {
+        {"one row", {7}},
+        {"a few rows out of order", {90, 3, 41}},
+        {"one statement exactly", idsOf(1, 100, 1)},
+        {"one row past a statement", idsOf(1, 101, 1)},
+        {"every row", idsOf(1, Rows, 1)},
+        {"every third row", idsOf(2, Rows, 3)},
+        {"no row", {}},
+    };
+    return sets;
+}
 
 // A narrowed walk by one key writes one field of each row: every row is given once, even where
 // the write moves it on in the walked key, and afterwards holds the new value of that field and
@@ -212,38 +261,12 @@ TEST_F(UpdateFields, ABadCallOrAFailedWriteLeavesTheRowAsStored)
 // keeps its stored value.
 TEST_F(UpdateFields, ManyRowsTakeTheFieldsValuesAndNoOtherRowDoes)
 {
-    const auto idsOf = [](int first, int last, int step) {
-        std::vector<int> ids;
-        for (int id = first; id <= last; id += step)
-            ids.push_back(id);
-        return ids;
-    };
-    const struct {
-        const char* name;
-        std::vector<int> ids;
-    } cases[] = {
-        {"one row", {7}},
-        {"a few rows out of order", {90, 3, 41}},
-        {"one statement exactly", idsOf(1, 100, 1)},
-        {"one row past a statement", idsOf(1, 101, 1)},
-        {"every row", idsOf(1, Rows, 1)},
-        {"every third row", idsOf(2, Rows, 3)},
-        {"no row", {}},
-    };
     int round = 0;
-    for (const auto& c : cases) {
+    for (const RowSet& c : rowSets()) {
         SCOPED_TRACE(c.name);
         ++round;
-        std::vector<PEOPLE::Record> before;
-        std::vector<std::int64_t> rowIds;
-        for (int id = 1; id <= Rows; ++id)
-            before.push_back(theirRow(id));
-        for (const int id : c.ids) {
-            people().clear();
-            person().RecordID = id;
-            ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
-            rowIds.push_back(people().rowId());
-        }
+        const std::vector<PEOPLE::Record> before = theirRows();
+        const std::vector<std::int64_t> rowIds = rowIdsOf(c.ids);
         people().clear();
         person().Amount = Decimal(round);
         person().Name = "Round" + std::to_string(round);
@@ -275,13 +298,7 @@ TEST_F(UpdateFields, ManyRowsTakeTheFieldsValuesAndNoOtherRowDoes)
 // storage writes nothing of its statement; a value too wide writes nothing.
 TEST_F(UpdateFields, ManyRowsWithARowGoneOrAFailureSayWhatWasNotWritten)
 {
-    std::vector<std::int64_t> rowIds;
-    for (int id = 1; id <= 5; ++id) {
-        people().clear();
-        person().RecordID = id;
-        ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
-        rowIds.push_back(people().rowId());
-    }
+    const std::vector<std::int64_t> rowIds = rowIdsOf(idsOf(1, 5, 1));
     const int fields[] = {fieldOf("Amount")};
     const struct {
         const char* name;
@@ -329,37 +346,12 @@ TEST_F(UpdateFields, ManyRowsWithARowGoneOrAFailureSayWhatWasNotWritten)
 // field keeps its stored value.
 TEST_F(UpdateFields, ManyRowsTakeEachTheValuesOfItsOwnAndNoOtherRowDoes)
 {
-    const auto idsOf = [](int first, int last, int step) {
-        std::vector<int> ids;
-        for (int id = first; id <= last; id += step)
-            ids.push_back(id);
-        return ids;
-    };
-    const struct {
-        const char* name;
-        std::vector<int> ids;
-    } cases[] = {
-        {"one row", {7}},
-        {"a few rows out of order", {90, 3, 41}},
-        {"one statement exactly", idsOf(1, 100, 1)},
-        {"one row past a statement", idsOf(1, 101, 1)},
-        {"every third row", idsOf(2, Rows, 3)},
-        {"no row", {}},
-    };
     int round = 0;
-    for (const auto& c : cases) {
+    for (const RowSet& c : rowSets()) {
         SCOPED_TRACE(c.name);
         ++round;
-        std::vector<PEOPLE::Record> before;
-        std::vector<std::int64_t> rowIds;
-        for (int id = 1; id <= Rows; ++id)
-            before.push_back(theirRow(id));
-        for (const int id : c.ids) {
-            people().clear();
-            person().RecordID = id;
-            ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
-            rowIds.push_back(people().rowId());
-        }
+        const std::vector<PEOPLE::Record> before = theirRows();
+        const std::vector<std::int64_t> rowIds = rowIdsOf(c.ids);
         const auto amountOf = [&](int id) { return Decimal(round * 1000 + id); };
         const auto scoreOf = [&](int id) { return round + id * 0.25; };
         people().clear();
@@ -392,13 +384,7 @@ TEST_F(UpdateFields, ManyRowsTakeEachTheValuesOfItsOwnAndNoOtherRowDoes)
 // is refused and nothing is written.
 TEST_F(UpdateFields, ManyRowsOfTheirOwnValuesWithARowGoneOrAFailureSayWhatWasNotWritten)
 {
-    std::vector<std::int64_t> rowIds;
-    for (int id = 1; id <= 5; ++id) {
-        people().clear();
-        person().RecordID = id;
-        ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
-        rowIds.push_back(people().rowId());
-    }
+    const std::vector<std::int64_t> rowIds = rowIdsOf(idsOf(1, 5, 1));
     const struct {
         const char* name;
         const char* field;

@@ -50,6 +50,26 @@ protected:
         company.port().expect(APRunCompleted, "Finish");
     }
 
+    // Posts batch 1, the store refusing to write the rows of `table` that `when` names, and
+    // expects the run finished with errors and `error` logged once under `tag`.
+    void postRefusingOnce(const data::TableDef& table, const std::string& when, const char* error, const char* tag)
+    {
+        company.tag(1);
+        company.refuseUpdates(table, when);
+        company.setFinishRight(2);
+        company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+        company.post();
+
+        ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+        const std::vector<std::string> log = company.runLog();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const std::string& line) { return line.find(error) != std::string::npos; }),
+                  1)
+            << ::testing::PrintToString(log);
+        EXPECT_TRUE(logHolds(log, std::string(", ") + tag)) << ::testing::PrintToString(log);
+    }
+
     APRunCompany company;
 };
 
@@ -320,20 +340,7 @@ TEST_F(APRunPostingTest, AmongManyInvoicesOnlyTheOneThatCannotBeStampedIsLoggedA
         company.addInvoice(id, 1, 501, ("M-" + std::to_string(id)).c_str(), "1.00");
         company.addLine(1000 + id, id, "5100", "1.00");
     }
-    company.tag(1);
-    company.refuseUpdates(data::APINV::def(), "OLD.\"InvoiceNo\" = 'M-250'");
-    company.setFinishRight(2);
-    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
-
-    company.post();
-
-    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
-    const std::vector<std::string> log = company.runLog();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) { return line.find("APInv Write Error") != std::string::npos; }),
-              1)
-        << ::testing::PrintToString(log);
-    EXPECT_TRUE(logHolds(log, ", APdetail01")) << ::testing::PrintToString(log);
+    postRefusingOnce(data::APINV::def(), "OLD.\"InvoiceNo\" = 'M-250'", "APInv Write Error", "APdetail01");
     data::Table<data::APINV>& invoices = company.session().access<data::APINV>();
     invoices.clear();
     ASSERT_EQ(invoices.setStored(), 0);
@@ -362,20 +369,7 @@ TEST_F(APRunPostingTest, AmongManyLinesOnlyTheOneThatCannotBeMarkedIsLoggedAndEv
         company.addLine(1000 + 2 * id, id, "5100", "1.00");
         company.addLine(1001 + 2 * id, id, id == first + 70 ? "5300" : "5200", "2.00");
     }
-    company.tag(1);
-    company.refuseUpdates(data::APDETAIL::def(), "OLD.\"ControlAccount\" = '5300'");
-    company.setFinishRight(2);
-    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
-
-    company.post();
-
-    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
-    const std::vector<std::string> log = company.runLog();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) { return line.find("APDetail Write Error") != std::string::npos; }),
-              1)
-        << ::testing::PrintToString(log);
-    EXPECT_TRUE(logHolds(log, ", APdetail30")) << ::testing::PrintToString(log);
+    postRefusingOnce(data::APDETAIL::def(), "OLD.\"ControlAccount\" = '5300'", "APDetail Write Error", "APdetail30");
     std::map<std::int32_t, std::int32_t> ledgerLineOf; // by line id
     for (const data::GLTRANS::Record& ledger : company.journalLines())
         if (ledger.APDetailID != 0)
