@@ -33,6 +33,52 @@ constexpr std::size_t RowsPerUpdate = 100;
 // The most statements of narrowed walks a manager keeps prepared at once.
 constexpr std::size_t NarrowWalkStatements = 16;
 
+// The statement of a write of many rows for the columns `changed` marks, among a bounded few.
+SqlStatement& manyRowsUpdate(std::map<std::vector<char>, SqlStatement>& statements, const std::vector<char>& changed)
+{
+    auto found = std::find_if(statements.begin(), statements.end(),
+                              [&](const auto& update) { return update.first == changed; });
+    if (found == statements.end()) {
+        if (statements.size() >= ChangedColumnStatements)
+            statements.clear();
+        found = statements.emplace(changed, SqlStatement()).first;
+    }
+    return found->second;
+}
+
+// Runs `statement` once for each chunk of RowsPerUpdate of `rows` rows, `bind(start, count)`
+// binding the chunk first and `fault()` answering the fault injector's code, each run counted in
+// `writes`. Answers the first error (`failed(rc)` for the store's), RecordNotFound when some rows
+// were no longer there (the others then written), or Ok.
+template <class Bind, class Fault, class Failed>
+int stepManyRows(Session& session, SqlStatement& statement, std::size_t rows, Bind bind, Fault fault, Failed failed,
+                 std::uint64_t& writes)
+{
+    bool missing = false;
+    for (std::size_t start = 0; start < rows; start += RowsPerUpdate) {
+        const std::size_t count = std::min(RowsPerUpdate, rows - start);
+        if (const int code = bind(start, count)) {
+            statement.reset();
+            return code;
+        }
+        if (const int code = fault()) {
+            statement.reset();
+            return code;
+        }
+        const int rc = statement.step();
+        const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
+        statement.reset();
+        if (rc != SQLITE_DONE)
+            return failed(rc);
+        ++writes;
+        missing = missing || changed < static_cast<std::int64_t>(count);
+    }
+    if (missing)
+        return session.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
+    session.clearError();
+    return ErrorCode::Ok;
+}
+
 bool sameCell(const Cell& a, const Cell& b, Storage storage)
 {
     switch (storage) {
@@ -170,6 +216,7 @@ void TableManager::dropStatements()
     narrowWalks_.clear();
     changedColumnUpdates_.clear();
     rowsUpdates_.clear();
+    eachRowUpdates_.clear();
 }
 
 // ---- reading ------------------------------------------------------------------------------
@@ -944,14 +991,7 @@ int TableManager::tryUpdateFieldsOfRows(std::span<const int> fields, std::span<c
     if (const int code = writable())
         return code;
     const std::size_t chunk = manager_detail::RowsPerUpdate;
-    auto found = std::find_if(rowsUpdates_.begin(), rowsUpdates_.end(),
-                              [&](const auto& update) { return update.first == changedColumns_; });
-    if (found == rowsUpdates_.end()) {
-        if (rowsUpdates_.size() >= manager_detail::ChangedColumnStatements)
-            rowsUpdates_.clear();
-        found = rowsUpdates_.emplace(changedColumns_, SqlStatement()).first;
-    }
-    SqlStatement& statement = found->second;
+    SqlStatement& statement = manager_detail::manyRowsUpdate(rowsUpdates_, changedColumns_);
     if (const int code = prepare(statement, [&] {
             return TableSql::updateColumnsOfRows(table_, layout_, changedColumns_, static_cast<int>(chunk));
         }))
@@ -961,30 +1001,64 @@ int TableManager::tryUpdateFieldsOfRows(std::span<const int> fields, std::span<c
         return code;
     // The rows this manager knew as stored may be among them.
     storedRow_ = 0;
-    bool missing = false;
-    for (std::size_t start = 0; start < rowIds.size(); start += chunk) {
-        const std::size_t count = std::min(chunk, rowIds.size() - start);
-        // A short last statement names its last row again in the places left: a row named twice
-        // is written once.
+    // A short last statement names its last row again in the places left: a row named twice is
+    // written once.
+    const auto bindRows = [&](std::size_t start, std::size_t count) {
         for (std::size_t i = 0; i < chunk; ++i)
             statement.bindInt64(parameter + 1 + static_cast<int>(i), rowIds[start + std::min(i, count - 1)]);
-        if (faultArmed()) [[unlikely]]
-            if (const int code = injectedFault(FaultOperation::Update)) {
-                statement.reset();
-                return code;
-            }
-        const int rc = statement.step();
-        const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
-        statement.reset();
-        if (rc != SQLITE_DONE)
-            return writeFailed(rc);
-        ++*writes_;
-        missing = missing || changed < static_cast<std::int64_t>(count);
+        return static_cast<int>(ErrorCode::Ok);
+    };
+    return manager_detail::stepManyRows(
+        session_, statement, rowIds.size(), bindRows,
+        [this] { return faultArmed() ? injectedFault(FaultOperation::Update) : 0; },
+        [this](int rc) { return writeFailed(rc); }, *writes_);
+}
+
+int TableManager::tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
+                                           const std::function<void(std::size_t)>& fill)
+{
+    if (const int code = ready())
+        return code;
+    if (const int code = markFieldColumns(fields))
+        return code;
+    // A folded column would need its own values too.
+    for (const int column : layout_.folded)
+        if (changedColumns_[static_cast<std::size_t>(column)] != 0)
+            return session_.fail(ErrorCode::InvalidRecordDeclaration);
+    std::lock_guard lock(store_->mutex());
+    if (rowIds.empty()) {
+        session_.clearError();
+        return ErrorCode::Ok;
     }
-    if (missing)
-        return session_.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
-    session_.clearError();
-    return ErrorCode::Ok;
+    if (const int code = writable())
+        return code;
+    const std::size_t chunk = manager_detail::RowsPerUpdate;
+    SqlStatement& statement = manager_detail::manyRowsUpdate(eachRowUpdates_, changedColumns_);
+    if (const int code = prepare(statement, [&] {
+            return TableSql::updateColumnsOfEachRow(table_, layout_, changedColumns_, static_cast<int>(chunk));
+        }))
+        return code;
+    storedRow_ = 0;
+    const auto marked = static_cast<std::size_t>(std::count(changedColumns_.begin(), changedColumns_.end(), 1));
+    // A short last statement names its last row, with its values, again in the places left.
+    const auto bindRows = [&](std::size_t start, std::size_t count) {
+        for (std::size_t i = 0; i < chunk; ++i) {
+            if (i < count)
+                fill(start + i);
+            statement.bindInt64(static_cast<int>(i) + 1, rowIds[start + std::min(i, count - 1)]);
+            int parameter = static_cast<int>(chunk + i * marked);
+            for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+                if (changedColumns_[column] != 0 &&
+                    bindColumn(statement, ++parameter, layout_.columns[column], record_) != ErrorCode::Ok)
+                    return session_.fail(ErrorCode::ValueDoesNotFit,
+                                         std::string(table_.name) + "." + layout_.columns[column].name);
+        }
+        return static_cast<int>(ErrorCode::Ok);
+    };
+    return manager_detail::stepManyRows(
+        session_, statement, rowIds.size(), bindRows,
+        [this] { return faultArmed() ? injectedFault(FaultOperation::Update) : 0; },
+        [this](int rc) { return writeFailed(rc); }, *writes_);
 }
 
 int TableManager::tryRemove()

@@ -22,7 +22,9 @@
 #include "cordata/SqlStatement.h"
 #include "cordata/TableSql.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -91,6 +93,14 @@ public:
     // (FaultInjector.h). RecordNotFound when some of the rows are no longer there (removed by
     // another station), the others then written; the errors of tryUpdateFields otherwise.
     int tryUpdateFieldsOfRows(std::span<const int> fields, std::span<const std::int64_t> rowIds);
+    // The same write with values of its own for each row: `fill(i)` puts into the buffer the
+    // values of `fields` for the row whose row id is `rowIds[i]` (each row once), and they are
+    // written in statements of up to a hundred rows, prepared once per set of fields. A field
+    // of a case-insensitive key is refused (InvalidRecordDeclaration). The buffer is left as the
+    // last fill left it, the current row and any walk as they are; errors, and the fault
+    // injector's count, as tryUpdateFieldsOfRows.
+    int tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
+                                 const std::function<void(std::size_t)>& fill);
     int tryRemove();
 
     // Plain statements.
@@ -274,6 +284,8 @@ private:
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
     // UPDATE statements of many rows (tryUpdateFieldsOfRows) by the set of columns they write.
     std::map<std::vector<char>, SqlStatement> rowsUpdates_;
+    // UPDATE statements of many rows, each its own values (tryUpdateFieldsOfEachRow).
+    std::map<std::vector<char>, SqlStatement> eachRowUpdates_;
     bool autoIncPrimed_ = false;
     // The highest value of the auto-increment key's last component among the rows whose leading
     // components are `leading`, as this manager last found it by a query and then raised by its
