@@ -333,6 +333,8 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     if (!walk_.movedOn.empty())
         walk_.movedOn = {};
     walk_.columns.clear();
+    walk_.selected.clear();
+    walk_.held.clear();
     const std::size_t captured = from == Walk::From::Values ? terms.size() : static_cast<std::size_t>(prefix);
     for (std::size_t i = 0; i < captured; ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
@@ -362,8 +364,11 @@ int TableManager::narrowWalk(std::span<const int> fields)
         return code;
     if (walk_.from == Walk::From::Nothing)
         return session_.fail(ErrorCode::RecordNotAvailable);
-    if (walk_.narrowedKey == walk_.key && std::ranges::equal(fields, walk_.narrowedFields)) {
+    if (walk_.narrowedKey == walk_.key && walk_.narrowedPrefix == walk_.prefix &&
+        std::ranges::equal(fields, walk_.narrowedFields)) {
         walk_.columns = walk_.narrowedColumns;
+        walk_.selected = walk_.narrowedSelected;
+        walk_.held = walk_.narrowedHeld;
         walk_.pageValid = false;
         session_.clearError();
         return ErrorCode::Ok;
@@ -386,14 +391,50 @@ int TableManager::narrowWalk(std::span<const int> fields)
         if (chosen[column] != 0)
             walk_.columns.push_back(static_cast<int>(column));
     walk_.leftOut.choose(layout_, walk_.columns);
+    holdPrefixColumns();
     walk_.narrowedFields.assign(fields.begin(), fields.end());
     walk_.narrowedKey = walk_.key;
+    walk_.narrowedPrefix = walk_.prefix;
     walk_.narrowedColumns = walk_.columns;
+    walk_.narrowedSelected = walk_.selected;
+    walk_.narrowedHeld = walk_.held;
     // An empty choice still reads the key's columns; a table without a column reads row ids.
     // Rows already read whole are read again narrowed.
     walk_.pageValid = false;
     session_.clearError();
     return ErrorCode::Ok;
+}
+
+// The columns of the narrowed walk's prefix terms that its statements need not select: a term
+// of the column itself (not its folded text), of integers or of text, compared by `=`, holds in
+// every row the value the walk binds, as the store gives it back. The others are selected.
+void TableManager::holdPrefixColumns()
+{
+    walk_.held.clear();
+    walk_.selected.clear();
+    if (walk_.key >= 0) {
+        const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(walk_.key)];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(walk_.prefix); ++i) {
+            const KeyTerm& term = terms[i];
+            const Codec codec = layout_.columns[static_cast<std::size_t>(term.column)].codec;
+            const bool exact = codec == Codec::Byte || codec == Codec::Short || codec == Codec::UShort ||
+                               codec == Codec::Long || codec == Codec::ULong || codec == Codec::ScaledDecimal ||
+                               codec == Codec::Text;
+            const bool known = std::ranges::any_of(
+                walk_.held, [&term](const std::pair<int, std::size_t>& held) { return held.first == term.column; });
+            if (!term.upper && exact && !known)
+                walk_.held.emplace_back(term.column, i);
+        }
+    }
+    for (const int column : walk_.columns)
+        if (std::ranges::none_of(walk_.held,
+                                 [column](const std::pair<int, std::size_t>& held) { return held.first == column; }))
+            walk_.selected.push_back(column);
+    // A statement selects at least one column of the choice.
+    if (walk_.selected.empty()) {
+        walk_.held.clear();
+        walk_.selected = walk_.columns;
+    }
 }
 
 int TableManager::readWholePages()
@@ -465,7 +506,7 @@ int TableManager::readPage(bool forward)
         for (int equal = count; equal >= walk_.prefix && rows < limit; --equal) {
             SqlStatement& statement = walkStatement({walk_.key, walk_.prefix, forward, bound, equal});
             const auto pastRowSql = [&] {
-                return TableSql::walkPastRow(table_, layout_, terms, forward, equal, walk_.columns);
+                return TableSql::walkPastRow(table_, layout_, terms, forward, equal, walk_.selected);
             };
             if (int code = prepare(statement, pastRowSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
                 walk_.pageValid = false;
@@ -475,7 +516,7 @@ int TableManager::readPage(bool forward)
     } else {
         SqlStatement& statement = walkStatement({walk_.key, walk_.prefix, forward, bound, -1});
         const auto walkSql = [&] {
-            return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound, walk_.columns);
+            return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound, walk_.selected);
         };
         if (int code = prepare(statement, walkSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
             walk_.pageValid = false;
@@ -523,9 +564,14 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
         std::vector<Cell>& row = walk_.rows[static_cast<std::size_t>(rows)];
         if (row.size() != columns)
             row.resize(columns);
-        walk_.rowids[static_cast<std::size_t>(rows)] =
-            walk_.columns.empty() ? readRow(statement, layout_, row.data())
-                                  : readColumns(statement, layout_.columns, walk_.columns, row.data());
+        if (walk_.columns.empty()) {
+            walk_.rowids[static_cast<std::size_t>(rows)] = readRow(statement, layout_, row.data());
+        } else {
+            walk_.rowids[static_cast<std::size_t>(rows)] =
+                readColumns(statement, layout_.columns, walk_.selected, row.data());
+            for (const auto& [column, term] : walk_.held)
+                row[static_cast<std::size_t>(column)] = walk_.values[term];
+        }
         ++rows;
     }
     statement.reset();

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
@@ -180,13 +181,21 @@ private:
         std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
         // A narrowed walk (narrowWalk): the columns it reads, ascending; empty: every column.
         std::vector<int> columns;
+        // Of those, the ones its statements select, and the others with the key term each one
+        // is: a column of a term of the prefix that every row holds equal to the walk's value
+        // of it, which each row takes from `values` instead of the store.
+        std::vector<int> selected;
+        std::vector<std::pair<int, std::size_t>> held;
         LeftOutColumns leftOut;             // the others, checked in the buffer for each row
         bool wholePages = false;            // readWholePages: no growing from a few rows
         // The fields and key that `leftOut` and `narrowedColumns` were made for by the last
         // narrowWalk: a pass that narrows each of many short walks alike makes them once.
         std::vector<int> narrowedFields;
         int narrowedKey = -2;
+        int narrowedPrefix = -1;
         std::vector<int> narrowedColumns;
+        std::vector<int> narrowedSelected;
+        std::vector<std::pair<int, std::size_t>> narrowedHeld;
     };
     // A walk's statement: by key, prefix, direction, bound and, past a row, the terms held equal
     // (-1 otherwise).
@@ -217,6 +226,7 @@ private:
     void keepPosition();
     bool walkStandsOnCurrent() const;
     void keepPositionKey(const Cell* cells);
+    void holdPrefixColumns();
     bool keyMoved();
     int primeAutoIncValue(std::int64_t& value);
     bool nextAutoIncKnown(std::int64_t& value);
