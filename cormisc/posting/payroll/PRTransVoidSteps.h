@@ -101,6 +101,7 @@ private:
     data::Session& session_;
     std::int32_t reversingId_ = 0;
     std::int32_t employeeId_ = 0;
+    bool employeeRead_ = false; // the employee's row read for the time off, in the PREMP buffer
     // The voided row's check date before a timesheet void stamps it: the quarter its figures
     // were raised in.
     Date checkDate_ = 0;

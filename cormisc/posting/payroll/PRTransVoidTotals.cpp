@@ -112,7 +112,11 @@ std::uint8_t PaycheckReversal::periodTotals()
         return stop;
     if (yearOf(reversing.CHECKDATE) == 2012 && monthOf(reversing.CHECKDATE) <= 2)
         employee.SSEarly2012 = Decimal(employee.SSEarly2012) - Decimal(reversing.SSWITHHELD);
-    if (const int code = session_.access<data::PREMP>().tryUpdate())
+    // The check's last row leaves the row to the request's latest paid work date, which writes it
+    // (nothing the reversal does from here reads or changes the employee).
+    if (voids_.LastRowOfCheck && employeeRead_ && ownYearRow)
+        voids_.HeldEmployeeWrite = {", PRTransVoid62", "PRTransVoid62"};
+    else if (const int code = session_.access<data::PREMP>().tryUpdate())
         logError(pay_.run, "PREmp Write Error" + std::to_string(code) + ", PRTransVoid62", "PRTransVoid62");
     pay_.CurrentEmployeeID = employeeId_;
     if (ownYearRow)

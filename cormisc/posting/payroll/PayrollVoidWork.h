@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,13 @@ struct HighestIdSeen {
     }
 };
 
+// A row write that waits: the text after the error code of its failure line, and its tag.
+struct HeldRowWrite {
+    std::string rest;
+    std::string tag;
+    bool waits() const { return !tag.empty(); }
+};
+
 struct PayrollVoidWork {
     // Set at the start of the pass: the TransID of the last PRTRANS row (0 for none); each
     // reversing row takes the next id. Only rows below the boundary (that id plus one) are
@@ -113,6 +121,14 @@ struct PayrollVoidWork {
     // writes the paycheck table before they have its ids. Not read (false) outside a check void in hand.
     bool CheckRowsRead = false;
     std::vector<data::PRTRANS::Record> CheckRows;
+    // A check void's last row leaves the employee's row changed in the PREMP buffer without
+    // writing it: the request writes the row once, with the employee's latest paid work date
+    // (LastPaidWorkDate), as nothing in between reads or changes the employee. LastRowOfCheck is
+    // set while that last row is reversed or returned to unpaid; HeldEmployeeWrite is the
+    // failure text (after the code) and tag of the write that waits, logged as that write logged
+    // it when the store refuses the row. No tag: no write waits.
+    bool LastRowOfCheck = false;
+    HeldRowWrite HeldEmployeeWrite;
     // The check's state and local withholding, reported tips and earned income credit as the
     // reversal sums them, handed to EmpFinalTrans when the request is done.
     Decimal CheckStateWithholding;

@@ -4,7 +4,8 @@
 // two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
 // not be added; a deduction whose week-to-date figures cannot be read or written; the employees'
 // deduction rows of a check void and a timesheet void in one run, and the payees the timesheet
-// void's liabilities go to.
+// void's liabilities go to; a check void's employee row written once, with its latest paid work
+// date.
 
 #include "PaycheckVoidCompany.h"
 
@@ -390,6 +391,66 @@ TEST_F(PaycheckVoidEdgeTest, AHeaderThatCouldNotBeAddedGetsNoLines)
     EXPECT_TRUE(company.logged("PRBatchAdj0").empty()) << ::testing::PrintToString(company.runLog());
     // The row is reversed all the same.
     EXPECT_NE(company.checkById(hourly).VoidLinkID, 0);
+}
+
+// The employee's row a check void changes last (the reversal's period totals, or the check only
+// void's return to pending) is written once, with the latest paid work date. Refused by the store,
+// it is logged for each write it holds, as each logged it, the row's own first; the run commits.
+struct HeldEmployeeWrite {
+    const char* name;
+    const char* option;
+    const char* heldLine;
+};
+
+const HeldEmployeeWrite HeldEmployeeWrites[] = {
+    {"CheckAndPay", "B", "PREmp Write Error90, PRTransVoid62"},
+    {"CheckOnly", "C", "PREmp Write Error90, PRLoopVoids08 - PRTR:EmployeeID101"},
+};
+
+class PaycheckVoidHeldEmployeeTest : public PaycheckVoidEdgeTest,
+                                     public ::testing::WithParamInterface<HeldEmployeeWrite> {};
+
+TEST_P(PaycheckVoidHeldEmployeeTest, ARefusedRowIsLoggedForItsOwnChangesAndForTheDate)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", GetParam().option);
+    company.refuseUpdates(data::PREMP::def(), "NEW.\"EmployeeID\" = " + std::to_string(HourlyEmployee));
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::string dateLine = "PREmp Write Error90, PRLoopVoids25 - Emp#101";
+    std::vector<std::string> lines;
+    for (const std::string& line : company.logged("PREmp Write Error"))
+        for (const std::string& wanted : {std::string(GetParam().heldLine), dateLine})
+            if (line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
+                lines.push_back(wanted);
+    EXPECT_EQ(lines, (std::vector<std::string>{GetParam().heldLine, dateLine}))
+        << ::testing::PrintToString(company.runLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidHeldEmployeeTest, ::testing::ValuesIn(HeldEmployeeWrites),
+                         [](const ::testing::TestParamInfo<HeldEmployeeWrite>& write) { return std::string(write.param.name); });
+
+// Written once, the row holds the changes of the check's last row with the date: a check void
+// of the employee's only paid check, whose unemployment line accrued, lowers the wages to date,
+// and the date is the latest work date of the check's lines (its reversing row is paid in the
+// same period, with the same dates).
+TEST_F(PaycheckVoidEdgeTest, ACheckVoidsEmployeeRowHoldsItsWagesAndItsDate)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    const data::PREMP::Record paid = employee(HourlyEmployee);
+    Date latestWork = 0;
+    for (const data::PRDETAIL::Record& line : company.rowsOfCheck<data::PRDETAIL>(hourly))
+        latestWork = std::max(latestWork, line.Date);
+    ASSERT_NE(latestWork, 0);
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+
+    company.postVoids();
+
+    const data::PREMP::Record voided = employee(HourlyEmployee);
+    EXPECT_EQ(voided.LastPaidWorkDate, latestWork);
+    EXPECT_LT(Decimal(voided.WageBaseToDate1), Decimal(paid.WageBaseToDate1));
 }
 
 // A deduction of the check whose week-to-date figures the void cannot take back: its definition
