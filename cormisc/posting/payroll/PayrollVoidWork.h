@@ -20,6 +20,7 @@
 // totals; the voids add to them.
 
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/posting/payroll/HeldRowWrite.h"
 #include "cormisc/posting/payroll/PayrollAmounts.h"
 #include "cormisc/posting/payroll/VoidDeductionRows.h"
 #include "cormisc/posting/payroll/VoidStateRows.h"
@@ -30,7 +31,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,13 +92,6 @@ struct HighestIdSeen {
         if (known && id > highest)
             highest = id;
     }
-};
-
-// A row write that waits: the text after the error code of its failure line, and its tag.
-struct HeldRowWrite {
-    std::string rest;
-    std::string tag;
-    bool waits() const { return !tag.empty(); }
 };
 
 struct PayrollVoidWork {

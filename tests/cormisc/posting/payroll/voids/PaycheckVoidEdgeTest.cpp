@@ -5,7 +5,7 @@
 // not be added; a deduction whose week-to-date figures cannot be read or written; the employees'
 // deduction rows of a check void and a timesheet void in one run, and the payees the timesheet
 // void's liabilities go to; a check void's employee row written once, with its latest paid work
-// date.
+// date; a deduction row refused with the year to date riding on its write.
 
 #include "PaycheckVoidCompany.h"
 
@@ -452,6 +452,51 @@ TEST_F(PaycheckVoidEdgeTest, ACheckVoidsEmployeeRowHoldsItsWagesAndItsDate)
     EXPECT_EQ(voided.LastPaidWorkDate, latestWork);
     EXPECT_LT(Decimal(voided.WageBaseToDate1), Decimal(paid.WageBaseToDate1));
 }
+
+// The year to date a reversal takes from the employee's row of a deduction rides on the write of
+// the row's totals. Refused by the store, the row is logged for its totals and for the year to
+// date, as the two writes logged it: a check void's totals, a timesheet void's pending amounts.
+struct DeductionRowRefusal {
+    const char* name;
+    bool checkVoid;
+    const char* totalsLine;
+};
+
+const DeductionRowRefusal DeductionRowRefusals[] = {
+    {"CheckVoid", true, "PREmpD Write Error90, PREmpDupdateQTD02"},
+    {"TimesheetVoid", false, "PREmpD Write Error90, PRTransVoid54"},
+};
+
+class PaycheckVoidDeductionRowTest : public PaycheckVoidEdgeTest,
+                                     public ::testing::WithParamInterface<DeductionRowRefusal> {};
+
+TEST_P(PaycheckVoidDeductionRowTest, ARefusedRowIsLoggedForItsTotalsAndForTheYearToDate)
+{
+    company.deductBeyondLines(hourly, Retirement401K, "10.00", "5.00");
+    company.payCheck(HourlyEmployee, "1001");
+    if (GetParam().checkVoid)
+        company.addCheckVoid(HourlyEmployee, "1001", "B");
+    else
+        company.addTimesheetVoid(HourlyEmployee, hourly, "N");
+    company.refuseUpdates(data::PREMPD::def(), "NEW.\"DedNumber\" = " + std::to_string(Retirement401K));
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::string yearLine = "PREmpD Write Error90, PRTransVoid54";
+    std::vector<std::string> lines;
+    for (const std::string& line : company.logged("PREmpD Write Error"))
+        for (const std::string& wanted : {std::string(GetParam().totalsLine), yearLine})
+            if (line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0) {
+                lines.push_back(wanted);
+                break;
+            }
+    EXPECT_EQ(lines, (std::vector<std::string>{GetParam().totalsLine, yearLine}))
+        << ::testing::PrintToString(company.runLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidDeductionRowTest, ::testing::ValuesIn(DeductionRowRefusals),
+                         [](const ::testing::TestParamInfo<DeductionRowRefusal>& refusal) { return std::string(refusal.param.name); });
 
 // A deduction of the check whose week-to-date figures the void cannot take back: its definition
 // is gone, or the store refuses to change its figures. The run logs it once and voids the check
