@@ -7,6 +7,7 @@
 
 #include "PayrollPostingReportCompany.h"
 
+#include "cordata/SqliteStore.h"
 #include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollWrittenRows.h"
 
@@ -389,9 +390,12 @@ TEST_F(PayrollWrittenRowsTest, ARealTheStoreGivesBackOtherwiseSendsTheDetailLine
 }
 
 // A negative zero in any of those reals (a reversed line's zero withholding) is given back by
-// SQLite as zero: the lines are handed over holding that zero, as the walk gives it.
+// SQLite as zero: the lines are handed over holding that zero, as the walk gives it. A store that
+// keeps it has the lines read.
 TEST_F(PayrollWrittenRowsTest, ANegativeZeroIsHandedOverAsTheZeroTheStoreGivesBack)
 {
+    const bool sqlite =
+        dynamic_cast<data::SqliteStore*>(&session().company().store(data::PRDETAIL::def().store)) != nullptr;
     startRun();
     std::uint32_t transId = 100;
     for (const auto& [name, real] : DetailLineReals) {
@@ -400,7 +404,7 @@ TEST_F(PayrollWrittenRowsTest, ANegativeZeroIsHandedOverAsTheZeroTheStoreGivesBa
         runDetailLine(transId, "1.00");
         company.table<data::PRDETAIL>().rec().*real = -0.0;
         ASSERT_EQ(addRunDetailLine(), 0);
-        EXPECT_TRUE(handed().first);
+        EXPECT_EQ(handed().first, sqlite);
         expectTheWalksLines(session(), written);
         written.start(session());
     }
