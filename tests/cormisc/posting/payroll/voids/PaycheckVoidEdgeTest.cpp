@@ -43,6 +43,20 @@ protected:
         return {};
     }
 
+    // The run log's lines holding `part` that end in one of `endings`, as those endings, in order.
+    std::vector<std::string> loggedEndings(const std::string& part, const std::vector<std::string>& endings)
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : company.logged(part))
+            for (const std::string& ending : endings)
+                if (line.size() >= ending.size() &&
+                    line.compare(line.size() - ending.size(), ending.size(), ending) == 0) {
+                    found.push_back(ending);
+                    break;
+                }
+        return found;
+    }
+
     void removeJournalLinesOfCheck(const std::string& checkNo)
     {
         data::Table<data::GLTRANS>& journal = company.session().access<data::GLTRANS>();
@@ -419,14 +433,8 @@ TEST_P(PaycheckVoidHeldEmployeeTest, ARefusedRowIsLoggedForItsOwnChangesAndForTh
     company.postVoids();
 
     ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
-    const std::string dateLine = "PREmp Write Error90, PRLoopVoids25 - Emp#101";
-    std::vector<std::string> lines;
-    for (const std::string& line : company.logged("PREmp Write Error"))
-        for (const std::string& wanted : {std::string(GetParam().heldLine), dateLine})
-            if (line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
-                lines.push_back(wanted);
-    EXPECT_EQ(lines, (std::vector<std::string>{GetParam().heldLine, dateLine}))
-        << ::testing::PrintToString(company.runLog());
+    const std::vector<std::string> wanted = {GetParam().heldLine, "PREmp Write Error90, PRLoopVoids25 - Emp#101"};
+    EXPECT_EQ(loggedEndings("PREmp Write Error", wanted), wanted) << ::testing::PrintToString(company.runLog());
 }
 
 INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidHeldEmployeeTest, ::testing::ValuesIn(HeldEmployeeWrites),
@@ -483,16 +491,8 @@ TEST_P(PaycheckVoidDeductionRowTest, ARefusedRowIsLoggedForItsTotalsAndForTheYea
     company.postVoids();
 
     ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
-    const std::string yearLine = "PREmpD Write Error90, PRTransVoid54";
-    std::vector<std::string> lines;
-    for (const std::string& line : company.logged("PREmpD Write Error"))
-        for (const std::string& wanted : {std::string(GetParam().totalsLine), yearLine})
-            if (line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0) {
-                lines.push_back(wanted);
-                break;
-            }
-    EXPECT_EQ(lines, (std::vector<std::string>{GetParam().totalsLine, yearLine}))
-        << ::testing::PrintToString(company.runLog());
+    const std::vector<std::string> wanted = {GetParam().totalsLine, "PREmpD Write Error90, PRTransVoid54"};
+    EXPECT_EQ(loggedEndings("PREmpD Write Error", wanted), wanted) << ::testing::PrintToString(company.runLog());
 }
 
 INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidDeductionRowTest, ::testing::ValuesIn(DeductionRowRefusals),
