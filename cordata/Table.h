@@ -4,6 +4,11 @@
 
 #include "cordata/TableManager.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+
 namespace corlane::data {
 
 template <class T>
@@ -37,6 +42,11 @@ public:
     int tryUpdateFieldsOfRows(std::span<const int> fields, std::span<const std::int64_t> rowIds)
     {
         return manager_.tryUpdateFieldsOfRows(fields, rowIds);
+    }
+    int tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
+                                 const std::function<void(std::size_t)>& fill)
+    {
+        return manager_.tryUpdateFieldsOfEachRow(fields, rowIds, fill);
     }
     int tryRemove() { return manager_.tryRemove(); }
 

@@ -33,6 +33,52 @@ constexpr std::size_t RowsPerUpdate = 100;
 // The most statements of narrowed walks a manager keeps prepared at once.
 constexpr std::size_t NarrowWalkStatements = 16;
 
+// The statement of a write of many rows for the columns `changed` marks, among a bounded few.
+SqlStatement& manyRowsUpdate(std::map<std::vector<char>, SqlStatement>& statements, const std::vector<char>& changed)
+{
+    auto found = std::find_if(statements.begin(), statements.end(),
+                              [&](const auto& update) { return update.first == changed; });
+    if (found == statements.end()) {
+        if (statements.size() >= ChangedColumnStatements)
+            statements.clear();
+        found = statements.emplace(changed, SqlStatement()).first;
+    }
+    return found->second;
+}
+
+// Runs `statement` once for each chunk of RowsPerUpdate of `rows` rows, `bind(start, count)`
+// binding the chunk first and `fault()` answering the fault injector's code, each run counted in
+// `writes`. Answers the first error (`failed(rc)` for the store's), RecordNotFound when some rows
+// were no longer there (the others then written), or Ok.
+template <class Bind, class Fault, class Failed>
+int stepManyRows(Session& session, SqlStatement& statement, std::size_t rows, Bind bind, Fault fault, Failed failed,
+                 std::uint64_t& writes)
+{
+    bool missing = false;
+    for (std::size_t start = 0; start < rows; start += RowsPerUpdate) {
+        const std::size_t count = std::min(RowsPerUpdate, rows - start);
+        if (const int code = bind(start, count)) {
+            statement.reset();
+            return code;
+        }
+        if (const int code = fault()) {
+            statement.reset();
+            return code;
+        }
+        const int rc = statement.step();
+        const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
+        statement.reset();
+        if (rc != SQLITE_DONE)
+            return failed(rc);
+        ++writes;
+        missing = missing || changed < static_cast<std::int64_t>(count);
+    }
+    if (missing)
+        return session.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
+    session.clearError();
+    return ErrorCode::Ok;
+}
+
 bool sameCell(const Cell& a, const Cell& b, Storage storage)
 {
     switch (storage) {
@@ -170,6 +216,7 @@ void TableManager::dropStatements()
     narrowWalks_.clear();
     changedColumnUpdates_.clear();
     rowsUpdates_.clear();
+    eachRowUpdates_.clear();
 }
 
 // ---- reading ------------------------------------------------------------------------------
@@ -286,6 +333,8 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     if (!walk_.movedOn.empty())
         walk_.movedOn = {};
     walk_.columns.clear();
+    walk_.selected.clear();
+    walk_.held.clear();
     const std::size_t captured = from == Walk::From::Values ? terms.size() : static_cast<std::size_t>(prefix);
     for (std::size_t i = 0; i < captured; ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
@@ -315,8 +364,11 @@ int TableManager::narrowWalk(std::span<const int> fields)
         return code;
     if (walk_.from == Walk::From::Nothing)
         return session_.fail(ErrorCode::RecordNotAvailable);
-    if (walk_.narrowedKey == walk_.key && std::ranges::equal(fields, walk_.narrowedFields)) {
+    if (walk_.narrowedKey == walk_.key && walk_.narrowedPrefix == walk_.prefix &&
+        std::ranges::equal(fields, walk_.narrowedFields)) {
         walk_.columns = walk_.narrowedColumns;
+        walk_.selected = walk_.narrowedSelected;
+        walk_.held = walk_.narrowedHeld;
         walk_.pageValid = false;
         session_.clearError();
         return ErrorCode::Ok;
@@ -339,14 +391,50 @@ int TableManager::narrowWalk(std::span<const int> fields)
         if (chosen[column] != 0)
             walk_.columns.push_back(static_cast<int>(column));
     walk_.leftOut.choose(layout_, walk_.columns);
+    holdPrefixColumns();
     walk_.narrowedFields.assign(fields.begin(), fields.end());
     walk_.narrowedKey = walk_.key;
+    walk_.narrowedPrefix = walk_.prefix;
     walk_.narrowedColumns = walk_.columns;
+    walk_.narrowedSelected = walk_.selected;
+    walk_.narrowedHeld = walk_.held;
     // An empty choice still reads the key's columns; a table without a column reads row ids.
     // Rows already read whole are read again narrowed.
     walk_.pageValid = false;
     session_.clearError();
     return ErrorCode::Ok;
+}
+
+// The columns of the narrowed walk's prefix terms that its statements need not select: a term
+// of the column itself (not its folded text), of integers or of text, compared by `=`, holds in
+// every row the value the walk binds, as the store gives it back. The others are selected.
+void TableManager::holdPrefixColumns()
+{
+    walk_.held.clear();
+    walk_.selected.clear();
+    if (walk_.key >= 0) {
+        const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(walk_.key)];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(walk_.prefix); ++i) {
+            const KeyTerm& term = terms[i];
+            const Codec codec = layout_.columns[static_cast<std::size_t>(term.column)].codec;
+            const bool exact = codec == Codec::Byte || codec == Codec::Short || codec == Codec::UShort ||
+                               codec == Codec::Long || codec == Codec::ULong || codec == Codec::ScaledDecimal ||
+                               codec == Codec::Text;
+            const bool known = std::ranges::any_of(
+                walk_.held, [&term](const std::pair<int, std::size_t>& held) { return held.first == term.column; });
+            if (!term.upper && exact && !known)
+                walk_.held.emplace_back(term.column, i);
+        }
+    }
+    for (const int column : walk_.columns)
+        if (std::ranges::none_of(walk_.held,
+                                 [column](const std::pair<int, std::size_t>& held) { return held.first == column; }))
+            walk_.selected.push_back(column);
+    // A statement selects at least one column of the choice.
+    if (walk_.selected.empty()) {
+        walk_.held.clear();
+        walk_.selected = walk_.columns;
+    }
 }
 
 int TableManager::readWholePages()
@@ -418,7 +506,7 @@ int TableManager::readPage(bool forward)
         for (int equal = count; equal >= walk_.prefix && rows < limit; --equal) {
             SqlStatement& statement = walkStatement({walk_.key, walk_.prefix, forward, bound, equal});
             const auto pastRowSql = [&] {
-                return TableSql::walkPastRow(table_, layout_, terms, forward, equal, walk_.columns);
+                return TableSql::walkPastRow(table_, layout_, terms, forward, equal, walk_.selected);
             };
             if (int code = prepare(statement, pastRowSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
                 walk_.pageValid = false;
@@ -428,7 +516,7 @@ int TableManager::readPage(bool forward)
     } else {
         SqlStatement& statement = walkStatement({walk_.key, walk_.prefix, forward, bound, -1});
         const auto walkSql = [&] {
-            return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound, walk_.columns);
+            return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound, walk_.selected);
         };
         if (int code = prepare(statement, walkSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
             walk_.pageValid = false;
@@ -476,9 +564,14 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
         std::vector<Cell>& row = walk_.rows[static_cast<std::size_t>(rows)];
         if (row.size() != columns)
             row.resize(columns);
-        walk_.rowids[static_cast<std::size_t>(rows)] =
-            walk_.columns.empty() ? readRow(statement, layout_, row.data())
-                                  : readColumns(statement, layout_.columns, walk_.columns, row.data());
+        if (walk_.columns.empty()) {
+            walk_.rowids[static_cast<std::size_t>(rows)] = readRow(statement, layout_, row.data());
+        } else {
+            walk_.rowids[static_cast<std::size_t>(rows)] =
+                readColumns(statement, layout_.columns, walk_.selected, row.data());
+            for (const auto& [column, term] : walk_.held)
+                row[static_cast<std::size_t>(column)] = walk_.values[term];
+        }
         ++rows;
     }
     statement.reset();
@@ -944,14 +1037,7 @@ int TableManager::tryUpdateFieldsOfRows(std::span<const int> fields, std::span<c
     if (const int code = writable())
         return code;
     const std::size_t chunk = manager_detail::RowsPerUpdate;
-    auto found = std::find_if(rowsUpdates_.begin(), rowsUpdates_.end(),
-                              [&](const auto& update) { return update.first == changedColumns_; });
-    if (found == rowsUpdates_.end()) {
-        if (rowsUpdates_.size() >= manager_detail::ChangedColumnStatements)
-            rowsUpdates_.clear();
-        found = rowsUpdates_.emplace(changedColumns_, SqlStatement()).first;
-    }
-    SqlStatement& statement = found->second;
+    SqlStatement& statement = manager_detail::manyRowsUpdate(rowsUpdates_, changedColumns_);
     if (const int code = prepare(statement, [&] {
             return TableSql::updateColumnsOfRows(table_, layout_, changedColumns_, static_cast<int>(chunk));
         }))
@@ -961,30 +1047,64 @@ int TableManager::tryUpdateFieldsOfRows(std::span<const int> fields, std::span<c
         return code;
     // The rows this manager knew as stored may be among them.
     storedRow_ = 0;
-    bool missing = false;
-    for (std::size_t start = 0; start < rowIds.size(); start += chunk) {
-        const std::size_t count = std::min(chunk, rowIds.size() - start);
-        // A short last statement names its last row again in the places left: a row named twice
-        // is written once.
+    // A short last statement names its last row again in the places left: a row named twice is
+    // written once.
+    const auto bindRows = [&](std::size_t start, std::size_t count) {
         for (std::size_t i = 0; i < chunk; ++i)
             statement.bindInt64(parameter + 1 + static_cast<int>(i), rowIds[start + std::min(i, count - 1)]);
-        if (faultArmed()) [[unlikely]]
-            if (const int code = injectedFault(FaultOperation::Update)) {
-                statement.reset();
-                return code;
-            }
-        const int rc = statement.step();
-        const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
-        statement.reset();
-        if (rc != SQLITE_DONE)
-            return writeFailed(rc);
-        ++*writes_;
-        missing = missing || changed < static_cast<std::int64_t>(count);
+        return static_cast<int>(ErrorCode::Ok);
+    };
+    return manager_detail::stepManyRows(
+        session_, statement, rowIds.size(), bindRows,
+        [this] { return faultArmed() ? injectedFault(FaultOperation::Update) : 0; },
+        [this](int rc) { return writeFailed(rc); }, *writes_);
+}
+
+int TableManager::tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
+                                           const std::function<void(std::size_t)>& fill)
+{
+    if (const int code = ready())
+        return code;
+    if (const int code = markFieldColumns(fields))
+        return code;
+    // A folded column would need its own values too.
+    for (const int column : layout_.folded)
+        if (changedColumns_[static_cast<std::size_t>(column)] != 0)
+            return session_.fail(ErrorCode::InvalidRecordDeclaration);
+    std::lock_guard lock(store_->mutex());
+    if (rowIds.empty()) {
+        session_.clearError();
+        return ErrorCode::Ok;
     }
-    if (missing)
-        return session_.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
-    session_.clearError();
-    return ErrorCode::Ok;
+    if (const int code = writable())
+        return code;
+    const std::size_t chunk = manager_detail::RowsPerUpdate;
+    SqlStatement& statement = manager_detail::manyRowsUpdate(eachRowUpdates_, changedColumns_);
+    if (const int code = prepare(statement, [&] {
+            return TableSql::updateColumnsOfEachRow(table_, layout_, changedColumns_, static_cast<int>(chunk));
+        }))
+        return code;
+    storedRow_ = 0;
+    const auto marked = static_cast<std::size_t>(std::count(changedColumns_.begin(), changedColumns_.end(), 1));
+    // A short last statement names its last row, with its values, again in the places left.
+    const auto bindRows = [&](std::size_t start, std::size_t count) {
+        for (std::size_t i = 0; i < chunk; ++i) {
+            if (i < count)
+                fill(start + i);
+            statement.bindInt64(static_cast<int>(i) + 1, rowIds[start + std::min(i, count - 1)]);
+            int parameter = static_cast<int>(chunk + i * marked);
+            for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+                if (changedColumns_[column] != 0 &&
+                    bindColumn(statement, ++parameter, layout_.columns[column], record_) != ErrorCode::Ok)
+                    return session_.fail(ErrorCode::ValueDoesNotFit,
+                                         std::string(table_.name) + "." + layout_.columns[column].name);
+        }
+        return static_cast<int>(ErrorCode::Ok);
+    };
+    return manager_detail::stepManyRows(
+        session_, statement, rowIds.size(), bindRows,
+        [this] { return faultArmed() ? injectedFault(FaultOperation::Update) : 0; },
+        [this](int rc) { return writeFailed(rc); }, *writes_);
 }
 
 int TableManager::tryRemove()

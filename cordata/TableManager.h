@@ -22,13 +22,16 @@
 #include "cordata/SqlStatement.h"
 #include "cordata/TableSql.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
@@ -91,6 +94,14 @@ public:
     // (FaultInjector.h). RecordNotFound when some of the rows are no longer there (removed by
     // another station), the others then written; the errors of tryUpdateFields otherwise.
     int tryUpdateFieldsOfRows(std::span<const int> fields, std::span<const std::int64_t> rowIds);
+    // The same write with values of its own for each row: `fill(i)` puts into the buffer the
+    // values of `fields` for the row whose row id is `rowIds[i]` (each row once), and they are
+    // written in statements of up to a hundred rows, prepared once per set of fields. A field
+    // of a case-insensitive key is refused (InvalidRecordDeclaration). The buffer is left as the
+    // last fill left it, the current row and any walk as they are; errors, and the fault
+    // injector's count, as tryUpdateFieldsOfRows.
+    int tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
+                                 const std::function<void(std::size_t)>& fill);
     int tryRemove();
 
     // Plain statements.
@@ -170,13 +181,21 @@ private:
         std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
         // A narrowed walk (narrowWalk): the columns it reads, ascending; empty: every column.
         std::vector<int> columns;
+        // Of those, the ones its statements select, and the others with the key term each one
+        // is: a column of a term of the prefix that every row holds equal to the walk's value
+        // of it, which each row takes from `values` instead of the store.
+        std::vector<int> selected;
+        std::vector<std::pair<int, std::size_t>> held;
         LeftOutColumns leftOut;             // the others, checked in the buffer for each row
         bool wholePages = false;            // readWholePages: no growing from a few rows
         // The fields and key that `leftOut` and `narrowedColumns` were made for by the last
         // narrowWalk: a pass that narrows each of many short walks alike makes them once.
         std::vector<int> narrowedFields;
         int narrowedKey = -2;
+        int narrowedPrefix = -1;
         std::vector<int> narrowedColumns;
+        std::vector<int> narrowedSelected;
+        std::vector<std::pair<int, std::size_t>> narrowedHeld;
     };
     // A walk's statement: by key, prefix, direction, bound and, past a row, the terms held equal
     // (-1 otherwise).
@@ -207,6 +226,7 @@ private:
     void keepPosition();
     bool walkStandsOnCurrent() const;
     void keepPositionKey(const Cell* cells);
+    void holdPrefixColumns();
     bool keyMoved();
     int primeAutoIncValue(std::int64_t& value);
     bool nextAutoIncKnown(std::int64_t& value);
@@ -274,6 +294,8 @@ private:
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
     // UPDATE statements of many rows (tryUpdateFieldsOfRows) by the set of columns they write.
     std::map<std::vector<char>, SqlStatement> rowsUpdates_;
+    // UPDATE statements of many rows, each its own values (tryUpdateFieldsOfEachRow).
+    std::map<std::vector<char>, SqlStatement> eachRowUpdates_;
     bool autoIncPrimed_ = false;
     // The highest value of the auto-increment key's last component among the rows whose leading
     // components are `leading`, as this manager last found it by a query and then raised by its

@@ -174,6 +174,30 @@ std::string updateColumnsOfRows(const TableDef& table, const ColumnLayout& layou
     return sql + ")";
 }
 
+std::string updateColumnsOfEachRow(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
+                                   int rows)
+{
+    int marked = 0;
+    for (const char column : changed)
+        marked += column != 0 ? 1 : 0;
+    std::string sql = "UPDATE " + quoted(table.storedName()) + " SET ";
+    int place = 0;
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        if (changed[i] == 0)
+            continue;
+        sql += (place > 0 ? ", " : "") + quoted(layout.columns[i].name) + " = CASE rowid";
+        for (int row = 0; row < rows; ++row)
+            sql += " WHEN " + tablesql_detail::parameter(row + 1) + " THEN " +
+                   tablesql_detail::parameter(rows + row * marked + place + 1);
+        sql += " END";
+        ++place;
+    }
+    sql += " WHERE rowid IN (";
+    for (int row = 1; row <= rows; ++row)
+        sql += (row > 1 ? ", " : "") + tablesql_detail::parameter(row);
+    return sql + ")";
+}
+
 int rowIdParameter(const ColumnLayout& layout)
 {
     return static_cast<int>(layout.columns.size() + layout.folded.size()) + 1;

@@ -30,6 +30,11 @@ std::string updateColumns(const TableDef& table, const ColumnLayout& layout, con
 // The same update of the rows whose row ids are the `rows` parameters after those of the columns.
 std::string updateColumnsOfRows(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
                                 int rows);
+// The update of the columns marked in `changed` (none of them folded) with values of their own
+// for each of `rows` rows: ?1..?rows the row ids, then for each row in turn its values of the
+// marked columns in layout order.
+std::string updateColumnsOfEachRow(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
+                                   int rows);
 std::string remove(const TableDef& table);  // ?1 the row id
 std::string count(const TableDef& table);
 // The number of rows whose first `prefix` key terms equal ?1..?prefix: one range of the key's

@@ -93,21 +93,78 @@ constexpr std::array<int, 38> JournalInvoiceFields = {
     F::Payments,        F::Prepaid,        F::PurchaseOrderID,  F::RemitTo,         F::Retention,
     F::SPAccount,       F::Tax,            F::Type};
 
-// The invoice the walk stands on; the mark is no part of the walk's key, so the walk goes on
-// from it. A row the walk read in part has its mark written alone.
-bool markReported(data::Session& session, bool inPart)
+constexpr std::array<int, 1> Mark = {F::Posted};
+// The marks of a posting's journal written together, so many rows a write.
+constexpr std::size_t MarksAWrite = 100;
+
+void tellMarkFailed(data::Session& session)
 {
-    static constexpr std::array<int, 1> Mark = {F::Posted};
+    Message message;
+    message.text = session.errorText() + " Saving APInv";
+    session.context().messages().ask(message);
+}
+
+// The invoice the walk stands on, read whole (a reprint); the mark is no part of the walk's key,
+// so the walk goes on from it.
+bool markReported(data::Session& session)
+{
     data::Table<data::APINV>& invoices = session.access<data::APINV>();
     invoices.rec().Posted = InvoiceReported;
-    if ((inPart ? invoices.tryUpdateFields(Mark) : invoices.tryUpdate()) != 0) {
-        Message message;
-        message.text = session.errorText() + " Saving APInv";
-        session.context().messages().ask(message);
+    if (invoices.tryUpdate() != 0) {
+        tellMarkFailed(session);
         return false;
     }
     return true;
 }
+
+// The invoices of a posting's journal, read in part, are marked reported a hundred at a time by
+// their mark alone. When a write of many fails each is marked alone, and each that cannot be is
+// named and keeps no row, as if its mark had been written as it was read. The buffer and its
+// current row are left as they were.
+class PendingMarks {
+public:
+    PendingMarks(data::Session& session, std::vector<JournalInvoiceKeys>& selected)
+        : session_(session), selected_(selected)
+    {
+    }
+
+    void add(std::int64_t rowId)
+    {
+        rows_.push_back(rowId);
+        positions_.push_back(selected_.size() - 1);
+        if (rows_.size() >= MarksAWrite)
+            write();
+    }
+
+    void write()
+    {
+        if (rows_.empty())
+            return;
+        data::Table<data::APINV>& invoices = session_.access<data::APINV>();
+        const std::uint8_t posted = invoices.rec().Posted;
+        invoices.rec().Posted = InvoiceReported;
+        if (invoices.tryUpdateFieldsOfRows(Mark, rows_) != 0) {
+            const std::int64_t current = invoices.rowId();
+            for (std::size_t i = 0; i < rows_.size(); ++i) {
+                invoices.manager().adoptRow(rows_[i], true);
+                if (invoices.tryUpdateFields(Mark) == 0)
+                    continue;
+                tellMarkFailed(session_);
+                selected_[positions_[i]].row.reset();
+            }
+            invoices.manager().adoptRow(current, true);
+        }
+        invoices.rec().Posted = posted;
+        rows_.clear();
+        positions_.clear();
+    }
+
+private:
+    data::Session& session_;
+    std::vector<JournalInvoiceKeys>& selected_;
+    std::vector<std::int64_t> rows_;
+    std::vector<std::size_t> positions_; // of each row's invoice in `selected_`
+};
 
 } // namespace
 
@@ -121,6 +178,7 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
     // after the walk. A posting's journal reads the fields it prints, each invoice it lists
     // changing its mark; a reprint reads whole rows, whose marks may already stand.
     std::vector<JournalInvoiceKeys> selected;
+    PendingMarks marks(session, selected);
     invoices.clear();
     invoices.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
     if (invoices.set(data::APINV::KeyJournalNo) == 0) {
@@ -128,9 +186,15 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
         while (invoices.tryNext() == 0 && invoices.rec().PostedJournalNo == journal)
             if (reprint || invoices.rec().Posted == InvoicePostedNotReported) {
                 selected.push_back({invoices.rec().InvoiceID, invoices.rec().VendorID, invoices.rec().BatchNo.str()});
-                if (markReported(session, inPart))
+                if (inPart) {
+                    invoices.rec().Posted = InvoiceReported;
                     selected.back().row = invoices.rec();
+                    marks.add(invoices.rowId());
+                } else if (markReported(session)) {
+                    selected.back().row = invoices.rec();
+                }
             }
+        marks.write();
     }
     entries.reserve(selected.size());
     LastReadText<std::uint32_t> vendorName;

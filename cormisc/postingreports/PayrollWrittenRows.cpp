@@ -2,6 +2,7 @@
 
 #include "cordata/Company.h"
 #include "cordata/Session.h"
+#include "cordata/SqliteStore.h"
 #include "cordata/StoreConnection.h"
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/PRDETAILALIAS.h"
@@ -17,20 +18,24 @@ namespace corlane::cormisc {
 
 namespace {
 
-// Whether the store gives the real back bit for bit: SQLite keeps no "not a number" (it stores
-// none) and gives a negative zero back as zero; an infinity is left to the walk as well.
-bool givenBackAsWritten(double value)
+// Whether the reals of the kept line are what the store gives back: it keeps no "not a number"
+// (it stores none) and an infinity is left to the walk as well. SQLite gives a negative zero back
+// as zero (a reversed line's zero withholding is one): with `zeroAsStored` the kept line then
+// holds that zero, otherwise a negative zero lets the lines go too.
+bool realsGivenBack(PayrollDetailLine& line, bool zeroAsStored)
 {
-    return std::isfinite(value) && !(value == 0 && std::signbit(value));
-}
-
-bool realsGivenBack(const PayrollDetailLine& line)
-{
-    for (const double value :
-         {line.REGRATE, line.OVTRATE, line.PREMIUMRATE, line.WCEmplrRate, line.WCEmpleRate, line.LBEmplrRate,
-          line.LBEmpleRate, line.StateWith, line.LocWith, line.LocWith2, line.SocialSecurity, line.EmployerMedicare})
-        if (!givenBackAsWritten(value))
+    for (double* value :
+         {&line.REGRATE, &line.OVTRATE, &line.PREMIUMRATE, &line.WCEmplrRate, &line.WCEmpleRate, &line.LBEmplrRate,
+          &line.LBEmpleRate, &line.StateWith, &line.LocWith, &line.LocWith2, &line.SocialSecurity,
+          &line.EmployerMedicare}) {
+        if (!std::isfinite(*value))
             return false;
+        if (*value == 0 && std::signbit(*value)) {
+            if (!zeroAsStored)
+                return false;
+            *value = 0;
+        }
+    }
     return true;
 }
 
@@ -87,6 +92,7 @@ bool PayrollWrittenRows::WriteFollow::start(data::Session& session)
         writes_ = &store_->writeCount(def_.storedName());
     }
     session_ = &session;
+    negativeZeroAsZero_ = dynamic_cast<data::SqliteStore*>(store_) != nullptr;
     stand_ = now();
     if (stand_.transaction == 0)
         session_ = nullptr;
@@ -146,7 +152,7 @@ void PayrollWrittenRows::detailWritten(data::Session& session, int code)
     PayrollDetailLine line = payrollDetailLineOf(details.rec());
     // The store numbers the rows it adds upwards: a row id at or below the last kept is a row
     // written again (or a numbering not followed here).
-    if (rowId <= lastDetailRowId_ || !realsGivenBack(line)) {
+    if (rowId <= lastDetailRowId_ || !realsGivenBack(line, detailWrites_.givesNegativeZeroAsZero())) {
         letDetailsGo();
         return;
     }
@@ -171,6 +177,14 @@ void PayrollWrittenRows::lineWritten(data::Session& session, int code)
     lines_.push_back(payrollJournalLineOf(lines.rec()));
     lastLineRowId_ = rowId;
     lineJournals_.push_back(lines.rec().JournalNo.toInt());
+}
+
+void PayrollWrittenRows::earlierLineWritten(data::Session& session, int code, std::int64_t journal)
+{
+    if (!lineWrites_.following())
+        return;
+    if (code != 0 || highestJournal_ == NoJournal || journal > highestJournal_ || !lineWrites_.oneMore(session))
+        letLinesGo();
 }
 
 std::optional<PayrollWrittenRows::DetailLines> PayrollWrittenRows::takeDetailLines(data::Session& session)

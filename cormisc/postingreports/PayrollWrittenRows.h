@@ -17,8 +17,9 @@
 //   not rise above the ones kept (a row written twice);
 // - a kept row holds its values as the insert left them in the buffer: the data layer rounds a
 //   decimal to its column's places there, and a text field holds no trailing blanks. A real the
-//   store would not give back bit for bit (not a number, an infinity, a negative zero) lets the
-//   detail lines go.
+//   store would not give back bit for bit (not a number, an infinity, a negative zero but on
+//   SQLite, which gives it back as zero and whose kept line holds that zero) lets the detail
+//   lines go.
 // The rows are handed over once; asked again, the reports read the tables.
 
 #include "cormisc/posting/engine/LedgerLineWatch.h"
@@ -52,6 +53,12 @@ public:
     void detailWritten(data::Session& session, int code);
     // After PostGLTransLine tried to add the ledger line in the GLTRANS buffer.
     void lineWritten(data::Session& session, int code) override;
+    // After the run tried to write, through `session`, a ledger line of `journal` that was on file
+    // before the keeping started (a void pairs the check run's line with its "Void Check" line),
+    // its journal left as it was. A journal not above the highest then on file has none of its
+    // lines handed over, so the kept lines stay what the store holds; a line of a later journal,
+    // or a write that failed, lets them go.
+    void earlierLineWritten(data::Session& session, int code, std::int64_t journal);
 
     // The detail lines kept, in the order of the transaction-id key (the lines of one check in
     // the order they were added, as a walk of the key gives them), and the highest check id that
@@ -93,6 +100,8 @@ private:
         bool oneMore(data::Session& session);
         // Whether the table has had no write since the stand.
         bool standing(data::Session& session) const;
+        // Whether the store gives a real negative zero back as zero (SQLite does).
+        bool givesNegativeZeroAsZero() const { return negativeZeroAsZero_; }
 
     private:
         Stand now() const;
@@ -102,6 +111,7 @@ private:
         data::StoreConnection* store_ = nullptr;
         const std::uint64_t* writes_ = nullptr;
         Stand stand_;
+        bool negativeZeroAsZero_ = false;
     };
 
     void letDetailsGo();

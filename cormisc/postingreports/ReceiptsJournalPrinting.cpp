@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -25,6 +28,9 @@ namespace {
 constexpr std::uint8_t ReceiptPostedByRun = 2;
 constexpr std::uint8_t ReceiptReported = 1;
 constexpr int LastNumberedInvoiceLine = 999999;
+// The mark a printed receipt takes, and how many are marked by one write.
+constexpr std::array<int, 1> MarkFields = {data::ARRCPT::F::Posted};
+constexpr std::size_t MarksAtOnce = 100;
 
 // One invoice a receipt paid, as its line prints.
 struct ReceiptInvoiceLine {
@@ -125,7 +131,9 @@ public:
         if (receiptReads_.read(receipts, receiptNumber) != 0)
             return false;
         receipts.rec().Posted = ReceiptReported;
-        (void)receipts.tryUpdate();
+        toMark_.push_back(receipts.rowId());
+        if (toMark_.size() == MarksAtOnce)
+            markReported();
         const data::ARRCPT::Record receipt = receipts.rec();
         setReceiptFields(receipt);
         if (receipt.MiscReceipt == 0)
@@ -134,6 +142,28 @@ public:
             printMiscReceipt(receipt);
         board_.print(page_, "SPACE");
         return true;
+    }
+
+    // The receipts printed since the last marking are marked reported, their mark only, by one
+    // write of many rows; when it fails each is marked alone. A receipt that cannot be marked
+    // stays as it is, unnamed, and the buffer keeps the mark it held.
+    void markReported()
+    {
+        if (toMark_.empty())
+            return;
+        data::Table<data::ARRCPT>& receipts = session_.access<data::ARRCPT>();
+        const std::uint8_t held = receipts.rec().Posted;
+        receipts.rec().Posted = ReceiptReported;
+        if (receipts.tryUpdateFieldsOfRows(MarkFields, toMark_) != 0) {
+            const std::int64_t current = receipts.rowId();
+            for (const std::int64_t row : toMark_) {
+                receipts.manager().adoptRow(row, true);
+                (void)receipts.tryUpdateFields(MarkFields);
+            }
+            receipts.manager().adoptRow(current, true);
+        }
+        receipts.rec().Posted = held;
+        toMark_.clear();
     }
 
     void printGrandTotals()
@@ -285,6 +315,8 @@ private:
     // The receipts in journal order: those of one customer mostly follow one another.
     FollowingRowRead<data::ARRCPT, std::int32_t> receiptReads_{data::ARRCPT::KeyReceiptNumber,
                                                                &data::ARRCPT::Record::ReceiptNumber};
+    // The row ids of the receipts printed and not yet marked reported.
+    std::vector<std::int64_t> toMark_;
     Decimal discountOrRetention_{0};
     Decimal grandAmount_{0};
     Decimal grandDiscountRetention_{0};
@@ -367,6 +399,7 @@ std::size_t printReceiptsJournal(report::Report& page, data::Session& session, c
     for (const ReceiptsJournalEntry& entry : entries)
         if (printer.printReceipt(entry.receiptNumber))
             ++listed;
+    printer.markReported();
     printer.printGrandTotals();
     return listed;
 }

@@ -27,6 +27,8 @@ LearntLine layOutLine(const QFont& font, const QString& text) {
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
+    // The glyphs shaped to lay the line out are the ones handed back, not shaped a second time.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine first = layout.createLine();
     first.setLineWidth(0x01000000);

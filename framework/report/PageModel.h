@@ -47,9 +47,12 @@ struct ImageShape {
     QImage image;
 };
 
+// The chart is held apart from the item and shared by the copies of its page: a chart
+// description is many times the size of a line of text, and every item of a page is as large as
+// the largest kind of content.
 struct GraphShape {
     Rect rect;
-    Chart chart;
+    std::shared_ptr<const Chart> chart;
 };
 
 using PlacedContent = std::variant<TextRun, BoxShape, LineShape, ImageShape, GraphShape>;

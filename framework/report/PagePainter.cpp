@@ -59,7 +59,7 @@ void paintShape(QPainter& painter, const LineShape& line) {
 
 void paintShape(QPainter& painter, const ImageShape& image) { painter.drawImage(toQRect(image.rect), image.image); }
 
-void paintShape(QPainter& painter, const GraphShape& graph) { drawChart(painter, graph.chart, toQRect(graph.rect), 1000.0); }
+void paintShape(QPainter& painter, const GraphShape& graph) { drawChart(painter, *graph.chart, toQRect(graph.rect), 1000.0); }
 
 } // namespace
 

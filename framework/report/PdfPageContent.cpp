@@ -226,7 +226,7 @@ void PdfPageContent::shape(PdfContentStream& out, const GraphShape& graph) {
         glyphs(out, run.rawFont(), indexes.constData(), positions.constData(), std::min(indexes.size(), positions.size()),
                origin);
     });
-    chart.draw(graph.chart, graph.rect);
+    chart.draw(*graph.chart, graph.rect);
 }
 
 void PdfPageContent::drawImage(PdfContentStream& out, const QImage& image, const Rect& rect) {

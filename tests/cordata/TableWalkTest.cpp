@@ -591,6 +591,54 @@ TEST_F(NarrowWalk, ARowHoldsTheFieldsAskedForAndTheKeysAndTheOthersCleared)
     }
 }
 
+// A narrowed walk under a key prefix: every row holds the prefix's fields as the store holds
+// them, also after the caller changed them in the buffer between rows and after other walks left
+// their rows in the pages; a case-insensitive term gives each row its own letters; the same
+// fields narrowed under another prefix, or none, give every row its own key.
+TEST_F(TableWalk, ANarrowedWalkUnderAPrefixGivesEachRowThePrefixAsStored)
+{
+    for (int line = 0; line < 9; ++line)
+        addLine(1 + line % 2, "t" + std::to_string(line));
+    addPerson(1, "bob", 1990);
+    addPerson(4, "BOB", 2001);
+    addPerson(6, "Bob", 1990);
+    addPerson(7, "carl", 1970);
+    const std::vector<int> text = {2};
+    const struct {
+        int prefix; // 0: the whole key from its start
+        std::vector<std::string> rows; // "batch/line text"
+    } walks[] = {
+        {1, {"2/1 t1", "2/2 t3", "2/3 t5", "2/4 t7"}},
+        {0, {"1/1 t0", "1/2 t2", "1/3 t4", "1/4 t6", "1/5 t8", "2/1 t1", "2/2 t3", "2/3 t5", "2/4 t7"}},
+        {1, {"2/1 t1", "2/2 t3", "2/3 t5", "2/4 t7"}},
+    };
+    for (const auto& w : walks) {
+        SCOPED_TRACE("prefix " + std::to_string(w.prefix));
+        lines().clear();
+        lines().rec().BatchID = 2;
+        ASSERT_EQ(w.prefix == 0 ? lines().setFirst(LINES::KeyBatchLine) : lines().setPrefix(LINES::KeyBatchLine, 1), 0);
+        ASSERT_EQ(lines().narrowWalk(text), 0);
+        std::vector<std::string> given;
+        while (lines().next() == 0) {
+            given.push_back(std::to_string(lines().rec().BatchID) + "/" + std::to_string(lines().rec().LineNo) + " " +
+                            lines().rec().Text.str());
+            lines().rec().BatchID = 99; // the next row holds its own
+            lines().rec().LineNo = 99;
+        }
+        EXPECT_EQ(given, w.rows);
+    }
+    people().clear();
+    person().Name = "BOB";
+    ASSERT_EQ(people().setPrefix(PEOPLE::KeyName, 1), 0);
+    ASSERT_EQ(people().narrowWalk(std::vector<int>{0}), 0);
+    std::vector<std::string> names;
+    while (people().next() == 0) {
+        names.push_back(std::to_string(person().RecordID) + " " + person().Name.str());
+        person().Name = "x";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"4 BOB", "1 bob", "6 Bob"}));
+}
+
 // Walks narrowed one after another on the same table, alike or not, by the same key or
 // another, with a whole walk between: each gives what it asked for and its own key's fields.
 TEST_F(NarrowWalk, EachOfManyNarrowedWalksHoldsItsOwnFieldsAndKey)

@@ -1,6 +1,7 @@
-// Writing some fields of the current row (tryUpdateFields) or of many rows at once
-// (tryUpdateFieldsOfRows): only those columns reach the store, a row read in part by a narrowed
-// walk may be written so, and the walk goes on over every row once.
+// Writing some fields of the current row (tryUpdateFields) or of many rows at once, with the
+// same values (tryUpdateFieldsOfRows) or each with its own (tryUpdateFieldsOfEachRow): only
+// those columns reach the store, a row read in part by a narrowed walk may be written so, and
+// the walk goes on over every row once.
 
 #include "PeopleAndLinesTest.h"
 
@@ -59,10 +60,59 @@ protected:
         return theirs.rec();
     }
 
+    // The row ids of the rows `ids` names, each read by this session.
+    std::vector<std::int64_t> rowIdsOf(const std::vector<int>& ids)
+    {
+        std::vector<std::int64_t> rowIds;
+        for (const int id : ids) {
+            people().clear();
+            person().RecordID = id;
+            EXPECT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+            rowIds.push_back(people().rowId());
+        }
+        return rowIds;
+    }
+
+    // Every row as another station reads it.
+    std::vector<PEOPLE::Record> theirRows()
+    {
+        std::vector<PEOPLE::Record> rows;
+        for (int id = 1; id <= Rows; ++id)
+            rows.push_back(theirRow(id));
+        return rows;
+    }
+
     std::unique_ptr<Session> other_;
 };
 
 int fieldOf(const char* name) { return PEOPLE::def().fieldIndex(name); }
+
+std::vector<int> idsOf(int first, int last, int step)
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; id += step)
+        ids.push_back(id);
+    return ids;
+}
+
+// The sets of rows a write of many rows is tried on: several statements, one exactly, a few.
+struct RowSet {
+    const char* name;
+    std::vector<int> ids;
+};
+const std::vector<RowSet>& rowSets()
+{
+    static const std::vector<RowSet> sets = {
+        {"one row", {7}},
+        {"a few rows out of order", {90, 3, 41}},
+        {"one statement exactly", idsOf(1, 100, 1)},
+        {"one row past a statement", idsOf(1, 101, 1)},
+        {"every row", idsOf(1, Rows, 1)},
+        {"every third row", idsOf(2, Rows, 3)},
+        {"no row", {}},
+    };
+    return sets;
+}
 
 // A narrowed walk by one key writes one field of each row: every row is given once, even where
 // the write moves it on in the walked key, and afterwards holds the new value of that field and
@@ -211,38 +261,12 @@ TEST_F(UpdateFields, ABadCallOrAFailedWriteLeavesTheRowAsStored)
 // keeps its stored value.
 TEST_F(UpdateFields, ManyRowsTakeTheFieldsValuesAndNoOtherRowDoes)
 {
-    const auto idsOf = [](int first, int last, int step) {
-        std::vector<int> ids;
-        for (int id = first; id <= last; id += step)
-            ids.push_back(id);
-        return ids;
-    };
-    const struct {
-        const char* name;
-        std::vector<int> ids;
-    } cases[] = {
-        {"one row", {7}},
-        {"a few rows out of order", {90, 3, 41}},
-        {"one statement exactly", idsOf(1, 100, 1)},
-        {"one row past a statement", idsOf(1, 101, 1)},
-        {"every row", idsOf(1, Rows, 1)},
-        {"every third row", idsOf(2, Rows, 3)},
-        {"no row", {}},
-    };
     int round = 0;
-    for (const auto& c : cases) {
+    for (const RowSet& c : rowSets()) {
         SCOPED_TRACE(c.name);
         ++round;
-        std::vector<PEOPLE::Record> before;
-        std::vector<std::int64_t> rowIds;
-        for (int id = 1; id <= Rows; ++id)
-            before.push_back(theirRow(id));
-        for (const int id : c.ids) {
-            people().clear();
-            person().RecordID = id;
-            ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
-            rowIds.push_back(people().rowId());
-        }
+        const std::vector<PEOPLE::Record> before = theirRows();
+        const std::vector<std::int64_t> rowIds = rowIdsOf(c.ids);
         people().clear();
         person().Amount = Decimal(round);
         person().Name = "Round" + std::to_string(round);
@@ -274,13 +298,7 @@ TEST_F(UpdateFields, ManyRowsTakeTheFieldsValuesAndNoOtherRowDoes)
 // storage writes nothing of its statement; a value too wide writes nothing.
 TEST_F(UpdateFields, ManyRowsWithARowGoneOrAFailureSayWhatWasNotWritten)
 {
-    std::vector<std::int64_t> rowIds;
-    for (int id = 1; id <= 5; ++id) {
-        people().clear();
-        person().RecordID = id;
-        ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
-        rowIds.push_back(people().rowId());
-    }
+    const std::vector<std::int64_t> rowIds = rowIdsOf(idsOf(1, 5, 1));
     const int fields[] = {fieldOf("Amount")};
     const struct {
         const char* name;
@@ -319,6 +337,100 @@ TEST_F(UpdateFields, ManyRowsWithARowGoneOrAFailureSayWhatWasNotWritten)
                 EXPECT_EQ(now.Amount, Decimal(100 + round)) << "row " << id;
             else
                 EXPECT_NE(now.Amount, Decimal(100 + round)) << "row " << id;
+        }
+    }
+}
+
+// Many rows each with values of its own: every row named, and no other, takes the values its
+// fill gave, whether the rows fill several statements, end one exactly or are a few; every other
+// field keeps its stored value.
+TEST_F(UpdateFields, ManyRowsTakeEachTheValuesOfItsOwnAndNoOtherRowDoes)
+{
+    int round = 0;
+    for (const RowSet& c : rowSets()) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        const std::vector<PEOPLE::Record> before = theirRows();
+        const std::vector<std::int64_t> rowIds = rowIdsOf(c.ids);
+        const auto amountOf = [&](int id) { return Decimal(round * 1000 + id); };
+        const auto scoreOf = [&](int id) { return round + id * 0.25; };
+        people().clear();
+        person().Name = "not named"; // not written
+        const int fields[] = {fieldOf("Amount"), fieldOf("Score")};
+        ASSERT_EQ(people().tryUpdateFieldsOfEachRow(fields, rowIds,
+                                                    [&](std::size_t i) {
+                                                        const int id = c.ids[i];
+                                                        person().Amount = amountOf(id);
+                                                        person().Score = scoreOf(id);
+                                                    }),
+                  0);
+        for (int id = 1; id <= Rows; ++id) {
+            PEOPLE::Record expected = before[static_cast<std::size_t>(id - 1)];
+            if (std::find(c.ids.begin(), c.ids.end(), id) != c.ids.end()) {
+                expected.Amount = amountOf(id);
+                expected.Score = scoreOf(id);
+            }
+            const PEOPLE::Record now = theirRow(id);
+            EXPECT_EQ(now.Amount, expected.Amount) << "row " << id;
+            EXPECT_EQ(now.Score, expected.Score) << "row " << id;
+            EXPECT_EQ(now.Name.str(), expected.Name.str()) << "row " << id;
+            EXPECT_EQ(now.Figures, expected.Figures) << "row " << id;
+        }
+    }
+}
+
+// A row removed by another station is reported once the others are written; a failure of the
+// storage or a value too wide writes nothing of its statement; a field of a case-insensitive key
+// is refused and nothing is written.
+TEST_F(UpdateFields, ManyRowsOfTheirOwnValuesWithARowGoneOrAFailureSayWhatWasNotWritten)
+{
+    const std::vector<std::int64_t> rowIds = rowIdsOf(idsOf(1, 5, 1));
+    const struct {
+        const char* name;
+        const char* field;
+        std::function<void()> prepare;
+        bool tooWide;
+        int expected;
+        bool othersWritten;
+    } cases[] = {
+        {"a value too wide", "Amount", [] {}, true, ErrorCode::ValueDoesNotFit, false},
+        {"a failure of the storage", "Amount",
+         [] {
+             Fault fault;
+             fault.operation = FaultOperation::Update;
+             fault.table = "PEOPLE";
+             armFault(fault);
+         },
+         false, ErrorCode::DatabaseError, false},
+        {"a row another station removed", "Amount",
+         [this] {
+             theirRow(3);
+             ASSERT_EQ(other_->access<PEOPLE>().remove(), 0);
+         },
+         false, ErrorCode::RecordNotFound, true},
+        {"a field of a case-insensitive key", "Name", [] {}, false, ErrorCode::InvalidRecordDeclaration, false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        c.prepare();
+        const int fields[] = {fieldOf(c.field)};
+        EXPECT_EQ(people().tryUpdateFieldsOfEachRow(fields, rowIds,
+                                                    [&](std::size_t i) {
+                                                        person().Amount = c.tooWide && i == 3 ? Decimal(1000000000)
+                                                                                              : Decimal(100 + round);
+                                                        person().Name = "Round" + std::to_string(round);
+                                                    }),
+                  c.expected);
+        disarmFault();
+        for (const int id : {1, 2, 4, 5}) {
+            const PEOPLE::Record now = theirRow(id);
+            if (c.othersWritten)
+                EXPECT_EQ(now.Amount, Decimal(100 + round)) << "row " << id;
+            else
+                EXPECT_NE(now.Amount, Decimal(100 + round)) << "row " << id;
+            EXPECT_NE(now.Name.str(), "Round" + std::to_string(round)) << "row " << id;
         }
     }
 }

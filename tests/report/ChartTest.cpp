@@ -236,7 +236,7 @@ TEST(ChartTest, GraphControlPrintsItsChartIntoTheBand) {
     painter.scale(0.1, 0.1);
     paintPage(painter, report.pages().pages[0]);
     painter.end();
-    const ChartGeometry geometry = layOutChart(graph.chart, QRectF(500, 500, 6000, 3000), 1000);
+    const ChartGeometry geometry = layOutChart(*graph.chart, QRectF(500, 500, 6000, 3000), 1000);
     EXPECT_EQ(page.pixelColor((geometry.bars[0].rect.center() * 0.1).toPoint()), QColor(255, 128, 0));
 }
 

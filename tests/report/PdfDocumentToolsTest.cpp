@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ Page everyKindOfItem(const QImage& image) {
     band.items.push_back({"RULE", LineShape{{500, 2900}, {8000, 2900}, rgb(160, 0, 0), 0}});
     band.items.push_back({"LOGO", ImageShape{{4000, 1900, 1000, 500}, image}});
     band.items.push_back({"LOGO2", ImageShape{{5500, 1900, 1000, 500}, image}});
-    band.items.push_back({"GRAPH", GraphShape{{500, 3200, 6000, 3000}, monthChart()}});
+    band.items.push_back({"GRAPH", GraphShape{{500, 3200, 6000, 3000}, std::make_shared<const Chart>(monthChart())}});
     page.bands.push_back(band);
     return page;
 }

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -76,6 +78,101 @@ TEST(ReportFlowTest, BandsLaidOutInTheRoomOfPagesHandedBackAreThoseOfAReportThat
     // The names of the items read after the report is gone.
     const PlacedBand& last = *sink.shown.back().bandsNamed("DETAIL").back();
     EXPECT_EQ(textOf(last, "NAME"), sample::rowName(80));
+}
+
+// Everything an item shows, as text: its control, its kind and each of its fields.
+std::string describe(const PlacedItem& item) {
+    std::string out = item.control.str() + ":";
+    const auto rect = [](const Rect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+               std::to_string(r.height);
+    };
+    if (const auto* run = std::get_if<TextRun>(&item.content)) {
+        out += "text[" + run->text + "] " + rect(run->rect) + " " + run->font.name + " " + std::to_string(run->font.size) +
+               (run->font.bold ? "b" : "") + (run->font.italic ? "i" : "") + (run->font.underline ? "u" : "") + " " +
+               std::to_string(run->color) + " " + std::to_string(run->background) + " " +
+               std::to_string(static_cast<int>(run->alignment));
+    } else if (const auto* box = std::get_if<BoxShape>(&item.content)) {
+        out += "box " + rect(box->rect) + " " + std::to_string(box->lineColor) + " " + std::to_string(box->fillColor) +
+               " " + std::to_string(box->lineWidth);
+    } else if (const auto* line = std::get_if<LineShape>(&item.content)) {
+        out += "line " + std::to_string(line->from.x) + "," + std::to_string(line->from.y) + " " +
+               std::to_string(line->to.x) + "," + std::to_string(line->to.y) + " " + std::to_string(line->color) + " " +
+               std::to_string(line->width);
+    } else {
+        out += "other";
+    }
+    return out;
+}
+
+std::vector<std::string> describe(const Page& page) {
+    std::vector<std::string> out;
+    for (const PlacedBand& band : page.bands) {
+        out.push_back("band " + band.name + " " + std::to_string(band.rect.x) + "," + std::to_string(band.rect.y));
+        for (const PlacedItem& item : band.items) {
+            out.push_back(describe(item));
+        }
+    }
+    return out;
+}
+
+// Bands of different kinds of items, fonts, colours and numbers of items, each printed into the
+// room of any other: a long text run and a box, a wrapped text of several lines, a check box, and
+// a line alone.
+Report mixedBandsReport(int& row) {
+    ReportBuilder builder;
+    builder.body({500, 500, 7500, 2000}).font({"Arial", 8});
+    builder.detail("WIDE", 200)
+        .string("LONG", {0, 0, 6000, 180})
+        .bind([&row] { return ControlValue{"A description long enough to need room of its own, row " + std::to_string(row)}; })
+        .bold()
+        .color(rgb(200, 0, 0))
+        .fill(rgb(230, 230, 230))
+        .right()
+        .box("FRAME", {0, 0, 7500, 200})
+        .lineWidth(20)
+        .fill(rgb(0, 0, 200));
+    builder.detail("NOTE", 600)
+        .text("WRAPPED", {0, 0, 1500, 600})
+        .bind([&row] { return ControlValue{"words that wrap onto the lines below them " + std::to_string(row)}; })
+        .italic()
+        .fontSize(10)
+        .center()
+        .string("SHORT", {1600, 0, 800, 180})
+        .bind([&row] { return ControlValue{std::to_string(row)}; })
+        .underline();
+    builder.detail("TICK", 200).check("DONE", "Paid in full", {0, 0, 3000, 200}).bind([&row] {
+        return ControlValue{row % 2 == 0 ? "X" : ""};
+    });
+    builder.detail("RULE", 100).line("UNDER", {0, 50, 7500, 0}).color(rgb(0, 150, 0));
+    return builder.build();
+}
+
+void printMixedBands(Report& report, int& row) {
+    const char* const order[] = {"WIDE", "NOTE", "TICK", "RULE", "NOTE", "WIDE", "RULE", "TICK", "WIDE", "WIDE"};
+    for (row = 1; row <= 60; ++row) {
+        report.print(order[static_cast<std::size_t>(row) % std::size(order)]);
+    }
+    report.endReport();
+}
+
+TEST(ReportFlowTest, BandsLaidOutInTheRoomOfOtherBandsShowOnlyWhatTheirOwnControlsLaidOut) {
+    int keptRow = 0;
+    Report keeping = mixedBandsReport(keptRow);
+    printMixedBands(keeping, keptRow);
+    const PageModel kept = keeping.takePages();
+
+    HandingBackSink sink;
+    int row = 0;
+    Report report = mixedBandsReport(row);
+    report.sendPagesTo(&sink);
+    printMixedBands(report, row);
+
+    ASSERT_GT(kept.pages.size(), 3U);
+    ASSERT_EQ(sink.shown.size(), kept.pages.size());
+    for (std::size_t i = 0; i < kept.pages.size(); ++i) {
+        EXPECT_EQ(describe(sink.shown[i]), describe(kept.pages[i])) << "page " << i + 1;
+    }
 }
 
 TEST(ReportFlowTest, ThreePageReportHasHeaderRowsAndFooterOnEachPage) {

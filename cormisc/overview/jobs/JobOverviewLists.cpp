@@ -24,7 +24,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -400,23 +405,42 @@ private:
     std::map<std::int64_t, std::string> customers_;
 };
 
-// Who a journal line is about; an employee's name only to a user who may see it.
-std::string jobListsWho(data::Session& session, JobListsLineNames& names, const data::GLTRANS::Record& line)
+// "(id) " and the name, added to `text`.
+void jobListsAddNamed(std::string& text, std::int64_t id, std::string_view name)
 {
-    const std::string description = corlane::clip(sub(line.Description.str(), 1, 60));
+    text += '(';
+    text += std::to_string(id);
+    text += ") ";
+    text += name;
+}
+
+// Who a journal line is about, added to `text`; an employee's name only to a user who may see it.
+void jobListsAddWho(data::Session& session, JobListsLineNames& names, const data::GLTRANS::Record& line,
+                    std::string& text)
+{
     if (line.EmployeeID != 0) {
+        // The line's own description follows the employee: only an employee's line shows it.
+        const std::string description = corlane::clip(sub(line.Description.str(), 1, 60));
         const data::USERFILE::Record& user = session.rec<data::USERFILE>();
         const JobListsLineNames::Employee& employee = names.employee(line.EmployeeID);
-        if (user.ViewWages != 0 && (user.PRExecutive != 0 || !employee.executive))
-            return "(" + std::to_string(line.EmployeeID) + ") " + employee.fullName + " - " + description;
-        return "Employee " + description;
+        if (user.ViewWages != 0 && (user.PRExecutive != 0 || !employee.executive)) {
+            jobListsAddNamed(text, line.EmployeeID, employee.fullName);
+            text += " - ";
+            text += description;
+            return;
+        }
+        text += "Employee ";
+        text += description;
+        return;
     }
     if (line.VendorID != 0)
-        return "(" + std::to_string(line.VendorID) + ") " + names.vendor(line.VendorID);
-    if (line.CustomerID != 0)
-        return "(" + std::to_string(line.CustomerID) + ") " + names.customer(line.CustomerID);
-    return {};
+        jobListsAddNamed(text, line.VendorID, names.vendor(line.VendorID));
+    else if (line.CustomerID != 0)
+        jobListsAddNamed(text, line.CustomerID, names.customer(line.CustomerID));
 }
+
+// The most characters a row's description shows.
+constexpr std::size_t JobTransactionDescriptionCharacters = 100;
 
 std::string jobListsInvoicePrefix(data::Session& session, const data::GLTRANS::Record& line)
 {
@@ -470,7 +494,11 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
         row.recordId = line.RecordID;
         row.journal = jobJournalString(line.JournalID.clip(), Decimal(line.JournalNo), Decimal(line.LineNo));
         row.date = line.TransDate;
-        row.description = sub(jobListsInvoicePrefix(session, line) + jobListsWho(session, names, line), 1, 100);
+        row.description = jobListsInvoicePrefix(session, line);
+        jobListsAddWho(session, names, line, row.description);
+        // A text of at most 100 bytes holds at most 100 characters: only a longer one is cut.
+        if (row.description.size() > JobTransactionDescriptionCharacters)
+            row.description = sub(row.description, 1, static_cast<int>(JobTransactionDescriptionCharacters));
         // A field's text holds no trailing blanks.
         row.unit = line.SubsidiaryUnit.clip();
         const bool debit = line.CreditDebit.clip() == "D";
@@ -504,14 +532,34 @@ std::string jobOwnerNotesText(data::Session& session, std::string_view kind, std
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+namespace {
+
+// A journal's or line's number rounded to a whole number, added to `text`. A number without
+// places that 64 bits hold is its own digits, as the decimal's text writes them.
+void jobListsAddWholeNumber(std::string& text, const Decimal& number)
+{
+    const Int128 mantissa = number.mantissa();
+    if (number.places() == 0 && mantissa >= Int128(std::numeric_limits<std::int64_t>::min()) &&
+        mantissa <= Int128(std::numeric_limits<std::int64_t>::max())) {
+        std::array<char, 24> digits{};
+        const std::to_chars_result written =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(mantissa));
+        text.append(digits.data(), written.ptr);
+        return;
+    }
+    text += number.roundedTo(0).toString();
+}
+
+} // namespace
+
 std::string jobJournalString(std::string_view journalId, const Decimal& journalNo, const Decimal& lineNo)
 {
     // Built in one text: a list makes one for each of its lines.
     std::string text = corlane::clip(journalId);
     text += ' ';
-    text += journalNo.roundedTo(0).toString();
+    jobListsAddWholeNumber(text, journalNo);
     text += '-';
-    text += lineNo.roundedTo(0).toString();
+    jobListsAddWholeNumber(text, lineNo);
     return text;
 }
 

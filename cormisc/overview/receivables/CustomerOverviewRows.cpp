@@ -61,9 +61,10 @@ int addCustomerInvoices(data::Session& session, std::uint32_t customerId, Date t
         code = invoices.readWholePages();
     while (code == 0 && (code = invoices.tryNext()) == 0) {
         const data::ARINV::Record& invoice = invoices.rec();
-        const Decimal open = receivableOpenAmount(invoice);
+        // The open amount takes the open retention as it is figured here.
         const Decimal retention = receivableOpenRetention(invoice);
-        if (open == Decimal() && retention == Decimal())
+        const Decimal open = receivableOpenAmount(invoice, retention);
+        if (open.isZero() && retention.isZero())
             continue;
         figures.amountOpen += open;
         figures.openRetention += retention;

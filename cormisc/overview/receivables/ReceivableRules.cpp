@@ -21,8 +21,12 @@ Decimal receivableOpenRetention(const data::ARINV::Record& invoice)
 
 Decimal receivableOpenAmount(const data::ARINV::Record& invoice)
 {
-    return receivableGross(invoice) - (invoice.AmountReconciled + invoice.DiscountReconciled) -
-           receivableOpenRetention(invoice);
+    return receivableOpenAmount(invoice, receivableOpenRetention(invoice));
+}
+
+Decimal receivableOpenAmount(const data::ARINV::Record& invoice, const Decimal& openRetention)
+{
+    return receivableGross(invoice) - (invoice.AmountReconciled + invoice.DiscountReconciled) - openRetention;
 }
 
 bool receivableIsOpen(const data::ARINV::Record& invoice)

@@ -29,6 +29,8 @@ Decimal receivableGross(const data::ARINV::Record& invoice);
 Decimal receivableOpenRetention(const data::ARINV::Record& invoice);
 // The gross amount less what was paid and granted, less the retention still held.
 Decimal receivableOpenAmount(const data::ARINV::Record& invoice);
+// The same, of the invoice's open retention as receivableOpenRetention gives it.
+Decimal receivableOpenAmount(const data::ARINV::Record& invoice, const Decimal& openRetention);
 // Open while the open amount is not 0 (an overpaid invoice or a credit is open too).
 bool receivableIsOpen(const data::ARINV::Record& invoice);
 

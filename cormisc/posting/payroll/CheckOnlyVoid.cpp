@@ -44,7 +44,8 @@ public:
     {
     }
 
-    void voidRow(std::uint32_t transId)
+    // `last`: the check's last row, whose employee write waits for the latest paid work date.
+    void voidRow(std::uint32_t transId, bool last)
     {
         data::Table<data::PRTRANS>& rows = session_.access<data::PRTRANS>();
         rows.clear();
@@ -77,8 +78,12 @@ public:
         for (const data::PRDETAIL::Record& line : lines)
             takeBackLine(line, haveEmployee, totals);
         totals.writeAll(run_);
-        if (haveEmployee)
-            writeEmployee(", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_), "PRLoopVoids08");
+        // The deductions below neither read nor change the employee.
+        const std::string rest = ", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_);
+        if (haveEmployee && last)
+            voids_.HeldEmployeeWrite = {rest, "PRLoopVoids08"};
+        else if (haveEmployee)
+            writeEmployee(rest, "PRLoopVoids08");
         for (const data::PRTDED::Record& deduction : deductionsOf(transId))
             takeBackDeduction(deduction);
     }
@@ -324,8 +329,9 @@ std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids)
 {
     const data::PRTIMHD::Record request = payroll.run.session.rec<data::PRTIMHD>();
     CheckOnlyVoider voider(payroll, voids);
-    for (const std::uint32_t transId : checkRowIds(payroll, voids, request))
-        voider.voidRow(transId);
+    const std::vector<std::uint32_t> ids = checkRowIds(payroll, voids, request);
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        voider.voidRow(ids[index], index + 1 == ids.size());
     payroll.run.session.rec<data::PRTIMHD>() = request;
     return 0;
 }

@@ -60,17 +60,37 @@ Date latestPaidWorkDate(data::Session& session, std::uint32_t employee)
 
 } // namespace
 
-std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee)
+void writeHeldEmployee(PostingRun& run, HeldRowWrite& held)
+{
+    if (!held.waits())
+        return;
+    if (const int code = run.session.access<data::PREMP>().tryUpdate())
+        logError(run, "PREmp Write Error" + std::to_string(code) + held.rest, held.tag);
+    held = {};
+}
+
+std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee, HeldRowWrite& held)
 {
     PostingRun& run = payroll.run;
     data::Table<data::PREMP>& employees = run.session.access<data::PREMP>();
-    employees.clear();
-    employees.rec().EmployeeID = employee;
-    int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+    // The row the request left changed in the buffer is the employee's as read, with nothing
+    // since that read or changed it: it takes the date there and is written once.
+    const bool inBuffer = held.waits() && employees.rec().EmployeeID == employee;
+    int code = 0;
+    if (!inBuffer) {
+        writeHeldEmployee(run, held);
+        employees.clear();
+        employees.rec().EmployeeID = employee;
+        code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+    }
     if (code == 0) {
         employees.rec().LastPaidWorkDate = latestPaidWorkDate(run.session, employee);
         code = employees.tryUpdate();
+        // Refused, the row is refused for both writes it holds, each logged as it would be.
+        if (code != 0 && inBuffer)
+            logError(run, "PREmp Write Error" + std::to_string(code) + held.rest, held.tag);
     }
+    held = {};
     if (code != 0)
         logError(run, "PREmp Write Error" + std::to_string(code) + ", PRLoopVoids25 - Emp#" + std::to_string(employee),
                  "PRLoopVoids25");

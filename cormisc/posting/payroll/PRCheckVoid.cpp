@@ -13,6 +13,7 @@
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,9 @@ std::uint8_t PRCheckVoid(PayrollRun& payroll, PayrollVoidWork& voids)
     voids.DeductionLineParts.clear();
     fixLastDetailId(run, voids);
     data::Table<data::PRTRANS>& rows = run.session.access<data::PRTRANS>();
-    for (const std::uint32_t id : rowsToReverse(payroll, voids, request)) {
+    const std::vector<std::uint32_t> ids = rowsToReverse(payroll, voids, request);
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const std::uint32_t id = ids[index];
         rows.clear();
         rows.rec().TransID = id;
         if (const int code = rows.tryFetch(data::PRTRANS::KeyTransID)) {
@@ -74,7 +77,11 @@ std::uint8_t PRCheckVoid(PayrollRun& payroll, PayrollVoidWork& voids)
         }
         run.session.rec<data::PRTIMHD>() = request;
         voids.VoidedPaycheckID = static_cast<std::int32_t>(id);
-        if (const std::uint8_t result = PRTransVoid(payroll, voids))
+        // A check void's last row leaves the employee's row to the latest paid work date.
+        voids.LastRowOfCheck = VoidKinds::isCheckVoid(payroll.VoidKind) && index + 1 == ids.size();
+        const std::uint8_t result = PRTransVoid(payroll, voids);
+        voids.LastRowOfCheck = false;
+        if (result != 0)
             return result;
     }
     run.session.rec<data::PRTIMHD>() = request;

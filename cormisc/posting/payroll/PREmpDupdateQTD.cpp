@@ -26,8 +26,9 @@ class DeductionTotals {
 public:
     // `monthInBuffer`: the PRPRIORD buffer holds the deduction's year row as stored but for its
     // month amount, which DedMonthAmount gives (SaveMonthAndUpdateQTD).
-    explicit DeductionTotals(PayrollRun& payroll, bool monthInBuffer = false)
-        : payroll_(payroll), run_(payroll.run), monthInBuffer_(monthInBuffer), deduction_(run_.session.rec<data::PRTDED>()),
+    explicit DeductionTotals(PayrollRun& payroll, bool monthInBuffer = false, const HeldRowWrite* riding = nullptr)
+        : payroll_(payroll), run_(payroll.run), monthInBuffer_(monthInBuffer), riding_(riding),
+          deduction_(run_.session.rec<data::PRTDED>()),
           definition_(run_.session.rec<data::PRDED>()),
           employee_(static_cast<std::int32_t>(run_.session.rec<data::PREMP>().EmployeeID)),
           quarter_(checkQuarter(payroll, run_.session.rec<data::PRTRANS>().CHECKDATE, "PREmpDupdateQTD"))
@@ -42,7 +43,11 @@ public:
             row.PendingAmount1 = Decimal(0);
             row.PendingAmount2 = Decimal(0);
         }
-        writeTotalRow<data::PREMPD>(run_, "PREmpD", "PREmpDupdateQTD02");
+        if (const int code = run_.session.access<data::PREMPD>().tryUpdate()) {
+            logError(run_, "PREmpD Write Error" + std::to_string(code) + ", PREmpDupdateQTD02", "PREmpDupdateQTD02");
+            if (riding_ != nullptr && riding_->waits())
+                logError(run_, "PREmpD Write Error" + std::to_string(code) + riding_->rest, riding_->tag);
+        }
         if (haveYear) {
             data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
             year.YearAmount += amount();
@@ -173,6 +178,7 @@ private:
     PayrollRun& payroll_;
     PostingRun& run_;
     bool monthInBuffer_;
+    const HeldRowWrite* riding_; // a change of the caller's that rides on the deduction row's write
     const data::PRTDED::Record deduction_;
     const data::PRDED::Record definition_;
     std::int32_t employee_;
@@ -190,6 +196,18 @@ std::uint8_t PREmpDupdateQTD(PayrollRun& payroll)
 std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll)
 {
     DeductionTotals(payroll, true).run();
+    return 0;
+}
+
+std::uint8_t PREmpDupdateQTD(PayrollRun& payroll, const HeldRowWrite& riding)
+{
+    DeductionTotals(payroll, false, &riding).run();
+    return 0;
+}
+
+std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll, const HeldRowWrite& riding)
+{
+    DeductionTotals(payroll, true, &riding).run();
     return 0;
 }
 

@@ -163,6 +163,7 @@ std::uint8_t PaycheckReversal::takeBackTimeOff()
                  "PRTransVoid04");
         return 0;
     }
+    employeeRead_ = true;
     if (const std::uint8_t stop = AccrueTimeOff(pay_))
         return stop;
     if (const int code = employees.tryUpdate())

@@ -83,8 +83,8 @@ private:
     std::uint8_t reverseFringes();
     void reverseFringeLiability(const data::PRUNTRAN::Record& posted, const Decimal& amount);
     std::uint8_t reverseDeductions();
-    std::uint8_t reverseDeduction(const data::PRTDED::Record& reversing);
-    void takeBackYearToDate(std::uint16_t number, const Decimal& reversed);
+    std::uint8_t reverseDeduction(const data::PRTDED::Record& reversing, const Decimal& yearToDate);
+    Decimal yearToDateTaken(std::uint16_t number, const Decimal& reversed);
     bool raiseDeductionWeek();
     bool readDeductionDefinition(std::uint16_t number);
     void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
@@ -101,6 +101,7 @@ private:
     data::Session& session_;
     std::int32_t reversingId_ = 0;
     std::int32_t employeeId_ = 0;
+    bool employeeRead_ = false; // the employee's row read for the time off, in the PREMP buffer
     // The voided row's check date before a timesheet void stamps it: the quarter its figures
     // were raised in.
     Date checkDate_ = 0;

@@ -21,6 +21,7 @@
 #include "cormisc/posting/payroll/DeductionRows.h"
 #include "cormisc/posting/payroll/FringeSteps.h"
 #include "cormisc/posting/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/HeldRowWrite.h"
 #include "cormisc/posting/payroll/HeldRows.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
 #include "cormisc/posting/payroll/PayrollRunRoutines.h"
@@ -33,6 +34,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -112,7 +114,11 @@ std::uint8_t PaycheckReversal::periodTotals()
         return stop;
     if (yearOf(reversing.CHECKDATE) == 2012 && monthOf(reversing.CHECKDATE) <= 2)
         employee.SSEarly2012 = Decimal(employee.SSEarly2012) - Decimal(reversing.SSWITHHELD);
-    if (const int code = session_.access<data::PREMP>().tryUpdate())
+    // The check's last row leaves the row to the request's latest paid work date, which writes it
+    // (nothing the reversal does from here reads or changes the employee).
+    if (voids_.LastRowOfCheck && employeeRead_ && ownYearRow)
+        voids_.HeldEmployeeWrite = {", PRTransVoid62", "PRTransVoid62"};
+    else if (const int code = session_.access<data::PREMP>().tryUpdate())
         logError(pay_.run, "PREmp Write Error" + std::to_string(code) + ", PRTransVoid62", "PRTransVoid62");
     pay_.CurrentEmployeeID = employeeId_;
     if (ownYearRow)
@@ -256,9 +262,16 @@ std::uint8_t PaycheckReversal::reverseDeductions()
             stored.read(highest);
     std::int32_t lastId = stored.known ? stored.highest : 0;
     data::Table<data::PRTDED>& deductionRows = session_.access<data::PRTDED>();
+    const std::vector<data::PRTDED::Record> postedRows =
+        reversalRowsOfPaycheck<data::PRTDED>(session_, data::PRTDED::KeyTransID, voids_.VoidedPaycheckID);
+    // The last row of each deduction: its totals write the employee's row of the deduction, with
+    // the year to date of all the deduction's rows.
+    std::map<std::uint16_t, std::size_t> lastRowOfDeduction;
+    for (std::size_t index = 0; index < postedRows.size(); ++index)
+        lastRowOfDeduction[postedRows[index].DedNumber] = index;
     std::map<std::uint16_t, Decimal> reversedOfDeduction;
-    for (const data::PRTDED::Record& posted :
-         reversalRowsOfPaycheck<data::PRTDED>(session_, data::PRTDED::KeyTransID, voids_.VoidedPaycheckID)) {
+    for (std::size_t index = 0; index < postedRows.size(); ++index) {
+        const data::PRTDED::Record& posted = postedRows[index];
         data::PRTDED::Record& row = deductionRows.rec();
         row = posted;
         row.TransID = reversingId_;
@@ -270,19 +283,20 @@ std::uint8_t PaycheckReversal::reverseDeductions()
         else
             stored.added(row.RecordID);
         const data::PRTDED::Record reversing = row;
-        reversedOfDeduction[reversing.DedNumber] += Decimal(reversing.Amount);
-        if (const std::uint8_t stop = reverseDeduction(reversing))
+        Decimal& reversed = reversedOfDeduction[reversing.DedNumber];
+        reversed += Decimal(reversing.Amount);
+        const bool lastOfDeduction = lastRowOfDeduction[reversing.DedNumber] == index;
+        if (const std::uint8_t stop =
+                reverseDeduction(reversing, lastOfDeduction ? yearToDateTaken(reversing.DedNumber, reversed) : Decimal()))
             return stop;
     }
-    for (const auto& [number, reversed] : reversedOfDeduction)
-        takeBackYearToDate(number, reversed);
     return 0;
 }
 
 // The employee's year of the deduction took what the standard deductions took of the check: the
-// check's rows of the deduction (a row per state and locality) but for the part its deduction
-// lines and employee-paid fringes gave, which the year never counted.
-void PaycheckReversal::takeBackYearToDate(std::uint16_t number, const Decimal& reversed)
+// check's rows of the deduction (a row per state and locality, `reversed` over them all) but for
+// the part its deduction lines and employee-paid fringes gave, which the year never counted.
+Decimal PaycheckReversal::yearToDateTaken(std::uint16_t number, const Decimal& reversed)
 {
     Decimal standard = reversed;
     Queue<DeductFringEntry>& parts = voids_.DeductFringQueue;
@@ -290,20 +304,12 @@ void PaycheckReversal::takeBackYearToDate(std::uint16_t number, const Decimal& r
     parts.buffer.DedNumber = number;
     if (parts.get(&DeductFringEntry::DedNumber) == 0)
         standard -= Decimal(parts.buffer.Amount);
-    if (standard.isZero())
-        return;
-    data::Table<data::PREMPD>& rows = session_.access<data::PREMPD>();
-    rows.clear();
-    rows.rec().EmployeeID = employeeId_;
-    rows.rec().DedNumber = number;
-    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) != 0)
-        return;
-    rows.rec().YearToDate = Decimal(rows.rec().YearToDate) + standard;
-    if (const int code = rows.tryUpdate())
-        logError(pay_.run, "PREmpD Write Error" + std::to_string(code) + ", PRTransVoid54", "PRTransVoid54");
+    return standard;
 }
 
-std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reversing)
+// `yearToDate`: what the deduction's last row takes from the employee's year to date of the
+// deduction (0 for its other rows), written with the row's totals.
+std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reversing, const Decimal& yearToDate)
 {
     const std::uint16_t number = reversing.DedNumber;
     Decimal amount = reversing.Amount;
@@ -339,17 +345,27 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     data::PREMPD::Record& own = session_.rec<data::PREMPD>();
     if (defined && session_.rec<data::PRDED>().BalanceDeduction != 0)
         own.Limit = Decimal(own.Limit) - Decimal(reversing.Amount);
+    // The year to date rides on the row's write below, logged as its own write logged it.
+    HeldRowWrite yearWrite;
+    if (!yearToDate.isZero()) {
+        own.YearToDate = Decimal(own.YearToDate) + yearToDate;
+        yearWrite = {", PRTransVoid54", "PRTransVoid54"};
+    }
     if (VoidKinds::isCheckVoid(pay_.VoidKind)) {
         const bool monthRow = deductionMonth(reversing);
         own.QTDMatch = Decimal(own.QTDMatch) + Decimal(reversing.Match);
         session_.rec<data::PRTDED>() = reversing;
-        if (const std::uint8_t stop = monthRow ? SaveMonthAndUpdateQTD(pay_) : PREmpDupdateQTD(pay_))
+        if (const std::uint8_t stop =
+                monthRow ? SaveMonthAndUpdateQTD(pay_, yearWrite) : PREmpDupdateQTD(pay_, yearWrite))
             return stop;
     } else {
         own.PendingAmount1 = Decimal(own.PendingAmount1) + Decimal(reversing.Amount);
         own.PendingAmount2 = Decimal(own.PendingAmount2) + Decimal(reversing.Amount);
-        if (const int code = session_.access<data::PREMPD>().tryUpdate())
+        if (const int code = session_.access<data::PREMPD>().tryUpdate()) {
             logError(pay_.run, "PREmpD Write Error" + std::to_string(code) + ", PRTransVoid54", "PRTransVoid54");
+            if (yearWrite.waits())
+                logError(pay_.run, "PREmpD Write Error" + std::to_string(code) + yearWrite.rest, yearWrite.tag);
+        }
     }
     monthlyLimit(reversing);
     return 0;

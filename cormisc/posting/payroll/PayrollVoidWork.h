@@ -20,6 +20,7 @@
 // totals; the voids add to them.
 
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/posting/payroll/HeldRowWrite.h"
 #include "cormisc/posting/payroll/PayrollAmounts.h"
 #include "cormisc/posting/payroll/VoidDeductionRows.h"
 #include "cormisc/posting/payroll/VoidStateRows.h"
@@ -113,6 +114,14 @@ struct PayrollVoidWork {
     // writes the paycheck table before they have its ids. Not read (false) outside a check void in hand.
     bool CheckRowsRead = false;
     std::vector<data::PRTRANS::Record> CheckRows;
+    // A check void's last row leaves the employee's row changed in the PREMP buffer without
+    // writing it: the request writes the row once, with the employee's latest paid work date
+    // (LastPaidWorkDate), as nothing in between reads or changes the employee. LastRowOfCheck is
+    // set while that last row is reversed or returned to unpaid; HeldEmployeeWrite is the
+    // failure text (after the code) and tag of the write that waits, logged as that write logged
+    // it when the store refuses the row. No tag: no write waits.
+    bool LastRowOfCheck = false;
+    HeldRowWrite HeldEmployeeWrite;
     // The check's state and local withholding, reported tips and earned income credit as the
     // reversal sums them, handed to EmpFinalTrans when the request is done.
     Decimal CheckStateWithholding;

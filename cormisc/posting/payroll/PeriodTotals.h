@@ -5,6 +5,7 @@
 // same additions take the check back out. Failures go to the run log and the work goes on; each
 // answers the stop byte of the posting routines (0: go on).
 
+#include "cormisc/posting/payroll/HeldRowWrite.h"
 #include "runtime/Dates.h"
 
 #include <cstdint>
@@ -46,5 +47,10 @@ std::uint8_t PREmpDupdateQTD(PayrollRun& payroll);
 // figures, where the two routines wrote it twice; a failed write is logged as each of them logs
 // it. Any other row is stored by SaveMonthToDate first, as before.
 std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll);
+
+// The two above for a caller whose own change of the employee's deduction row rides on the
+// write of the row here: when the store refuses the row, `riding` is logged after its line.
+std::uint8_t PREmpDupdateQTD(PayrollRun& payroll, const HeldRowWrite& riding);
+std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll, const HeldRowWrite& riding);
 
 } // namespace corlane::cormisc::payroll

@@ -12,6 +12,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 #include "cormisc/posting/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/engine/RunLog.h"
@@ -65,10 +66,12 @@ std::int32_t checkLineAmong(PayrollRun& payroll, const data::PRTIMHD::Record& re
 }
 
 // The check's own line names the void line; its note is the request's. The line is written where
-// the search for it left the alias, on the row it found: nothing has moved the alias since.
-void pairCheckLine(PostingRun& run, const data::PRTIMHD::Record& request, std::int32_t checkLineId,
+// the search for it left the alias, on the row it found: nothing has moved the alias since. The
+// run's kept ledger lines (PayrollWrittenRows) are told of the write.
+void pairCheckLine(PayrollRun& payroll, const data::PRTIMHD::Record& request, std::int32_t checkLineId,
                    std::int32_t voidLineId)
 {
+    PostingRun& run = payroll.run;
     data::Table<data::GLTRANSALIAS>& lines = run.session.access<data::GLTRANSALIAS>();
     int code = 0;
     if (lines.rec().RecordID != checkLineId) {
@@ -80,6 +83,7 @@ void pairCheckLine(PostingRun& run, const data::PRTIMHD::Record& request, std::i
         lines.rec().Voided = voidLineId;
         lines.rec().VoidText = request.VoidNote;
         code = lines.tryUpdate();
+        payroll.WrittenRows.earlierLineWritten(run.session, code, lines.rec().JournalNo.toInt());
     }
     if (code != 0)
         logError(run, "GLTransAlias Write Error" + std::to_string(code) + ", PRLoopVoids23 - Emp#" +
@@ -126,7 +130,7 @@ std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids)
     GLTaddPR(payroll, &written);
     payroll.GLDate = runDate;
     if (voids.CheckGLLineID != 0 && written)
-        pairCheckLine(run, request, voids.CheckGLLineID, line.RecordID);
+        pairCheckLine(payroll, request, voids.CheckGLLineID, line.RecordID);
     session.rec<data::PRTIMHD>() = request;
     return 0;
 }

@@ -15,7 +15,9 @@
 //   CheckOnlyVoid         kind 1: the check's rows back to unpaid
 //   VoidCheckLine         kinds 1 to 4: the "Void Check" line on the checking account, paired
 //                         with the check's own GL line
-//   LastPaidWorkDate      kinds 1 to 4: the employee's latest paid work date found again
+//   LastPaidWorkDate      kinds 1 to 4: the employee's latest paid work date found again,
+//                         written with the changes the check's last row left in the employee's
+//                         row (PayrollVoidWork::HeldEmployeeWrite)
 //
 // The request is in the PRTIMHD buffer while they run; each answers the stop byte (0: go on).
 
@@ -39,6 +41,12 @@ std::string refuseVoidRequest(PayrollRun& payroll, const PayrollVoidWork& voids,
 void startPaycheckReversal(PayrollRun& payroll, std::int32_t employee);
 std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids);
 std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids);
-std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee);
+// The employee's row whose write `held` waits is written with the date, once; without a write
+// waiting (or when the buffer holds another employee's row, which is then written first) the
+// employee is read.
+std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee, HeldRowWrite& held);
+// The employee's row in the PREMP buffer written, when `held` waits, with its failure logged as
+// `held` tells; `held` then waits no more.
+void writeHeldEmployee(PostingRun& run, HeldRowWrite& held);
 
 } // namespace corlane::cormisc::payroll

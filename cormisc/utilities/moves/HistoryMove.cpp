@@ -197,6 +197,9 @@ constexpr std::array<int, 7> JobCodeFields = {data::GLTRANS::F::AccountNumber, d
                                               data::GLTRANS::F::GroupCode,     data::GLTRANS::F::CodeTypeGroup,
                                               data::GLTRANS::F::SubsidiaryCode};
 
+// The most lines written by one statement: the store's own share of a write of many rows.
+constexpr std::size_t LinesWrittenTogether = 100;
+
 // A line chosen to move: where it is stored, its record id and which of JobCodeFields it
 // changes (bit i for field i).
 struct LineOnto {
@@ -252,25 +255,35 @@ bool HistoryMove::moveLinesOnto(UtilityTransaction& transaction, int key,
         jobCodeField(lines.rec(), field) = jobCodeField(target, field);
     std::vector<int> fields;
     fields.reserve(JobCodeFields.size());
-    for (const LineOnto& line : chosen) {
-        if (line.changes != 0) {
+    std::vector<std::int64_t> rows;
+    rows.reserve(LinesWrittenTogether);
+    // The lines that follow one another in the walk and change the same fields are written
+    // together, a statement for up to LinesWrittenTogether of them.
+    for (std::size_t at = 0; at < chosen.size();) {
+        const std::uint8_t changes = chosen[at].changes;
+        std::size_t end = at;
+        rows.clear();
+        while (end < chosen.size() && chosen[end].changes == changes && rows.size() < LinesWrittenTogether)
+            rows.push_back(chosen[end++].row);
+        if (changes != 0) {
             fields.clear();
             for (std::size_t field = 0; field < JobCodeFields.size(); ++field)
-                if ((line.changes & (1u << field)) != 0)
+                if ((changes & (1u << field)) != 0)
                     fields.push_back(JobCodeFields[field]);
-            noteAccountChange((line.changes & 1u) != 0);
-            lines.manager().adoptRow(line.row, true);
-            if (lines.tryUpdateFields(fields) != 0) {
-                transaction.reportFailure(" Saving GLTrans (record " + std::to_string(line.id) + ")");
+            noteAccountChange((changes & 1u) != 0);
+            if (lines.manager().tryUpdateFieldsOfRows(fields, rows) != 0) {
+                transaction.reportFailure(" Saving GLTrans (record " + std::to_string(chosen[at].id) + ")");
                 return false;
             }
         }
-        MovedTrans moved;
-        moved.TQRecordID = line.id;
-        moved.TQJobFrom = fromJob;
-        moved.TQCodeFrom = fromCode;
-        data_.MovedTransQ.push_back(moved);
-        progress_.step();
+        for (; at < end; ++at) {
+            MovedTrans moved;
+            moved.TQRecordID = chosen[at].id;
+            moved.TQJobFrom = fromJob;
+            moved.TQCodeFrom = fromCode;
+            data_.MovedTransQ.push_back(moved);
+            progress_.step();
+        }
     }
     return true;
 }

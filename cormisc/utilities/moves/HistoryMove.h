@@ -105,8 +105,10 @@ protected:
     // SubsidiaryCode) and, where `takesAccount` says so for the line, on its AccountNumber. The
     // lines are chosen by a walk of the fields that decide (`takesAccount` sees JournalID and
     // AccountNumber only) and only the fields a line changes are written, a line that changes
-    // none left as it is; each is added to MovedTransQ with the given From side, in the walk's
-    // order. False after a failed write (told with the line's record id).
+    // none left as it is; lines that follow one another and change the same fields are written
+    // together, up to a hundred a statement. Each is added to MovedTransQ with the given From
+    // side, in the walk's order. False after a failed write (told with the record id of the
+    // first line of the write).
     bool moveLinesOnto(UtilityTransaction& transaction, int key,
                        const std::function<void(data::GLTRANS::Record&)>& prime, const data::GLTRANS::Record& target,
                        const std::function<bool(const data::GLTRANS::Record&)>& takesAccount,

@@ -15,6 +15,8 @@
 #include "runtime/Strings.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -345,8 +347,13 @@ void JobTotalsPass::billedAndReceived()
                                                   F::ARInvoiceID,  F::CreditDebit, F::Amount};
     if (entries.set(data::GLTRANS::KeySubsidiaryCode) == 0)
         entries.narrowWalk(Fields);
+    // Each line's code padded to its 24 characters, in one string for the whole walk.
+    std::string padded;
+    padded.reserve(24);
     while (entries.next() == 0) {
-        const std::string code = jobTotalsPadded(entries.rec().SubsidiaryCode.clip(), 24);
+        padded.assign(entries.rec().SubsidiaryCode.clip().substr(0, 24));
+        padded.resize(24, ' ');
+        const std::string_view code(padded);
         if (code.substr(0, 10) != jobPart)
             break;
         if (entries.rec().SubsidiaryID.clip() != "J" || entries.rec().JournalID.clip() == "J/C")

@@ -30,6 +30,9 @@ namespace corlane::cormisc {
 
 class RunControl;
 
+// The line marks the run holds written (APdetailLines.cpp).
+void writeHeldLineMarks(PostingRun& run, PayablesWork& work);
+
 class APInvoicePosting {
 public:
     APInvoicePosting(PostingRun& run, RunControl& control, PayablesWork& work);
@@ -101,6 +104,7 @@ private:
 
     // APdetailPayables.cpp
     void postPayables();
+    bool endsWithPayment() const;
     void addPayables();
     void addToPayable(std::string_view accountName, std::string_view tag, FixedText& account,
                       std::size_t control, std::vector<APPayableEntry>& queue, const Decimal& amount);

@@ -20,6 +20,15 @@
 
 namespace corlane::cormisc {
 
+namespace {
+
+void logStampWriteError(PostingRun& run, int code)
+{
+    logError(run, "APInv Write Error" + std::to_string(code) + ", APdetail01", "APdetail01");
+}
+
+} // namespace
+
 int APdetail(PostingRun& run, RunControl& control, PayablesWork& work)
 {
     APInvoicePosting posting(run, control, work);
@@ -84,13 +93,26 @@ void APInvoicePosting::stampInvoice()
     invoice.PostedJournalNo = static_cast<std::int32_t>(session.rec<data::GLTRANS>().JournalNo.toInt());
     invoice.Posted = 2;
     const bool open = invoice.PayStatusFlag == "O" || invoice.PayStatusFlag == "U";
-    if (session.rec<data::SYSTEMS>().AutoPayInFull == 1 && postType() != PostType::APInvoiceVoid &&
-        invoice.Prepaid == 0 && open)
+    const bool paysInFull = session.rec<data::SYSTEMS>().AutoPayInFull == 1 &&
+                            postType() != PostType::APInvoiceVoid && invoice.Prepaid == 0 && open;
+    if (paysInFull)
         stop_ |= PayInFull(run_, work_);
     invoice.FPPosted = run_.PostingPeriod;
     invoice.FPPostedLabel = run_.globals().SELECTEDFPLABEL;
+    // An invoice that its purchase order, pay in full or its payment changes besides its stamp
+    // is written at once; any other changes by its stamp alone, which may wait.
+    if (work_.holdWrites && invoice.POID == 0 && !paysInFull && !endsWithPayment()) {
+        work_.heldStamps.hold(session, [&](int code) { logStampWriteError(run_, code); });
+        return;
+    }
     if (const int code = invoices.tryUpdate())
-        logError(run_, "APInv Write Error" + std::to_string(code) + ", APdetail01", "APdetail01");
+        logStampWriteError(run_, code);
+}
+
+void APdetailWriteHeld(PostingRun& run, PayablesWork& work)
+{
+    work.heldStamps.writeAll(run.session, [&](int code) { logStampWriteError(run, code); });
+    writeHeldLineMarks(run, work);
 }
 
 void APInvoicePosting::takeBatchInvoiceId()

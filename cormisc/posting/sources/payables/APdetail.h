@@ -34,4 +34,9 @@ int APSummarizeGLTrans(PostingRun& run, PayablesWork& work);
 // that added to the vendor, under that invoice's tag.
 void APdetailWriteVendors(PostingRun& run, PayablesWork& work);
 
+// The posted stamps and line marks a run holds (PayablesWork::holdWrites) written into their
+// invoices and lines. A write that fails is logged for each invoice or line it leaves unwritten,
+// as the invoice's or line's own write logs it.
+void APdetailWriteHeld(PostingRun& run, PayablesWork& work);
+
 } // namespace corlane::cormisc

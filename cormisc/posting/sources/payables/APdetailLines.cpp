@@ -26,6 +26,11 @@ namespace corlane::cormisc {
 
 namespace {
 
+void logLineMarkWriteError(PostingRun& run, int code)
+{
+    logError(run, "APDetail Write Error" + std::to_string(code) + ", APdetail30", "APdetail30");
+}
+
 // Whether the user asked to stop and confirmed it.
 bool apLineLoopCancelled(PostingRun& run, RunControl& control)
 {
@@ -33,6 +38,11 @@ bool apLineLoopCancelled(PostingRun& run, RunControl& control)
 }
 
 } // namespace
+
+void writeHeldLineMarks(PostingRun& run, PayablesWork& work)
+{
+    work.heldLineMarks.writeAll(run.session, [&](int code) { logLineMarkWriteError(run, code); });
+}
 
 void APInvoicePosting::postLines()
 {
@@ -60,6 +70,9 @@ void APInvoicePosting::postLines()
         markLine();
         postLine();
     }
+    // Between two invoices, where no walk over the lines is open.
+    if (work_.heldLineMarks.full())
+        writeHeldLineMarks(run_, work_);
 }
 
 std::vector<std::int32_t> APInvoicePosting::linesOfInvoice()
@@ -125,8 +138,10 @@ void APInvoicePosting::markLine()
     data::Table<data::APDETAIL>& lines = session.access<data::APDETAIL>();
     data::APDETAIL::Record& line = lines.rec();
     line.GLTID = session.rec<data::GLTRANS>().RecordID + 1;
-    if (const int code = lines.tryUpdate())
-        logError(run_, "APDetail Write Error" + std::to_string(code) + ", APdetail30", "APdetail30");
+    if (work_.holdWrites)
+        work_.heldLineMarks.hold(session);
+    else if (const int code = lines.tryUpdate())
+        logLineMarkWriteError(run_, code);
     if (session.rec<data::APINV>().Prepaid == 0)
         return;
     data::Table<data::APDETPMT>& payments = session.access<data::APDETPMT>();

@@ -26,11 +26,18 @@ void APInvoicePosting::postPayables()
 {
     const data::APINV::Record& invoice = run_.session.rec<data::APINV>();
     work_.insuranceSurchargeTotal += invoice.WCSurchargeAmount;
-    const bool paid = invoice.PayStatusFlag == "P" || invoice.Prepaid != 0;
-    if (!paid || (invoice.ApprovedAmount - invoice.Retention).abs() < HalfCent)
-        addPayables();
-    else
+    if (endsWithPayment())
         postPayment();
+    else
+        addPayables();
+}
+
+// A paid invoice that leaves more than its retention posts its payment, which writes it again.
+bool APInvoicePosting::endsWithPayment() const
+{
+    const data::APINV::Record& invoice = run_.session.rec<data::APINV>();
+    const bool paid = invoice.PayStatusFlag == "P" || invoice.Prepaid != 0;
+    return paid && (invoice.ApprovedAmount - invoice.Retention).abs() >= HalfCent;
 }
 
 void APInvoicePosting::addPayables()

@@ -125,6 +125,7 @@ bool APpostingCourse::checkBeforeStart()
 void APpostingCourse::resetSource()
 {
     resetPayablesRun();
+    work_.holdWrites = true;
     invoicesMoved_ = 0;
     PostingRun& run = postingRun();
     run.LogErrorCount = 1;

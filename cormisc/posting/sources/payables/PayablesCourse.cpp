@@ -65,6 +65,7 @@ bool PayablesCourse::postNextLine()
         if (postInvoice(invoicesToPost_[nextInvoice_++]))
             return true;
     }
+    APdetailWriteHeld(postingRun(), work_);
     APdetailWriteVendors(postingRun(), work_);
     APpostNothingPosted(postingRun(), work_);
     return false;
@@ -82,8 +83,10 @@ bool PayablesCourse::postInvoice(std::int32_t invoiceId)
     }
     if (APdetail(run, control(), work_) != 0 && run.runState < RunState::WentThrough)
         run.runState = RunState::Stopped;
-    if (stopped())
+    if (stopped()) {
+        APdetailWriteHeld(run, work_);
         return true;
+    }
     const data::APINV::Record& invoice = invoices.rec();
     run.module.POSTINGMESSAGE3 = "Vendor ID: " + std::to_string(invoice.VendorID) +
                                  "  Invoice No: " + std::string(invoice.InvoiceNo.clip());

@@ -8,6 +8,8 @@
 // Amounts are exact decimals throughout: the payables and control totals of a large run, the
 // job cost amount and the commitment relief of a large line all fit.
 
+#include "cormisc/posting/sources/payables/HeldInvoiceStamps.h"
+#include "cormisc/posting/sources/payables/HeldLineMarks.h"
 #include "cormisc/posting/sources/payables/HeldVendors.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -130,6 +132,15 @@ struct PayablesWork {
     // (a check void) every invoice writes its vendor at once.
     bool holdVendors = false;
     HeldVendors heldVendors;
+
+    // ---- The invoices' posted stamps and the lines' ledger-line ids. In a run that holds them
+    // (the invoice posting), the stamp of an invoice whose posting writes the invoice no more,
+    // and the mark of each line, are held and written with others (HeldInvoiceStamps,
+    // HeldLineMarks); the course writes those still held after its last invoice
+    // (APdetailWriteHeld). Otherwise each invoice and line is written at once.
+    bool holdWrites = false;
+    HeldInvoiceStamps heldStamps;
+    HeldLineMarks heldLineMarks;
 
     // ---- Payables and the payment line
     Decimal expectedPayment;

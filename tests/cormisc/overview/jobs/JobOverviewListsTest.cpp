@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,6 +309,29 @@ TEST(JobJournalString, NamesTheJournalItsNumberAndTheLine)
 {
     EXPECT_EQ(jobJournalString("A/P", amount("1052"), amount("3")), "A/P 1052-3");
     EXPECT_EQ(jobJournalString("PR   ", amount("12345"), amount("10")), "PR 12345-10");
+}
+
+// Whole numbers as the journal's number fields hold them, and numbers with places, which are
+// rounded half away from zero; numbers beyond 64 bits keep every digit.
+TEST(JobJournalString, WritesEachNumberRoundedToAWholeNumber)
+{
+    const struct {
+        Decimal journalNo;
+        Decimal lineNo;
+        const char* shown;
+    } cases[] = {
+        {Decimal(0), Decimal(0), "GJ 0-0"},
+        {Decimal(-1052), Decimal(-3), "GJ -1052--3"},
+        {Decimal(9999999), Decimal(99999), "GJ 9999999-99999"},
+        {Decimal::fromScaled(105250, 2), Decimal::fromScaled(-25, 1), "GJ 1053--3"},
+        {Decimal::fromScaled(105249, 2), Decimal::fromScaled(24, 1), "GJ 1052-2"},
+        {Decimal::fromScaled(std::numeric_limits<std::int64_t>::min(), 0), Decimal(1),
+         "GJ -9223372036854775808-1"},
+        {Decimal::fromScaled(Int128(std::numeric_limits<std::int64_t>::max()) * 1000, 0), Decimal(1),
+         "GJ 9223372036854775807000-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jobJournalString("GJ", c.journalNo, c.lineNo), c.shown) << c.shown;
 }
 
 TEST(JobTabMarkersTest, BoldWhatTheJobHasAndLeaveTheRestRegular)

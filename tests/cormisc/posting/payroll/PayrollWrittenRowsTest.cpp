@@ -3,10 +3,11 @@
 // the kept lines are refused whenever they may not be what the store holds: a line changed,
 // removed or added behind the run, a line noted twice or written again, an undone transaction,
 // a failed insert, a real the store gives back otherwise, a journal with lines from before the
-// run.
+// run; a line of an earlier journal that the run writes and tells of keeps them.
 
 #include "PayrollPostingReportCompany.h"
 
+#include "cordata/SqliteStore.h"
 #include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollWrittenRows.h"
 
@@ -298,6 +299,32 @@ const WrittenRowsRefusal WrittenRowsRefusals[] = {
      [](PayrollWrittenRowsTest& t) { t.company.addGLLine(14, RunJournal, "C", "11.00"); }, true, false},
     {"LedgerLineNotedTwice", nothing, [](PayrollWrittenRowsTest& t) { t.written.lineWritten(t.session(), 0); },
      true, false},
+    {"EarlierJournalsLineWrittenByTheRunAndTold", nothing,
+     [](PayrollWrittenRowsTest& t) {
+         data::Table<data::GLTRANS>& lines = t.fetchedLedgerLine(1);
+         lines.rec().Voided = 13;
+         lines.rec().VoidText = "Voided";
+         t.written.earlierLineWritten(t.session(), lines.tryUpdate(), 29);
+     },
+     true, true},
+    {"RunJournalsLineWrittenAndToldAsEarlier", nothing,
+     [](PayrollWrittenRowsTest& t) {
+         data::Table<data::GLTRANS>& lines = t.fetchedLedgerLine(11);
+         lines.rec().VoidText = "Voided";
+         t.written.earlierLineWritten(t.session(), lines.tryUpdate(), RunJournal);
+     },
+     true, false},
+    {"EarlierJournalsLineRefusedAndTold", nothing,
+     [](PayrollWrittenRowsTest& t) { t.written.earlierLineWritten(t.session(), 90, 29); }, true, false},
+    {"EarlierJournalsLineWrittenTwiceAndToldOnce", nothing,
+     [](PayrollWrittenRowsTest& t) {
+         data::Table<data::GLTRANS>& lines = t.fetchedLedgerLine(2);
+         lines.rec().VoidText = "Voided";
+         ASSERT_EQ(lines.tryUpdate(), 0);
+         lines.rec().VoidText = "Voided again";
+         t.written.earlierLineWritten(t.session(), lines.tryUpdate(), 30);
+     },
+     true, false},
     {"LedgerLineRefusedByTheStore", nothing,
      [](PayrollWrittenRowsTest& t) { ASSERT_NE(t.addRunLedgerLine(10, RunJournal, "C", "1.00"), 0); }, true, false},
     {"TransactionUndone", nothing,
@@ -325,29 +352,31 @@ const WrittenRowsRefusal WrittenRowsRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PayrollWrittenRowsRefusalTest, ::testing::ValuesIn(WrittenRowsRefusals),
                          [](const ::testing::TestParamInfo<WrittenRowsRefusal>& param) { return std::string(param.param.name); });
 
-// A real the store does not give back as written (SQLite keeps no "not a number" and gives a
-// negative zero back as zero) in any of the reals a detail line keeps: the lines are read.
+using Real = double data::PRDETAIL::Record::*;
+
+const std::pair<const char*, Real> DetailLineReals[] = {
+    {"REGRATE", &data::PRDETAIL::Record::REGRATE},
+    {"OVTRATE", &data::PRDETAIL::Record::OVTRATE},
+    {"PREMIUMRATE", &data::PRDETAIL::Record::PREMIUMRATE},
+    {"WCEmplrRate", &data::PRDETAIL::Record::WCEmplrRate},
+    {"WCEmpleRate", &data::PRDETAIL::Record::WCEmpleRate},
+    {"LBEmplrRate", &data::PRDETAIL::Record::LBEmplrRate},
+    {"LBEmpleRate", &data::PRDETAIL::Record::LBEmpleRate},
+    {"StateWith", &data::PRDETAIL::Record::StateWith},
+    {"LocWith", &data::PRDETAIL::Record::LocWith},
+    {"LocWith2", &data::PRDETAIL::Record::LocWith2},
+    {"SocialSecurity", &data::PRDETAIL::Record::SocialSecurity},
+    {"EmployerMedicare", &data::PRDETAIL::Record::EmployerMedicare},
+};
+
+// A real the store does not give back at all (SQLite keeps no "not a number"; an infinity is left
+// to the walk as well) in any of the reals a detail line keeps: the lines are read.
 TEST_F(PayrollWrittenRowsTest, ARealTheStoreGivesBackOtherwiseSendsTheDetailLinesToTheWalk)
 {
-    using Real = double data::PRDETAIL::Record::*;
-    const std::pair<const char*, Real> reals[] = {
-        {"REGRATE", &data::PRDETAIL::Record::REGRATE},
-        {"OVTRATE", &data::PRDETAIL::Record::OVTRATE},
-        {"PREMIUMRATE", &data::PRDETAIL::Record::PREMIUMRATE},
-        {"WCEmplrRate", &data::PRDETAIL::Record::WCEmplrRate},
-        {"WCEmpleRate", &data::PRDETAIL::Record::WCEmpleRate},
-        {"LBEmplrRate", &data::PRDETAIL::Record::LBEmplrRate},
-        {"LBEmpleRate", &data::PRDETAIL::Record::LBEmpleRate},
-        {"StateWith", &data::PRDETAIL::Record::StateWith},
-        {"LocWith", &data::PRDETAIL::Record::LocWith},
-        {"LocWith2", &data::PRDETAIL::Record::LocWith2},
-        {"SocialSecurity", &data::PRDETAIL::Record::SocialSecurity},
-        {"EmployerMedicare", &data::PRDETAIL::Record::EmployerMedicare},
-    };
-    const double values[] = {-0.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     startRun();
     std::uint32_t transId = 100;
-    for (const auto& [name, real] : reals)
+    for (const auto& [name, real] : DetailLineReals)
         for (const double value : values) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(value));
             company.addCheck(++transId, 57, "100.00", "80.00", RunJournal);
@@ -358,6 +387,27 @@ TEST_F(PayrollWrittenRowsTest, ARealTheStoreGivesBackOtherwiseSendsTheDetailLine
             expectTheWalksLines(session(), written);
             written.start(session());
         }
+}
+
+// A negative zero in any of those reals (a reversed line's zero withholding) is given back by
+// SQLite as zero: the lines are handed over holding that zero, as the walk gives it. A store that
+// keeps it has the lines read.
+TEST_F(PayrollWrittenRowsTest, ANegativeZeroIsHandedOverAsTheZeroTheStoreGivesBack)
+{
+    const bool sqlite =
+        dynamic_cast<data::SqliteStore*>(&session().company().store(data::PRDETAIL::def().store)) != nullptr;
+    startRun();
+    std::uint32_t transId = 100;
+    for (const auto& [name, real] : DetailLineReals) {
+        SCOPED_TRACE(name);
+        company.addCheck(++transId, 57, "100.00", "80.00", RunJournal);
+        runDetailLine(transId, "1.00");
+        company.table<data::PRDETAIL>().rec().*real = -0.0;
+        ASSERT_EQ(addRunDetailLine(), 0);
+        EXPECT_EQ(handed().first, sqlite);
+        expectTheWalksLines(session(), written);
+        written.start(session());
+    }
 }
 
 } // namespace

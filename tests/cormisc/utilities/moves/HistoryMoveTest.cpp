@@ -139,6 +139,40 @@ TEST(HistoryMoveTest, AnEntireJobMoveKeepsAReceiptsAccountAndLeavesLinesWithoutA
     EXPECT_EQ(company.line(36).AccountNumber.clip(), "5100");
 }
 
+// Many lines on one code, receipts among them: runs of lines that change the same fields, one
+// longer than a write of many lines takes at once. Every line moves, a receipt keeps its cash
+// account, and each is listed once in the walk's order.
+TEST(HistoryMoveTest, AnEntireJobMoveOfManyLinesMovesEachOnceWhateverItChanges)
+{
+    MoveCompany company;
+    const auto receipt = [](std::int32_t id) { return id == 100 || id == 101 || id == 330; };
+    for (std::int32_t id = 100; id < 350; ++id)
+        company.addJobLine(id, "100", "FORMM1", receipt(id) ? "1000" : "5200", receipt(id) ? "C/R" : "G/J");
+    company.moves.MultipleCodes = MoveScope::Whole;
+    company.moves.JobFrom = "100";
+    company.moves.JobTo = "200";
+    JobCostMove move(company.session(), company.moves);
+    ASSERT_EQ(move.run(), Outcome::Moved);
+    EXPECT_EQ(logTexts(company).back(), "Moved 257 job transactions from 100 FORMM1 to 200 FORMM1.");
+    std::vector<std::int32_t> listed;
+    for (const MovedTrans& moved : company.moves.MovedTransQ)
+        if (moved.TQCodeFrom.clip() == "FORMM1")
+            listed.push_back(moved.TQRecordID);
+    std::vector<std::int32_t> expected;
+    for (std::int32_t id = 21; id < 28; ++id)
+        expected.push_back(id);
+    for (std::int32_t id = 100; id < 350; ++id)
+        expected.push_back(id);
+    EXPECT_EQ(listed, expected);
+    for (std::int32_t id = 100; id < 350; ++id) {
+        const data::GLTRANS::Record line = company.line(id);
+        EXPECT_EQ(line.AccountNumber.clip(), receipt(id) ? "1000" : "5300") << id;
+        EXPECT_EQ(line.JobID.clip(), "200") << id;
+        EXPECT_EQ(line.SubsidiaryCode.clip(), "200       FORM      M1") << id;
+    }
+    expectFreshTotals(company);
+}
+
 TEST(HistoryMoveTest, AOneCodeMoveCarriesTheBudgetsFiguresAndRewritesTheLinesCodes)
 {
     MoveCompany company;
@@ -343,7 +377,7 @@ TEST(HistoryMoveTest, AFailedWriteAnywhereInAMoveLeavesEveryTableAsItWas)
         {"account", Op::Commit, "company", 1, "Committing"},
         {"job", Op::Update, "JCCOST", 1, " Saving JCCost 3"},
         {"job", Op::Update, "JCCOST", 2, " Saving JCCost 4"},
-        {"job", Op::Update, "GLTRANS", 9, " Saving GLTrans"},
+        {"job", Op::Update, "GLTRANS", 3, " Saving GLTrans (record 11)"},
         {"job", Op::Insert, "POSTLOG", 3, " Saving PostLog"},
         {"job", Op::Update, "JCHEADER", 1, ""},
         {"onecode", Op::Update, "JCCOST", 1, " Saving JCCost 1"},

@@ -4,7 +4,8 @@
 // two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
 // not be added; a deduction whose week-to-date figures cannot be read or written; the employees'
 // deduction rows of a check void and a timesheet void in one run, and the payees the timesheet
-// void's liabilities go to.
+// void's liabilities go to; a check void's employee row written once, with its latest paid work
+// date; a deduction row refused with the year to date riding on its write.
 
 #include "PaycheckVoidCompany.h"
 
@@ -40,6 +41,20 @@ protected:
                 return row;
         ADD_FAILURE() << "no employee " << id;
         return {};
+    }
+
+    // The run log's lines holding `part` that end in one of `endings`, as those endings, in order.
+    std::vector<std::string> loggedEndings(const std::string& part, const std::vector<std::string>& endings)
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : company.logged(part))
+            for (const std::string& ending : endings)
+                if (line.size() >= ending.size() &&
+                    line.compare(line.size() - ending.size(), ending.size(), ending) == 0) {
+                    found.push_back(ending);
+                    break;
+                }
+        return found;
     }
 
     void removeJournalLinesOfCheck(const std::string& checkNo)
@@ -391,6 +406,97 @@ TEST_F(PaycheckVoidEdgeTest, AHeaderThatCouldNotBeAddedGetsNoLines)
     // The row is reversed all the same.
     EXPECT_NE(company.checkById(hourly).VoidLinkID, 0);
 }
+
+// The employee's row a check void changes last (the reversal's period totals, or the check only
+// void's return to pending) is written once, with the latest paid work date. Refused by the store,
+// it is logged for each write it holds, as each logged it, the row's own first; the run commits.
+struct HeldEmployeeWrite {
+    const char* name;
+    const char* option;
+    const char* heldLine;
+};
+
+const HeldEmployeeWrite HeldEmployeeWrites[] = {
+    {"CheckAndPay", "B", "PREmp Write Error90, PRTransVoid62"},
+    {"CheckOnly", "C", "PREmp Write Error90, PRLoopVoids08 - PRTR:EmployeeID101"},
+};
+
+class PaycheckVoidHeldEmployeeTest : public PaycheckVoidEdgeTest,
+                                     public ::testing::WithParamInterface<HeldEmployeeWrite> {};
+
+TEST_P(PaycheckVoidHeldEmployeeTest, ARefusedRowIsLoggedForItsOwnChangesAndForTheDate)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", GetParam().option);
+    company.refuseUpdates(data::PREMP::def(), "NEW.\"EmployeeID\" = " + std::to_string(HourlyEmployee));
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> wanted = {GetParam().heldLine, "PREmp Write Error90, PRLoopVoids25 - Emp#101"};
+    EXPECT_EQ(loggedEndings("PREmp Write Error", wanted), wanted) << ::testing::PrintToString(company.runLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidHeldEmployeeTest, ::testing::ValuesIn(HeldEmployeeWrites),
+                         [](const ::testing::TestParamInfo<HeldEmployeeWrite>& write) { return std::string(write.param.name); });
+
+// Written once, the row holds the changes of the check's last row with the date: a check void
+// of the employee's only paid check, whose unemployment line accrued, lowers the wages to date,
+// and the date is the latest work date of the check's lines (its reversing row is paid in the
+// same period, with the same dates).
+TEST_F(PaycheckVoidEdgeTest, ACheckVoidsEmployeeRowHoldsItsWagesAndItsDate)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    const data::PREMP::Record paid = employee(HourlyEmployee);
+    Date latestWork = 0;
+    for (const data::PRDETAIL::Record& line : company.rowsOfCheck<data::PRDETAIL>(hourly))
+        latestWork = std::max(latestWork, line.Date);
+    ASSERT_NE(latestWork, 0);
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+
+    company.postVoids();
+
+    const data::PREMP::Record voided = employee(HourlyEmployee);
+    EXPECT_EQ(voided.LastPaidWorkDate, latestWork);
+    EXPECT_LT(Decimal(voided.WageBaseToDate1), Decimal(paid.WageBaseToDate1));
+}
+
+// The year to date a reversal takes from the employee's row of a deduction rides on the write of
+// the row's totals. Refused by the store, the row is logged for its totals and for the year to
+// date, as the two writes logged it: a check void's totals, a timesheet void's pending amounts.
+struct DeductionRowRefusal {
+    const char* name;
+    bool checkVoid;
+    const char* totalsLine;
+};
+
+const DeductionRowRefusal DeductionRowRefusals[] = {
+    {"CheckVoid", true, "PREmpD Write Error90, PREmpDupdateQTD02"},
+    {"TimesheetVoid", false, "PREmpD Write Error90, PRTransVoid54"},
+};
+
+class PaycheckVoidDeductionRowTest : public PaycheckVoidEdgeTest,
+                                     public ::testing::WithParamInterface<DeductionRowRefusal> {};
+
+TEST_P(PaycheckVoidDeductionRowTest, ARefusedRowIsLoggedForItsTotalsAndForTheYearToDate)
+{
+    company.deductBeyondLines(hourly, Retirement401K, "10.00", "5.00");
+    company.payCheck(HourlyEmployee, "1001");
+    if (GetParam().checkVoid)
+        company.addCheckVoid(HourlyEmployee, "1001", "B");
+    else
+        company.addTimesheetVoid(HourlyEmployee, hourly, "N");
+    company.refuseUpdates(data::PREMPD::def(), "NEW.\"DedNumber\" = " + std::to_string(Retirement401K));
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> wanted = {GetParam().totalsLine, "PREmpD Write Error90, PRTransVoid54"};
+    EXPECT_EQ(loggedEndings("PREmpD Write Error", wanted), wanted) << ::testing::PrintToString(company.runLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidDeductionRowTest, ::testing::ValuesIn(DeductionRowRefusals),
+                         [](const ::testing::TestParamInfo<DeductionRowRefusal>& refusal) { return std::string(refusal.param.name); });
 
 // A deduction of the check whose week-to-date figures the void cannot take back: its definition
 // is gone, or the store refuses to change its figures. The run logs it once and voids the check

@@ -460,6 +460,28 @@ TEST_F(APReportJournalTest, AnInvoiceThatCannotBeMarkedIsStillListed)
     EXPECT_EQ(column("INVOICEHEADER", "API:InvoiceNo"), StringList{"INV-1"});
 }
 
+// Marks are written many invoices a write: an invoice the store refuses to mark is named once and
+// stays unreported, listed all the same, and every other invoice of the journal is marked.
+TEST_F(APReportJournalTest, AmongManyInvoicesOnlyTheOneThatCannotBeMarkedIsNamedAndKeepsItsStatus)
+{
+    constexpr std::uint32_t first = 5001;
+    constexpr std::uint32_t count = 250;
+    constexpr std::uint32_t refused = first + 150;
+    StringList numbers;
+    for (std::uint32_t id = first; id < first + count; ++id) {
+        numbers.push_back("M-" + std::to_string(id));
+        company.addInvoice(id, 1042, numbers.back().c_str(), "1.00");
+    }
+    company.refuseUpdates(data::APINV::def(), "OLD.\"InvoiceID\" = " + std::to_string(refused));
+    company.company.port.expect(" Saving APInv", 1);
+
+    printJournal();
+
+    EXPECT_EQ(column("INVOICEHEADER", "API:InvoiceNo"), numbers);
+    for (std::uint32_t id = first; id < first + count; ++id)
+        EXPECT_EQ(company.storedInvoice(id).Posted, id == refused ? 2 : 1) << id;
+}
+
 TEST_F(APReportJournalTest, TheCompactLayoutShowsStatusInColumnsAndCountsAnOpenPrepaidDiscount)
 {
     data::APINV::Record& prepaid = company.invoice(5001, 1042, "INV-1", "100.00");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -47,6 +48,26 @@ protected:
     void expectCompleted()
     {
         company.port().expect(APRunCompleted, "Finish");
+    }
+
+    // Posts batch 1, the store refusing to write the rows of `table` that `when` names, and
+    // expects the run finished with errors and `error` logged once under `tag`.
+    void postRefusingOnce(const data::TableDef& table, const std::string& when, const char* error, const char* tag)
+    {
+        company.tag(1);
+        company.refuseUpdates(table, when);
+        company.setFinishRight(2);
+        company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+        company.post();
+
+        ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+        const std::vector<std::string> log = company.runLog();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const std::string& line) { return line.find(error) != std::string::npos; }),
+                  1)
+            << ::testing::PrintToString(log);
+        EXPECT_TRUE(logHolds(log, std::string(", ") + tag)) << ::testing::PrintToString(log);
     }
 
     APRunCompany company;
@@ -306,6 +327,65 @@ TEST_F(APRunPostingTest, AnInvoiceWhoseMarkCannotBeWrittenIsPostedOnce)
     EXPECT_TRUE(logHolds(company.runLog(), "APInv Write Error")) << ::testing::PrintToString(company.runLog());
     // Its two lines and the payables line, not again and again.
     EXPECT_EQ(company.journalLines().size(), 3u);
+}
+
+// The posted stamps of a run's invoices are written many invoices a write: an invoice the store
+// refuses to stamp is logged once under its step and stays waiting, and every other invoice of
+// the run carries the run's journal and period and is marked reported by the journal.
+TEST_F(APRunPostingTest, AmongManyInvoicesOnlyTheOneThatCannotBeStampedIsLoggedAndLeftWaiting)
+{
+    constexpr std::uint32_t first = 100;
+    constexpr std::uint32_t count = 250;
+    for (std::uint32_t id = first; id < first + count; ++id) {
+        company.addInvoice(id, 1, 501, ("M-" + std::to_string(id)).c_str(), "1.00");
+        company.addLine(1000 + id, id, "5100", "1.00");
+    }
+    postRefusingOnce(data::APINV::def(), "OLD.\"InvoiceNo\" = 'M-250'", "APInv Write Error", "APdetail01");
+    data::Table<data::APINV>& invoices = company.session().access<data::APINV>();
+    invoices.clear();
+    ASSERT_EQ(invoices.setStored(), 0);
+    std::size_t stamped = 0;
+    while (invoices.tryNext() == 0) {
+        const data::APINV::Record& invoice = invoices.rec();
+        const bool refused = invoice.InvoiceNo == "M-250";
+        EXPECT_EQ(invoice.Posted, refused ? 0 : 1) << invoice.InvoiceNo.str();
+        EXPECT_EQ(invoice.PostedJournalNo, refused ? 0 : 11) << invoice.InvoiceNo.str();
+        EXPECT_EQ(invoice.FPPosted, refused ? 0 : 3) << invoice.InvoiceNo.str();
+        EXPECT_EQ(invoice.FPPostedLabel.str(), refused ? "" : "P03") << invoice.InvoiceNo.str();
+        stamped += refused ? 0 : 1;
+    }
+    EXPECT_EQ(stamped, count); // invoice A-5 and the others
+}
+
+// The lines of a run's invoices learn the ids of their ledger lines many lines a write: a line the
+// store refuses to mark is logged once under its step and keeps no id, and every other line of
+// the run names its own ledger line.
+TEST_F(APRunPostingTest, AmongManyLinesOnlyTheOneThatCannotBeMarkedIsLoggedAndEveryOtherNamesItsLedgerLine)
+{
+    constexpr std::uint32_t first = 100;
+    constexpr std::uint32_t count = 120;
+    for (std::uint32_t id = first; id < first + count; ++id) {
+        company.addInvoice(id, 1, 501, ("M-" + std::to_string(id)).c_str(), "3.00");
+        company.addLine(1000 + 2 * id, id, "5100", "1.00");
+        company.addLine(1001 + 2 * id, id, id == first + 70 ? "5300" : "5200", "2.00");
+    }
+    postRefusingOnce(data::APDETAIL::def(), "OLD.\"ControlAccount\" = '5300'", "APDetail Write Error", "APdetail30");
+    std::map<std::int32_t, std::int32_t> ledgerLineOf; // by line id
+    for (const data::GLTRANS::Record& ledger : company.journalLines())
+        if (ledger.APDetailID != 0)
+            ledgerLineOf[ledger.APDetailID] = ledger.RecordID;
+    data::Table<data::APDETAIL>& lines = company.session().access<data::APDETAIL>();
+    lines.clear();
+    ASSERT_EQ(lines.setStored(), 0);
+    std::size_t marked = 0;
+    while (lines.tryNext() == 0) {
+        const data::APDETAIL::Record& line = lines.rec();
+        const bool refused = line.ControlAccount == "5300";
+        ASSERT_EQ(ledgerLineOf.count(static_cast<std::int32_t>(line.DetailID)), 1u) << line.DetailID;
+        EXPECT_EQ(line.GLTID, refused ? 0 : ledgerLineOf[static_cast<std::int32_t>(line.DetailID)]) << line.DetailID;
+        marked += refused ? 0 : 1;
+    }
+    EXPECT_EQ(marked, 2 * count + 1); // the lines of invoice A-5 and of the others
 }
 
 TEST_F(APRunPostingTest, AMissingFiscalPeriodEndsTheRunBeforeAnyTableIsTouched)

@@ -44,6 +44,25 @@ protected:
     RecordingReportOutput output;
 };
 
+// More receipts than one write marks at once: every one printed is marked reported, none of
+// another run's, and the grand total holds each.
+TEST_F(RCReportReceiptsJournalTest, EveryReceiptOfALongJournalIsMarkedReported)
+{
+    for (std::int32_t number = 8000; number < 8250; ++number) {
+        company.receipt(number, 312, "1.00");
+        company.insertReceipt();
+    }
+    company.receipt(6000, 320, "5.00").Posted = 3;
+    company.insertReceipt();
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("GRANDTOTALS", "GRANDAMOUNT"), (StringList{"250.00"}));
+    for (std::int32_t number = 8000; number < 8250; ++number)
+        EXPECT_EQ(company.storedReceipt(number).Posted, 1) << number;
+    EXPECT_EQ(company.storedReceipt(6000).Posted, 3);
+}
+
 TEST_F(RCReportReceiptsJournalTest, AReceiptListsTheInvoicesItPaidWithWhatStaysOpenAndIsMarkedReported)
 {
     // A trade invoice of 500.00 and a progress billing of 1,000.00 with 80.00 tax, as the
