@@ -138,11 +138,15 @@ std::string doorName(const Door& door)
            (door.row->postType == AnyPostType ? std::string() : " POSTTYPE " + std::to_string(door.row->postType));
 }
 
-TEST(ProcedureRightsCallTest, EveryRowRefusesTheUserWithoutItsRightAndAdmitsHimWithIt)
+// Each door of the rows `posting` picks (the posting rows, or the others): a user without the
+// row's last right is refused, and the same user with every right gets past.
+void expectDoorsHoldTheirRows(bool posting)
 {
     HostTestProgram company;
     for (const Door& door : doors()) {
         const ProcedureRights& row = *door.row;
+        if ((row.postType != AnyPostType) != posting)
+            continue;
         ASSERT_FALSE(row.rights.empty()) << doorName(door);
         // Each row's last right is withheld: it is the one an access right does not stand for.
         const std::string_view withheld = row.rights.back().field;
@@ -152,6 +156,18 @@ TEST(ProcedureRightsCallTest, EveryRowRefusesTheUserWithoutItsRightAndAdmitsHimW
         setTestUser(company, "");
         expectAdmitted(callOf(company, "LCK", door.procedure, row, door.programStarted), "LCK", doorName(door));
     }
+}
+
+// The posting rows and the others are walked apart so that each walk stays well inside a test's
+// time.
+TEST(ProcedureRightsCallTest, EveryPostingRowRefusesTheUserWithoutItsRightAndAdmitsHimWithIt)
+{
+    expectDoorsHoldTheirRows(true);
+}
+
+TEST(ProcedureRightsCallTest, EveryOtherRowRefusesTheUserWithoutItsRightAndAdmitsHimWithIt)
+{
+    expectDoorsHoldTheirRows(false);
 }
 
 // The rights of a demonstration user, read from the company: the rights of `row` he lacks.
@@ -169,24 +185,39 @@ std::vector<std::string_view> lacking(HostTestProgram& company, const std::strin
     return missing;
 }
 
-TEST(ProcedureRightsCallTest, TheDemonstrationClerksAreRefusedExactlyWhereTheirRightsSay)
+// Every door called by a demonstration user: refused exactly where he lacks a right of its row,
+// with the message that names what he lacks, admitted elsewhere. The doors he got past.
+std::set<std::string> walkDoorsAs(HostTestProgram& company, const std::string& user)
+{
+    std::set<std::string> admittedDoors;
+    for (const Door& door : doors()) {
+        const std::vector<std::string_view> missing = lacking(company, user, *door.row);
+        const QStringList call = callOf(company, user, door.procedure, *door.row, door.programStarted);
+        if (missing.empty()) {
+            expectAdmitted(call, user, user + " " + doorName(door));
+            admittedDoors.insert(doorName(door));
+        } else {
+            expectRefused(company, call, refusalText(user, *door.row, missing), user + " " + doorName(door));
+        }
+    }
+    return admittedDoors;
+}
+
+// The two clerks are walked apart so that each walk stays well inside a test's time.
+TEST(ProcedureRightsCallTest, TheDemonstrationClerkWithoutRightsIsRefusedAtEveryDoor)
 {
     HostTestProgram company;
-    std::set<std::string> carAdmitted;
-    for (const std::string user : {"PAT", "CAR"})
-        for (const Door& door : doors()) {
-            const std::vector<std::string_view> missing = lacking(company, user, *door.row);
-            const QStringList call = callOf(company, user, door.procedure, *door.row, door.programStarted);
-            if (missing.empty()) {
-                expectAdmitted(call, user, user + " " + doorName(door));
-                if (user == "CAR")
-                    carAdmitted.insert(doorName(door));
-            } else {
-                expectRefused(company, call, refusalText(user, *door.row, missing), user + " " + doorName(door));
-            }
-        }
-    // PAT holds no right at all; CAR posts and changes receivables and jobs, and nothing of the
-    // ledger's, the payables' or payroll's.
+    // PAT holds no right at all, and every row of the table asks for one.
+    const std::set<std::string> patAdmitted = walkDoorsAs(company, "PAT");
+    EXPECT_TRUE(patAdmitted.empty()) << (patAdmitted.empty() ? std::string() : *patAdmitted.begin());
+}
+
+TEST(ProcedureRightsCallTest, TheReceivablesClerkIsRefusedExactlyWhereHisRightsSay)
+{
+    HostTestProgram company;
+    // CAR posts and changes receivables and jobs, and nothing of the ledger's, the payables' or
+    // payroll's.
+    const std::set<std::string> carAdmitted = walkDoorsAs(company, "CAR");
     for (const char* admitted : {"POSTINGCONTROL POSTTYPE 2", "POSTINGCONTROL POSTTYPE 3", "POSTINGCONTROL POSTTYPE 8",
                                  "RecalcAR", "RecalcJobCost", "UPDATEJCCOST"})
         EXPECT_EQ(carAdmitted.count(admitted), 1u) << admitted;
