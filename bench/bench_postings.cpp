@@ -10,6 +10,9 @@
 //     --repeat N     every selected benchmark N times, each measure its best of the N (least
 //                    time or memory, most lines a second), baselines too: a busy machine only
 //                    ever adds time, so the best run is the closest to the code's own cost
+//     --statements   the payroll benchmarks also list each statement they run with its runs (per
+//                    check for the timesheet computation, in all for the posting); their times
+//                    then include the counting, and every benchmark runs once
 //     --only NAME    only the benchmark of that name, or if none has it, those whose name holds
 //                    NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
@@ -41,10 +44,12 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::bench {
@@ -69,6 +74,7 @@ struct Options {
     std::string database;
     std::vector<std::string> only;
     int repeat = 1;
+    bool statements = false;
 };
 
 // A benchmark adds its rows to the table; answers false when its work did not go through.
@@ -93,11 +99,26 @@ bool generalJournal(const Options& options, std::vector<Row>& rows)
 
 // The payroll run's timesheet computation: a timesheet of three lines per check, one for every
 // five journal lines (10,000 checks at the default 50,000), both passes in one transaction.
+// Each statement with its runs, per check when `checks` is given, else in all.
+void printStatementRuns(const std::string& title, const std::vector<std::pair<std::string, std::uint64_t>>& runs,
+                        int checks)
+{
+    std::printf("%s\n", title.c_str());
+    for (const auto& [statement, count] : runs) {
+        if (checks > 0)
+            std::printf("  %10.2f  %s\n", static_cast<double>(count) / checks, statement.c_str());
+        else
+            std::printf("  %10llu  %s\n", static_cast<unsigned long long>(count), statement.c_str());
+    }
+}
+
 bool payrollComputation(const Options& options, std::vector<Row>& rows)
 {
     cormisc::bench::PayrollComputationRun run;
-    if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), true, run) != 0)
+    if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), true, run, options.statements) != 0)
         return false;
+    if (options.statements)
+        printStatementRuns("statement runs per check, timesheet computation", run.runsByStatement, run.timesheets);
     cormisc::bench::PayrollComputationRun charges;
     if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), false, charges) != 0)
         return false;
@@ -110,8 +131,11 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
     rows.push_back({"  of which pass 1 and the lines' charges", "", 0, charges.secondsPerCheck * 1e6,
                     Unit::Microseconds});
     cormisc::bench::PayrollComputationRun paychecks;
-    if (cormisc::bench::measurePaycheckComputation(std::max(1, options.lines / 5), paychecks) != 0)
+    if (cormisc::bench::measurePaycheckComputation(std::max(1, options.lines / 5), paychecks, options.statements) != 0)
         return false;
+    if (options.statements)
+        printStatementRuns("statement runs per check, timesheet computation with taxes and deductions",
+                           paychecks.runsByStatement, paychecks.timesheets);
     rows.push_back({"timesheet computation with taxes and deductions, " + std::to_string(paychecks.timesheets) +
                         " checks",
                     "", 0, paychecks.seconds, Unit::Seconds});
@@ -203,11 +227,15 @@ bool cashSalesPosting(const Options&, std::vector<Row>& rows)
 }
 
 // The payroll timesheet posting of 5,000 timesheets of 1,000 employees with its reports.
-bool payrollPosting(const Options&, std::vector<Row>& rows)
+bool payrollPosting(const Options& options, std::vector<Row>& rows)
 {
     cormisc::bench::PayrollPostingRun run;
-    if (cormisc::bench::measurePayrollPosting(1000, 5, run) != 0)
+    if (cormisc::bench::measurePayrollPosting(1000, 5, run, options.statements) != 0)
         return false;
+    if (options.statements)
+        printStatementRuns("statement runs of the payroll posting with its reports, " + std::to_string(run.checks) +
+                               " checks",
+                           run.runsByStatement, 0);
     rows.push_back({"payroll posting with its reports, 5,000 timesheets of 1,000 employees",
                     "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
     rows.push_back({"  of which the payroll posting reports", "", 0, run.reportSeconds, Unit::Seconds});
@@ -439,6 +467,10 @@ bool readOptions(int argc, char** argv, Options& options)
 {
     options.program = argv[0];
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--statements") == 0) {
+            options.statements = true;
+            continue;
+        }
         if (i + 1 == argc)
             return false;
         const std::string option = argv[i];
@@ -458,6 +490,8 @@ bool readOptions(int argc, char** argv, Options& options)
         else
             return false;
     }
+    if (options.statements)
+        options.repeat = 1;
     return validLines(options.lines);
 }
 
@@ -486,7 +520,7 @@ int main(int argc, char** argv)
         return printPeakMemoryOf(std::atoi(argv[2]));
     Options options;
     if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO] [--only NAME]... [--repeat N]  (N and M even "
+        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO] [--only NAME]... [--repeat N] [--statements]  (N and M even "
                              "numbers from 2 to %d)\n", corlane::cormisc::bench::MaxJournalLines);
         return 2;
     }

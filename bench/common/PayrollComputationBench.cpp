@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc::bench {
 
@@ -38,7 +39,8 @@ public:
     // Every check in one transaction; answers the seconds taken, of them the seconds SQLite
     // spent in the statements and the statements run, and the run log's error lines.
     double computeChecks(int timesheets, bool withLineDistribution, int& errors, double& sqliteSeconds,
-                         std::uint64_t& statementRuns)
+                         std::uint64_t& statementRuns,
+                         std::vector<std::pair<std::string, std::uint64_t>>* runsByStatement = nullptr)
     {
         PostingRun run(*session_, module_);
         run.PostingPeriod = PostedPeriod;
@@ -52,7 +54,7 @@ public:
         const auto between = [](payroll::PayrollRun& figures) {
             figures.CheckWCGrossAdd = Decimal(0);
         };
-        corlane::bench::SqliteStatementClock statements(session_->company());
+        corlane::bench::SqliteStatementClock statements(session_->company(), runsByStatement != nullptr);
         const auto start = std::chrono::steady_clock::now();
         check(session_->logout(5, data::allTables()) == 0, "starting the run");
         startJournal(run);
@@ -73,6 +75,8 @@ public:
         statements.stop();
         sqliteSeconds = statements.seconds();
         statementRuns = statements.statementRuns();
+        if (runsByStatement != nullptr)
+            *runsByStatement = statements.runsByStatement();
         errors = run.LogErrorCount - 1;
         return taken;
     }
@@ -110,7 +114,8 @@ private:
 
 } // namespace
 
-int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result)
+int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result,
+                              bool byStatement)
 {
     corlane::bench::TemporaryFolder folder;
     PayrollComputationCompany company(folder.path(), timesheets);
@@ -118,7 +123,8 @@ int measurePayrollComputation(int timesheets, bool withLineDistribution, Payroll
     result.lines = timesheets * 3;
     double sqliteSeconds = 0;
     std::uint64_t statementRuns = 0;
-    result.seconds = company.computeChecks(timesheets, withLineDistribution, result.errors, sqliteSeconds, statementRuns);
+    result.seconds = company.computeChecks(timesheets, withLineDistribution, result.errors, sqliteSeconds, statementRuns,
+                                           byStatement ? &result.runsByStatement : nullptr);
     result.secondsPerCheck = result.seconds / timesheets;
     result.sqliteSecondsPerCheck = sqliteSeconds / timesheets;
     result.statementRunsPerCheck = static_cast<double>(statementRuns) / timesheets;
@@ -130,7 +136,7 @@ int measurePayrollComputation(int timesheets, bool withLineDistribution, Payroll
     return 0;
 }
 
-int measurePaycheckComputation(int timesheets, PayrollComputationRun& result)
+int measurePaycheckComputation(int timesheets, PayrollComputationRun& result, bool byStatement)
 {
     corlane::bench::TemporaryFolder folder;
     PayrollComputationCompany company(folder.path(), timesheets, true);
@@ -138,7 +144,8 @@ int measurePaycheckComputation(int timesheets, PayrollComputationRun& result)
     result.lines = timesheets * 3;
     double sqliteSeconds = 0;
     std::uint64_t statementRuns = 0;
-    result.seconds = company.computeChecks(timesheets, true, result.errors, sqliteSeconds, statementRuns);
+    result.seconds = company.computeChecks(timesheets, true, result.errors, sqliteSeconds, statementRuns,
+                                           byStatement ? &result.runsByStatement : nullptr);
     result.secondsPerCheck = result.seconds / timesheets;
     result.sqliteSecondsPerCheck = sqliteSeconds / timesheets;
     result.statementRunsPerCheck = static_cast<double>(statementRuns) / timesheets;

@@ -4,6 +4,7 @@
 #include "bench/common/BenchRunControl.h"
 #include "bench/common/BenchTableRows.h"
 #include "bench/common/PayrollBenchCompany.h"
+#include "bench/common/SqliteStatementClock.h"
 #include "bench/common/TableChanges.h"
 
 #include "cordata/tables/APBATCH.h"
@@ -35,7 +36,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc::bench {
 namespace {
@@ -77,14 +81,23 @@ public:
 
     data::Session& session() { return *session_; }
 
-    void post(double& totalSeconds, double& reportSeconds)
+    // `runsByStatement`: each statement the posting runs counted into it.
+    void post(double& totalSeconds, double& reportSeconds,
+              std::vector<std::pair<std::string, std::uint64_t>>* runsByStatement = nullptr)
     {
         data::Table<data::GLFISCAL>& periods = session_->access<data::GLFISCAL>();
         periods.clear();
         periods.rec().FiscalPeriod = PostedPeriod;
         check(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0, "reading the chosen period");
         PostingRun run(*session_, module_);
+        std::unique_ptr<corlane::bench::SqliteStatementClock> statements;
+        if (runsByStatement != nullptr)
+            statements = std::make_unique<corlane::bench::SqliteStatementClock>(session_->company(), true);
         timePostingRun<PayrollPostingCourse>(run, totalSeconds, reportSeconds);
+        if (statements != nullptr) {
+            statements->stop();
+            *runsByStatement = statements->runsByStatement();
+        }
         if (globals_.POSTTYPE != PostType::Committed || runLogLines(*session_).size() > 2) {
             std::fprintf(stderr, "payroll posting: the run log holds more than its first and last lines\n");
             printRunLog();
@@ -131,7 +144,7 @@ int addedRows(data::Session& session, std::int64_t before)
 
 } // namespace
 
-int measurePayrollPosting(int employees, int timesheetsPerEmployee, PayrollPostingRun& result)
+int measurePayrollPosting(int employees, int timesheetsPerEmployee, PayrollPostingRun& result, bool byStatement)
 {
     corlane::bench::TemporaryFolder postingFolder;
     corlane::bench::TemporaryFolder baselineFolder;
@@ -140,7 +153,7 @@ int measurePayrollPosting(int employees, int timesheetsPerEmployee, PayrollPosti
     PayrollPostingTables changes(posting.session());
     const int checksBefore = addedRows<data::PRTRANS>(posting.session(), 0);
     const int linesBefore = addedRows<data::GLTRANS>(posting.session(), 0);
-    posting.post(result.totalSeconds, result.reportSeconds);
+    posting.post(result.totalSeconds, result.reportSeconds, byStatement ? &result.runsByStatement : nullptr);
     changes.takeAfter(posting.session());
     result.employees = employees;
     result.timesheets = employees * timesheetsPerEmployee;
