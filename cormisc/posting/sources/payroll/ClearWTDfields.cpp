@@ -80,6 +80,7 @@ ClearWTDfields::~ClearWTDfields()
 {
     // A run cancelled within the employees' group still writes the rows it reset.
     writeHeldRows();
+    leaveLastRow();
 }
 
 // One employee of the employee list per step, the last entry first.
@@ -87,6 +88,7 @@ bool ClearWTDfields::stepEmployeeDeductions()
 {
     if (employeeAt_ >= work_.employeeList.size()) {
         writeHeldRows();
+        leaveLastRow();
         group_ = Group::Deductions;
         return true;
     }
@@ -103,29 +105,45 @@ bool ClearWTDfields::stepEmployeeDeductions()
     return true;
 }
 
-// The employee's rows, walked and held to be written at 0. A walk that fails leaves the employee
-// to be walked again at its next entry, the rows it gave still written.
+// The employee's rows, walked for their ids alone and held to be written at 0. A walk that fails
+// leaves the employee to be walked again at its next entry, the rows it gave still written.
 void ClearWTDfields::holdEmployeeDeductions(std::uint32_t employee)
 {
+    static constexpr std::array<int, 1> WalkFields = {data::PREMPD::F::RecordID};
     PostingRun& run = payroll_.run;
     data::Table<data::PREMPD>& rows = run.session.access<data::PREMPD>();
     rows.clear();
     rows.rec().EmployeeID = static_cast<std::int32_t>(employee);
+    lastWalkGaveRows_ = false;
     if (rows.setPrefix(data::PREMPD::KeyEmployeeID, 1) != 0)
         return;
+    (void)rows.narrowWalk(WalkFields); // a walk of whole rows gives the same rows
     HeldEmployee held{employee, 0, false};
     int code = 0;
     while ((code = rows.tryNext()) == 0) {
         heldRows_.push_back(rows.rowId());
+        lastRow_ = rows.rec().RecordID;
         ++held.rows;
     }
     held.walked = code == data::ErrorCode::RecordNotAvailable;
-    // The buffer keeps the employee's last row, at 0, as its own write leaves it.
-    if (held.rows > 0) {
-        rows.rec().WTDAmount = Decimal(0);
-        rows.rec().WTDMatch = Decimal(0);
-    }
+    lastWalkGaveRows_ = held.rows > 0;
     heldEmployees_.push_back(held);
+}
+
+// The buffer as the reset leaves it: the last row walked, whole, at 0, when the last walk gave
+// rows; otherwise the last walk's cleared buffer, as it stands.
+void ClearWTDfields::leaveLastRow()
+{
+    if (!lastWalkGaveRows_)
+        return;
+    lastWalkGaveRows_ = false;
+    data::Table<data::PREMPD>& rows = payroll_.run.session.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().RecordID = lastRow_;
+    if (rows.tryFetch(data::PREMPD::KeyRecordID) != 0)
+        return;
+    rows.rec().WTDAmount = Decimal(0);
+    rows.rec().WTDMatch = Decimal(0);
 }
 
 bool ClearWTDfields::heldOf(std::uint32_t employee) const

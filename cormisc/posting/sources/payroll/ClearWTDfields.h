@@ -7,9 +7,10 @@
 // changed (the check figures of the employee, state and locality rows are cleared when each
 // check is begun). Once done the progress counter is raised by 3. An employee listed again (once
 // per timesheet) whose rows were all reset already takes its step without a second walk. The
-// employees' rows are written at 0 a hundred or so at a time, each alone when a write of many
-// fails, a refused row logged as its own write logged it; those of a cancelled run are written
-// when the reset is let go.
+// employees' rows are walked for their ids alone and written at 0 a hundred or so at a time,
+// each alone when a write of many fails, a refused row logged as its own write logged it; those
+// of a cancelled run are written when the reset is let go. The PREMPD buffer is left as a walk
+// and write of each row leave it: on the last row walked, whole, at 0.
 
 #include "cormisc/posting/sources/payroll/PayrollPostingWork.h"
 
@@ -44,6 +45,7 @@ private:
     void holdEmployeeDeductions(std::uint32_t employee);
     bool heldOf(std::uint32_t employee) const;
     void writeHeldRows();
+    void leaveLastRow();
 
     // An employee whose rows wait in heldRows_: how many, and whether its walk ended.
     struct HeldEmployee {
@@ -60,6 +62,8 @@ private:
     std::set<std::uint32_t> employeesReset_; // every deduction row of theirs written at 0
     std::vector<std::int64_t> heldRows_;      // to be written at 0, employee after employee
     std::vector<HeldEmployee> heldEmployees_; // whose rows those are, in the same order
+    std::int32_t lastRow_ = 0;                // PRED:RecordID of the last row walked
+    bool lastWalkGaveRows_ = false;           // and the last walk gave it
     bool positioned_ = false;
 };
 

@@ -142,6 +142,12 @@ TEST(WeekToDateResetTest, AmongManyEmployeesOnlyTheRowThatCannotBeWrittenKeepsIt
     c.company.refuseUpdates(data::PREMPD::def(), "OLD.\"EmployeeID\" = " + std::to_string(Refused) +
                                                      " AND OLD.\"DedNumber\" = 2");
     c.reset(list);
+    // The buffer is left on the last row reset, the refused employee's last, whole and at 0.
+    const data::PREMPD::Record& left = c.company.session().rec<data::PREMPD>();
+    EXPECT_EQ(left.EmployeeID, Refused);
+    EXPECT_EQ(left.DedNumber, 2);
+    EXPECT_EQ(left.Priority, 2);
+    EXPECT_EQ(Decimal(left.WTDAmount).toString(2) + "/" + Decimal(left.WTDMatch).toString(2), "0.00/0.00");
     int failures = 0;
     for (const std::string& line : c.company.runLog())
         if (line.find("Write PREmpD, ClearWTDfields07") != std::string::npos)
