@@ -8,12 +8,12 @@
 #include "cordata/tables/AllTables.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
+#include "DictionaryLayouts.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +21,8 @@ namespace corlane::data {
 namespace chosen_columns_test {
 namespace {
 
-using TestRecord = std::unique_ptr<void, void (*)(void*)>;
-
-TestRecord clearedRecordOf(const TableDef& table)
-{
-    TestRecord record(table.newRecord(), table.deleteRecord);
-    table.clearRecord(record.get());
-    return record;
-}
+using testing::clearedRecordOf;
+using testing::TestRecord;
 
 // A value of its own for each column, as the store would give it back: no two columns of a
 // codec take the same value, and none is what clear() leaves.
@@ -74,41 +68,33 @@ void expectSameRecords(const ColumnLayout& layout, void* expected, void* actual,
 // it into a record holding the other choice's values: the records agree column by column.
 TEST(ChosenColumns, EveryTableTakesItsChosenColumnsAsAStoreColumnByColumnGivesThem)
 {
-    for (const TableDef* table : allTables()) {
-        if (table->newRecord == nullptr)
-            continue;
-        const ColumnLayout measured = layoutOf(*table);
-        ColumnLayout unplaced = measured;
-        for (Column& column : unplaced.columns)
-            column.offset = -1;
-        for (const ColumnLayout* layout : std::array<const ColumnLayout*, 2>{&measured, &unplaced}) {
-            const std::size_t count = layout->columns.size();
-            std::vector<Cell> cells(count);
-            for (std::size_t at = 0; at < count; ++at)
-                cells[at] = cellFor(layout->columns[at], at);
-            std::array<std::vector<int>, 3> choices;
-            for (std::size_t at = 0; at < count; ++at) {
-                choices[at % 2].push_back(static_cast<int>(at));
-                choices[2].push_back(static_cast<int>(at));
-            }
-            TestRecord expected = clearedRecordOf(*table);
-            TestRecord actual = clearedRecordOf(*table);
-            for (const std::vector<int>& stored : choices) {
-                const std::string what = std::string(table->name) + " of " + std::to_string(stored.size()) +
-                                         " columns" + (layout == &unplaced ? " through their members" : "");
-                ChosenColumns chosen;
-                chosen.choose(layout->columns, {}, stored);
-                ASSERT_EQ(storeColumns(cells.data(), layout->columns, stored, expected.get()), -1) << what;
-                ASSERT_EQ(chosen.store(cells.data(), layout->columns, actual.get()), -1) << what;
-                expectSameRecords(*layout, expected.get(), actual.get(), what);
-                for (Cell& cell : cells) {
-                    cell.integer += 7;
-                    cell.real += 7;
-                    cell.text += "7";
-                }
+    testing::forEachDictionaryLayout([](const TableDef& table, const ColumnLayout& layout, bool throughMembers) {
+        const std::size_t count = layout.columns.size();
+        std::vector<Cell> cells(count);
+        for (std::size_t at = 0; at < count; ++at)
+            cells[at] = cellFor(layout.columns[at], at);
+        std::array<std::vector<int>, 3> choices;
+        for (std::size_t at = 0; at < count; ++at) {
+            choices[at % 2].push_back(static_cast<int>(at));
+            choices[2].push_back(static_cast<int>(at));
+        }
+        TestRecord expected = clearedRecordOf(table);
+        TestRecord actual = clearedRecordOf(table);
+        for (const std::vector<int>& stored : choices) {
+            const std::string what = std::string(table.name) + " of " + std::to_string(stored.size()) + " columns" +
+                                     (throughMembers ? " through their members" : "");
+            ChosenColumns chosen;
+            chosen.choose(layout.columns, {}, stored);
+            ASSERT_EQ(storeColumns(cells.data(), layout.columns, stored, expected.get()), -1) << what;
+            ASSERT_EQ(chosen.store(cells.data(), layout.columns, actual.get()), -1) << what;
+            expectSameRecords(layout, expected.get(), actual.get(), what);
+            for (Cell& cell : cells) {
+                cell.integer += 7;
+                cell.real += 7;
+                cell.text += "7";
             }
         }
-    }
+    });
 }
 
 // A wide decimal whose stored text is no number is answered as the column that cannot be read
