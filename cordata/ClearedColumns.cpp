@@ -96,14 +96,52 @@ bool eachOtherCleared(const std::vector<Column>& columns, const std::vector<int>
     return true;
 }
 
-// The columns of codec C that lie at `offsets[C]` in the record.
+// The bits of the member of codec C at `where` that clear() leaves zero: none set when it holds
+// what clear() leaves there (a real's sign bit included: minus zero is not cleared).
 template <Codec C>
-bool placedCleared(const std::array<std::vector<std::ptrdiff_t>, CodecCount>& offsets, const void* record)
+std::uint64_t setBitsAt(const void* where)
 {
-    for (const std::ptrdiff_t offset : offsets[static_cast<std::size_t>(C)])
-        if (!clearedAt<C>(static_cast<const char*>(record) + offset))
-            return false;
-    return true;
+    if constexpr (C == Codec::Byte)
+        return *static_cast<const std::uint8_t*>(where);
+    else if constexpr (C == Codec::Short)
+        return static_cast<std::uint16_t>(*static_cast<const std::int16_t*>(where));
+    else if constexpr (C == Codec::UShort)
+        return *static_cast<const std::uint16_t*>(where);
+    else if constexpr (C == Codec::Long)
+        return static_cast<std::uint32_t>(*static_cast<const std::int32_t*>(where));
+    else if constexpr (C == Codec::ULong)
+        return *static_cast<const std::uint32_t*>(where);
+    else if constexpr (C == Codec::Real)
+        return std::bit_cast<std::uint64_t>(*static_cast<const double*>(where));
+    else if constexpr (C == Codec::ScaledDecimal || C == Codec::TextDecimal) {
+        const auto* value = static_cast<const Decimal*>(where);
+        const Int128 mantissa = value->mantissa();
+        return static_cast<std::uint64_t>(mantissa) | static_cast<std::uint64_t>(mantissa >> 64) |
+               static_cast<std::uint32_t>(value->places());
+    } else if constexpr (C == Codec::Text)
+        return static_cast<const FixedText*>(where)->clip().size();
+    else
+        return static_cast<const Blob*>(where)->size();
+}
+
+// The columns of codec C that lie at `offsets[C]` in the record, their bits gathered without a
+// branch for each: a row of a walk that passes the check (the usual case) looks at every one.
+template <Codec C>
+std::uint64_t placedSetBits(const std::array<std::vector<std::ptrdiff_t>, CodecCount>& offsets, const void* record)
+{
+    const std::vector<std::ptrdiff_t>& placed = offsets[static_cast<std::size_t>(C)];
+    const auto* base = static_cast<const char*>(record);
+    const std::size_t count = placed.size();
+    std::uint64_t bits = 0;
+    std::uint64_t more = 0;
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        bits |= setBitsAt<C>(base + placed[i]);
+        more |= setBitsAt<C>(base + placed[i + 1]);
+    }
+    if (i < count)
+        bits |= setBitsAt<C>(base + placed[i]);
+    return bits | more;
 }
 
 } // namespace
@@ -148,11 +186,13 @@ void LeftOutColumns::choose(const ColumnLayout& layout, const std::vector<int>& 
 [[gnu::flatten]] bool LeftOutColumns::cleared(const ColumnLayout& layout, void* record) const
 {
     using namespace cleared_columns_detail;
-    if (!(placedCleared<Codec::Text>(offsets_, record) && placedCleared<Codec::ScaledDecimal>(offsets_, record) &&
-          placedCleared<Codec::Long>(offsets_, record) && placedCleared<Codec::ULong>(offsets_, record) &&
-          placedCleared<Codec::Short>(offsets_, record) && placedCleared<Codec::UShort>(offsets_, record) &&
-          placedCleared<Codec::Byte>(offsets_, record) && placedCleared<Codec::Real>(offsets_, record) &&
-          placedCleared<Codec::TextDecimal>(offsets_, record) && placedCleared<Codec::Bytes>(offsets_, record)))
+    const std::uint64_t bits =
+        placedSetBits<Codec::Text>(offsets_, record) | placedSetBits<Codec::ScaledDecimal>(offsets_, record) |
+        placedSetBits<Codec::Long>(offsets_, record) | placedSetBits<Codec::ULong>(offsets_, record) |
+        placedSetBits<Codec::Short>(offsets_, record) | placedSetBits<Codec::UShort>(offsets_, record) |
+        placedSetBits<Codec::Byte>(offsets_, record) | placedSetBits<Codec::Real>(offsets_, record) |
+        placedSetBits<Codec::TextDecimal>(offsets_, record) | placedSetBits<Codec::Bytes>(offsets_, record);
+    if (bits != 0)
         return false;
     for (const std::size_t column : unplaced_)
         if (!columnCleared(layout.columns[column], record))

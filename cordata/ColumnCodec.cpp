@@ -392,4 +392,78 @@ int storeColumns(const Cell* cells, const std::vector<Column>& columns, const st
     return -1;
 }
 
+namespace codec_detail {
+namespace {
+
+template <Codec C, class Reads>
+inline void readChosen(const SqlStatement& statement, const Reads& reads, Cell* cells)
+{
+    for (const auto& [resultColumn, cell] : reads)
+        readAs<C>(statement, resultColumn, cells[cell]);
+}
+
+template <Codec C>
+inline void storeChosen(const Cell* cells, const Column* columns, const std::vector<int>& stores, void* record)
+{
+    for (const int column : stores)
+        storedAs<C>(cells[column], columns[column], record);
+}
+
+} // namespace
+} // namespace codec_detail
+
+void ChosenColumns::choose(const std::vector<Column>& columns, const std::vector<int>& selected,
+                           const std::vector<int>& stored)
+{
+    for (std::vector<Read>& reads : reads_)
+        reads.clear();
+    for (std::vector<int>& stores : stores_)
+        stores.clear();
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const Column& column = columns[static_cast<std::size_t>(selected[i])];
+        reads_[static_cast<std::size_t>(column.codec)].push_back({static_cast<int>(i) + 1, selected[i]});
+    }
+    for (const int column : stored)
+        stores_[static_cast<std::size_t>(columns[static_cast<std::size_t>(column)].codec)].push_back(column);
+}
+
+std::int64_t ChosenColumns::read(const SqlStatement& statement, Cell* cells) const
+{
+    using namespace codec_detail;
+    // The whole numbers of every width and the scaled decimals are read alike.
+    readChosen<Codec::Long>(statement, reads_[static_cast<std::size_t>(Codec::Byte)], cells);
+    readChosen<Codec::Long>(statement, reads_[static_cast<std::size_t>(Codec::Short)], cells);
+    readChosen<Codec::Long>(statement, reads_[static_cast<std::size_t>(Codec::UShort)], cells);
+    readChosen<Codec::Long>(statement, reads_[static_cast<std::size_t>(Codec::Long)], cells);
+    readChosen<Codec::Long>(statement, reads_[static_cast<std::size_t>(Codec::ULong)], cells);
+    readChosen<Codec::Real>(statement, reads_[static_cast<std::size_t>(Codec::Real)], cells);
+    readChosen<Codec::Long>(statement, reads_[static_cast<std::size_t>(Codec::ScaledDecimal)], cells);
+    readChosen<Codec::TextDecimal>(statement, reads_[static_cast<std::size_t>(Codec::TextDecimal)], cells);
+    readChosen<Codec::Text>(statement, reads_[static_cast<std::size_t>(Codec::Text)], cells);
+    readChosen<Codec::Bytes>(statement, reads_[static_cast<std::size_t>(Codec::Bytes)], cells);
+    return statement.columnInt64(0);
+}
+
+int ChosenColumns::store(const Cell* cells, const std::vector<Column>& columns, void* record) const
+{
+    using namespace codec_detail;
+    // Taken once: a store into the record could otherwise be the columns' own.
+    const Column* column = columns.data();
+    // Only a wide decimal's text can fail to be read back: those first, in column order, so that
+    // the column answered is the first that storeColumns meets.
+    for (const int wide : stores_[static_cast<std::size_t>(Codec::TextDecimal)])
+        if (!storedAs<Codec::TextDecimal>(cells[wide], column[wide], record))
+            return wide;
+    storeChosen<Codec::Byte>(cells, column, stores_[static_cast<std::size_t>(Codec::Byte)], record);
+    storeChosen<Codec::Short>(cells, column, stores_[static_cast<std::size_t>(Codec::Short)], record);
+    storeChosen<Codec::UShort>(cells, column, stores_[static_cast<std::size_t>(Codec::UShort)], record);
+    storeChosen<Codec::Long>(cells, column, stores_[static_cast<std::size_t>(Codec::Long)], record);
+    storeChosen<Codec::ULong>(cells, column, stores_[static_cast<std::size_t>(Codec::ULong)], record);
+    storeChosen<Codec::Real>(cells, column, stores_[static_cast<std::size_t>(Codec::Real)], record);
+    storeChosen<Codec::ScaledDecimal>(cells, column, stores_[static_cast<std::size_t>(Codec::ScaledDecimal)], record);
+    storeChosen<Codec::Text>(cells, column, stores_[static_cast<std::size_t>(Codec::Text)], record);
+    storeChosen<Codec::Bytes>(cells, column, stores_[static_cast<std::size_t>(Codec::Bytes)], record);
+    return -1;
+}
+
 } // namespace corlane::data

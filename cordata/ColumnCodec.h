@@ -7,6 +7,8 @@
 
 #include "cordata/SqlStatement.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,5 +60,29 @@ std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column
 // Stores the cells of the columns `chosen` into the record: -1, or the first of them whose value
 // cannot be read back.
 int storeColumns(const Cell* cells, const std::vector<Column>& columns, const std::vector<int>& chosen, void* record);
+
+// The columns a narrowed walk reads, sorted by codec once for the walk, so that each row's values
+// go from the statement to their cells and from the cells to the record one codec after another,
+// without choosing a conversion for each column.
+class ChosenColumns {
+public:
+    // `selected`: the columns the walk's statements answer, from result column 1 on in that
+    // order; `stored`: the columns each row gives the record (both indexes into `columns`,
+    // ascending).
+    void choose(const std::vector<Column>& columns, const std::vector<int>& selected, const std::vector<int>& stored);
+    // What readColumns(statement, columns, selected, cells) does and answers.
+    std::int64_t read(const SqlStatement& statement, Cell* cells) const;
+    // What storeColumns(cells, columns, stored, record) answers; when it answers a column, the
+    // record may hold the values of any of the others: store them again by storeColumns.
+    int store(const Cell* cells, const std::vector<Column>& columns, void* record) const;
+
+private:
+    struct Read {
+        int resultColumn;
+        int cell;
+    };
+    std::array<std::vector<Read>, CodecCount> reads_;  // by codec
+    std::array<std::vector<int>, CodecCount> stores_;  // by codec, in column order
+};
 
 } // namespace corlane::data

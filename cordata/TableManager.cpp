@@ -243,17 +243,17 @@ int TableManager::deliver(const Cell* cells, std::int64_t rowid)
 // A row of a narrowed walk: the columns it read over a cleared buffer. A buffer whose other
 // columns are still cleared (the caller only read the rows before) is not cleared again: for a
 // wide record, clearing it whole for each row cost more than reading the few columns.
-int TableManager::deliverColumns(const Cell* cells, const std::vector<int>& columns, std::int64_t rowid)
+int TableManager::deliverColumns(const Cell* cells, std::int64_t rowid)
 {
     if (!walk_.leftOut.cleared(layout_, record_))
         clear();
-    const int unread = storeColumns(cells, layout_.columns, columns, record_);
+    const int unread = walk_.chosen.store(cells, layout_.columns, record_);
     if (unread < 0)
         return ErrorCode::Ok;
     // The columns after the unreadable one are left as clear() leaves them, not as the row
     // before held them.
     clear();
-    storeColumns(cells, layout_.columns, columns, record_);
+    storeColumns(cells, layout_.columns, walk_.columns, record_);
     return unreadable(unread, rowid, cells);
 }
 
@@ -392,6 +392,7 @@ int TableManager::narrowWalk(std::span<const int> fields)
             walk_.columns.push_back(static_cast<int>(column));
     walk_.leftOut.choose(layout_, walk_.columns);
     holdPrefixColumns();
+    walk_.chosen.choose(layout_.columns, walk_.selected, walk_.columns);
     walk_.narrowedFields.assign(fields.begin(), fields.end());
     walk_.narrowedKey = walk_.key;
     walk_.narrowedPrefix = walk_.prefix;
@@ -568,7 +569,7 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
             walk_.rowids[static_cast<std::size_t>(rows)] = readRow(statement, layout_, row.data());
         } else {
             walk_.rowids[static_cast<std::size_t>(rows)] =
-                readColumns(statement, layout_.columns, walk_.selected, row.data());
+                walk_.chosen.read(statement, row.data());
             for (const auto& [column, term] : walk_.held)
                 row[static_cast<std::size_t>(column)] = walk_.values[term];
         }
@@ -599,7 +600,7 @@ int TableManager::step(bool forward)
             if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
                 continue; // updated by this walk into a later place: given once already
             const bool whole = walk_.columns.empty();
-            if (const int code = whole ? deliver(row.data(), rowid) : deliverColumns(row.data(), walk_.columns, rowid))
+            if (const int code = whole ? deliver(row.data(), rowid) : deliverColumns(row.data(), rowid))
                 return code;
             current_ = rowid;
             currentInPart_ = !whole;

@@ -187,8 +187,9 @@ private:
         std::vector<int> selected;
         std::vector<std::pair<int, std::size_t>> held;
         LeftOutColumns leftOut;             // the others, checked in the buffer for each row
+        ChosenColumns chosen;               // `selected` read and `columns` stored, by codec
         bool wholePages = false;            // readWholePages: no growing from a few rows
-        // The fields and key that `leftOut` and `narrowedColumns` were made for by the last
+        // The fields and key that `leftOut`, `chosen` and `narrowedColumns` were made for by the last
         // narrowWalk: a pass that narrows each of many short walks alike makes them once.
         std::vector<int> narrowedFields;
         int narrowedKey = -2;
@@ -216,7 +217,7 @@ private:
     int bindKey(SqlStatement& statement, int key, std::size_t terms);
     int bindRecord(SqlStatement& statement);
     int deliver(const Cell* cells, std::int64_t rowid);
-    int deliverColumns(const Cell* cells, const std::vector<int>& columns, std::int64_t rowid);
+    int deliverColumns(const Cell* cells, std::int64_t rowid);
     int unreadable(int column, std::int64_t rowid, const Cell* cells);
     SqlStatement& walkStatement(const WalkStatementKey& key);
     int startWalk(int key, Walk::From from, int prefix);

@@ -8,6 +8,7 @@
 #include "cordata/ColumnCodec.h"
 #include "cordata/tables/AllTables.h"
 #include "runtime/Decimal.h"
+#include "DictionaryLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,8 @@
 namespace corlane::data {
 namespace {
 
-// A record of the table, cleared, freed with it.
-using TestRecord = std::unique_ptr<void, void (*)(void*)>;
-
-TestRecord clearedRecordOf(const TableDef& table)
-{
-    TestRecord record(table.newRecord(), table.deleteRecord);
-    table.clearRecord(record.get());
-    return record;
-}
+using testing::clearedRecordOf;
+using testing::TestRecord;
 
 // Whether the columns but `chosen` are seen cleared, asked both ways; they must agree.
 bool leftOutCleared(const ColumnLayout& layout, const std::vector<int>& chosen, void* record)
@@ -79,38 +73,30 @@ std::vector<int> allBut(std::size_t columns, std::size_t left)
 TEST(LeftOutColumns, EveryKindOfValueInAColumnLeftOutIsSeenAndAChosenColumnIsPassedOver)
 {
     std::set<Codec> codecsMet;
-    for (const TableDef* table : allTables()) {
-        if (table->newRecord == nullptr)
-            continue;
-        const ColumnLayout measured = layoutOf(*table);
-        ColumnLayout unplaced = measured;
-        for (Column& column : unplaced.columns)
-            column.offset = -1;
-        for (const ColumnLayout* layout : std::array<const ColumnLayout*, 2>{&measured, &unplaced}) {
-            const std::size_t count = layout->columns.size();
-            TestRecord record = clearedRecordOf(*table);
-            ASSERT_TRUE(leftOutCleared(*layout, {}, record.get())) << table->name;
-            for (std::size_t at = 0; at < count; ++at) {
-                const Column& column = layout->columns[at];
-                codecsMet.insert(column.codec);
-                const std::vector<int> only = {static_cast<int>(at)};
-                const std::vector<int> others = allBut(count, at);
-                const int kinds = hasLookAlike(column) ? 2 : 1;
-                for (int kind = 0; kind < kinds; ++kind) {
-                    table->clearRecord(record.get());
-                    if (kind == 0)
-                        setOne(column, record.get());
-                    else
-                        setLookAlike(column, record.get());
-                    const std::string what = std::string(table->name) + "." + column.name + " kind " + std::to_string(kind) +
-                                             (layout == &unplaced ? " through its member" : "");
-                    EXPECT_FALSE(leftOutCleared(*layout, {}, record.get())) << what;
-                    EXPECT_FALSE(leftOutCleared(*layout, others, record.get())) << what;
-                    EXPECT_TRUE(leftOutCleared(*layout, only, record.get())) << what;
-                }
+    testing::forEachDictionaryLayout([&](const TableDef& table, const ColumnLayout& layout, bool throughMembers) {
+        const std::size_t count = layout.columns.size();
+        TestRecord record = clearedRecordOf(table);
+        ASSERT_TRUE(leftOutCleared(layout, {}, record.get())) << table.name;
+        for (std::size_t at = 0; at < count; ++at) {
+            const Column& column = layout.columns[at];
+            codecsMet.insert(column.codec);
+            const std::vector<int> only = {static_cast<int>(at)};
+            const std::vector<int> others = allBut(count, at);
+            const int kinds = hasLookAlike(column) ? 2 : 1;
+            for (int kind = 0; kind < kinds; ++kind) {
+                table.clearRecord(record.get());
+                if (kind == 0)
+                    setOne(column, record.get());
+                else
+                    setLookAlike(column, record.get());
+                const std::string what = std::string(table.name) + "." + column.name + " kind " + std::to_string(kind) +
+                                         (throughMembers ? " through its member" : "");
+                EXPECT_FALSE(leftOutCleared(layout, {}, record.get())) << what;
+                EXPECT_FALSE(leftOutCleared(layout, others, record.get())) << what;
+                EXPECT_TRUE(leftOutCleared(layout, only, record.get())) << what;
             }
         }
-    }
+    });
     EXPECT_EQ(codecsMet.size(), static_cast<std::size_t>(CodecCount)) << "the dictionary has a column of every codec";
 }
 
