@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -132,6 +133,10 @@ struct PayablesWork {
     // (a check void) every invoice writes its vendor at once.
     bool holdVendors = false;
     HeldVendors heldVendors;
+    // In a run that holds its vendors, the vendor the APVENDOR buffer holds as the store gave it
+    // at an invoice's start: no vendor row is written and the buffer is not changed until the
+    // held vendors are written, so the next invoice of that vendor finds it there.
+    std::optional<std::uint32_t> vendorInBuffer;
 
     // ---- The invoices' posted stamps and the lines' ledger-line ids. In a run that holds them
     // (the invoice posting), the stamp of an invoice whose posting writes the invoice no more,
