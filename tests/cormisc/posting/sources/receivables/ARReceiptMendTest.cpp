@@ -1,7 +1,8 @@
 // What the receipt posting keeps sound where a step fails or figures pile up: a receipt whose
 // customer is missing, or whose invoice cannot be read, writes no row from what a buffer held; a
 // ledger line that cannot be written counts neither in the run's balance nor in GLBAL; two
-// receipts of one run pay an invoice's taxes and charges once.
+// receipts of one run pay an invoice's taxes and charges once; among many receipts, only the one
+// whose deposit stamp cannot be written is left waiting.
 
 #include "ARReceiptCompany.h"
 #include "ARReportCompany.h"
@@ -177,6 +178,59 @@ TEST_F(ARReceiptMendTest, TheJournalShowsEachInvoiceAsStoredOnceTheRunIsOver)
     const report::PageModel& journal = output.delivered.at(0).pages;
     EXPECT_EQ(fieldColumn(journal, "INVOICE1", "ARI:InvoiceNo").size(), 3u);
     EXPECT_EQ(fieldColumn(journal, "INVOICE1", "REMAINING"), (StringList{"250.00", "250.00", "300.00"}));
+}
+
+// The deposit walk's stamps are written many receipts a write: a receipt the store refuses to
+// stamp is logged once under its step and stays as moved, and every other receipt of the run
+// carries the run's period and names the deposit line of its own reference.
+TEST_F(ARReceiptMendTest, AmongManyReceiptsOnlyTheOneThatCannotBeStampedIsLoggedAndEveryOtherNamesItsDepositLine)
+{
+    constexpr std::int32_t Receipts = 230;
+    std::vector<std::string> checks;
+    for (std::int32_t number = 1; number <= Receipts; ++number)
+        checks.push_back("C" + std::to_string(number));
+    for (std::int32_t number = 1; number <= Receipts; ++number) {
+        ARTestReceipt receipt;
+        receipt.number = 500 + number;
+        receipt.amount = "1.00";
+        receipt.checkNo = checks[static_cast<std::size_t>(number - 1)].c_str();
+        receipt.depositRef = number % 2 == 0 ? "R2" : "R1";
+        company.addBatchReceipt(receipt);
+    }
+    company.refuseUpdates(data::ARRCPT::def(), "OLD.\"CheckNumber\" = 'C150'");
+    finishWithErrors();
+
+    company.postReceipts();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("ARRcpt Write Error") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(log);
+    EXPECT_TRUE(receiptLogHas(log, ", ARrecPosting16")) << ::testing::PrintToString(log);
+    std::map<std::string, std::int32_t> depositLineOf;
+    for (const char* reference : {"R1", "R2"}) {
+        const std::vector<data::GLTRANS::Record> lines =
+            company.linesDescribed(std::string("RCPTS: Deposit Ref# ") + reference);
+        ASSERT_EQ(lines.size(), 1u) << reference;
+        depositLineOf[reference] = lines[0].RecordID;
+    }
+    data::Table<data::ARRCPT>& receipts = company.session().access<data::ARRCPT>();
+    receipts.clear();
+    ASSERT_EQ(receipts.setStored(), 0);
+    std::int32_t stamped = 0;
+    while (receipts.tryNext() == 0) {
+        const data::ARRCPT::Record& receipt = receipts.rec();
+        const std::string check(receipt.CheckNumber.clip());
+        const bool refused = check == "C150";
+        EXPECT_EQ(receipt.Posted, refused ? 0 : 1) << check;
+        EXPECT_EQ(receipt.FPPosted, refused ? 0 : 3) << check;
+        EXPECT_EQ(receipt.FPPostedLabel.clip(), refused ? "" : "P03") << check;
+        EXPECT_EQ(receipt.PostedJournalNo, refused ? 0 : depositLineOf[std::string(receipt.DepositRef.clip())])
+            << check;
+        stamped += refused ? 0 : 1;
+    }
+    EXPECT_EQ(stamped, Receipts - 1);
 }
 
 } // namespace
