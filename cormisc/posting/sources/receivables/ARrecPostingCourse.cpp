@@ -115,7 +115,6 @@ void ARrecPostingCourse::resetSource()
     work_.effectiveDate = run.module.EFFECTIVEDATE;
     receipt_ = ReceiptWork();
     receiptReads_ = ReceiptReads(data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber);
-    heldDeposits_ = HeldReceiptDeposits();
     receiptsMoved_ = 0;
     movedReceipts_.clear();
     noReceiptWaitedBefore_ = false;
@@ -373,7 +372,6 @@ void ARrecPostingCourse::runLaterWalks()
     lastRecordId_ = last.RecordID;
     lastLineNo_ = last.LineNo;
     walkIds(receiptsToPost(), [this](std::int32_t number) { depositReceipt(number); });
-    writeHeldDeposits();
     if (stopped())
         return;
     run.module.PERCENTCOMPLETE = Decimal(100);

@@ -7,7 +7,6 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/posting/engine/FollowingRowRead.h"
 #include "cormisc/posting/sources/course/SourceCourse.h"
-#include "cormisc/posting/sources/receivables/HeldReceiptDeposits.h"
 #include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <cstddef>
@@ -50,7 +49,6 @@ private:
     void advanceProgress();
     // The deposit walk and the end of the run's lines (ARrecPostingDeposit.cpp).
     void depositReceipt(std::int32_t receiptNumber);
-    void writeHeldDeposits();
     std::size_t depositLineFor(const FixedText& account, const std::string& description, const Decimal& amount,
                                Date receiptDate);
     void writeDepositLines();
@@ -85,7 +83,6 @@ private:
     std::int32_t receiptsMoved_ = 0;
     double receiptProgressStep_ = 0;
     std::vector<DepositLine> depositLines_;
-    HeldReceiptDeposits heldDeposits_; // the deposit walk's stamps not yet written
     std::int32_t lastRecordId_ = 0;
     Decimal lastLineNo_;
 };

@@ -34,11 +34,6 @@ std::string depositDescription(const data::ARRCPT::Record& row)
     return "RCPTS: Deposit Ref# " + clip(row.DepositRef.str());
 }
 
-void logDepositWriteError(PostingRun& run, int code)
-{
-    logError(run, "ARRcpt Write Error" + std::to_string(code) + ", ARrecPosting16", "ARrecPosting16");
-}
-
 void showDepositProgress(PostingRun& run, const data::ARRCPT::Record& row)
 {
     PostingModule& module = run.module;
@@ -73,14 +68,9 @@ void ARrecPostingCourse::depositReceipt(std::int32_t receiptNumber)
     posted.FPPosted = static_cast<std::uint16_t>(run.PostingPeriod);
     posted.FPPostedLabel = run.globals().SELECTEDFPLABEL;
     posted.PostedJournalNo = index == NoDepositLine ? 0 : depositLines_[index].line.RecordID;
-    heldDeposits_.hold(run.session, [&](int code) { logDepositWriteError(run, code); });
+    if (const int code = receipts.tryUpdate())
+        logError(run, "ARRcpt Write Error" + std::to_string(code) + ", ARrecPosting16", "ARrecPosting16");
     advanceProgress();
-}
-
-void ARrecPostingCourse::writeHeldDeposits()
-{
-    PostingRun& run = postingRun();
-    heldDeposits_.writeAll(run.session, [&](int code) { logDepositWriteError(run, code); });
 }
 
 // The deposit line of `account` and `description` with `amount` joined into it, made when the
