@@ -12,6 +12,8 @@
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMB.h"
 #include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/NOTES.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
@@ -19,7 +21,9 @@
 #include "cormisc/posting/sources/course/ApendAPHist.h"
 #include "cormisc/posting/sources/course/OwnerRecords.h"
 #include "runtime/Dates.h"
+#include "runtime/Decimal.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +31,9 @@
 namespace corlane::cormisc {
 
 namespace {
+
+// The owner kind of a batch invoice's attachments and notes.
+constexpr const char* BatchInvoiceKind = "APInvB";
 
 // One invoice's move: the run, the batch it comes from and the two ids that every message names.
 class APInvoiceMove {
@@ -82,6 +89,50 @@ private:
         while (code == 0 && (code = shares.tryNext()) == 0)
             work_.batchLinesWithShares.insert(shares.rec().DetailID);
         work_.batchOwnersKnown = code == data::ErrorCode::RecordNotAvailable;
+        readBatchInvoiceAttachments();
+        readBatchInvoiceNotes();
+    }
+
+    // Which batch invoices have attachments: their ids, read by the attachments' type and id alone.
+    void readBatchInvoiceAttachments()
+    {
+        data::Table<data::IMAGES>& images = session_.access<data::IMAGES>();
+        static constexpr std::array<int, 2> Owner = {data::IMAGES::F::Type, data::IMAGES::F::NumericID};
+        int code = images.tryOpen();
+        if (code == 0) {
+            images.clear();
+            images.rec().Type = BatchInvoiceKind;
+            code = images.setPrefix(data::IMAGES::KeyTypeNumericID, 1);
+        }
+        if (code == 0)
+            code = images.narrowWalk(Owner);
+        while (code == 0 && (code = images.tryNext()) == 0)
+            work_.batchInvoicesWithAttachments.insert(images.rec().NumericID);
+        images.clear();
+        work_.batchAttachmentsKnown = code == data::ErrorCode::RecordNotAvailable;
+    }
+
+    // Which batch invoices may have notes: the owner ids that read as whole numbers of the notes
+    // under the batch invoices' kind, read by the notes' kind and owner alone.
+    void readBatchInvoiceNotes()
+    {
+        data::Table<data::NOTES>& notes = session_.access<data::NOTES>();
+        static constexpr std::array<int, 2> Owner = {data::NOTES::F::Filename, data::NOTES::F::EntityID};
+        int code = notes.tryOpen();
+        if (code == 0) {
+            notes.clear();
+            notes.rec().Filename = BatchInvoiceKind;
+            code = notes.setPrefix(data::NOTES::KeyEntityID, 1);
+        }
+        if (code == 0)
+            code = notes.narrowWalk(Owner);
+        while (code == 0 && (code = notes.tryNext()) == 0) {
+            const std::optional<Decimal> number = Decimal::parse(notes.rec().EntityID.clip());
+            if (number && Decimal(number->toInt()) == *number)
+                work_.batchInvoicesWithNotes.insert(number->toInt());
+        }
+        notes.clear();
+        work_.batchNotesKnown = code == data::ErrorCode::RecordNotAvailable;
     }
 
     bool hasBatchPayments() const
@@ -137,11 +188,15 @@ private:
                  std::to_string(detailId) + " POR:InvoiceID=" + std::to_string(postedInvoiceId_));
     }
 
+    // An invoice that the run's first move found no attachment or note of has none to move.
     void moveOwnedRecords()
     {
-        if (const int code = moveAttachments(session_, "APInvB", batchInvoiceId_, "APInv", postedInvoiceId_))
-            fail("Images Write Error" + std::to_string(code) + ", MakeAPInvFiles12" + owner());
-        const NoteMove notes = moveNotes(session_, "APInvB", batchInvoiceId_, "APInv", postedInvoiceId_);
+        if (!work_.batchAttachmentsKnown || work_.batchInvoicesWithAttachments.count(batchInvoiceId_) != 0)
+            if (const int code = moveAttachments(session_, BatchInvoiceKind, batchInvoiceId_, "APInv", postedInvoiceId_))
+                fail("Images Write Error" + std::to_string(code) + ", MakeAPInvFiles12" + owner());
+        if (work_.batchNotesKnown && work_.batchInvoicesWithNotes.count(batchInvoiceId_) == 0)
+            return;
+        const NoteMove notes = moveNotes(session_, BatchInvoiceKind, batchInvoiceId_, "APInv", postedInvoiceId_);
         if (notes.code != 0)
             fail(std::string(notes.readFailed ? "Notes Read Error" : "Notes Write Error") + std::to_string(notes.code) +
                  (notes.readFailed ? ", MakeAPInvFiles13" : ", MakeAPInvFiles14") + owner());
