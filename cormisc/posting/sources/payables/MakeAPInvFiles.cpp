@@ -24,6 +24,7 @@
 #include "runtime/Decimal.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,26 @@ namespace {
 
 // The owner kind of a batch invoice's attachments and notes.
 constexpr const char* BatchInvoiceKind = "APInvB";
+
+// The rows of `table` under the first component of `key` as `prime` sets it, each given to
+// `take` with the `fields` alone read; the buffer is cleared after. True when the walk read
+// through to the end.
+template <class T, std::size_t N, class Prime, class Take>
+bool walkOwnerFields(data::Table<T>& table, int key, const std::array<int, N>& fields, Prime prime, Take take)
+{
+    int code = table.tryOpen();
+    if (code == 0) {
+        table.clear();
+        prime(table.rec());
+        code = table.setPrefix(key, 1);
+    }
+    if (code == 0)
+        code = table.narrowWalk(fields);
+    while (code == 0 && (code = table.tryNext()) == 0)
+        take(table.rec());
+    table.clear();
+    return code == data::ErrorCode::RecordNotAvailable;
+}
 
 // One invoice's move: the run, the batch it comes from and the two ids that every message names.
 class APInvoiceMove {
@@ -96,43 +117,26 @@ private:
     // Which batch invoices have attachments: their ids, read by the attachments' type and id alone.
     void readBatchInvoiceAttachments()
     {
-        data::Table<data::IMAGES>& images = session_.access<data::IMAGES>();
         static constexpr std::array<int, 2> Owner = {data::IMAGES::F::Type, data::IMAGES::F::NumericID};
-        int code = images.tryOpen();
-        if (code == 0) {
-            images.clear();
-            images.rec().Type = BatchInvoiceKind;
-            code = images.setPrefix(data::IMAGES::KeyTypeNumericID, 1);
-        }
-        if (code == 0)
-            code = images.narrowWalk(Owner);
-        while (code == 0 && (code = images.tryNext()) == 0)
-            work_.batchInvoicesWithAttachments.insert(images.rec().NumericID);
-        images.clear();
-        work_.batchAttachmentsKnown = code == data::ErrorCode::RecordNotAvailable;
+        work_.batchAttachmentsKnown = walkOwnerFields(
+            session_.access<data::IMAGES>(), data::IMAGES::KeyTypeNumericID, Owner,
+            [](data::IMAGES::Record& image) { image.Type = BatchInvoiceKind; },
+            [&](const data::IMAGES::Record& image) { work_.batchInvoicesWithAttachments.insert(image.NumericID); });
     }
 
     // Which batch invoices may have notes: the owner ids that read as whole numbers of the notes
     // under the batch invoices' kind, read by the notes' kind and owner alone.
     void readBatchInvoiceNotes()
     {
-        data::Table<data::NOTES>& notes = session_.access<data::NOTES>();
         static constexpr std::array<int, 2> Owner = {data::NOTES::F::Filename, data::NOTES::F::EntityID};
-        int code = notes.tryOpen();
-        if (code == 0) {
-            notes.clear();
-            notes.rec().Filename = BatchInvoiceKind;
-            code = notes.setPrefix(data::NOTES::KeyEntityID, 1);
-        }
-        if (code == 0)
-            code = notes.narrowWalk(Owner);
-        while (code == 0 && (code = notes.tryNext()) == 0) {
-            const std::optional<Decimal> number = Decimal::parse(notes.rec().EntityID.clip());
-            if (number && Decimal(number->toInt()) == *number)
-                work_.batchInvoicesWithNotes.insert(number->toInt());
-        }
-        notes.clear();
-        work_.batchNotesKnown = code == data::ErrorCode::RecordNotAvailable;
+        work_.batchNotesKnown = walkOwnerFields(
+            session_.access<data::NOTES>(), data::NOTES::KeyEntityID, Owner,
+            [](data::NOTES::Record& note) { note.Filename = BatchInvoiceKind; },
+            [&](const data::NOTES::Record& note) {
+                const std::optional<Decimal> number = Decimal::parse(note.EntityID.clip());
+                if (number && Decimal(number->toInt()) == *number)
+                    work_.batchInvoicesWithNotes.insert(number->toInt());
+            });
     }
 
     bool hasBatchPayments() const

@@ -28,6 +28,19 @@ bool receiptLogHas(const std::vector<std::string>& log, const std::string& text)
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+// Every row of `T` in stored order.
+template <class T>
+std::vector<typename T::Record> storedRecords(ARReceiptCompany& company)
+{
+    std::vector<typename T::Record> rows;
+    data::Table<T>& table = company.session().access<T>();
+    table.clear();
+    EXPECT_EQ(table.setStored(), 0);
+    while (table.tryNext() == 0)
+        rows.push_back(table.rec());
+    return rows;
+}
+
 std::ptrdiff_t receiptLogCount(const std::vector<std::string>& log, const std::string& text)
 {
     return std::count_if(log.begin(), log.end(),
@@ -220,12 +233,8 @@ TEST_F(ARReceiptMendTest, AmongManyReceiptsOnlyTheOneThatCannotBeStampedIsLogged
         ASSERT_EQ(lines.size(), 1u) << reference;
         depositLineOf[reference] = lines[0].RecordID;
     }
-    data::Table<data::ARRCPT>& receipts = company.session().access<data::ARRCPT>();
-    receipts.clear();
-    ASSERT_EQ(receipts.setStored(), 0);
     std::int32_t stamped = 0;
-    while (receipts.tryNext() == 0) {
-        const data::ARRCPT::Record& receipt = receipts.rec();
+    for (const data::ARRCPT::Record& receipt : storedRecords<data::ARRCPT>(company)) {
         const std::string check(receipt.CheckNumber.clip());
         const bool refused = check == "C150";
         EXPECT_EQ(receipt.Posted, refused ? 0 : 1) << check;
@@ -275,12 +284,8 @@ TEST_F(ARReceiptMendTest, AmongManyApplicationsOnlyTheOneThatCannotBeWrittenIsLo
     const std::vector<std::string> log = company.runLog();
     EXPECT_EQ(receiptLogCount(log, "ARInvRec Write Error"), 1) << ::testing::PrintToString(log);
     EXPECT_TRUE(receiptLogHas(log, ", ARrecPosting35 - ARR:ReceiptNumber=")) << ::testing::PrintToString(log);
-    data::Table<data::ARINVREC>& links = company.session().access<data::ARINVREC>();
-    links.clear();
-    ASSERT_EQ(links.setStored(), 0);
     std::int32_t written = 0;
-    while (links.tryNext() == 0) {
-        const data::ARINVREC::Record& link = links.rec();
+    for (const data::ARINVREC::Record& link : storedRecords<data::ARINVREC>(company)) {
         const bool refused = link.InvoiceID == RefusedInvoice;
         const auto at = static_cast<std::size_t>(link.InvoiceID - 1001);
         ASSERT_LT(at, taxes.size()) << link.InvoiceID;
