@@ -167,10 +167,17 @@ void APInvoicePosting::readVendor()
     data::Session& session = run_.session;
     const data::APINV::Record& invoice = session.rec<data::APINV>();
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
+    if (work_.holdVendors && work_.vendorInBuffer == invoice.VendorID) {
+        vendorAsRead_ = true;
+        return;
+    }
     vendors.clear();
     vendors.rec().VendorID = static_cast<std::int32_t>(invoice.VendorID);
     const int code = vendors.tryFetch(data::APVENDOR::KeyVendorID);
     vendorAsRead_ = code == 0;
+    work_.vendorInBuffer.reset();
+    if (code == 0 && work_.holdVendors)
+        work_.vendorInBuffer = invoice.VendorID;
     if (code != 0)
         logError(run_,
                  "APVendor Read Error" + std::to_string(code) + ", APdetail45 VendorID: " +

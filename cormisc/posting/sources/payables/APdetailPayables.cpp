@@ -141,6 +141,7 @@ void APInvoicePosting::writeInvoiceVendor(std::string_view writeTag)
 
 void APdetailWriteVendors(PostingRun& run, PayablesWork& work)
 {
+    work.vendorInBuffer.reset(); // the writes read each vendor into the buffer
     work.heldVendors.writeAll(run.session, [&](int code, std::uint32_t vendorId, const std::string& tag) {
         logError(run, "APVendor Write Error" + std::to_string(code) + ", " + tag + " VendorID:" + std::to_string(vendorId),
                  tag);

@@ -12,6 +12,8 @@
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMB.h"
 #include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/NOTES.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
@@ -19,7 +21,10 @@
 #include "cormisc/posting/sources/course/ApendAPHist.h"
 #include "cormisc/posting/sources/course/OwnerRecords.h"
 #include "runtime/Dates.h"
+#include "runtime/Decimal.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +32,29 @@
 namespace corlane::cormisc {
 
 namespace {
+
+// The owner kind of a batch invoice's attachments and notes.
+constexpr const char* BatchInvoiceKind = "APInvB";
+
+// The rows of `table` under the first component of `key` as `prime` sets it, each given to
+// `take` with the `fields` alone read; the buffer is cleared after. True when the walk read
+// through to the end.
+template <class T, std::size_t N, class Prime, class Take>
+bool walkOwnerFields(data::Table<T>& table, int key, const std::array<int, N>& fields, Prime prime, Take take)
+{
+    int code = table.tryOpen();
+    if (code == 0) {
+        table.clear();
+        prime(table.rec());
+        code = table.setPrefix(key, 1);
+    }
+    if (code == 0)
+        code = table.narrowWalk(fields);
+    while (code == 0 && (code = table.tryNext()) == 0)
+        take(table.rec());
+    table.clear();
+    return code == data::ErrorCode::RecordNotAvailable;
+}
 
 // One invoice's move: the run, the batch it comes from and the two ids that every message names.
 class APInvoiceMove {
@@ -82,6 +110,33 @@ private:
         while (code == 0 && (code = shares.tryNext()) == 0)
             work_.batchLinesWithShares.insert(shares.rec().DetailID);
         work_.batchOwnersKnown = code == data::ErrorCode::RecordNotAvailable;
+        readBatchInvoiceAttachments();
+        readBatchInvoiceNotes();
+    }
+
+    // Which batch invoices have attachments: their ids, read by the attachments' type and id alone.
+    void readBatchInvoiceAttachments()
+    {
+        static constexpr std::array<int, 2> Owner = {data::IMAGES::F::Type, data::IMAGES::F::NumericID};
+        work_.batchAttachmentsKnown = walkOwnerFields(
+            session_.access<data::IMAGES>(), data::IMAGES::KeyTypeNumericID, Owner,
+            [](data::IMAGES::Record& image) { image.Type = BatchInvoiceKind; },
+            [&](const data::IMAGES::Record& image) { work_.batchInvoicesWithAttachments.insert(image.NumericID); });
+    }
+
+    // Which batch invoices may have notes: the owner ids that read as whole numbers of the notes
+    // under the batch invoices' kind, read by the notes' kind and owner alone.
+    void readBatchInvoiceNotes()
+    {
+        static constexpr std::array<int, 2> Owner = {data::NOTES::F::Filename, data::NOTES::F::EntityID};
+        work_.batchNotesKnown = walkOwnerFields(
+            session_.access<data::NOTES>(), data::NOTES::KeyEntityID, Owner,
+            [](data::NOTES::Record& note) { note.Filename = BatchInvoiceKind; },
+            [&](const data::NOTES::Record& note) {
+                const std::optional<Decimal> number = Decimal::parse(note.EntityID.clip());
+                if (number && Decimal(number->toInt()) == *number)
+                    work_.batchInvoicesWithNotes.insert(number->toInt());
+            });
     }
 
     bool hasBatchPayments() const
@@ -137,11 +192,15 @@ private:
                  std::to_string(detailId) + " POR:InvoiceID=" + std::to_string(postedInvoiceId_));
     }
 
+    // An invoice that the run's first move found no attachment or note of has none to move.
     void moveOwnedRecords()
     {
-        if (const int code = moveAttachments(session_, "APInvB", batchInvoiceId_, "APInv", postedInvoiceId_))
-            fail("Images Write Error" + std::to_string(code) + ", MakeAPInvFiles12" + owner());
-        const NoteMove notes = moveNotes(session_, "APInvB", batchInvoiceId_, "APInv", postedInvoiceId_);
+        if (!work_.batchAttachmentsKnown || work_.batchInvoicesWithAttachments.count(batchInvoiceId_) != 0)
+            if (const int code = moveAttachments(session_, BatchInvoiceKind, batchInvoiceId_, "APInv", postedInvoiceId_))
+                fail("Images Write Error" + std::to_string(code) + ", MakeAPInvFiles12" + owner());
+        if (work_.batchNotesKnown && work_.batchInvoicesWithNotes.count(batchInvoiceId_) == 0)
+            return;
+        const NoteMove notes = moveNotes(session_, BatchInvoiceKind, batchInvoiceId_, "APInv", postedInvoiceId_);
         if (notes.code != 0)
             fail(std::string(notes.readFailed ? "Notes Read Error" : "Notes Write Error") + std::to_string(notes.code) +
                  (notes.readFailed ? ", MakeAPInvFiles13" : ", MakeAPInvFiles14") + owner());

@@ -38,6 +38,7 @@ std::int32_t PayablesCourse::countLines()
     work_.holdVendors = true;
     invoicesToPost_.clear();
     nextInvoice_ = 0;
+    invoiceReads_ = FollowingRowRead<data::APINV, std::uint32_t>(data::APINV::KeyInvoiceID, &data::APINV::Record::InvoiceID);
     data::Table<data::APINV>& invoices = postingRun().session.access<data::APINV>();
     invoices.clear();
     invoices.rec().Posted = InvoiceWaiting;
@@ -75,9 +76,7 @@ bool PayablesCourse::postInvoice(std::int32_t invoiceId)
 {
     PostingRun& run = postingRun();
     data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
-    if (const int code = invoices.tryFetch(data::APINV::KeyInvoiceID)) {
+    if (const int code = invoiceReads_.read(invoices, static_cast<std::uint32_t>(invoiceId))) {
         logError(run, "APInv Read Error" + std::to_string(code) + " - API:InvoiceID=" + std::to_string(invoiceId));
         return false;
     }

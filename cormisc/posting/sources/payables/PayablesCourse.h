@@ -4,6 +4,8 @@
 // the run's own passes) through APdetail, and whose closing is APpost's. The sources give their
 // own values and own passes; they share the run's PayablesWork with APdetail and APpost.
 
+#include "cordata/tables/APINV.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
 #include "cormisc/posting/sources/course/SourceCourse.h"
 #include "cormisc/posting/sources/payables/PayablesWork.h"
 
@@ -59,6 +61,10 @@ private:
 
     std::vector<std::int32_t> invoicesToPost_;
     std::size_t nextInvoice_ = 0;
+    // The waiting invoices as postInvoice reads them: the ids a run moved follow one another, so
+    // that one walk of the id key serves a run of them, a page of rows a query.
+    FollowingRowRead<data::APINV, std::uint32_t> invoiceReads_{data::APINV::KeyInvoiceID,
+                                                               &data::APINV::Record::InvoiceID};
 };
 
 } // namespace corlane::cormisc

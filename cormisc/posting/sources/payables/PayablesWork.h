@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -81,6 +82,14 @@ struct PayablesWork {
     bool batchOwnersKnown = false;
     std::unordered_set<std::uint32_t> batchInvoicesWithPayments; // APIPB:InvoiceID
     std::unordered_set<std::int32_t> batchLinesWithShares;       // APDPB:DetailID
+    // The batch invoices with attachments (IMG:NumericID of type "APInvB") and with notes (NOTE:
+    // EntityID of kind "APInvB" read as a whole number), read at the same first move; an invoice
+    // named in neither has none to move. When a table could not be read through, every invoice
+    // is looked at in it as before.
+    bool batchAttachmentsKnown = false;
+    bool batchNotesKnown = false;
+    std::unordered_set<std::int32_t> batchInvoicesWithAttachments;
+    std::unordered_set<long long> batchInvoicesWithNotes;
     std::int16_t lastBatchId = 0;         // the batch handled last, for the progress text
     // The walk over the batch lines by APDB:InvoiceID that the moves share. A batch's invoices
     // are moved in rising id order, so the lines of an invoice follow those of the one before:
@@ -132,6 +141,10 @@ struct PayablesWork {
     // (a check void) every invoice writes its vendor at once.
     bool holdVendors = false;
     HeldVendors heldVendors;
+    // In a run that holds its vendors, the vendor the APVENDOR buffer holds as the store gave it
+    // at an invoice's start: no vendor row is written and the buffer is not changed until the
+    // held vendors are written, so the next invoice of that vendor finds it there.
+    std::optional<std::uint32_t> vendorInBuffer;
 
     // ---- The invoices' posted stamps and the lines' ledger-line ids. In a run that holds them
     // (the invoice posting), the stamp of an invoice whose posting writes the invoice no more,

@@ -199,6 +199,46 @@ TEST_F(APRunMoveTest, InOneRunOnlyTheInvoicesAndLinesThatHavePaymentsAndSharesMo
     EXPECT_EQ(run->LogErrorCount, 1);
 }
 
+// Several invoices moved in one run: the batch invoices' notes and attachments are looked up
+// once, so each invoice that has some takes its own, whatever the order, and the notes and
+// attachments of other owners stay where they are.
+TEST_F(APRunMoveTest, InOneRunOnlyTheInvoicesWithNotesOrAttachmentsMoveThemAndEachTakesItsOwn)
+{
+    for (const std::uint32_t invoice : {5u, 6u, 7u}) {
+        company.addInvoice(invoice, 1, 501, ("INV-" + std::to_string(invoice)).c_str(), "10.00");
+        company.addLine(10 + invoice, invoice, "5100", "10.00");
+    }
+    company.addAttachment(81, "APInvB", 5);
+    company.addNote(61, "APInvB", 7);
+    company.addNote(62, "APInvB", 7);
+    company.addAttachment(82, "APInvB", 7);
+    company.addNote(63, "APInvB", 9);  // a batch invoice this run does not move
+    company.addNote(64, "ARInvB", 6);  // another kind of owner
+    company.addAttachment(83, "ARInvB", 6);
+    for (const std::uint32_t invoice : {5u, 6u, 7u}) {
+        company.loadForMove(1, invoice);
+        EXPECT_EQ(MakeAPInvFiles(*run, work), 0);
+    }
+
+    // Invoices 5, 6 and 7 became 41, 42 and 43.
+    const auto noteOwner = [&](std::int32_t id) {
+        const data::NOTES::Record note = fetch<data::NOTES>(data::NOTES::KeyRecordID, id);
+        return std::string(note.Filename.clip()) + " " + std::string(note.EntityID.clip());
+    };
+    const auto attachmentOwner = [&](std::int32_t id) {
+        const data::IMAGES::Record image = fetch<data::IMAGES>(data::IMAGES::KeyRecordID, id);
+        return std::string(image.Type.clip()) + " " + std::to_string(image.NumericID);
+    };
+    EXPECT_EQ(attachmentOwner(81), "APInv 41");
+    EXPECT_EQ(noteOwner(61), "APInv 43");
+    EXPECT_EQ(noteOwner(62), "APInv 43");
+    EXPECT_EQ(attachmentOwner(82), "APInv 43");
+    EXPECT_EQ(noteOwner(63), "APInvB 9");
+    EXPECT_EQ(noteOwner(64), "ARInvB 6");
+    EXPECT_EQ(attachmentOwner(83), "ARInvB 6");
+    EXPECT_EQ(run->LogErrorCount, 1);
+}
+
 // The batch invoice of a posted one, found in a map filled in the rising order a run gives the
 // ids, and in one filled otherwise; an id the map does not hold finds nothing.
 TEST(APRunInvoiceIdMap, EachPostedInvoiceFindsItsOwnBatchInvoice)

@@ -1,7 +1,9 @@
 // What the receipt posting keeps sound where a step fails or figures pile up: a receipt whose
 // customer is missing, or whose invoice cannot be read, writes no row from what a buffer held; a
 // ledger line that cannot be written counts neither in the run's balance nor in GLBAL; two
-// receipts of one run pay an invoice's taxes and charges once.
+// receipts of one run pay an invoice's taxes and charges once; among many receipts, only the one
+// whose deposit stamp cannot be written is left waiting, and only the application whose parts
+// cannot be written keeps none.
 
 #include "ARReceiptCompany.h"
 #include "ARReportCompany.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -23,6 +26,25 @@ bool receiptLogHas(const std::vector<std::string>& log, const std::string& text)
 {
     return std::any_of(log.begin(), log.end(),
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// Every row of `T` in stored order.
+template <class T>
+std::vector<typename T::Record> storedRecords(ARReceiptCompany& company)
+{
+    std::vector<typename T::Record> rows;
+    data::Table<T>& table = company.session().access<T>();
+    table.clear();
+    EXPECT_EQ(table.setStored(), 0);
+    while (table.tryNext() == 0)
+        rows.push_back(table.rec());
+    return rows;
+}
+
+std::ptrdiff_t receiptLogCount(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::count_if(log.begin(), log.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 class ARReceiptMendTest : public ::testing::Test {
@@ -177,6 +199,102 @@ TEST_F(ARReceiptMendTest, TheJournalShowsEachInvoiceAsStoredOnceTheRunIsOver)
     const report::PageModel& journal = output.delivered.at(0).pages;
     EXPECT_EQ(fieldColumn(journal, "INVOICE1", "ARI:InvoiceNo").size(), 3u);
     EXPECT_EQ(fieldColumn(journal, "INVOICE1", "REMAINING"), (StringList{"250.00", "250.00", "300.00"}));
+}
+
+// Among the many receipts of a deposit walk, a receipt the store refuses to stamp is logged once
+// under its step and stays as moved, and every other receipt of the run carries the run's period
+// and names the deposit line of its own reference.
+TEST_F(ARReceiptMendTest, AmongManyReceiptsOnlyTheOneThatCannotBeStampedIsLoggedAndEveryOtherNamesItsDepositLine)
+{
+    constexpr std::int32_t Receipts = 230;
+    std::vector<std::string> checks;
+    for (std::int32_t number = 1; number <= Receipts; ++number)
+        checks.push_back("C" + std::to_string(number));
+    for (std::int32_t number = 1; number <= Receipts; ++number) {
+        ARTestReceipt receipt;
+        receipt.number = 500 + number;
+        receipt.amount = "1.00";
+        receipt.checkNo = checks[static_cast<std::size_t>(number - 1)].c_str();
+        receipt.depositRef = number % 2 == 0 ? "R2" : "R1";
+        company.addBatchReceipt(receipt);
+    }
+    company.refuseUpdates(data::ARRCPT::def(), "OLD.\"CheckNumber\" = 'C150'");
+    finishWithErrors();
+
+    company.postReceipts();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(receiptLogCount(log, "ARRcpt Write Error"), 1) << ::testing::PrintToString(log);
+    EXPECT_TRUE(receiptLogHas(log, ", ARrecPosting16")) << ::testing::PrintToString(log);
+    std::map<std::string, std::int32_t> depositLineOf;
+    for (const char* reference : {"R1", "R2"}) {
+        const std::vector<data::GLTRANS::Record> lines =
+            company.linesDescribed(std::string("RCPTS: Deposit Ref# ") + reference);
+        ASSERT_EQ(lines.size(), 1u) << reference;
+        depositLineOf[reference] = lines[0].RecordID;
+    }
+    std::int32_t stamped = 0;
+    for (const data::ARRCPT::Record& receipt : storedRecords<data::ARRCPT>(company)) {
+        const std::string check(receipt.CheckNumber.clip());
+        const bool refused = check == "C150";
+        EXPECT_EQ(receipt.Posted, refused ? 0 : 1) << check;
+        EXPECT_EQ(receipt.FPPosted, refused ? 0 : 3) << check;
+        EXPECT_EQ(receipt.FPPostedLabel.clip(), refused ? "" : "P03") << check;
+        EXPECT_EQ(receipt.PostedJournalNo, refused ? 0 : depositLineOf[std::string(receipt.DepositRef.clip())])
+            << check;
+        stamped += refused ? 0 : 1;
+    }
+    EXPECT_EQ(stamped, Receipts - 1);
+}
+
+// Among the many applications of a run, one the store refuses to write is logged once under its
+// step and keeps the parts the move gave it, and every other one carries the run's period and
+// its own invoice's tax and charges.
+TEST_F(ARReceiptMendTest, AmongManyApplicationsOnlyTheOneThatCannotBeWrittenIsLoggedAndEveryOtherKeepsItsOwnParts)
+{
+    constexpr std::int32_t Receipts = 230;
+    constexpr std::uint32_t RefusedInvoice = 1150;
+    std::vector<std::string> taxes;
+    std::vector<std::string> freights;
+    for (std::int32_t number = 1; number <= Receipts; ++number) {
+        taxes.push_back("0." + std::to_string(10 + number % 50));
+        freights.push_back(number % 3 == 0 ? "0.25" : "0");
+    }
+    for (std::int32_t number = 1; number <= Receipts; ++number) {
+        const auto at = static_cast<std::size_t>(number - 1);
+        ARTestInvoice invoice;
+        invoice.id = 1000 + static_cast<std::uint32_t>(number);
+        invoice.amount = "10.00";
+        invoice.tax1 = taxes[at].c_str();
+        invoice.freight = freights[at].c_str();
+        invoice.job = "";
+        invoice.costCode = "";
+        company.addOpenInvoice(invoice, "0", "10.00");
+        ARTestReceipt receipt;
+        receipt.number = 500 + number;
+        receipt.amount = "10.00";
+        company.addBatchReceipt(receipt);
+        company.addBatchLink(receipt.number, invoice.id, "10.00");
+    }
+    company.refuseUpdates(data::ARINVREC::def(), "OLD.\"InvoiceID\" = " + std::to_string(RefusedInvoice));
+    finishWithErrors();
+
+    company.postReceipts();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(receiptLogCount(log, "ARInvRec Write Error"), 1) << ::testing::PrintToString(log);
+    EXPECT_TRUE(receiptLogHas(log, ", ARrecPosting35 - ARR:ReceiptNumber=")) << ::testing::PrintToString(log);
+    std::int32_t written = 0;
+    for (const data::ARINVREC::Record& link : storedRecords<data::ARINVREC>(company)) {
+        const bool refused = link.InvoiceID == RefusedInvoice;
+        const auto at = static_cast<std::size_t>(link.InvoiceID - 1001);
+        ASSERT_LT(at, taxes.size()) << link.InvoiceID;
+        EXPECT_EQ(link.FiscalPeriod, refused ? 0 : 3) << link.InvoiceID;
+        EXPECT_EQ(Decimal(link.TaxReceived), refused ? Decimal(0) : dec(taxes[at].c_str())) << link.InvoiceID;
+        EXPECT_EQ(Decimal(link.ChargesReceived), refused ? Decimal(0) : dec(freights[at].c_str())) << link.InvoiceID;
+        written += refused ? 0 : 1;
+    }
+    EXPECT_EQ(written, Receipts - 1);
 }
 
 } // namespace
