@@ -4,6 +4,7 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/INTICKET.h"
@@ -11,6 +12,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/inventory/CostInventoryIssue.h"
 #include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/inventory/HeldLayers.h"
 #include "cormisc/posting/engine/Money.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
@@ -23,6 +25,52 @@ namespace corlane::cormisc {
 int ARInvInventory(PostingRun& run, ReceivablesWork& work)
 {
     return ARInventoryRelief(run, work).relieve();
+}
+
+bool takeHeldReliefItem(PostingRun& run, ReceivablesWork& work)
+{
+    if (work.heldItems.empty())
+        return false;
+    data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
+    const auto held = work.heldItems.find(items.rec().ItemID.clip());
+    if (held == work.heldItems.end())
+        return false;
+    items.rec() = held->second.row;
+    items.adoptRow(held->second.rowId);
+    return true;
+}
+
+void writeHeldReliefRows(PostingRun& run, ReceivablesWork& work)
+{
+    work.heldLayers.writeAll(run);
+    data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
+    for (const auto& [id, held] : work.heldItems) {
+        items.clear();
+        items.rec().ItemID = held.row.ItemID;
+        int code = items.tryFetch(data::INMASTER::KeyItemID);
+        if (code == 0) {
+            items.rec() = held.row;
+            code = items.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, held.failure + std::to_string(code) + held.failureAfterCode, held.tag);
+    }
+    work.heldItems.clear();
+    data::Table<data::INITEM>& stock = run.session.access<data::INITEM>();
+    for (const auto& [place, held] : work.heldStock) {
+        stock.clear();
+        stock.rec().ItemID = held.row.ItemID;
+        stock.rec().LocationID = held.row.LocationID;
+        stock.rec().BinID = held.row.BinID;
+        int code = stock.tryFetch(data::INITEM::KeyItemLocBin);
+        if (code == 0) {
+            stock.rec() = held.row;
+            code = stock.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, held.failure + std::to_string(code) + held.failureAfterCode, held.tag);
+    }
+    work.heldStock.clear();
 }
 
 ARInventoryRelief::ARInventoryRelief(PostingRun& run, ReceivablesWork& work) : run_(run), work_(work) {}
@@ -113,12 +161,17 @@ void ARInventoryRelief::relieveFromLayers()
     const std::string bin = sale.BinID.str();
     const std::string label = run_.globals().SELECTEDFPLABEL.str();
     const IssuePlace place{invoice.EntryDate, location, bin, static_cast<std::int16_t>(run_.PostingPeriod), label};
-    if (issue.lineQuantity.isNegative())
+    // An invoice posting holds the layers its lines take from until its lines end.
+    HeldLayers* held = holdsRows() ? &work_.heldLayers : nullptr;
+    if (issue.lineQuantity.isNegative()) {
+        // A return walks the layers as the table holds them.
+        work_.heldLayers.writeItem(run_, sale.ItemID.clip());
         giveBackToLayers(*costingMethod(session.rec<data::SYSTEMS>().InventoryType.str()), issue);
+    }
     if (!issue.lineQuantity.isZero()) {
         // The shared costing starts its own count of the layer it used last.
         const InventoryIssue given = issue;
-        stop_ |= CostInventoryIssue(run_, issue, place);
+        stop_ |= CostInventoryIssue(run_, issue, place, held);
         if (issue.purchaseLayerId == 0)
             issue.purchaseLayerId = given.purchaseLayerId;
     }
@@ -155,11 +208,19 @@ bool ARInventoryRelief::lowerItem(std::string_view tag)
     const Decimal quantity = work_.ItemQ.Quantity;
     item.OnHand = Decimal(item.OnHand) - quantity;
     item.PickQuantity = Decimal(item.PickQuantity) - quantity;
+    const std::string afterCode =
+        std::string(tag) + itemText() + " InvoiceID=" + std::to_string(run_.session.rec<data::ARINV>().InvoiceID);
+    if (holdsRows()) {
+        HeldReliefRow<data::INMASTER::Record>& held = work_.heldItems[item.ItemID.str()];
+        held.row = item;
+        held.rowId = items.rowId();
+        held.failure = "INMaster Read Error";
+        held.failureAfterCode = afterCode;
+        held.tag = tag.substr(2, 16);
+        return true;
+    }
     if (const int code = items.tryUpdate()) {
-        logError(run_,
-                 "INMaster Read Error" + std::to_string(code) + std::string(tag) + itemText() +
-                     " InvoiceID=" + std::to_string(run_.session.rec<data::ARINV>().InvoiceID),
-                 tag.substr(2, 16));
+        logError(run_, "INMaster Read Error" + std::to_string(code) + afterCode, tag.substr(2, 16));
         return false;
     }
     return true;
@@ -234,6 +295,8 @@ void ARInventoryRelief::addTicketLine()
 }
 
 bool ARInventoryRelief::cashSale() const { return run_.globals().POSTTYPE == PostType::CashSales; }
+
+bool ARInventoryRelief::holdsRows() const { return run_.globals().POSTTYPE == PostType::ARInvoices; }
 
 bool ARInventoryRelief::voiding() const { return run_.globals().POSTTYPE == PostType::ARInvoiceVoid; }
 
