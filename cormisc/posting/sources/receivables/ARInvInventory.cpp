@@ -40,37 +40,43 @@ bool takeHeldReliefItem(PostingRun& run, ReceivablesWork& work)
     return true;
 }
 
+namespace {
+
+// Writes each held row over its stored row, read again by `key` with the key values `keyOf` puts
+// in the buffer, and holds none.
+template <class T, class HeldRows, class KeyOf>
+void writeHeldRows(PostingRun& run, HeldRows& held, int key, KeyOf keyOf)
+{
+    data::Table<T>& table = run.session.access<T>();
+    for (const auto& [place, kept] : held) {
+        table.clear();
+        keyOf(table.rec(), kept.row);
+        int code = table.tryFetch(key);
+        if (code == 0) {
+            table.rec() = kept.row;
+            code = table.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, kept.failure + std::to_string(code) + kept.failureAfterCode, kept.tag);
+    }
+    held.clear();
+}
+
+} // namespace
+
 void writeHeldReliefRows(PostingRun& run, ReceivablesWork& work)
 {
     work.heldLayers.writeAll(run);
-    data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
-    for (const auto& [id, held] : work.heldItems) {
-        items.clear();
-        items.rec().ItemID = held.row.ItemID;
-        int code = items.tryFetch(data::INMASTER::KeyItemID);
-        if (code == 0) {
-            items.rec() = held.row;
-            code = items.tryUpdate();
-        }
-        if (code != 0)
-            logError(run, held.failure + std::to_string(code) + held.failureAfterCode, held.tag);
-    }
-    work.heldItems.clear();
-    data::Table<data::INITEM>& stock = run.session.access<data::INITEM>();
-    for (const auto& [place, held] : work.heldStock) {
-        stock.clear();
-        stock.rec().ItemID = held.row.ItemID;
-        stock.rec().LocationID = held.row.LocationID;
-        stock.rec().BinID = held.row.BinID;
-        int code = stock.tryFetch(data::INITEM::KeyItemLocBin);
-        if (code == 0) {
-            stock.rec() = held.row;
-            code = stock.tryUpdate();
-        }
-        if (code != 0)
-            logError(run, held.failure + std::to_string(code) + held.failureAfterCode, held.tag);
-    }
-    work.heldStock.clear();
+    writeHeldRows<data::INMASTER>(run, work.heldItems, data::INMASTER::KeyItemID,
+                                  [](data::INMASTER::Record& item, const data::INMASTER::Record& held) {
+                                      item.ItemID = held.ItemID;
+                                  });
+    writeHeldRows<data::INITEM>(run, work.heldStock, data::INITEM::KeyItemLocBin,
+                                [](data::INITEM::Record& row, const data::INITEM::Record& held) {
+                                    row.ItemID = held.ItemID;
+                                    row.LocationID = held.LocationID;
+                                    row.BinID = held.BinID;
+                                });
 }
 
 ARInventoryRelief::ARInventoryRelief(PostingRun& run, ReceivablesWork& work) : run_(run), work_(work) {}
