@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,17 +82,29 @@ std::map<AccountPeriod, StoredBalance> storedBalances(data::Session& session)
     return balances;
 }
 
-std::map<AccountPeriod, Decimal> journalNetChanges(data::Session& session)
+// The net change of each account (its number without trailing blanks) in each period.
+using NetChanges = std::map<std::string, std::map<std::int64_t, Decimal>, std::less<>>;
+
+NetChanges journalNetChanges(data::Session& session)
 {
-    std::map<AccountPeriod, Decimal> changes;
+    NetChanges changes;
     data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
     using F = data::GLTRANS::F;
     const int fields[] = {F::AccountNumber, F::FiscalPeriod, F::CreditDebit, F::Amount};
     journal.setStored();
     journal.narrowWalk(fields);
+    auto account = changes.end();
     while (journal.tryNext() == 0) {
         const data::GLTRANS::Record& line = journal.rec();
-        Decimal& change = changes[{clip(line.AccountNumber.str()), line.FiscalPeriod.toInt()}];
+        // Lines of one account often follow one another: its changes are looked up once for them.
+        const std::string_view number = line.AccountNumber.clip();
+        const std::string_view kept = number.substr(0, number.find_last_not_of(' ') + 1);
+        if (account == changes.end() || account->first != kept) {
+            account = changes.find(kept);
+            if (account == changes.end())
+                account = changes.emplace(std::string(kept), std::map<std::int64_t, Decimal>()).first;
+        }
+        Decimal& change = account->second[line.FiscalPeriod.toInt()];
         if (clip(line.CreditDebit.str()) == "C")
             change = change - line.Amount;
         else
@@ -174,7 +187,7 @@ bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
     const std::vector<LedgerPeriod> periods = ledgerPeriods(session);
     const std::vector<std::string> accounts = ledgerAccounts(session, checking_);
     const std::map<AccountPeriod, StoredBalance> stored = storedBalances(session);
-    const std::map<AccountPeriod, Decimal> changes = journalNetChanges(session);
+    const NetChanges changes = journalNetChanges(session);
     bool agree = true;
     for (const std::string& account : accounts) {
         Decimal running;
@@ -191,8 +204,10 @@ bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
             }
             Decimal balance = row->second.balance;
             if (!period.locked) {
-                const auto change = changes.find({account, period.number});
-                balance = change == changes.end() ? Decimal() : change->second;
+                balance = Decimal();
+                if (const auto ofAccount = changes.find(account); ofAccount != changes.end())
+                    if (const auto change = ofAccount->second.find(period.number); change != ofAccount->second.end())
+                        balance = change->second;
             }
             if (first)
                 running = row->second.running;
