@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <variant>
 #include <system_error>
 
 namespace corlane::cormisc {
@@ -138,8 +139,10 @@ int bindArchiveValue(sqlite3_stmt* statement, int column, const data::FieldDef& 
     const data::FieldValue value = data::readField(field, record);
     switch (field.type) {
     case data::FieldType::String: {
-        const std::string text = clip(data::toText(value));
-        return sqlite3_bind_text(statement, column, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        // The text without its trailing blanks, copied once, by the store.
+        const std::string_view text = std::get<std::string>(value);
+        const std::size_t kept = text.find_last_not_of(' ') + 1; // 0 when blank
+        return sqlite3_bind_text(statement, column, text.data(), static_cast<int>(kept), SQLITE_TRANSIENT);
     }
     case data::FieldType::Decimal: {
         // The exact integer of the field's places, never a binary fraction.
@@ -180,7 +183,8 @@ std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, c
         problem = "GLTArc: " + session.errorText();
     rows.clear();
     rows.rec().ArchiveName = name;
-    if (problem.empty() && rows.setPrefix(data::GLTARC::KeyArchiveName, 1) != 0)
+    // Every row of the archive is read: whole pages from the first.
+    if (problem.empty() && (rows.setPrefix(data::GLTARC::KeyArchiveName, 1) != 0 || rows.readWholePages() != 0))
         problem = "GLTArc: " + session.errorText();
     int read = problem.empty() ? rows.tryNext() : 0;
     for (; problem.empty() && read == 0; read = rows.tryNext()) {

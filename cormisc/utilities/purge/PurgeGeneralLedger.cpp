@@ -18,11 +18,12 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -39,6 +40,11 @@ struct StoredBalance {
 };
 
 using AccountPeriod = std::pair<std::string, std::int64_t>;
+
+struct PurgedLine {
+    std::int64_t rowId;
+    std::int32_t id;
+};
 
 std::vector<LedgerPeriod> ledgerPeriods(data::Session& session)
 {
@@ -76,17 +82,29 @@ std::map<AccountPeriod, StoredBalance> storedBalances(data::Session& session)
     return balances;
 }
 
-std::map<AccountPeriod, Decimal> journalNetChanges(data::Session& session)
+// The net change of each account (its number without trailing blanks) in each period.
+using NetChanges = std::map<std::string, std::map<std::int64_t, Decimal>, std::less<>>;
+
+NetChanges journalNetChanges(data::Session& session)
 {
-    std::map<AccountPeriod, Decimal> changes;
+    NetChanges changes;
     data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
     using F = data::GLTRANS::F;
     const int fields[] = {F::AccountNumber, F::FiscalPeriod, F::CreditDebit, F::Amount};
     journal.setStored();
     journal.narrowWalk(fields);
+    auto account = changes.end();
     while (journal.tryNext() == 0) {
         const data::GLTRANS::Record& line = journal.rec();
-        Decimal& change = changes[{clip(line.AccountNumber.str()), line.FiscalPeriod.toInt()}];
+        // Lines of one account often follow one another: its changes are looked up once for them.
+        const std::string_view number = line.AccountNumber.clip();
+        const std::string_view kept = number.substr(0, number.find_last_not_of(' ') + 1);
+        if (account == changes.end() || account->first != kept) {
+            account = changes.find(kept);
+            if (account == changes.end())
+                account = changes.emplace(std::string(kept), std::map<std::int64_t, Decimal>()).first;
+        }
+        Decimal& change = account->second[line.FiscalPeriod.toInt()];
         if (clip(line.CreditDebit.str()) == "C")
             change = change - line.Amount;
         else
@@ -165,11 +183,11 @@ bool PurgeGeneralLedger::work(PurgeRun& run)
 bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
 {
     data::Session& session = run.session;
-    std::set<std::string> checking;
+    checking_.clear();
     const std::vector<LedgerPeriod> periods = ledgerPeriods(session);
-    const std::vector<std::string> accounts = ledgerAccounts(session, checking);
+    const std::vector<std::string> accounts = ledgerAccounts(session, checking_);
     const std::map<AccountPeriod, StoredBalance> stored = storedBalances(session);
-    const std::map<AccountPeriod, Decimal> changes = journalNetChanges(session);
+    const NetChanges changes = journalNetChanges(session);
     bool agree = true;
     for (const std::string& account : accounts) {
         Decimal running;
@@ -186,8 +204,10 @@ bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
             }
             Decimal balance = row->second.balance;
             if (!period.locked) {
-                const auto change = changes.find({account, period.number});
-                balance = change == changes.end() ? Decimal() : change->second;
+                balance = Decimal();
+                if (const auto ofAccount = changes.find(account); ofAccount != changes.end())
+                    if (const auto change = ofAccount->second.find(period.number); change != ofAccount->second.end())
+                        balance = change->second;
             }
             if (first)
                 running = row->second.running;
@@ -212,19 +232,22 @@ bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
 bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
 {
     data::Session& session = run.session;
-    std::set<std::string> checking;
-    ledgerAccounts(session, checking);
     data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
     data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
     std::map<std::string, bool> jobExists;
-    std::vector<std::int32_t> purged;
+    const std::set<std::int64_t> noteOwners = ownersOfNotes(session, "GLTrans");
+    const std::set<std::int64_t> imageOwners = ownersOfLineImages(session);
+    // Every field of the line that the archive has, paired by name once.
+    static const data::RecordCopyPlan toArchive(data::GLTRANS::def(), data::GLTARC::def());
+    data::Table<data::GLTARC>& archive = session.access<data::GLTARC>();
+    // The lines that go, each by its row and its record id. Each line goes into the archive, with
+    // its notes and attachment rows removed, as the walk reads it whole; the lines themselves are
+    // removed once the walk is over, in the order of their rows, so that the store goes through
+    // the journal's keys once instead of once for every period.
+    std::vector<PurgedLine> purged;
     journal.clear();
-    // What chooses the lines that go: each is read whole when it is archived.
-    using F = data::GLTRANS::F;
-    static constexpr std::array<int, 6> Fields = {F::RecordID,     F::AccountNumber, F::Posted,
-                                                  F::SubsidiaryID, F::JobID,         F::ClearedStatus};
     if (journal.setFirst(data::GLTRANS::KeyFiscalPeriod) == 0)
-        journal.narrowWalk(Fields);
+        journal.readWholePages();
     while (journal.tryNext() == 0) {
         const data::GLTRANS::Record& line = journal.rec();
         if (line.FiscalPeriod.toInt() > settings_.fpTo)
@@ -247,28 +270,17 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
             if (known->second)
                 continue;
         }
-        if (clip(line.ClearedStatus.str()) != "C" && checking.count(clip(account.substr(0, 10))) > 0)
+        if (clip(line.ClearedStatus.str()) != "C" && checking_.count(clip(account.substr(0, 10))) > 0)
             continue;
-        purged.push_back(line.RecordID);
-    }
-    const std::set<std::int64_t> noteOwners = ownersOfNotes(session, "GLTrans");
-    const std::set<std::int64_t> imageOwners = ownersOfLineImages(session);
-    // Every field of the line that the archive has, paired by name once.
-    static const data::RecordCopyPlan toArchive(data::GLTRANS::def(), data::GLTARC::def());
-    data::Table<data::GLTARC>& archive = session.access<data::GLTARC>();
-    for (const std::int32_t id : purged) {
+        const std::int32_t id = line.RecordID;
         const std::string row = recordIdText(id);
-        journal.clear();
-        journal.rec().RecordID = id;
-        if (journal.tryFetch(data::GLTRANS::KeyRecordID) != 0)
-            return run.failed(" Reading GLTrans", row);
         archive.clear();
-        toArchive.copy(&journal.rec(), &archive.rec());
+        toArchive.copy(&line, &archive.rec());
         archive.rec().ArchiveName = archiveName_;
         if (archive.tryInsert() != 0)
             return run.failed(" Adding GLTArc", row);
-        const auto period = static_cast<std::uint16_t>(journal.rec().FiscalPeriod.toInt());
-        purgedPeriods_.insert(period);
+        purgedPeriods_.insert(static_cast<std::uint16_t>(line.FiscalPeriod.toInt()));
+        purged.push_back({journal.rowId(), id});
 
         // The line's notes and attachment rows go with it; the attachments' documents leave the
         // archive after the commit.
@@ -276,9 +288,13 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
             return false;
         if (imageOwners.count(id) > 0 && !removeOwnedImages(run, "GLTrans", id, row, removedImages_))
             return false;
-
-        if (journal.tryRemove() != 0) // the line is still the journal's current row
-            return run.failed(" Deleting GLTrans", row);
+    }
+    std::sort(purged.begin(), purged.end(),
+              [](const PurgedLine& a, const PurgedLine& b) { return a.rowId < b.rowId; });
+    for (const PurgedLine& line : purged) {
+        journal.adoptRow(line.rowId); // the row the walk read, as it still stands
+        if (journal.tryRemove() != 0)
+            return run.failed(" Deleting GLTrans", recordIdText(line.id));
         ++run.counters.newRecordTotal;
     }
     run.counters.accountDesc.clear();

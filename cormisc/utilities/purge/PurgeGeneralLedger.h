@@ -45,6 +45,8 @@ private:
 
     PurgeSettings settings_;
     std::string archiveName_;
+    // The first 10 characters of each checking account: their uncleared lines stay.
+    std::set<std::string> checking_;
     std::set<std::uint16_t> purgedPeriods_;
     PurgedImages removedImages_;
 };

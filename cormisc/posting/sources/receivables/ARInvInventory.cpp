@@ -4,6 +4,7 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/INTICKET.h"
@@ -11,6 +12,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/inventory/CostInventoryIssue.h"
 #include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/inventory/HeldLayers.h"
 #include "cormisc/posting/engine/Money.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
@@ -23,6 +25,58 @@ namespace corlane::cormisc {
 int ARInvInventory(PostingRun& run, ReceivablesWork& work)
 {
     return ARInventoryRelief(run, work).relieve();
+}
+
+bool takeHeldReliefItem(PostingRun& run, ReceivablesWork& work)
+{
+    if (work.heldItems.empty())
+        return false;
+    data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
+    const auto held = work.heldItems.find(items.rec().ItemID.clip());
+    if (held == work.heldItems.end())
+        return false;
+    items.rec() = held->second.row;
+    items.adoptRow(held->second.rowId);
+    return true;
+}
+
+namespace {
+
+// Writes each held row over its stored row, read again by `key` with the key values `keyOf` puts
+// in the buffer, and holds none.
+template <class T, class HeldRows, class KeyOf>
+void writeHeldRows(PostingRun& run, HeldRows& held, int key, KeyOf keyOf)
+{
+    data::Table<T>& table = run.session.access<T>();
+    for (const auto& [place, kept] : held) {
+        table.clear();
+        keyOf(table.rec(), kept.row);
+        int code = table.tryFetch(key);
+        if (code == 0) {
+            table.rec() = kept.row;
+            code = table.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, kept.failure + std::to_string(code) + kept.failureAfterCode, kept.tag);
+    }
+    held.clear();
+}
+
+} // namespace
+
+void writeHeldReliefRows(PostingRun& run, ReceivablesWork& work)
+{
+    work.heldLayers.writeAll(run);
+    writeHeldRows<data::INMASTER>(run, work.heldItems, data::INMASTER::KeyItemID,
+                                  [](data::INMASTER::Record& item, const data::INMASTER::Record& held) {
+                                      item.ItemID = held.ItemID;
+                                  });
+    writeHeldRows<data::INITEM>(run, work.heldStock, data::INITEM::KeyItemLocBin,
+                                [](data::INITEM::Record& row, const data::INITEM::Record& held) {
+                                    row.ItemID = held.ItemID;
+                                    row.LocationID = held.LocationID;
+                                    row.BinID = held.BinID;
+                                });
 }
 
 ARInventoryRelief::ARInventoryRelief(PostingRun& run, ReceivablesWork& work) : run_(run), work_(work) {}
@@ -113,12 +167,17 @@ void ARInventoryRelief::relieveFromLayers()
     const std::string bin = sale.BinID.str();
     const std::string label = run_.globals().SELECTEDFPLABEL.str();
     const IssuePlace place{invoice.EntryDate, location, bin, static_cast<std::int16_t>(run_.PostingPeriod), label};
-    if (issue.lineQuantity.isNegative())
+    // An invoice posting holds the layers its lines take from until its lines end.
+    HeldLayers* held = holdsRows() ? &work_.heldLayers : nullptr;
+    if (issue.lineQuantity.isNegative()) {
+        // A return walks the layers as the table holds them.
+        work_.heldLayers.writeItem(run_, sale.ItemID.clip());
         giveBackToLayers(*costingMethod(session.rec<data::SYSTEMS>().InventoryType.str()), issue);
+    }
     if (!issue.lineQuantity.isZero()) {
         // The shared costing starts its own count of the layer it used last.
         const InventoryIssue given = issue;
-        stop_ |= CostInventoryIssue(run_, issue, place);
+        stop_ |= CostInventoryIssue(run_, issue, place, held);
         if (issue.purchaseLayerId == 0)
             issue.purchaseLayerId = given.purchaseLayerId;
     }
@@ -155,11 +214,19 @@ bool ARInventoryRelief::lowerItem(std::string_view tag)
     const Decimal quantity = work_.ItemQ.Quantity;
     item.OnHand = Decimal(item.OnHand) - quantity;
     item.PickQuantity = Decimal(item.PickQuantity) - quantity;
+    const std::string afterCode =
+        std::string(tag) + itemText() + " InvoiceID=" + std::to_string(run_.session.rec<data::ARINV>().InvoiceID);
+    if (holdsRows()) {
+        HeldReliefRow<data::INMASTER::Record>& held = work_.heldItems[item.ItemID.str()];
+        held.row = item;
+        held.rowId = items.rowId();
+        held.failure = "INMaster Read Error";
+        held.failureAfterCode = afterCode;
+        held.tag = tag.substr(2, 16);
+        return true;
+    }
     if (const int code = items.tryUpdate()) {
-        logError(run_,
-                 "INMaster Read Error" + std::to_string(code) + std::string(tag) + itemText() +
-                     " InvoiceID=" + std::to_string(run_.session.rec<data::ARINV>().InvoiceID),
-                 tag.substr(2, 16));
+        logError(run_, "INMaster Read Error" + std::to_string(code) + afterCode, tag.substr(2, 16));
         return false;
     }
     return true;
@@ -234,6 +301,8 @@ void ARInventoryRelief::addTicketLine()
 }
 
 bool ARInventoryRelief::cashSale() const { return run_.globals().POSTTYPE == PostType::CashSales; }
+
+bool ARInventoryRelief::holdsRows() const { return run_.globals().POSTTYPE == PostType::ARInvoices; }
 
 bool ARInventoryRelief::voiding() const { return run_.globals().POSTTYPE == PostType::ARInvoiceVoid; }
 

@@ -26,4 +26,12 @@ namespace corlane::cormisc {
 
 int ARInvInventory(PostingRun& run, ReceivablesWork& work);
 
+// An invoice posting holds the items and stock rows its lines change, and writes each once when
+// its lines end (ReceivablesWork::heldItems, heldStock). Puts the held row of the item that the
+// INMASTER buffer names into the buffer, as its current row; false when none is held.
+bool takeHeldReliefItem(PostingRun& run, ReceivablesWork& work);
+// Writes the held layers, items and stock rows and holds none; a refused write is logged as the
+// last line that changed the row would have logged it.
+void writeHeldReliefRows(PostingRun& run, ReceivablesWork& work);
+
 } // namespace corlane::cormisc

@@ -44,6 +44,7 @@
 #include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/posting/sources/course/PeriodLabel.h"
 #include "cormisc/posting/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvInventory.h"
 #include "cormisc/posting/sources/receivables/ARInvPosting.h"
 #include "cormisc/posting/sources/receivables/ARInvPostingReports.h"
 #include "cormisc/posting/sources/receivables/ARInvoicePost.h"
@@ -298,6 +299,13 @@ void ARInvPostingCourse::postInvoice(std::int32_t invoiceId)
     run.module.PERCENTCOMPLETE =
         Decimal::fromDouble(run.module.PERCENTCOMPLETE.value().toDouble() + progressStep, 2);
     run.redisplay();
+}
+
+// However the lines ended, the layers, items and stock rows they changed are written before
+// anything that follows.
+void ARInvPostingCourse::finishLines()
+{
+    writeHeldReliefRows(postingRun(), work_);
 }
 
 void ARInvPostingCourse::writeClosingLines()

@@ -27,6 +27,7 @@ protected:
     void clearWorkFields() override;
     std::int32_t countLines() override;
     bool postNextLine() override;
+    void finishLines() override;
     void writeClosingLines() override;
     void cleanUpBatches() override {}
     void storeJournalNumber() override;

@@ -45,6 +45,7 @@ private:
     void addTicketLine();
     bool cashSale() const;
     bool voiding() const;
+    bool holdsRows() const; // an invoice posting holds its items, stock rows and layers
     bool timeAndMaterials() const;
     bool tradeSale() const;
     std::string itemText() const; // the line's item, as the messages name it

@@ -14,6 +14,7 @@
 #include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
+#include <tuple>
 
 namespace corlane::cormisc {
 
@@ -63,9 +64,15 @@ bool ARInventoryRelief::changeStockRowAt(std::string_view location, std::string_
     row.ItemID = work_.ItemQ.ItemID;
     row.LocationID = std::string(location);
     row.BinID = std::string(bin);
+    const auto place = std::make_tuple(row.ItemID.str(), row.LocationID.str(), row.BinID.str());
+    const auto held = work_.heldStock.find(place);
     int code = rows.tryOpen();
-    if (code == 0)
+    if (code == 0 && held != work_.heldStock.end()) {
+        row = held->second.row;
+        rows.adoptRow(held->second.rowId);
+    } else if (code == 0) {
         code = rows.tryFetch(data::INITEM::KeyItemLocBin);
+    }
     if (code != 0)
         return false;
     // A serialized line's units that found no layer wait on the row to be reconciled.
@@ -74,9 +81,21 @@ bool ARInventoryRelief::changeStockRowAt(std::string_view location, std::string_
     row.PickQuantity = Decimal(row.PickQuantity) - quantity;
     row.UnreconciledQuantity = Decimal(row.UnreconciledQuantity) + unfound;
     if (!Decimal(row.OnHand).isZero() || !Decimal(row.UnreconciledQuantity).isZero()) {
-        if (const int written = rows.tryUpdate())
+        if (holdsRows()) {
+            HeldReliefRow<data::INITEM::Record>& kept = work_.heldStock[place];
+            kept.row = row;
+            kept.rowId = rows.rowId();
+            kept.failure = "INItem Write Error";
+            kept.failureAfterCode = ", ARInvInventory20";
+            kept.tag = "ARInvInventory20";
+        } else if (const int written = rows.tryUpdate()) {
             logError(run_, "INItem Write Error" + std::to_string(written) + ", ARInvInventory20", "ARInvInventory20");
-    } else if (const int removed = rows.tryRemove()) {
+        }
+        return true;
+    }
+    if (held != work_.heldStock.end())
+        work_.heldStock.erase(held); // the row goes now
+    if (const int removed = rows.tryRemove()) {
         logError(run_, "INItem Delete Error" + std::to_string(removed) + ", ARInvInventory19 - Item:" + itemText(),
                  "ARInvInventory19");
     }

@@ -45,6 +45,8 @@ void ARInventoryRelief::relieveSerialized()
     work_.lineAmount = Decimal(0);
     lastUnitCost_ = Decimal(0);
 
+    // The units are read from the layers as the table holds them.
+    work_.heldLayers.writeItem(run_, sale.ItemID.clip());
     data::Table<data::INPURCH>& layers = session.access<data::INPURCH>();
     data::INPURCH::Record& layer = layers.rec();
     layers.clear();

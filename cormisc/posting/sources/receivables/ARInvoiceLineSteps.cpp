@@ -76,7 +76,7 @@ bool relieveLineStock(PostingRun& run, ReceivablesWork& work, int& stop, std::st
     items.clear();
     items.rec().ItemID = line.ItemID;
     int code = items.tryOpen();
-    if (code == 0)
+    if (code == 0 && !takeHeldReliefItem(run, work))
         code = items.tryFetch(data::INMASTER::KeyItemID);
     if (code != 0) {
         logError(run,

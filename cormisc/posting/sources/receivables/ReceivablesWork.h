@@ -12,16 +12,22 @@
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/INITEM.h"
+#include "cordata/tables/INMASTER.h"
 #include "cormisc/posting/engine/FollowingRowRead.h"
+#include "cormisc/posting/inventory/HeldLayers.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -182,6 +188,18 @@ struct ReceiptWork {
     }
 };
 
+// An item or stock row that an invoice posting's lines changed and have not yet written: the row
+// as a fetch would give it now, its row, and what a refused write of it logs (the text before
+// and after the error code, and the tag), as the last line that changed it would have logged it.
+template <class Record>
+struct HeldReliefRow {
+    Record row;
+    std::int64_t rowId = 0;
+    std::string failure;
+    std::string failureAfterCode;
+    std::string tag;
+};
+
 struct ReceivablesWork {
     // ---- The move out of the batch tables
     std::int32_t nextARId = 0;          // the last posted invoice (or receipt) id given
@@ -238,6 +256,13 @@ struct ReceivablesWork {
     ItemQEntry ItemQ;                             // the sale line being relieved
     std::int32_t cashSaleId = 0;
     String<30> cashSaleReference;
+    // The purchase layers an invoice posting's lines have taken stock from, written once when
+    // the run's lines end (HeldLayers.h); the other postings write each line's layers at once.
+    HeldLayers heldLayers;
+    // The same for the items and stock rows (by item, location and bin) of an invoice posting.
+    // An issue that empties its stock row removes it at once; it is then no longer held.
+    std::map<std::string, HeldReliefRow<data::INMASTER::Record>, std::less<>> heldItems;
+    std::map<std::tuple<std::string, std::string, std::string>, HeldReliefRow<data::INITEM::Record>> heldStock;
 
     // ---- The department segment of the line being posted (GetDepartmentSegment)
     String<5> department;

@@ -47,6 +47,8 @@ TEST_P(ARLinesBalanceTest, TheJournalOfAnInvoiceWithStockBalancesAndItsVoidTakes
     company.addLine({.description = "Delivery", .quantity = "1", .amount = "25.00"});
     company.readInvoice(1);
     EXPECT_EQ(ARInvoicePost(*company.run, company.work), 0);
+    // The lines end: the rows the posting held for them are written, then the closing lines.
+    writeHeldReliefRows(*company.run, company.work);
     EXPECT_EQ(ARInvFinal(*company.run, company.work), 0);
 
     EXPECT_TRUE(Decimal(company.run->OutOfBalance).isZero()) << Decimal(company.run->OutOfBalance).toString();
@@ -67,6 +69,7 @@ TEST_P(ARLinesBalanceTest, TheJournalOfAnInvoiceWithStockBalancesAndItsVoidTakes
     company.addLine({.invoice = 2, .description = "Delivery", .quantity = "-1", .amount = "-25.00"});
     company.readInvoice(2);
     EXPECT_EQ(ARInvoicePost(*company.run, company.work), 0);
+    writeHeldReliefRows(*company.run, company.work);
     EXPECT_EQ(ARInvFinal(*company.run, company.work), 0);
 
     for (const auto& [account, net] : netPerAccount(company))

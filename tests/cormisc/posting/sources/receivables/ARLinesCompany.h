@@ -183,14 +183,17 @@ public:
     }
 
     // The line's stock relieved as the invoice posting relieves it: invoice, line and item in
-    // their buffers, the line's amount in lineAmount.
+    // their buffers, the line's amount in lineAmount; the rows an invoice posting holds are
+    // written after it, as when the run's lines end.
     int relieve(std::uint32_t invoiceId, std::int32_t lineId)
     {
         readInvoice(invoiceId);
         const data::ARDETAIL::Record sold = line(lineId);
         readItem(std::string(sold.ItemID.str()).c_str());
         work.lineAmount = sold.Amount;
-        return ARInvInventory(*run, work);
+        const int stop = ARInvInventory(*run, work);
+        writeHeldReliefRows(*run, work);
+        return stop;
     }
 
     // The journal lines as "account D|C amount", in record id order.

@@ -4,6 +4,7 @@
 
 #include "ARLinesCompany.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
@@ -12,6 +13,7 @@
 #include "cordata/tables/JCCOST.h"
 #include "cormisc/posting/engine/JobCostPrimitives.h"
 #include "cormisc/posting/sources/receivables/ARInvInventory.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLineSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,77 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Warning: Inventory missing, ItemID: FITTING-ELBOW-90DEG-4IN-A. Used Standard Cost instead of FIFO."}},
         ReliefCase{"StandardShortfallWithoutWarning", "S", "13", "32.50", "2.50", {"5", "5", "3"}, {}}),
     [](const ::testing::TestParamInfo<ReliefCase>& row) { return std::string(row.param.name); });
+
+// An invoice posting's item with layers of 5 at 2.00 and 5 at 3.00 and 10 in MAIN A1, sold on two
+// lines of 3 and 4 that are relieved as the posting relieves them, the rows it holds written when
+// its lines end.
+struct TwoLinesOfOneItem {
+    ARLinesCompany company{"F"};
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+
+    TwoLinesOfOneItem()
+    {
+        company.addItem({.id = CostedItem, .account = "1300", .onHand = "10", .lastCost = "3.10",
+                         .averageCost = 2.40, .standardCost = 2.50});
+        company.addLayer({.item = CostedItem, .date = makeDate(10, 1, 2024), .quantity = "5", .unitCost = 2.00});
+        company.addLayer({.item = CostedItem, .date = makeDate(10, 15, 2024), .quantity = "5", .unitCost = 3.00});
+        company.addStock(CostedItem, "MAIN", "A1", "10");
+        company.addInvoice({.amount = "70.00"});
+        first = company.addLine({.item = CostedItem, .quantity = "3", .amount = "30.00", .incomeAccount = "4100",
+                                 .relieve = true});
+        second = company.addLine({.item = CostedItem, .quantity = "4", .amount = "40.00", .incomeAccount = "4100",
+                                  .relieve = true});
+    }
+
+    void post()
+    {
+        for (const std::int32_t id : {first, second}) {
+            company.readInvoice(1);
+            company.work.lineAmount = company.line(id).Amount;
+            int stop = 0;
+            EXPECT_TRUE(relieveLineStock(*company.run, company.work, stop, "ARInvoicePost33", "ARInvoicePost34"));
+        }
+        writeHeldReliefRows(*company.run, company.work);
+    }
+};
+
+// Each line takes from what the lines before it left of the item, its stock row and its layers.
+TEST(ARLinesInventoryTest, TheLinesOfAnInvoicePostingTakeTheirStockFromWhatTheLinesBeforeThemLeft)
+{
+    TwoLinesOfOneItem sale;
+    sale.post();
+    ARLinesCompany& company = sale.company;
+    EXPECT_EQ(Decimal(company.item(CostedItem).OnHand), dec("3"));
+    EXPECT_EQ(company.reconciled(CostedItem), (std::vector<std::string>{"5", "2"}));
+    EXPECT_EQ(Decimal(company.stock(CostedItem, "MAIN", "A1")->OnHand), dec("3"));
+    // The second line: 2 units left of the older layer at 2.00, 2 of the newer at 3.00.
+    EXPECT_EQ(Decimal(company.line(sale.first).UnitCost), dec("2.00"));
+    EXPECT_EQ(Decimal(company.line(sale.second).UnitCost), dec("2.50"));
+    EXPECT_EQ(company.work.cogsTotal, dec("16.00"));
+    EXPECT_TRUE(company.logged().empty());
+}
+
+// The item is written once, when the lines end: a refusal is logged then, once, as the last line
+// that lowered it would have logged it; the stock row and the layers are written all the same.
+TEST(ARLinesInventoryTest, AnItemThatCannotBeWrittenWhenTheLinesEndIsLoggedAsItsLastLineWouldHaveLoggedIt)
+{
+    TwoLinesOfOneItem sale;
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Update, "INMASTER", {}, 1});
+    sale.post();
+    const bool struck = data::faultStruck();
+    data::disarmFault();
+    EXPECT_TRUE(struck);
+    ARLinesCompany& company = sale.company;
+    const std::vector<std::string> logged = company.logged();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].rfind("INMaster Read Error", 0), 0u) << logged[0];
+    const std::string named = std::string(", ARInvInventory12 - ItemID=") + CostedItem + " InvoiceID=1";
+    EXPECT_EQ(logged[0].substr(logged[0].size() - named.size()), named) << logged[0];
+    EXPECT_EQ(Decimal(company.item(CostedItem).OnHand), dec("10"));
+    EXPECT_EQ(company.reconciled(CostedItem), (std::vector<std::string>{"5", "2"}));
+    EXPECT_EQ(Decimal(company.stock(CostedItem, "MAIN", "A1")->OnHand), dec("3"));
+}
 
 TEST(ARLinesInventoryTest, AShortfallLayerIsDatedWithTheInvoiceEntryDateAtTheLinesPlace)
 {
