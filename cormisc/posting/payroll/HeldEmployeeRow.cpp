@@ -18,6 +18,13 @@
 
 namespace corlane::cormisc::payroll {
 
+// One write of the row that waits: the row it writes, and how its failure is logged.
+struct HeldEmployeeRow::Write {
+    data::PREMP::Record row;
+    std::string tag;
+    bool carriedOn = false; // a caller's write carried on ("PREmp Write Error", code, ", ", tag)
+};
+
 struct HeldEmployeeRow::Noted {
     DecimalColumns decimals{data::PREMP::def()}; // the decimal columns of PREMP, which a write rounds
     bool waiting = false;
@@ -26,6 +33,8 @@ struct HeldEmployeeRow::Noted {
     std::int64_t rowId = 0;
     std::uint64_t tableWrites = 0; // the table's writes when the row was noted
     std::string tag;
+    bool carriedOn = false; // the noted row is a caller's write carried on (Write::carriedOn)
+    std::vector<Write> earlier; // the writes the noted row carries, in the order they came
     TableWriteCounter writes{data::PREMP::def()}; // PREMP's writes, found once
 };
 
@@ -55,13 +64,14 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
     if (!noted_)
         noted_ = std::make_unique<Noted>();
     Noted& noted = *noted_;
-    if (noted.waiting && noted.rowId != employees.manager().rowId())
+    if (noted.waiting && (noted.rowId != employees.manager().rowId() || !noted.earlier.empty()))
         writeRows(payroll, false);
     noted.decimals.roundAsWritten(&employees.rec());
     noted.row = employees.rec();
     noted.rowId = employees.manager().rowId();
     noted.tableWrites = noted.writes.mark(session).writes;
     noted.tag = std::string(tag);
+    noted.carriedOn = false;
     noted.waiting = true;
     noted.carried = false;
 }
@@ -107,7 +117,7 @@ void HeldEmployeeRow::writeRows(PayrollRun& payroll, bool carry)
         writeNoted(payroll);
 }
 
-int HeldEmployeeRow::writeCarried(PayrollRun& payroll, const std::function<int()>& attempt)
+int HeldEmployeeRow::writeCarried(PayrollRun& payroll, const std::function<int()>& attempt, std::string_view carryOnAs)
 {
     carryToNextWrite = false;
     if (!noted_ || !noted_->carried)
@@ -118,9 +128,20 @@ int HeldEmployeeRow::writeCarried(PayrollRun& payroll, const std::function<int()
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     if (noted.waiting && noted.rowId == employees.manager().rowId() &&
         noted.row.EmployeeID == employees.rec().EmployeeID && noted.tableWrites == noted.writes.mark(session).writes) {
+        if (!carryOnAs.empty()) {
+            // The buffer, as this write would leave it, waits in turn for the next write.
+            noted.earlier.push_back(Write{noted.row, noted.tag, noted.carriedOn});
+            noted.decimals.roundAsWritten(&employees.rec());
+            noted.row = employees.rec();
+            noted.tag = std::string(carryOnAs);
+            noted.carriedOn = true;
+            noted.carried = true;
+            return data::ErrorCode::Ok;
+        }
         // The buffer is the noted row with what came after it: its write is the noted row's.
         if (const int code = attempt(); code == data::ErrorCode::Ok) {
             noted.waiting = false;
+            noted.earlier.clear();
             return code;
         }
         employees.manager().adoptRow(noted.rowId); // where the refused write found the row
@@ -152,35 +173,65 @@ void HeldEmployeeRow::writeNoted(PayrollRun& payroll)
     Noted& noted = *noted_;
     noted.waiting = false;
     noted.carried = false;
+    const std::vector<Write> earlier = std::move(noted.earlier);
+    noted.earlier.clear();
     data::Session& session = payroll.run.session;
     // A write since the note wrote the buffer, the noted figures within it.
     if (noted.tableWrites != noted.writes.mark(session).writes)
         return;
+    const Write latest{noted.row, noted.tag, noted.carriedOn};
+    const int code = noteRefusal(writeNotedRow(payroll, latest));
+    if (code == data::ErrorCode::Ok)
+        return;
+    if (earlier.empty()) {
+        logRefusal(payroll, code, latest);
+        return;
+    }
+    // Refused, the writes the row carries are made one after the other, as they came.
+    for (const Write& write : earlier)
+        if (const int refused = noteRefusal(writeNotedRow(payroll, write)))
+            logRefusal(payroll, refused, write);
+    if (const int refused = noteRefusal(writeNotedRow(payroll, latest)))
+        logRefusal(payroll, refused, latest);
+}
+
+// Writes `write`'s row over the noted stored row; the buffer keeps its values. Answers the code.
+int HeldEmployeeRow::writeNotedRow(PayrollRun& payroll, const Write& write)
+{
+    const Noted& noted = *noted_;
+    data::Session& session = payroll.run.session;
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     const data::PREMP::Record current = employees.rec();
     int code = data::ErrorCode::Ok;
     if (noted.rowId == employees.manager().rowId()) {
-        employees.rec() = noted.row;
+        employees.rec() = write.row;
         code = employees.tryUpdate();
     } else {
         // The buffer has moved to another row: the noted one is read again to be written, and
         // the other one read back under the buffer's values.
-        employees.rec().EmployeeID = noted.row.EmployeeID;
+        employees.rec().EmployeeID = write.row.EmployeeID;
         code = employees.tryFetch(data::PREMP::KeyEmployeeID);
         if (code == data::ErrorCode::Ok) {
-            employees.rec() = noted.row;
+            employees.rec() = write.row;
             code = employees.tryUpdate();
         }
         employees.rec().EmployeeID = current.EmployeeID;
         if (const int back = employees.tryFetch(data::PREMP::KeyEmployeeID)) {
             // No row stands under the buffer: a later write must not go to the noted one.
             employees.manager().adoptRow(0);
-            logError(payroll.run, "PREmp Read Error" + std::to_string(back) + ", " + noted.tag, noted.tag);
+            logError(payroll.run, "PREmp Read Error" + std::to_string(back) + ", " + write.tag, write.tag);
         }
     }
     employees.rec() = current;
-    if (noteRefusal(code) != data::ErrorCode::Ok)
-        logWriteFailure(payroll, code, noted.tag);
+    return code;
+}
+
+void HeldEmployeeRow::logRefusal(PayrollRun& payroll, int code, const Write& write)
+{
+    if (write.carriedOn)
+        logError(payroll.run, "PREmp Write Error" + std::to_string(code) + ", " + write.tag, write.tag);
+    else
+        logWriteFailure(payroll, code, write.tag);
 }
 
 } // namespace corlane::cormisc::payroll
