@@ -1011,6 +1011,24 @@ std::vector<std::string> loggedMessages(PayrollPostingCompany& posting, const st
     return messages;
 }
 
+// A second timesheet of the hourly employee, so that his first one leaves the row to the second.
+void addSecondHourlyTimesheet(PayrollPostingCompany& posting)
+{
+    const std::uint32_t second = posting.addTimesheet(PayrollBatch, HourlyEmployee);
+    posting.addLine(second, HourlyEmployee, jobLine("2.00"));
+}
+
+// The batch posted to its end with errors, under `trigger` made on the store (none when empty).
+void postUnder(PayrollPostingCompany& posting, const char* trigger)
+{
+    if (*trigger != 0) {
+        ASSERT_EQ(executeOnStore(posting, trigger), "");
+    }
+    posting.tag(PayrollBatch);
+    finishWithErrors(posting);
+    posting.post();
+}
+
 // The employee row that a pass's last timesheet leaves is written with the run's next write of
 // the row (the withholding's after pass 1, the check's end's after pass 2). Whatever the store
 // refuses, the run log holds the lines of the two writes apart, where they came: every write
@@ -1048,13 +1066,8 @@ TEST(PayrollPostingEmployeeRow, WhatTheStoreRefusesIsLoggedAsTheWritesApartLogge
                {"Emp#101: PREmp Write Error90, PRdetail28", federal, "PREmp Write Error90, PRposting09", federal}}}) {
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
-        const std::uint32_t second = posting.addTimesheet(PayrollBatch, HourlyEmployee);
-        posting.addLine(second, HourlyEmployee, jobLine("2.00"));
-        ASSERT_EQ(executeOnStore(posting, c.trigger), "");
-        posting.tag(PayrollBatch);
-        finishWithErrors(posting);
-
-        posting.post();
+        addSecondHourlyTimesheet(posting);
+        postUnder(posting, c.trigger);
 
         EXPECT_EQ(loggedMessages(posting, {"PREmp", "Federal Tax Table"}), c.lines);
         EXPECT_EQ(posting.checks().size(), 2u);
@@ -1129,17 +1142,10 @@ TEST(PayrollPostingEmployeeRow, TheWithholdingsWriteLeftForTheDeductionsIsWritte
                false}}) {
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
-        const std::uint32_t second = posting.addTimesheet(PayrollBatch, HourlyEmployee);
-        posting.addLine(second, HourlyEmployee, jobLine("2.00"));
+        addSecondHourlyTimesheet(posting);
         posting.addEmployeeDeduction(SalariedEmployee, UnionDues, 0);
         ASSERT_EQ(executeOnStore(posting, "UPDATE PREMPD SET Rate = 20 WHERE EmployeeID = 102 AND DedNumber = 2"), "");
-        if (*c.trigger != 0) {
-            ASSERT_EQ(executeOnStore(posting, c.trigger), "");
-        }
-        posting.tag(PayrollBatch);
-        finishWithErrors(posting);
-
-        posting.post();
+        postUnder(posting, c.trigger);
 
         EXPECT_EQ(loggedMessages(posting, {"PREmp", "Federal Tax Table"}), c.lines);
         EXPECT_EQ(posting.checks().size(), 2u);
