@@ -1,8 +1,5 @@
 #include "cormisc/posting/payroll/StoredPriorRow.h"
 
-#include "cordata/CellChange.h"
-#include "cordata/ColumnLayout.h"
-#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cormisc/posting/payroll/HeldRows.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
@@ -20,12 +17,6 @@ const DecimalColumns& priorDecimals()
     return decimals;
 }
 
-const std::vector<data::Column>& priorColumns()
-{
-    static const std::vector<data::Column> columns = data::layoutOf(data::PRPRIOR::def()).columns;
-    return columns;
-}
-
 } // namespace
 
 void StoredPriorRow::note(data::Session& session)
@@ -35,51 +26,6 @@ void StoredPriorRow::note(data::Session& session)
     rowId_ = priors.rowId();
     mark_ = writes_.mark(session);
     held_ = false;
-    noteStoredCells(session);
-}
-
-void StoredPriorRow::noteStoredCells(data::Session& session)
-{
-    data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
-    const std::vector<data::Column>& columns = priorColumns();
-    storedCells_.resize(columns.size());
-    storedRowId_ = priors.rowId();
-    storedMark_ = writes_.mark(session);
-    for (std::size_t column = 0; column < columns.size(); ++column)
-        if (data::cellOf(columns[column], &priors.rec(), storedCells_[column]) != data::ErrorCode::Ok) {
-            storedRowId_ = 0;
-            return;
-        }
-}
-
-// The buffer written over the current row: only the columns it changed when the row as stored is
-// known, the whole row otherwise.
-int StoredPriorRow::updateCurrentRow(data::Session& session)
-{
-    data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
-    if (storedRowId_ == 0 || storedRowId_ != priors.rowId() || writes_.mark(session) != storedMark_)
-        return priors.tryUpdate();
-    const std::vector<data::Column>& columns = priorColumns();
-    std::vector<data::Cell> cells = storedCells_;
-    std::vector<char> changed(columns.size(), 0);
-    bool any = false;
-    if (data::takeChangedCells(columns, &priors.rec(), cells.data(), changed, any) != data::ErrorCode::Ok)
-        return priors.tryUpdate(); // refuses the value as the whole write refuses it
-    std::vector<int> fields;
-    for (std::size_t column = 0; column < columns.size(); ++column)
-        if (changed[column] != 0 && (fields.empty() || fields.back() != columns[column].field))
-            fields.push_back(columns[column].field);
-    // Nothing changed: the first column is written again, so that a row gone is still found so.
-    if (fields.empty())
-        fields.push_back(columns.front().field);
-    const int code = priors.manager().tryUpdateFields(fields);
-    if (code == data::ErrorCode::Ok) {
-        storedCells_ = std::move(cells);
-        storedMark_ = writes_.mark(session);
-    } else {
-        storedRowId_ = 0;
-    }
-    return code;
 }
 
 bool StoredPriorRow::restore(PayrollRun& payroll, std::int32_t employee, std::int16_t year)
@@ -146,7 +92,7 @@ void StoredPriorRow::writeHeld(PayrollRun& payroll)
     }
     if (code == 0) {
         priors.rec() = written;
-        code = currentRow != rowId_ ? priors.tryUpdate() : updateCurrentRow(session);
+        code = priors.tryUpdate();
     }
     priors.rec() = current;
     if (priors.rowId() != currentRow)

@@ -16,14 +16,12 @@
 // or writes the table finds the row as a write per line left it. A held row whose write fails is
 // logged once, with the tag of the last line that held it.
 
-#include "cordata/ColumnCodec.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace corlane::data {
 class Session;
@@ -52,8 +50,6 @@ public:
 
 private:
     void writeNow(PayrollRun& payroll, const std::string& tag);
-    void noteStoredCells(data::Session& session);
-    int updateCurrentRow(data::Session& session);
 
     std::optional<data::PRPRIOR::Record> row_;
     std::int64_t rowId_ = 0;
@@ -61,11 +57,6 @@ private:
     TableWriteCounter writes_{data::PRPRIOR::def()};
     bool held_ = false;
     std::string heldTag_;
-    // The row as stored when last noted, a cell per column, while the table has had no write
-    // since (storedMark_): a held row's write then sends only the columns its lines changed.
-    std::vector<data::Cell> storedCells_;
-    std::int64_t storedRowId_ = 0;
-    TableWriteMark storedMark_;
 };
 
 } // namespace corlane::cormisc::payroll
