@@ -75,8 +75,6 @@ private:
     struct Write;
     void writeRows(PayrollRun& payroll, bool carry);
     void writeNoted(PayrollRun& payroll);
-    int writeNotedRow(PayrollRun& payroll, const Write& write);
-    void logRefusal(PayrollRun& payroll, int code, const Write& write);
     int noteRefusal(int code);
     std::unique_ptr<Noted> noted_;
     enum class RunWrites { None, Written, Refused }; // the run's writes of the row so far
