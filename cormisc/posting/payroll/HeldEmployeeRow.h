@@ -58,12 +58,21 @@ public:
     // table since. When that one write is refused, the two writes are made one after the other
     // as before: the noted row (its failure logged as write() logs it), then `attempt` again.
     // Answers the code of the caller's write, which logs its own failure.
-    int writeCarried(PayrollRun& payroll, const std::function<int()>& attempt);
+    //
+    // With `carryOnAs`, the caller's write is carried on in turn: when it would carry the noted
+    // row, the buffer (as the write would leave it) becomes the noted row, left for the next
+    // write of the row in the same way, and the answer is 0. The caller says so only when that
+    // next write, or writeCarriedAlone, follows with nothing reading the stored row in between.
+    // A refused write of what waits is made again write by write, each logged as its own write
+    // logged it: the lines' rows as write() logs them, a carried-on write as "PREmp Write
+    // Error", the code, ", " and `carryOnAs`.
+    int writeCarried(PayrollRun& payroll, const std::function<int()>& attempt, std::string_view carryOnAs = {});
     // The noted row left for a write that did not come (the run stopped first), written alone.
     void writeCarriedAlone(PayrollRun& payroll);
 
 private:
     struct Noted;
+    struct Write;
     void writeRows(PayrollRun& payroll, bool carry);
     void writeNoted(PayrollRun& payroll);
     int noteRefusal(int code);

@@ -322,8 +322,12 @@ void finishFederal(PayrollRun& payroll, CheckParts& parts, CheckWithholding& wor
         check.FEDERAL = std::min(roundedLikeFederal(payroll, left), left);
     work.federalSeen = federal;
     payroll.FederalWithholding = federal;
-    // The row pass 1's lines left may wait for this write (HeldEmployeeRow::carryToNextWrite).
-    const int code = payroll.HeldEmployee.writeCarried(payroll, [&] { return session.access<data::PREMP>().tryUpdate(); });
+    // The row pass 1's lines left may wait for this write (HeldEmployeeRow::carryToNextWrite), and
+    // this write for the post-tax deductions' write of the row, which follows with nothing reading
+    // the stored row in between (or, when none comes, the write of what waits after the passes'
+    // work between them).
+    const int code = payroll.HeldEmployee.writeCarried(
+        payroll, [&] { return session.access<data::PREMP>().tryUpdate(); }, "PRposting09");
     if (code != 0)
         logError(payroll.run, "PREmp Write Error" + std::to_string(code) + ", PRposting09", "PRposting09");
 }

@@ -16,6 +16,7 @@
 #include "cormisc/posting/payroll/ChargeArithmetic.h"
 #include "cormisc/posting/payroll/DeductionPassRows.h"
 #include "cormisc/posting/payroll/DeductionTotals.h"
+#include "cormisc/posting/payroll/HeldEmployeeRow.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
 #include "cormisc/posting/engine/RunLog.h"
 
@@ -110,7 +111,9 @@ void writeDeductionRows(PayrollRun& payroll)
     data::Session& session = payroll.run.session;
     if (const int code = session.access<data::PREMPD>().tryUpdate())
         logError(payroll.run, "PREmpD Write Error" + std::to_string(code) + ", PRposting19", "PRposting19");
-    if (const int code = session.access<data::PREMP>().tryUpdate())
+    // The withholding's write of the row may wait for this one (HeldEmployeeRow::writeCarried).
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    if (const int code = payroll.HeldEmployee.writeCarried(payroll, [&] { return employees.tryUpdate(); }))
         logError(payroll.run, "PREmp Write Error" + std::to_string(code) + ", PRposting20a", "PRposting20a");
 }
 

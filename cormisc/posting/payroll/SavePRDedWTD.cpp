@@ -2,12 +2,30 @@
 
 #include "cordata/tables/PRDED.h"
 #include "cormisc/posting/payroll/HeldDeductionRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>
 
 namespace corlane::cormisc::payroll {
+
+namespace {
+
+// The raised totals written over the stored row. A row the run kept (`kept`) is the stored row
+// with the raise alone: only the week totals a raise changes are written, rounded as a write of
+// the whole row rounds them.
+int writeTotals(data::Table<data::PRDED>& deductions, bool kept)
+{
+    if (!kept)
+        return deductions.tryUpdate();
+    static const DecimalColumns decimals(data::PRDED::def());
+    decimals.roundAsWritten(&deductions.rec());
+    static constexpr int Totals[] = {data::PRDED::F::WTDAmount, data::PRDED::F::WTDMatch, data::PRDED::F::WTDOtherPay};
+    return deductions.manager().tryUpdateFields(Totals);
+}
+
+} // namespace
 
 std::uint8_t SavePRDedWTD(PayrollRun& payroll)
 {
@@ -24,11 +42,12 @@ std::uint8_t SavePRDedWTD(PayrollRun& payroll)
         payroll.HeldDeductions.use<DeductionTotalRows>(payroll, run.session);
     const std::uint16_t number = payroll.DeductionNumber;
     const auto isDeduction = [&](const data::PRDED::Record& row) { return row.DedNumber == number; };
+    bool kept = false;
     if (held == nullptr || !held->load(run.session, isDeduction)) {
         deduction.DedNumber = payroll.DeductionNumber;
         // Outside a hold the row may be the one the run kept; a held row is read from the store,
         // so that its one write sends only what the lines raised.
-        const bool kept = held == nullptr && payroll.DeductionDefinitions.give(run.session, number);
+        kept = held == nullptr && payroll.DeductionDefinitions.give(run.session, number);
         if (!kept && deductions.tryFetch(data::PRDED::KeyDedNumber) != 0) {
             // Writing now would store these totals over whatever row the buffer still holds; the
             // buffer is emptied so that SaveAPDed does not take that row for this deduction either.
@@ -46,7 +65,7 @@ std::uint8_t SavePRDedWTD(PayrollRun& payroll)
     DeductionTotalRows::raise(deduction, raise);
     if (held == nullptr || !held->raised(run.session, raise)) {
         const TableWriteMark before = payroll.DeductionDefinitions.beforeWrite(run.session);
-        if (deductions.tryUpdate() != 0)
+        if (writeTotals(deductions, kept) != 0)
             DeductionTotalRows::logWriteFailure(run);
         else
             payroll.DeductionDefinitions.written(run.session, before);

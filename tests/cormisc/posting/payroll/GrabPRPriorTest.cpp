@@ -291,6 +291,26 @@ TEST(HeldPriorRow, TheStoreEndsWithTheRowAWritePerLineLeft)
     }
 }
 
+// A held row written, then held and written again with a figure taken back to what it was
+// before the first write: each write leaves the row as the line before it left it.
+TEST(HeldPriorRow, ARowWrittenAgainEndsWithWhatTheLastLineLeft)
+{
+    PayrollCompany fresh;
+    auto payroll = fresh.newPayrollRun();
+    data::Session& session = fresh.session();
+    ASSERT_EQ(session.access<data::PRPRIOR>().tryOpen(), 0);
+
+    holdLineFUTA(*payroll, "10.00");
+    payroll->StoredPrior.writeHeld(*payroll);
+    EXPECT_EQ(storedFUTA(session, HourlyEmployee), dec("10.00"));
+    holdLineFUTA(*payroll, "-10.00");
+    payroll->StoredPrior.writeHeld(*payroll);
+
+    EXPECT_EQ(storedFUTA(session, HourlyEmployee), dec("0"));
+    EXPECT_EQ(payroll::GrabPRPrior(*payroll), 0);
+    EXPECT_EQ(Decimal(session.rec<data::PRPRIOR>().FUTAYTD), dec("0"));
+}
+
 // Without holdWrites (a line distributed on its own), a line's row is written at once.
 TEST_F(GrabPRPriorTest, ALineOutsideACheckDistributionWritesTheRowAtOnce)
 {

@@ -1011,6 +1011,24 @@ std::vector<std::string> loggedMessages(PayrollPostingCompany& posting, const st
     return messages;
 }
 
+// A second timesheet of the hourly employee, so that his first one leaves the row to the second.
+void addSecondHourlyTimesheet(PayrollPostingCompany& posting)
+{
+    const std::uint32_t second = posting.addTimesheet(PayrollBatch, HourlyEmployee);
+    posting.addLine(second, HourlyEmployee, jobLine("2.00"));
+}
+
+// The batch posted to its end with errors, under `trigger` made on the store (none when empty).
+void postUnder(PayrollPostingCompany& posting, const char* trigger)
+{
+    if (*trigger != 0) {
+        ASSERT_EQ(executeOnStore(posting, trigger), "");
+    }
+    posting.tag(PayrollBatch);
+    finishWithErrors(posting);
+    posting.post();
+}
+
 // The employee row that a pass's last timesheet leaves is written with the run's next write of
 // the row (the withholding's after pass 1, the check's end's after pass 2). Whatever the store
 // refuses, the run log holds the lines of the two writes apart, where they came: every write
@@ -1048,13 +1066,8 @@ TEST(PayrollPostingEmployeeRow, WhatTheStoreRefusesIsLoggedAsTheWritesApartLogge
                {"Emp#101: PREmp Write Error90, PRdetail28", federal, "PREmp Write Error90, PRposting09", federal}}}) {
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
-        const std::uint32_t second = posting.addTimesheet(PayrollBatch, HourlyEmployee);
-        posting.addLine(second, HourlyEmployee, jobLine("2.00"));
-        ASSERT_EQ(executeOnStore(posting, c.trigger), "");
-        posting.tag(PayrollBatch);
-        finishWithErrors(posting);
-
-        posting.post();
+        addSecondHourlyTimesheet(posting);
+        postUnder(posting, c.trigger);
 
         EXPECT_EQ(loggedMessages(posting, {"PREmp", "Federal Tax Table"}), c.lines);
         EXPECT_EQ(posting.checks().size(), 2u);
@@ -1105,6 +1118,46 @@ TEST(PayrollPostingEmployeeRow, ARunCancelledBeforeTheWithholdingStillWritesTheR
               (std::vector<std::string>{"Error35, Missing Federal Tax Table: 0 note, PRTI:TableID=0",
                                         "Emp#102: PREmp Write Error90, PRdetail28"}));
     EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+// The salaried employee's withholding writes the row that waits for the write of his post-tax
+// deduction of union dues, which then writes both. When the store refuses that one write, the
+// rows it carried are written one after the other, each logged as it was alone: the row pass 1
+// left is stored, and the withholding's and the deduction's writes are logged as refused.
+TEST(PayrollPostingEmployeeRow, TheWithholdingsWriteLeftForTheDeductionsIsWrittenAsTheWritesApartWroteIt)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::vector<std::string> lines; // those about the employee row or the federal tax table
+        bool socialSecurityStored;
+    };
+    const std::string federal = "Error35, Missing Federal Tax Table: 0 note, PRTI:TableID=0";
+    for (const Case& c :
+         {Case{"NothingRefused", "", {federal, federal}, true},
+          Case{"RefusedFromTheWithholdingOn",
+               "CREATE TRIGGER refuse BEFORE UPDATE ON PREMP WHEN NEW.EmployeeID = 102 AND "
+               "NEW.CheckSocialSecurity <> OLD.CheckSocialSecurity BEGIN SELECT RAISE(ABORT, 'refused'); END",
+               {federal, federal, "PREmp Write Error90, PRposting09", "PREmp Write Error90, PRposting20a"},
+               false}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        addSecondHourlyTimesheet(posting);
+        posting.addEmployeeDeduction(SalariedEmployee, UnionDues, 0);
+        ASSERT_EQ(executeOnStore(posting, "UPDATE PREMPD SET Rate = 20 WHERE EmployeeID = 102 AND DedNumber = 2"), "");
+        postUnder(posting, c.trigger);
+
+        EXPECT_EQ(loggedMessages(posting, {"PREmp", "Federal Tax Table"}), c.lines);
+        EXPECT_EQ(posting.checks().size(), 2u);
+        const std::vector<data::PREMP::Record> employees = posting.allRows<data::PREMP>();
+        const auto salaried = std::find_if(employees.begin(), employees.end(), [](const data::PREMP::Record& row) {
+            return row.EmployeeID == static_cast<std::uint32_t>(SalariedEmployee);
+        });
+        ASSERT_NE(salaried, employees.end());
+        EXPECT_GT(salaried->CheckGross, 0); // the row pass 1 left
+        EXPECT_EQ(salaried->CheckSocialSecurity != 0, c.socialSecurityStored);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
 }
 
 } // namespace
