@@ -124,7 +124,8 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
         return false;
     rows.push_back({"timesheet computation, " + std::to_string(run.timesheets) + " checks of 3 lines", "", 0,
                     run.seconds, Unit::Seconds});
-    rows.push_back({"timesheet computation per check", "", 0, run.secondsPerCheck * 1e6, Unit::Microseconds});
+    rows.push_back({"timesheet computation per check", "its rows through the data layer",
+                    run.baselineSecondsPerCheck * 1e6, run.secondsPerCheck * 1e6, Unit::Microseconds});
     rows.push_back({"  of which inside SQLite's " + std::to_string(static_cast<int>(run.statementRunsPerCheck + 0.5)) +
                         " statement runs",
                     "", 0, run.sqliteSecondsPerCheck * 1e6, Unit::Microseconds});
@@ -139,8 +140,8 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
     rows.push_back({"timesheet computation with taxes and deductions, " + std::to_string(paychecks.timesheets) +
                         " checks",
                     "", 0, paychecks.seconds, Unit::Seconds});
-    rows.push_back({"  per check, with taxes and deductions", "", 0, paychecks.secondsPerCheck * 1e6,
-                    Unit::Microseconds});
+    rows.push_back({"  per check, with taxes and deductions", "its rows through the data layer",
+                    paychecks.baselineSecondsPerCheck * 1e6, paychecks.secondsPerCheck * 1e6, Unit::Microseconds});
     rows.push_back({"  of which inside SQLite's " + std::to_string(static_cast<int>(paychecks.statementRunsPerCheck + 0.5)) +
                         " statement runs",
                     "", 0, paychecks.sqliteSecondsPerCheck * 1e6, Unit::Microseconds});

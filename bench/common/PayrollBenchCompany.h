@@ -6,6 +6,7 @@
 // state table and two standard deductions per employee.
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchRunControl.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBAL.h"
@@ -64,6 +65,20 @@ public:
             return;
         for (int shown = 0; shown < 10 && log.tryNext() == 0; ++shown)
             std::fprintf(stderr, "  %s\n", log.rec().Error.str().c_str());
+    }
+
+    data::Session& session() { return *session_; }
+
+    // What a run changed (a TableSetChanges of the tables it writes), written again through the
+    // data layer alone in one transaction. Answers the seconds it took.
+    template <class Changes>
+    double writeChanges(const Changes& changes)
+    {
+        const BenchClock::time_point start = BenchClock::now();
+        corlane::bench::check(session_->logout(5, Changes::tables()) == 0, "starting the baseline");
+        changes.write(*session_);
+        corlane::bench::check(session_->commit() == 0, "committing the baseline");
+        return secondsBetween(start, BenchClock::now());
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "bench/common/BenchRunControl.h"
 #include "bench/common/PayrollBenchCompany.h"
+#include "bench/common/PayrollTableChanges.h"
 #include "bench/common/SqliteStatementClock.h"
 
 #include "cormisc/posting/payroll/EmployeeCheckDriver.h"
@@ -112,13 +113,16 @@ private:
     };
 };
 
-} // namespace
-
-int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result,
-                              bool byStatement)
+// Computes the checks in one company and, with the line distribution, writes what they changed
+// again through the data layer alone in another set up the same way.
+int measureChecks(int timesheets, bool withTaxes, bool withLineDistribution, PayrollComputationRun& result,
+                  bool byStatement, const char* name)
 {
     corlane::bench::TemporaryFolder folder;
-    PayrollComputationCompany company(folder.path(), timesheets);
+    corlane::bench::TemporaryFolder baselineFolder;
+    PayrollComputationCompany company(folder.path(), timesheets, withTaxes);
+    PayrollComputationCompany baseline(baselineFolder.path(), timesheets, withTaxes);
+    PayrollTableChanges changes(company.session());
     result.timesheets = timesheets;
     result.lines = timesheets * 3;
     double sqliteSeconds = 0;
@@ -129,32 +133,29 @@ int measurePayrollComputation(int timesheets, bool withLineDistribution, Payroll
     result.sqliteSecondsPerCheck = sqliteSeconds / timesheets;
     result.statementRunsPerCheck = static_cast<double>(statementRuns) / timesheets;
     if (result.errors != 0) {
-        std::fprintf(stderr, "payroll computation: %d error lines in the run log\n", result.errors);
+        std::fprintf(stderr, "%s: %d error lines in the run log\n", name, result.errors);
         company.printRunLog();
         return 1;
+    }
+    // Pass 1 and the lines' charges alone write no check: their measure has no baseline.
+    if (withLineDistribution) {
+        changes.takeAfter(company.session());
+        result.baselineSecondsPerCheck = baseline.writeChanges(changes) / timesheets;
     }
     return 0;
 }
 
+} // namespace
+
+int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result,
+                              bool byStatement)
+{
+    return measureChecks(timesheets, false, withLineDistribution, result, byStatement, "payroll computation");
+}
+
 int measurePaycheckComputation(int timesheets, PayrollComputationRun& result, bool byStatement)
 {
-    corlane::bench::TemporaryFolder folder;
-    PayrollComputationCompany company(folder.path(), timesheets, true);
-    result.timesheets = timesheets;
-    result.lines = timesheets * 3;
-    double sqliteSeconds = 0;
-    std::uint64_t statementRuns = 0;
-    result.seconds = company.computeChecks(timesheets, true, result.errors, sqliteSeconds, statementRuns,
-                                           byStatement ? &result.runsByStatement : nullptr);
-    result.secondsPerCheck = result.seconds / timesheets;
-    result.sqliteSecondsPerCheck = sqliteSeconds / timesheets;
-    result.statementRunsPerCheck = static_cast<double>(statementRuns) / timesheets;
-    if (result.errors != 0) {
-        std::fprintf(stderr, "paycheck computation: %d error lines in the run log\n", result.errors);
-        company.printRunLog();
-        return 1;
-    }
-    return 0;
+    return measureChecks(timesheets, true, true, result, byStatement, "paycheck computation");
 }
 
 } // namespace corlane::cormisc::bench

@@ -19,6 +19,9 @@ struct PayrollComputationRun {
     // the statement runs per check.
     double sqliteSecondsPerCheck = 0;
     double statementRunsPerCheck = 0;
+    // The rows the checks added, changed and removed, written again through the data layer alone
+    // in a company set up the same way: the seconds per check.
+    double baselineSecondsPerCheck = 0;
     // When asked for: each statement run, with its runs over all the checks, the most run first.
     std::vector<std::pair<std::string, std::uint64_t>> runsByStatement;
 };

@@ -5,7 +5,7 @@
 #include "bench/common/BenchTableRows.h"
 #include "bench/common/PayrollBenchCompany.h"
 #include "bench/common/SqliteStatementClock.h"
-#include "bench/common/TableChanges.h"
+#include "bench/common/PayrollTableChanges.h"
 
 #include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETB.h"
@@ -46,14 +46,6 @@ namespace {
 
 using corlane::bench::check;
 
-// Every table a payroll posting writes.
-using PayrollPostingTables =
-    TableSetChanges<data::GLTRANS, data::GLBAL, data::SYSTEMS, data::JCCOST, data::JCHEADER, data::PRBATCH,
-                    data::PRTRANS, data::PRDETAIL, data::PRTDED, data::PREMP, data::PREMPS, data::PREMPL,
-                    data::PREMPD, data::PRDED, data::PRFRINGE, data::PRSTATE, data::PRLOCAL, data::PRPRIOR,
-                    data::PRPRIORS, data::PRPRIORL, data::PRPRIORD, data::PRTIMHD, data::PRTIMDET,
-                    data::PRHCKDET, data::PRUNTRAN, data::PREMPHST, data::PRTOTRAN, data::EQLOG, data::APINVB,
-                    data::APDETB, data::APBATCH, data::POSTLOG, data::POSTERR>;
 
 // The payroll company as the posting dialog leaves it: user ABC, period 3 (from November 1,
 // 2024) chosen among twelve, batch 1 tagged, the reports written apart.
@@ -79,8 +71,6 @@ public:
         globals_.TAGQUE.add();
     }
 
-    data::Session& session() { return *session_; }
-
     // `runsByStatement`: each statement the posting runs counted into it.
     void post(double& totalSeconds, double& reportSeconds,
               std::vector<std::pair<std::string, std::uint64_t>>* runsByStatement = nullptr)
@@ -103,17 +93,6 @@ public:
             printRunLog();
         }
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
-    }
-
-    // The posting's changes through the data layer alone, in one transaction. Answers the
-    // seconds it took.
-    double writeChanges(const PayrollPostingTables& changes)
-    {
-        const BenchClock::time_point start = BenchClock::now();
-        check(session_->logout(5, PayrollPostingTables::tables()) == 0, "starting the baseline");
-        changes.write(*session_);
-        check(session_->commit() == 0, "committing the baseline");
-        return secondsBetween(start, BenchClock::now());
     }
 
 private:
@@ -150,7 +129,7 @@ int measurePayrollPosting(int employees, int timesheetsPerEmployee, PayrollPosti
     corlane::bench::TemporaryFolder baselineFolder;
     PayrollPostingCompany posting(postingFolder.path(), employees, timesheetsPerEmployee);
     PayrollPostingCompany baseline(baselineFolder.path(), employees, timesheetsPerEmployee);
-    PayrollPostingTables changes(posting.session());
+    PayrollTableChanges changes(posting.session());
     const int checksBefore = addedRows<data::PRTRANS>(posting.session(), 0);
     const int linesBefore = addedRows<data::GLTRANS>(posting.session(), 0);
     posting.post(result.totalSeconds, result.reportSeconds, byStatement ? &result.runsByStatement : nullptr);
