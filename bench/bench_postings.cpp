@@ -11,8 +11,9 @@
 //                    time or memory, most lines a second), baselines too: a busy machine only
 //                    ever adds time, so the best run is the closest to the code's own cost
 //     --statements   the payroll benchmarks also list each statement they run with its runs (per
-//                    check for the timesheet computation, in all for the posting); their times
-//                    then include the counting, and every benchmark runs once
+//                    check for the timesheet computation, per request for the voids, in all for
+//                    the posting); their times then include the counting, and every benchmark
+//                    runs once
 //     --only NAME    only the benchmark of that name, or if none has it, those whose name holds
 //                    NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
@@ -246,11 +247,15 @@ bool payrollPosting(const Options& options, std::vector<Row>& rows)
 }
 
 // 500 paycheck voids, the seven kinds in turn, in one payroll posting with its reports.
-bool payrollVoids(const Options&, std::vector<Row>& rows)
+bool payrollVoids(const Options& options, std::vector<Row>& rows)
 {
     cormisc::bench::PayrollVoidRun run;
-    if (cormisc::bench::measurePayrollVoids(500, run) != 0)
+    if (cormisc::bench::measurePayrollVoids(500, run, options.statements) != 0)
         return false;
+    if (options.statements)
+        printStatementRuns("statement runs per void request, payroll posting of " + std::to_string(run.voids) +
+                               " paycheck voids with its reports",
+                           run.runsByStatement, run.voids);
     rows.push_back({"payroll posting of 500 paycheck voids with its reports", "the same rows through the data layer",
                     run.baselineSeconds, run.totalSeconds, Unit::Seconds});
     rows.push_back({"  of which the payroll posting reports", "", 0, run.reportSeconds, Unit::Seconds});

@@ -4,6 +4,7 @@
 #include "bench/common/BenchRunControl.h"
 #include "bench/common/BenchTableRows.h"
 #include "bench/common/PayrollBenchCompany.h"
+#include "bench/common/SqliteStatementClock.h"
 #include "bench/common/TableChanges.h"
 
 #include "cordata/tables/APBATCH.h"
@@ -41,6 +42,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,7 +100,9 @@ public:
 
     data::Session& session() { return *session_; }
 
-    void post(std::uint16_t batch, double& totalSeconds, double& reportSeconds)
+    // `runsByStatement`: each statement the posting runs counted into it.
+    void post(std::uint16_t batch, double& totalSeconds, double& reportSeconds,
+              std::vector<std::pair<std::string, std::uint64_t>>* runsByStatement = nullptr)
     {
         globals_.TAGQUE.free();
         globals_.TAGQUE.buffer.id = batch;
@@ -108,7 +112,14 @@ public:
         periods.rec().FiscalPeriod = PostedPeriod;
         check(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0, "reading the chosen period");
         PostingRun run(*session_, module_);
+        std::unique_ptr<corlane::bench::SqliteStatementClock> statements;
+        if (runsByStatement != nullptr)
+            statements = std::make_unique<corlane::bench::SqliteStatementClock>(session_->company(), true);
         timePostingRun<PayrollPostingCourse>(run, totalSeconds, reportSeconds);
+        if (statements != nullptr) {
+            statements->stop();
+            *runsByStatement = statements->runsByStatement();
+        }
         if (globals_.POSTTYPE != PostType::Committed || runLogLines(*session_).size() > 2) {
             std::fprintf(stderr, "payroll void posting: the run log holds more than its first and last lines\n");
             printRunLog();
@@ -234,7 +245,7 @@ int rowsOf(data::Session& session)
 
 } // namespace
 
-int measurePayrollVoids(int voids, PayrollVoidRun& result)
+int measurePayrollVoids(int voids, PayrollVoidRun& result, bool byStatement)
 {
     corlane::bench::TemporaryFolder postingFolder;
     corlane::bench::TemporaryFolder baselineFolder;
@@ -243,7 +254,8 @@ int measurePayrollVoids(int voids, PayrollVoidRun& result)
     PayrollVoidTables changes(posting.session());
     const int checksBefore = rowsOf<data::PRTRANS>(posting.session());
     const int linesBefore = rowsOf<data::GLTRANS>(posting.session());
-    posting.post(VoidBatch, result.totalSeconds, result.reportSeconds);
+    posting.post(VoidBatch, result.totalSeconds, result.reportSeconds,
+                 byStatement ? &result.runsByStatement : nullptr);
     changes.takeAfter(posting.session());
     result.voids = voids;
     result.reversingRows = rowsOf<data::PRTRANS>(posting.session()) - checksBefore;

@@ -37,6 +37,9 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
+const AddRowTexts DeductionYearTexts{"Error AutoIncrementing PRPriorD, PRLoopVoids22.1", "PRLoopVoids22.1",
+                                     "Error Inserting PRPriorD record, PRLoopVoids22.2", "PRLoopVoids22.2"};
+
 class CheckOnlyVoider {
 public:
     CheckOnlyVoider(PayrollRun& payroll, PayrollVoidWork& voids)
@@ -254,9 +257,11 @@ private:
             return;
         if (session_.rec<data::PRDED>().DirectDeposit != 0)
             queueDirectDepositTransfer(payroll_, voids_.VoidCheckingAccount.str(), deduction.Amount);
-        const bool monthRow = addToMonth(deduction);
+        const TotalRow monthRow = addToMonth(deduction);
         session_.rec<data::PREMPD>().QTDMatch += Decimal(deduction.Match);
-        if (monthRow)
+        if (monthRow == TotalRow::New)
+            SaveMonthAndAddQTD(payroll_, DeductionYearTexts);
+        else if (monthRow == TotalRow::Stored)
             SaveMonthAndUpdateQTD(payroll_);
         else
             PREmpDupdateQTD(payroll_);
@@ -285,22 +290,26 @@ private:
              "Error Inserting PREmpD record, PRLoopVoids19 -" + who, "PRLoopVoids19"});
     }
 
-    bool addToMonth(const data::PRTDED::Record& deduction)
+    // The deduction's year row in the PRPRIORD buffer with the month's amount in DedMonthAmount
+    // (None: there is no row). A row that is not there yet is added by the deduction totals with
+    // all its figures when the employee's row is the one they raise (New); otherwise here.
+    TotalRow addToMonth(const data::PRTDED::Record& deduction)
     {
-        const bool have = fetchOrAddRow<data::PRPRIORD>(
-            run_, data::PRPRIORD::KeyEmployeeDedYear,
-            [&](data::PRPRIORD::Record& year) {
-                year.EmployeeID = static_cast<std::int32_t>(employeeId_);
-                year.DEDNUMBER = Decimal(deduction.DedNumber);
-                year.EarningsYear = payroll_.PayrollYear;
-            },
-            {"Error AutoIncrementing PRPriorD, PRLoopVoids22.1", "PRLoopVoids22.1",
-             "Error Inserting PRPriorD record, PRLoopVoids22.2", "PRLoopVoids22.2"});
-        if (!have)
-            return false;
+        const auto keys = [&](data::PRPRIORD::Record& year) {
+            year.EmployeeID = static_cast<std::int32_t>(employeeId_);
+            year.DEDNUMBER = Decimal(deduction.DedNumber);
+            year.EarningsYear = payroll_.PayrollYear;
+        };
+        TotalRow row = TotalRow::None;
+        if (session_.rec<data::PREMP>().EmployeeID == employeeId_)
+            row = fetchOrStartRow<data::PRPRIORD>(run_, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts);
+        else if (fetchOrAddRow<data::PRPRIORD>(run_, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts))
+            row = TotalRow::Stored;
+        if (row == TotalRow::None)
+            return row;
         PRPriorDMonth(payroll_);
         payroll_.DedMonthAmount += Decimal(deduction.Amount);
-        return true;
+        return row;
     }
 
     PayrollRun& payroll_;

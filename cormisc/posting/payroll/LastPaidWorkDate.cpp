@@ -60,32 +60,45 @@ Date latestPaidWorkDate(data::Session& session, std::uint32_t employee)
 
 } // namespace
 
-void writeHeldEmployee(PostingRun& run, HeldRowWrite& held)
+int writeVoidEmployee(PostingRun& run, PayrollVoidWork& voids)
 {
-    if (!held.waits())
+    const int code = run.session.access<data::PREMP>().tryUpdate();
+    HeldRowWrite& timeOff = voids.HeldTimeOffWrite;
+    if (code != 0 && timeOff.waits())
+        logError(run, "PREmp Write Error" + std::to_string(code) + timeOff.rest, timeOff.tag);
+    timeOff = {};
+    return code;
+}
+
+void writeHeldEmployee(PostingRun& run, PayrollVoidWork& voids)
+{
+    HeldRowWrite& held = voids.HeldEmployeeWrite;
+    if (!held.waits() && !voids.HeldTimeOffWrite.waits())
         return;
-    if (const int code = run.session.access<data::PREMP>().tryUpdate())
+    if (const int code = writeVoidEmployee(run, voids); code != 0 && held.waits())
         logError(run, "PREmp Write Error" + std::to_string(code) + held.rest, held.tag);
     held = {};
 }
 
-std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee, HeldRowWrite& held)
+std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee, PayrollVoidWork& voids)
 {
     PostingRun& run = payroll.run;
     data::Table<data::PREMP>& employees = run.session.access<data::PREMP>();
+    HeldRowWrite& held = voids.HeldEmployeeWrite;
     // The row the request left changed in the buffer is the employee's as read, with nothing
     // since that read or changed it: it takes the date there and is written once.
-    const bool inBuffer = held.waits() && employees.rec().EmployeeID == employee;
+    const bool inBuffer =
+        (held.waits() || voids.HeldTimeOffWrite.waits()) && employees.rec().EmployeeID == employee;
     int code = 0;
     if (!inBuffer) {
-        writeHeldEmployee(run, held);
+        writeHeldEmployee(run, voids);
         employees.clear();
         employees.rec().EmployeeID = employee;
         code = employees.tryFetch(data::PREMP::KeyEmployeeID);
     }
     if (code == 0) {
         employees.rec().LastPaidWorkDate = latestPaidWorkDate(run.session, employee);
-        code = employees.tryUpdate();
+        code = writeVoidEmployee(run, voids);
         // Refused, the row is refused for both writes it holds, each logged as it would be.
         if (code != 0 && inBuffer)
             logError(run, "PREmp Write Error" + std::to_string(code) + held.rest, held.tag);

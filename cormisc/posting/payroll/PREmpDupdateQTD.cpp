@@ -25,9 +25,12 @@ namespace {
 class DeductionTotals {
 public:
     // `monthInBuffer`: the PRPRIORD buffer holds the deduction's year row as stored but for its
-    // month amount, which DedMonthAmount gives (SaveMonthAndUpdateQTD).
-    explicit DeductionTotals(PayrollRun& payroll, bool monthInBuffer = false, const HeldRowWrite* riding = nullptr)
+    // month amount, which DedMonthAmount gives (SaveMonthAndUpdateQTD). `newYearRow`: that row is
+    // made in the buffer but not added yet (SaveMonthAndAddQTD).
+    explicit DeductionTotals(PayrollRun& payroll, bool monthInBuffer = false, const HeldRowWrite* riding = nullptr,
+                             const AddRowTexts* newYearRow = nullptr)
         : payroll_(payroll), run_(payroll.run), monthInBuffer_(monthInBuffer), riding_(riding),
+          newYearRow_(monthInBuffer ? newYearRow : nullptr),
           deduction_(run_.session.rec<data::PRTDED>()),
           definition_(run_.session.rec<data::PRDED>()),
           employee_(static_cast<std::int32_t>(run_.session.rec<data::PREMP>().EmployeeID)),
@@ -48,20 +51,8 @@ public:
             if (riding_ != nullptr && riding_->waits())
                 logError(run_, "PREmpD Write Error" + std::to_string(code) + riding_->rest, riding_->tag);
         }
-        if (haveYear) {
-            data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
-            year.YearAmount += amount();
-            year.YearAmountUser += amount();
-            year.YearMatch += match();
-            year.YearMatchUser += match();
-            if (const int code = run_.session.access<data::PRPRIORD>().tryUpdate()) {
-                if (monthInBuffer_)
-                    logError(run_, "PRPriorD Write Error" + std::to_string(code) + ", SaveMonthToDate01",
-                             "SaveMonthToDate01");
-                logError(run_, "PRPriorD Write Error" + std::to_string(code) + ", PREmpDupdateQTD03",
-                         "PREmpDupdateQTD03");
-            }
-        }
+        if (haveYear && (newYearRow_ == nullptr || !addNewYearRow()))
+            writeYear();
         if (definition_.StateExempt == 1)
             state();
         if (definition_.LocalExempt == 1 && !clip(deduction_.Locality.str()).empty())
@@ -69,14 +60,59 @@ public:
     }
 
 private:
+    void addYearFigures()
+    {
+        data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
+        year.YearAmount += amount();
+        year.YearAmountUser += amount();
+        year.YearMatch += match();
+        year.YearMatchUser += match();
+    }
+
+    void writeYear()
+    {
+        addYearFigures();
+        if (const int code = run_.session.access<data::PRPRIORD>().tryUpdate()) {
+            if (monthInBuffer_)
+                logError(run_, "PRPriorD Write Error" + std::to_string(code) + ", SaveMonthToDate01",
+                         "SaveMonthToDate01");
+            logError(run_, "PRPriorD Write Error" + std::to_string(code) + ", PREmpDupdateQTD03",
+                     "PREmpDupdateQTD03");
+        }
+    }
+
+    // The year row made in the buffer, added with its figures. Refused, it is logged as the
+    // caller's insert logs it, and the year row is then read or added and raised as for a caller
+    // that could not add it: false, for the write to follow; also when there is none.
+    bool addNewYearRow()
+    {
+        addYearFigures();
+        if (run_.session.access<data::PRPRIORD>().tryInsert() == 0)
+            return true;
+        logError(run_, newYearRow_->insertText, newYearRow_->insertTag);
+        newYearRow_ = nullptr;
+        monthInBuffer_ = false;
+        return !deductionYear();
+    }
+
     // The buffer's row is the deduction's year row of the employee: it takes the month amount,
-    // rounded as the write rounds it, in place of the read. Any other row is stored first.
+    // rounded as the write rounds it, in place of the read. Any other row is stored first (a
+    // row made in the buffer but not added is added with it).
     bool yearRowInBuffer()
     {
         data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
         if (year.EmployeeID != employee_ || Decimal(year.DEDNUMBER) != Decimal(deduction_.DedNumber) ||
             year.EarningsYear != payroll_.PayrollYear) {
-            SaveMonthToDate(payroll_);
+            if (newYearRow_ == nullptr) {
+                SaveMonthToDate(payroll_);
+                return false;
+            }
+            const int month = payroll_.PostingMonth;
+            if (month >= 1 && month <= 12)
+                year.MonthAmount[month - 1] = payroll_.DedMonthAmount.roundedTo(2);
+            if (run_.session.access<data::PRPRIORD>().tryInsert() != 0)
+                logError(run_, newYearRow_->insertText, newYearRow_->insertTag);
+            newYearRow_ = nullptr;
             return false;
         }
         const int month = payroll_.PostingMonth;
@@ -179,6 +215,7 @@ private:
     PostingRun& run_;
     bool monthInBuffer_;
     const HeldRowWrite* riding_; // a change of the caller's that rides on the deduction row's write
+    const AddRowTexts* newYearRow_; // the year row in the buffer is still to be added; null: it is stored
     const data::PRTDED::Record deduction_;
     const data::PRDED::Record definition_;
     std::int32_t employee_;
@@ -208,6 +245,12 @@ std::uint8_t PREmpDupdateQTD(PayrollRun& payroll, const HeldRowWrite& riding)
 std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll, const HeldRowWrite& riding)
 {
     DeductionTotals(payroll, true, &riding).run();
+    return 0;
+}
+
+std::uint8_t SaveMonthAndAddQTD(PayrollRun& payroll, const AddRowTexts& newRow, const HeldRowWrite* riding)
+{
+    DeductionTotals(payroll, true, riding, &newRow).run();
     return 0;
 }
 

@@ -113,10 +113,10 @@ public:
             run_.session.rec<data::PRTIMHD>() = request_;
             result |= VoidCheckLine(payroll_, voids_);
             if (result == 0)
-                result |= LastPaidWorkDate(payroll_, request_.EmployeeID, voids_.HeldEmployeeWrite);
+                result |= LastPaidWorkDate(payroll_, request_.EmployeeID, voids_);
         }
         // A stop before the date leaves the employee's row to be written here.
-        writeHeldEmployee(run_, voids_.HeldEmployeeWrite);
+        writeHeldEmployee(run_, voids_);
         forgetCheckRows();
         clearVoidLineFields(run_.session.rec<data::GLTRANS>());
         payroll_.VoidKind = VoidKinds::None;

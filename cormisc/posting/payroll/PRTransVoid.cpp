@@ -41,6 +41,16 @@ PaycheckReversal::PaycheckReversal(PayrollRun& pay, PayrollVoidWork& voids)
 
 std::uint8_t PaycheckReversal::run()
 {
+    const std::uint8_t stop = reverse();
+    // The time off taken back waits for a write of the employee's row that none of the steps
+    // made: the row is written now, unless the request's own write of it waits as well.
+    if (voids_.HeldTimeOffWrite.waits() && !voids_.HeldEmployeeWrite.waits())
+        writeVoidEmployee(pay_.run, voids_);
+    return stop;
+}
+
+std::uint8_t PaycheckReversal::reverse()
+{
     startPaycheckReversal(pay_, static_cast<std::int32_t>(session_.rec<data::PRTRANS>().EmployeeID));
     if (const std::uint8_t stop = pairRows())
         return stop;
@@ -150,7 +160,9 @@ void PaycheckReversal::addRowTotals(const data::PRTRANS::Record& reversing)
 }
 
 // Step 2: AccrueTimeOff takes back the accrual the voided check recorded, with the reversing row
-// in the PRTRANS buffer; the employee is written.
+// in the PRTRANS buffer. The employee's row, changed only when the row carries an accrual, waits
+// in the buffer for the reversal's next write of it, which takes the time off along
+// (HeldTimeOffWrite): the steps in between read the row there only, and change other fields of it.
 std::uint8_t PaycheckReversal::takeBackTimeOff()
 {
     data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
@@ -166,8 +178,11 @@ std::uint8_t PaycheckReversal::takeBackTimeOff()
     employeeRead_ = true;
     if (const std::uint8_t stop = AccrueTimeOff(pay_))
         return stop;
-    if (const int code = employees.tryUpdate())
-        logError(pay_.run, "PREmp Write Error" + std::to_string(code) + ", PRTransVoid05", "PRTransVoid05");
+    // Only a reversing row that carries an accrual changes the employee's row here.
+    const data::PRTRANS::Record& reversing = session_.rec<data::PRTRANS>();
+    if (!Decimal(reversing.VACATIONACCRUED).isZero() || !Decimal(reversing.SICKPAYACCRUED).isZero() ||
+        !Decimal(reversing.PENSIONACCRUED).isZero())
+        voids_.HeldTimeOffWrite = {", PRTransVoid05", "PRTransVoid05"};
     return 0;
 }
 

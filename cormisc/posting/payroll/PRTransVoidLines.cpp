@@ -23,6 +23,7 @@
 #include "cormisc/posting/payroll/PayrollVoidWork.h"
 #include "cormisc/posting/payroll/PayrollVoids.h"
 #include "cormisc/posting/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 #include "cormisc/posting/payroll/PayKindSplit.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
@@ -160,7 +161,7 @@ void PaycheckReversal::writeLoweredWages()
 {
     if (wagesWriteTag_.empty())
         return;
-    if (const int write = session_.access<data::PREMP>().tryUpdate())
+    if (const int write = writeVoidEmployee(pay_.run, voids_))
         logError(pay_.run, "PREmp Write Error" + std::to_string(write) + ", " + wagesWriteTag_, wagesWriteTag_);
     wagesWriteTag_.clear();
 }

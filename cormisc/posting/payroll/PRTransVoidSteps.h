@@ -26,6 +26,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cormisc/posting/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -50,6 +51,7 @@ public:
     std::uint8_t run();
 
 private:
+    std::uint8_t reverse();
     std::uint8_t pairRows();
     void markPaidByTimesheetVoid(data::PRTRANS::Record& row) const;
     void addRowTotals(const data::PRTRANS::Record& reversing);
@@ -89,7 +91,7 @@ private:
     bool readDeductionDefinition(std::uint16_t number);
     void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
     bool employeeDeduction(std::uint16_t number, bool defined, bool weekRaised);
-    bool deductionMonth(const data::PRTDED::Record& reversing);
+    TotalRow deductionMonth(const data::PRTDED::Record& reversing);
     void monthlyLimit(const data::PRTDED::Record& reversing);
 
     std::int32_t journalNo() const;

@@ -29,6 +29,7 @@
 #include "cormisc/posting/payroll/PayrollVoidWork.h"
 #include "cormisc/posting/payroll/PeriodTotalRows.h"
 #include "cormisc/posting/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 #include "cormisc/posting/payroll/SaveAPDed.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Dates.h"
@@ -43,6 +44,9 @@
 namespace corlane::cormisc::payroll {
 
 namespace {
+
+const AddRowTexts DeductionYearTexts{"Error AutoIncrementing PRPriorD, PRTransVoid56.1", "PRTransVoid56.1",
+                                     "Error Inserting PRPriorD record, PRTransVoid56.2", "PRTransVoid56.2"};
 
 template <class T>
 std::vector<typename T::Record> reversalRowsOfPaycheck(data::Session& session, int key, std::int32_t transId)
@@ -118,7 +122,7 @@ std::uint8_t PaycheckReversal::periodTotals()
     // (nothing the reversal does from here reads or changes the employee).
     if (voids_.LastRowOfCheck && employeeRead_ && ownYearRow)
         voids_.HeldEmployeeWrite = {", PRTransVoid62", "PRTransVoid62"};
-    else if (const int code = session_.access<data::PREMP>().tryUpdate())
+    else if (const int code = writeVoidEmployee(pay_.run, voids_))
         logError(pay_.run, "PREmp Write Error" + std::to_string(code) + ", PRTransVoid62", "PRTransVoid62");
     pay_.CurrentEmployeeID = employeeId_;
     if (ownYearRow)
@@ -352,11 +356,17 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
         yearWrite = {", PRTransVoid54", "PRTransVoid54"};
     }
     if (VoidKinds::isCheckVoid(pay_.VoidKind)) {
-        const bool monthRow = deductionMonth(reversing);
+        const TotalRow monthRow = deductionMonth(reversing);
         own.QTDMatch = Decimal(own.QTDMatch) + Decimal(reversing.Match);
         session_.rec<data::PRTDED>() = reversing;
-        if (const std::uint8_t stop =
-                monthRow ? SaveMonthAndUpdateQTD(pay_, yearWrite) : PREmpDupdateQTD(pay_, yearWrite))
+        std::uint8_t stop = 0;
+        if (monthRow == TotalRow::New)
+            stop = SaveMonthAndAddQTD(pay_, DeductionYearTexts, &yearWrite);
+        else if (monthRow == TotalRow::Stored)
+            stop = SaveMonthAndUpdateQTD(pay_, yearWrite);
+        else
+            stop = PREmpDupdateQTD(pay_, yearWrite);
+        if (stop)
             return stop;
     } else {
         own.PendingAmount1 = Decimal(own.PendingAmount1) + Decimal(reversing.Amount);
@@ -472,25 +482,28 @@ bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined, boo
     return true;
 }
 
-// The month's amount of the deduction's year row falls by the voided amount; true when the row
-// is in the PRPRIORD buffer with that amount in DedMonthAmount, for the deduction totals to
-// store with their own figures.
-bool PaycheckReversal::deductionMonth(const data::PRTDED::Record& reversing)
+// The month's amount of the deduction's year row falls by the voided amount: the row is in the
+// PRPRIORD buffer with that amount in DedMonthAmount, for the deduction totals to store with
+// their own figures (None: there is no row). A row that is not there yet is added by those
+// totals with all its figures when the employee's row is the one they raise (New); otherwise
+// it is added here.
+TotalRow PaycheckReversal::deductionMonth(const data::PRTDED::Record& reversing)
 {
-    const bool have = fetchOrAddRow<data::PRPRIORD>(
-        pay_.run, data::PRPRIORD::KeyEmployeeDedYear,
-        [&](data::PRPRIORD::Record& year) {
-            year.EmployeeID = employeeId_;
-            year.DEDNUMBER = Decimal(reversing.DedNumber);
-            year.EarningsYear = pay_.PayrollYear;
-        },
-        {"Error AutoIncrementing PRPriorD, PRTransVoid56.1", "PRTransVoid56.1",
-         "Error Inserting PRPriorD record, PRTransVoid56.2", "PRTransVoid56.2"});
-    if (!have)
-        return false;
+    const auto keys = [&](data::PRPRIORD::Record& year) {
+        year.EmployeeID = employeeId_;
+        year.DEDNUMBER = Decimal(reversing.DedNumber);
+        year.EarningsYear = pay_.PayrollYear;
+    };
+    TotalRow row = TotalRow::None;
+    if (static_cast<std::int32_t>(session_.rec<data::PREMP>().EmployeeID) == employeeId_)
+        row = fetchOrStartRow<data::PRPRIORD>(pay_.run, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts);
+    else if (fetchOrAddRow<data::PRPRIORD>(pay_.run, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts))
+        row = TotalRow::Stored;
+    if (row == TotalRow::None)
+        return row;
     PRPriorDMonth(pay_);
     pay_.DedMonthAmount += Decimal(reversing.Amount);
-    return true;
+    return row;
 }
 
 // A deduction with a most per fiscal period: the period's amount falls by the voided amount; a

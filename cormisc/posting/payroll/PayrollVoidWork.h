@@ -122,6 +122,10 @@ struct PayrollVoidWork {
     // it when the store refuses the row. No tag: no write waits.
     bool LastRowOfCheck = false;
     HeldRowWrite HeldEmployeeWrite;
+    // The time off a paycheck row's reversal took back from the employee's row in the PREMP
+    // buffer, not written: the reversal's next write of the row takes it along (writeVoidEmployee),
+    // and a reversal that writes the row no more writes it as it ends. No tag: nothing waits.
+    HeldRowWrite HeldTimeOffWrite;
     // The check's state and local withholding, reported tips and earned income credit as the
     // reversal sums them, handed to EmpFinalTrans when the request is done.
     Decimal CheckStateWithholding;

@@ -5,6 +5,7 @@
 
 #include "cordata/Session.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 #include "cormisc/posting/payroll/PriorFigures.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Decimal.h"
@@ -21,6 +22,28 @@ struct AddRowTexts {
     std::string insertTag;
 };
 
+// Puts the row whose key fields `setKeys` fills into the table's buffer: read by `key`, or, when
+// there is none, made in the buffer only, with its keys and its number, for the caller to add
+// once its figures are in (one insert, where adding it empty and writing it again took two):
+// Stored, New, or None when it could not be numbered (logged with `texts`). A New row is not the
+// table's current row: the caller must add it (tryInsert) and write it by no other means.
+template <class T, class SetKeys>
+TotalRow fetchOrStartRow(PostingRun& run, int key, SetKeys setKeys, const AddRowTexts& texts)
+{
+    data::Table<T>& table = run.session.access<T>();
+    table.clear();
+    setKeys(table.rec());
+    if (table.tryFetch(key) == 0)
+        return TotalRow::Stored;
+    table.clear();
+    setKeys(table.rec());
+    if (table.tryPrimeAutoInc() != 0) {
+        logError(run, texts.primeText, texts.primeTag);
+        return TotalRow::None;
+    }
+    return TotalRow::New;
+}
+
 // Puts the row whose key fields `setKeys` fills into the table's buffer: read by `key`, or added
 // with those keys when there is none. False when it could be neither read nor added (logged):
 // the buffer then holds no row of the table, and the caller must not write it, or it would
@@ -28,18 +51,10 @@ struct AddRowTexts {
 template <class T, class SetKeys>
 bool fetchOrAddRow(PostingRun& run, int key, SetKeys setKeys, const AddRowTexts& texts)
 {
-    data::Table<T>& table = run.session.access<T>();
-    table.clear();
-    setKeys(table.rec());
-    if (table.tryFetch(key) == 0)
-        return true;
-    table.clear();
-    setKeys(table.rec());
-    if (table.tryPrimeAutoInc() != 0) {
-        logError(run, texts.primeText, texts.primeTag);
-        return false;
-    }
-    if (table.tryInsert() != 0) {
+    const TotalRow row = fetchOrStartRow<T>(run, key, setKeys, texts);
+    if (row != TotalRow::New)
+        return row == TotalRow::Stored;
+    if (run.session.access<T>().tryInsert() != 0) {
         logError(run, texts.insertText, texts.insertTag);
         return false;
     }

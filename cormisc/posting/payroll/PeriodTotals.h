@@ -15,6 +15,11 @@ namespace corlane::cormisc::payroll {
 
 class PayrollRun;
 class HeldEmployeeTotals;
+struct AddRowTexts;
+
+// What fetchOrStartRow (PeriodTotalRows.h) found: no row (it could not be numbered, logged), the
+// stored row, or a new row made in the buffer only.
+enum class TotalRow { None, Stored, New };
 
 // The quarter (1 to 4) of a check date. A date with no quarter (no date at all) answers 0, after a
 // run-log warning naming the check and `routine`: its amounts then reach the year figures only.
@@ -52,5 +57,12 @@ std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll);
 // write of the row here: when the store refuses the row, `riding` is logged after its line.
 std::uint8_t PREmpDupdateQTD(PayrollRun& payroll, const HeldRowWrite& riding);
 std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll, const HeldRowWrite& riding);
+
+// SaveMonthAndUpdateQTD for a year row that its caller made in the PRPRIORD buffer without adding
+// it (fetchOrStartRow, the employee's of the PREMP buffer): the row is added with its month
+// amount and its quarter and year figures by one insert. A refused insert is logged with
+// `newRow`'s insert text, and the row is then read or added and raised as PREmpDupdateQTD does
+// for a caller that could not add it. `riding`, when given, as above.
+std::uint8_t SaveMonthAndAddQTD(PayrollRun& payroll, const AddRowTexts& newRow, const HeldRowWrite* riding = nullptr);
 
 } // namespace corlane::cormisc::payroll

@@ -41,12 +41,16 @@ std::string refuseVoidRequest(PayrollRun& payroll, const PayrollVoidWork& voids,
 void startPaycheckReversal(PayrollRun& payroll, std::int32_t employee);
 std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids);
 std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids);
-// The employee's row whose write `held` waits is written with the date, once; without a write
-// waiting (or when the buffer holds another employee's row, which is then written first) the
-// employee is read.
-std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee, HeldRowWrite& held);
-// The employee's row in the PREMP buffer written, when `held` waits, with its failure logged as
-// `held` tells; `held` then waits no more.
-void writeHeldEmployee(PostingRun& run, HeldRowWrite& held);
+// The employee's row whose write waits (PayrollVoidWork::HeldEmployeeWrite, HeldTimeOffWrite) is
+// written with the date, once; without a write waiting (or when the buffer holds another
+// employee's row, which is then written first) the employee is read.
+std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee, PayrollVoidWork& voids);
+// The employee's row in the PREMP buffer written, when a write of it waits (HeldEmployeeWrite,
+// HeldTimeOffWrite), with each failure logged as the waiting writes tell; nothing waits then.
+void writeHeldEmployee(PostingRun& run, PayrollVoidWork& voids);
+// The employee's row in the PREMP buffer written with the time off that waits for the write
+// (PayrollVoidWork::HeldTimeOffWrite), which then waits no more: answers the write's code. A
+// refusal is logged for the time off here; the caller logs its own line after it.
+int writeVoidEmployee(PostingRun& run, PayrollVoidWork& voids);
 
 } // namespace corlane::cormisc::payroll
