@@ -240,13 +240,12 @@ int TableManager::deliver(const Cell* cells, std::int64_t rowid)
     return unread < 0 ? ErrorCode::Ok : unreadable(unread, rowid, cells);
 }
 
-// A row of a narrowed walk: the columns it read over a cleared buffer. A buffer whose other
-// columns are still cleared (the caller only read the rows before) is not cleared again: for a
-// wide record, clearing it whole for each row cost more than reading the few columns.
+// A row of a narrowed walk: the columns it read over a cleared buffer. Clearing sets each field
+// in place and leaves a blank text alone, which costs less than looking whether the caller left
+// the other columns as the row before had them.
 int TableManager::deliverColumns(const Cell* cells, std::int64_t rowid)
 {
-    if (!walk_.leftOut.cleared(layout_, record_))
-        clear();
+    clear();
     const int unread = walk_.chosen.store(cells, layout_.columns, record_);
     if (unread < 0)
         return ErrorCode::Ok;

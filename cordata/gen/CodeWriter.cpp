@@ -219,6 +219,37 @@ void writeFieldDef(std::ostringstream& out, const FieldDecl& field)
     out << "},\n";
 }
 
+// What CLEAR does to one element of a field, spelled `element`: a number 0, a decimal zero of
+// no places, no bytes, and a text that is not blank made blank (a blank one is left alone).
+std::string clearedElement(const FieldDecl& field, const std::string& element)
+{
+    switch (field.kind) {
+    case FieldKind::String: return "if (!" + element + ".empty()) " + element + " = ::std::string_view();";
+    case FieldKind::Blob: return element + ".clear();";
+    case FieldKind::Decimal: return element + " = ::corlane::Decimal();";
+    default: return element + " = 0;";
+    }
+}
+
+// CLEAR of a record: each member set in place to what a new record holds. Assigning a new record
+// built every text of it and copied each one over, many times the work for a wide record.
+void writeClearRecord(std::ostringstream& out, const TableDecl& table)
+{
+    out << "        t.clearRecord = [](void* record) {\n"
+        << "            auto& r = *static_cast<Record*>(record);\n";
+    for (const FieldDecl& field : table.fields) {
+        if (field.kind == FieldKind::Gap)
+            continue;
+        out << "            ";
+        if (field.dim == 1)
+            out << clearedElement(field, "r." + field.name);
+        else
+            out << "for (auto& element : r." << field.name << ") " << clearedElement(field, "element");
+        out << "\n";
+    }
+    out << "        };\n";
+}
+
 } // namespace
 
 std::string tableHeader(const TableDecl& table)
@@ -305,9 +336,9 @@ std::string tableSource(const TableDecl& table)
         << "        t.keepTrailingBlanks = " << (table.clipOff ? "true" : "false") << ";\n"
         << "        t.recordBytes = sizeof(Record);\n"
         << "        t.newRecord = []() -> void* { return new Record(); };\n"
-        << "        t.deleteRecord = [](void* record) { delete static_cast<Record*>(record); };\n"
-        << "        t.clearRecord = [](void* record) { *static_cast<Record*>(record) = Record(); };\n"
-        << "        t.indexFieldNames();\n";
+        << "        t.deleteRecord = [](void* record) { delete static_cast<Record*>(record); };\n";
+    writeClearRecord(out, table);
+    out << "        t.indexFieldNames();\n";
     writeDefinitionEnd(out);
     return out.str();
 }

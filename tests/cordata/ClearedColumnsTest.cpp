@@ -1,6 +1,7 @@
 // The check a narrowed walk makes of the columns it leaves out: on every column of every table
 // of the dictionary, each kind of value a caller can leave there is seen, through a column's
-// place in the record and through its member function alike.
+// place in the record and through its member function alike; and the clear of a record it
+// relies on leaves every column as a new record holds it.
 
 #include "cordata/ClearedColumns.h"
 
@@ -8,10 +9,12 @@
 #include "cordata/ColumnCodec.h"
 #include "cordata/tables/AllTables.h"
 #include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
 #include "DictionaryLayouts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
@@ -116,6 +119,45 @@ TEST(LeftOutColumns, AChoiceMadeOnceFollowsTheRecordAsItChanges)
     EXPECT_TRUE(leftOut.cleared(layout, record.get()));
     setOne(layout.columns[0], record.get());
     EXPECT_TRUE(leftOut.cleared(layout, record.get()));
+}
+
+// CLEAR of a record that holds something in every column at once, texts too long to sit inside
+// their string, figures that read as zero but are not what a new record holds: every column of
+// every table ends as a new record holds it, and each text keeps its width.
+TEST(RecordClear, EveryColumnOfEveryTableEndsAsInANewRecordWhateverItHeld)
+{
+    testing::forEachDictionaryLayout([&](const TableDef& table, const ColumnLayout& layout, bool throughMembers) {
+        const TestRecord fresh(table.newRecord(), table.deleteRecord);
+        ASSERT_TRUE(leftOutCleared(layout, {}, fresh.get())) << table.name;
+        for (const bool lookAlikes : {false, true}) {
+            TestRecord record(table.newRecord(), table.deleteRecord);
+            for (const Column& column : layout.columns) {
+                if (lookAlikes && hasLookAlike(column)) {
+                    setLookAlike(column, record.get());
+                    continue;
+                }
+                Cell cell;
+                cell.integer = 1;
+                cell.real = 1.5;
+                cell.text = column.codec == Codec::TextDecimal
+                                ? std::string("1")
+                                : std::string(static_cast<std::size_t>(std::max(column.width, 40)), '7');
+                EXPECT_TRUE(storeCell(cell, column, record.get())) << column.name;
+            }
+            ASSERT_FALSE(leftOutCleared(layout, {}, record.get())) << table.name;
+            table.clearRecord(record.get());
+            const std::string what = std::string(table.name) + (lookAlikes ? " with look-alikes" : "") +
+                                     (throughMembers ? " through its members" : "");
+            EXPECT_TRUE(leftOutCleared(layout, {}, record.get())) << what;
+            for (const Column& column : layout.columns) {
+                if (column.codec == Codec::Text) {
+                    EXPECT_EQ(column_access::at<FixedText>(column, record.get()).width(),
+                              column_access::at<FixedText>(column, fresh.get()).width())
+                        << what << " " << column.name;
+                }
+            }
+        }
+    });
 }
 
 } // namespace
