@@ -309,9 +309,10 @@ namespace {
 // for that id left it. A check run's journal names its vendors again and again, a run of lines
 // for each check: the vendor part of a vendor met before is taken from those kept, and the
 // vendor asked last is read again at the end (finish()) when the buffer holds another, so the
-// buffer is left as reading each vendor in turn would leave it. The invoices are read by the
-// number the part shows, and finish() reads the invoice asked last again whole, which leaves
-// the APINV buffer as reading each invoice whole in turn would.
+// buffer is left as reading each vendor in turn would leave it. The invoices (payables and
+// receivables alike) are read by the number the part shows, and finish() reads the invoice asked
+// last again whole, which leaves the APINV or ARINV buffer as reading each invoice whole in turn
+// would.
 class PayablesGLDescriptions {
 public:
     PayablesGLDescriptions(data::Session& session, PayablesGLSummaryKind kind) : session_(session), kind_(kind) {}
@@ -327,6 +328,14 @@ public:
             if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
                 invoices.clear();
             invoiceInPart_ = false;
+        }
+        if (receivableInPart_) {
+            data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
+            invoices.clear();
+            invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
+            if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0)
+                invoices.clear();
+            receivableInPart_ = false;
         }
     }
 
@@ -415,11 +424,47 @@ private:
     const std::string& receivablesInvoicePartOf(std::int32_t invoiceId)
     {
         if (invoiceId != invoiceId_ || invoicePart_.empty()) {
-            invoicePart_ = receivablesInvoicePart(session_, invoiceId);
+            invoicePart_ = readReceivablesInvoicePart(invoiceId);
             invoiceId_ = invoiceId;
         }
         return invoicePart_;
     }
+
+    // As receivablesInvoicePart(): "(#" the invoice number ") -", no number for an invoice not on
+    // file, which leaves the buffer cleared. A journal's invoices come in id order, so one walk
+    // reads them; an id below 1 is read on its own.
+    std::string readReceivablesInvoicePart(std::int32_t invoiceId)
+    {
+        data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
+        if (invoiceId < 1 || invoices.tryOpen() != 0) {
+            // A read of its own moves the table: the walk starts again after it.
+            receivables_.reset();
+            receivableInPart_ = false;
+            return receivablesInvoicePart(session_, invoiceId);
+        }
+        static constexpr std::array<int, 2> PartFields = {data::ARINV::F::InvoiceID, data::ARINV::F::InvoiceNo};
+        if (!receivables_)
+            receivables_.emplace(invoices, data::ARINV::KeyInvoiceID, true, &receivableIdOf, &setReceivableId,
+                                 PartFields);
+        const std::vector<data::ARINV::Record>& rows = receivables_->rowsOf(invoiceId);
+        receivableInPart_ = !rows.empty();
+        std::string number;
+        if (rows.empty()) {
+            invoices.clear();
+        } else {
+            invoices.rec() = rows.front();
+            number = invoices.rec().InvoiceNo.str();
+        }
+        return "(#" + number + ") -";
+    }
+
+    static std::int64_t receivableIdOf(const data::ARINV::Record& invoice) { return invoice.InvoiceID; }
+    static void setReceivableId(data::ARINV::Record& invoice, std::int64_t id)
+    {
+        invoice.InvoiceID = static_cast<std::uint32_t>(id);
+    }
+    using ReceivableRows = RisingKeyRows<data::ARINV, std::int64_t (*)(const data::ARINV::Record&),
+                                         void (*)(data::ARINV::Record&, std::int64_t)>;
 
     const std::string& receivablesCustomerPartOf(std::int32_t customerId)
     {
@@ -443,6 +488,8 @@ private:
     std::string invoicePart_;
     std::optional<InvoiceRows> invoices_;
     bool invoiceInPart_ = false; // the buffer holds the invoice asked last as its part read it
+    std::optional<ReceivableRows> receivables_;
+    bool receivableInPart_ = false; // the same for the receivables invoice
 };
 
 // The controls of a DETAIL line, found once for the journal's lines instead of by name for
