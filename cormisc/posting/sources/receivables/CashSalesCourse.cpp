@@ -96,6 +96,9 @@ void CashSalesCourse::resetSource()
     movedLines_.clear();
     highestLineSaleKnown_ = false;
     highestLineSale_ = 0;
+    authorisedSalesFound_ = false;
+    authorisedSalesKnown_ = false;
+    authorisedSales_.clear();
 }
 
 // The sales of the tagged batches move before the journal number is taken: a run that moves

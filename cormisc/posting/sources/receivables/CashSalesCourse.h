@@ -45,6 +45,8 @@ private:
     void moveSale(std::int32_t batchSaleId);
     void dropSaleWithoutLines();
     void moveAuthorisations(std::int32_t batchSaleId);
+    bool mayHaveAuthorisations(std::int32_t batchSaleId);
+    bool findAuthorisedSales();
     int firstBatchLine(std::int32_t batchSaleId);
     int nextBatchLine(std::int32_t batchSaleId);
     void moveLines(std::int32_t batchSaleId);
@@ -88,6 +90,11 @@ private:
     std::int32_t batchLinesSaleId_ = 0;
     bool batchLineWaiting_ = false;
     std::int32_t lastRecordIdBeforeRun_ = 0;
+    // The batch sales that have card authorisations, ascending, once looked for; whether the
+    // walk that found them read to its end.
+    bool authorisedSalesFound_ = false;
+    bool authorisedSalesKnown_ = false;
+    std::vector<std::int32_t> authorisedSales_;
     // The posted sales the move wrote, in the order it wrote them (ascending id), and the posted
     // lines it wrote for each, as written. They stand for the walk of the sale's posted lines
     // when no line written before the move can belong to it: every line written before carries
