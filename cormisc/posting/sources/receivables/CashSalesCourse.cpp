@@ -94,6 +94,7 @@ void CashSalesCourse::resetSource()
     batchLinesWalked_ = false;
     movedSales_.clear();
     movedLines_.clear();
+    movedSaleRows_.clear();
     highestLineSaleKnown_ = false;
     highestLineSale_ = 0;
     authorisedSalesFound_ = false;

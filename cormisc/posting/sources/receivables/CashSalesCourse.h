@@ -9,6 +9,7 @@
 //                           the sales marked posted, the run totals
 
 #include "cordata/tables/CSDETAIL.h"
+#include "cordata/tables/CSHEADER.h"
 #include "cormisc/posting/sources/course/SourceCourse.h"
 #include "cormisc/posting/sources/receivables/CashSaleLedgerLine.h"
 #include "cormisc/posting/sources/receivables/CashSalesWork.h"
@@ -100,6 +101,15 @@ private:
     // when no line written before the move can belong to it: every line written before carries
     // a sale id at most highestLineSale_, and the run's new sales take ids above it.
     std::vector<std::int32_t> movedSales_;
+    // Each posted sale the move wrote, as written, with its row, by sale id: nothing writes a
+    // posted sale between the move and its posting, which takes it from here (and lets it go).
+    struct MovedSale {
+        std::int64_t rowId = 0;
+        data::CSHEADER::Record sale;
+    };
+    std::unordered_map<std::int32_t, MovedSale> movedSaleRows_;
+    // Whether the sale in the CSHEADER buffer was taken from movedSaleRows_.
+    bool saleTaken_ = false;
     std::unordered_map<std::int32_t, std::vector<data::CSDETAIL::Record>> movedLines_;
     bool highestLineSaleKnown_ = false;
     std::int32_t highestLineSale_ = 0;

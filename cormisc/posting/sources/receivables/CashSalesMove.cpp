@@ -90,8 +90,10 @@ void CashSalesCourse::moveSale(std::int32_t batchSaleId)
     if (!MakeCSHeader(run))
         return;
     ++salesMoved_;
-    const auto saleId = static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID);
+    data::Table<data::CSHEADER>& posted = run.session.access<data::CSHEADER>();
+    const auto saleId = static_cast<std::int32_t>(posted.rec().RecordID);
     movedSales_.push_back(saleId);
+    movedSaleRows_[saleId] = {posted.rowId(), posted.rec()};
     if (highestLineSaleKnown_ && saleId > highestLineSale_)
         movedLines_[saleId];
     run.module.POSTINGMESSAGE2 = "Moved Cash Sales: " + std::to_string(salesMoved_);
