@@ -321,22 +321,12 @@ public:
     {
         if (vendorAsked_ && vendorId_ != vendorRead_)
             (void)vendorPart(session_, vendorId_);
-        if (invoiceInPart_) {
-            data::Table<data::APINV>& invoices = session_.access<data::APINV>();
-            invoices.clear();
-            invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
-            if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
-                invoices.clear();
-            invoiceInPart_ = false;
-        }
-        if (receivableInPart_) {
-            data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
-            invoices.clear();
-            invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
-            if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0)
-                invoices.clear();
-            receivableInPart_ = false;
-        }
+        if (invoiceInPart_)
+            readInvoiceWhole<data::APINV>(data::APINV::KeyInvoiceID);
+        if (receivableInPart_)
+            readInvoiceWhole<data::ARINV>(data::ARINV::KeyInvoiceID);
+        invoiceInPart_ = false;
+        receivableInPart_ = false;
     }
 
     std::string of(const data::GLTRANS::Record& line)
@@ -396,16 +386,9 @@ private:
         data::Table<data::APINV>& invoices = session_.access<data::APINV>();
         std::string number;
         if (invoices.tryOpen() == 0) {
-            static constexpr std::array<int, 2> PartFields = {data::APINV::F::InvoiceID, data::APINV::F::InvoiceNo};
-            if (!invoices_)
-                invoices_.emplace(invoices, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceId, PartFields);
-            const std::vector<data::APINV::Record>& rows = invoices_->rowsOf(invoiceId);
-            invoiceInPart_ = !rows.empty();
-            if (rows.empty()) {
-                invoices.clear();
-            } else {
-                invoices.rec() = rows.front();
-                number = invoices.rec().InvoiceNo.str();
+            const std::optional<std::string> found = invoiceNumberOf<data::APINV>(invoices_, invoiceId, invoiceInPart_);
+            if (found) {
+                number = *found;
                 if (number.empty() && checkSummary(kind_))
                     number.push_back('0'); // the number is blank here
             }
@@ -413,13 +396,52 @@ private:
         return " (Inv#" + number + ")";
     }
 
-    static std::int64_t invoiceIdOf(const data::APINV::Record& invoice) { return invoice.InvoiceID; }
-    static void setInvoiceId(data::APINV::Record& invoice, std::int64_t id)
+    // The invoice asked last whole into its table's buffer (cleared when it is not on file).
+    template <class T>
+    void readInvoiceWhole(int key)
+    {
+        data::Table<T>& invoices = session_.access<T>();
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
+        if (invoices.tryFetch(key) != 0)
+            invoices.clear();
+    }
+
+    template <class T>
+    static std::int64_t invoiceIdOf(const typename T::Record& invoice)
+    {
+        return invoice.InvoiceID;
+    }
+    template <class T>
+    static void setInvoiceId(typename T::Record& invoice, std::int64_t id)
     {
         invoice.InvoiceID = static_cast<std::uint32_t>(id);
     }
-    using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
-                                      void (*)(data::APINV::Record&, std::int64_t)>;
+    template <class T>
+    using IdRows = RisingKeyRows<T, std::int64_t (*)(const typename T::Record&),
+                                 void (*)(typename T::Record&, std::int64_t)>;
+    using InvoiceRows = IdRows<data::APINV>;
+    using ReceivableRows = IdRows<data::ARINV>;
+
+    // The number of the invoice as the walk of `rows` reads it by its number alone, into the
+    // buffer; nothing for an invoice not on file, which leaves the buffer cleared. `inPart`:
+    // whether the buffer holds the invoice so read.
+    template <class T>
+    std::optional<std::string> invoiceNumberOf(std::optional<IdRows<T>>& rows, std::int32_t invoiceId, bool& inPart)
+    {
+        data::Table<T>& invoices = session_.access<T>();
+        static constexpr std::array<int, 2> PartFields = {T::F::InvoiceID, T::F::InvoiceNo};
+        if (!rows)
+            rows.emplace(invoices, T::KeyInvoiceID, true, &invoiceIdOf<T>, &setInvoiceId<T>, PartFields);
+        const std::vector<typename T::Record>& found = rows->rowsOf(invoiceId);
+        inPart = !found.empty();
+        if (found.empty()) {
+            invoices.clear();
+            return std::nullopt;
+        }
+        invoices.rec() = found.front();
+        return invoices.rec().InvoiceNo.str();
+    }
 
     const std::string& receivablesInvoicePartOf(std::int32_t invoiceId)
     {
@@ -442,29 +464,8 @@ private:
             receivableInPart_ = false;
             return receivablesInvoicePart(session_, invoiceId);
         }
-        static constexpr std::array<int, 2> PartFields = {data::ARINV::F::InvoiceID, data::ARINV::F::InvoiceNo};
-        if (!receivables_)
-            receivables_.emplace(invoices, data::ARINV::KeyInvoiceID, true, &receivableIdOf, &setReceivableId,
-                                 PartFields);
-        const std::vector<data::ARINV::Record>& rows = receivables_->rowsOf(invoiceId);
-        receivableInPart_ = !rows.empty();
-        std::string number;
-        if (rows.empty()) {
-            invoices.clear();
-        } else {
-            invoices.rec() = rows.front();
-            number = invoices.rec().InvoiceNo.str();
-        }
-        return "(#" + number + ") -";
+        return "(#" + invoiceNumberOf<data::ARINV>(receivables_, invoiceId, receivableInPart_).value_or("") + ") -";
     }
-
-    static std::int64_t receivableIdOf(const data::ARINV::Record& invoice) { return invoice.InvoiceID; }
-    static void setReceivableId(data::ARINV::Record& invoice, std::int64_t id)
-    {
-        invoice.InvoiceID = static_cast<std::uint32_t>(id);
-    }
-    using ReceivableRows = RisingKeyRows<data::ARINV, std::int64_t (*)(const data::ARINV::Record&),
-                                         void (*)(data::ARINV::Record&, std::int64_t)>;
 
     const std::string& receivablesCustomerPartOf(std::int32_t customerId)
     {
