@@ -309,9 +309,10 @@ namespace {
 // for that id left it. A check run's journal names its vendors again and again, a run of lines
 // for each check: the vendor part of a vendor met before is taken from those kept, and the
 // vendor asked last is read again at the end (finish()) when the buffer holds another, so the
-// buffer is left as reading each vendor in turn would leave it. The invoices are read by the
-// number the part shows, and finish() reads the invoice asked last again whole, which leaves
-// the APINV buffer as reading each invoice whole in turn would.
+// buffer is left as reading each vendor in turn would leave it. The invoices (payables and
+// receivables alike) are read by the number the part shows, and finish() reads the invoice asked
+// last again whole, which leaves the APINV or ARINV buffer as reading each invoice whole in turn
+// would.
 class PayablesGLDescriptions {
 public:
     PayablesGLDescriptions(data::Session& session, PayablesGLSummaryKind kind) : session_(session), kind_(kind) {}
@@ -320,14 +321,12 @@ public:
     {
         if (vendorAsked_ && vendorId_ != vendorRead_)
             (void)vendorPart(session_, vendorId_);
-        if (invoiceInPart_) {
-            data::Table<data::APINV>& invoices = session_.access<data::APINV>();
-            invoices.clear();
-            invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
-            if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
-                invoices.clear();
-            invoiceInPart_ = false;
-        }
+        if (invoiceInPart_)
+            readInvoiceWhole<data::APINV>(data::APINV::KeyInvoiceID);
+        if (receivableInPart_)
+            readInvoiceWhole<data::ARINV>(data::ARINV::KeyInvoiceID);
+        invoiceInPart_ = false;
+        receivableInPart_ = false;
     }
 
     std::string of(const data::GLTRANS::Record& line)
@@ -387,16 +386,9 @@ private:
         data::Table<data::APINV>& invoices = session_.access<data::APINV>();
         std::string number;
         if (invoices.tryOpen() == 0) {
-            static constexpr std::array<int, 2> PartFields = {data::APINV::F::InvoiceID, data::APINV::F::InvoiceNo};
-            if (!invoices_)
-                invoices_.emplace(invoices, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceId, PartFields);
-            const std::vector<data::APINV::Record>& rows = invoices_->rowsOf(invoiceId);
-            invoiceInPart_ = !rows.empty();
-            if (rows.empty()) {
-                invoices.clear();
-            } else {
-                invoices.rec() = rows.front();
-                number = invoices.rec().InvoiceNo.str();
+            const std::optional<std::string> found = invoiceNumberOf<data::APINV>(invoices_, invoiceId, invoiceInPart_);
+            if (found) {
+                number = *found;
                 if (number.empty() && checkSummary(kind_))
                     number.push_back('0'); // the number is blank here
             }
@@ -404,21 +396,75 @@ private:
         return " (Inv#" + number + ")";
     }
 
-    static std::int64_t invoiceIdOf(const data::APINV::Record& invoice) { return invoice.InvoiceID; }
-    static void setInvoiceId(data::APINV::Record& invoice, std::int64_t id)
+    // The invoice asked last whole into its table's buffer (cleared when it is not on file).
+    template <class T>
+    void readInvoiceWhole(int key)
+    {
+        data::Table<T>& invoices = session_.access<T>();
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId_);
+        if (invoices.tryFetch(key) != 0)
+            invoices.clear();
+    }
+
+    template <class T>
+    static std::int64_t invoiceIdOf(const typename T::Record& invoice)
+    {
+        return invoice.InvoiceID;
+    }
+    template <class T>
+    static void setInvoiceId(typename T::Record& invoice, std::int64_t id)
     {
         invoice.InvoiceID = static_cast<std::uint32_t>(id);
     }
-    using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
-                                      void (*)(data::APINV::Record&, std::int64_t)>;
+    template <class T>
+    using IdRows = RisingKeyRows<T, std::int64_t (*)(const typename T::Record&),
+                                 void (*)(typename T::Record&, std::int64_t)>;
+    using InvoiceRows = IdRows<data::APINV>;
+    using ReceivableRows = IdRows<data::ARINV>;
+
+    // The number of the invoice as the walk of `rows` reads it by its number alone, into the
+    // buffer; nothing for an invoice not on file, which leaves the buffer cleared. `inPart`:
+    // whether the buffer holds the invoice so read.
+    template <class T>
+    std::optional<std::string> invoiceNumberOf(std::optional<IdRows<T>>& rows, std::int32_t invoiceId, bool& inPart)
+    {
+        data::Table<T>& invoices = session_.access<T>();
+        static constexpr std::array<int, 2> PartFields = {T::F::InvoiceID, T::F::InvoiceNo};
+        if (!rows)
+            rows.emplace(invoices, T::KeyInvoiceID, true, &invoiceIdOf<T>, &setInvoiceId<T>, PartFields);
+        const std::vector<typename T::Record>& found = rows->rowsOf(invoiceId);
+        inPart = !found.empty();
+        if (found.empty()) {
+            invoices.clear();
+            return std::nullopt;
+        }
+        invoices.rec() = found.front();
+        return invoices.rec().InvoiceNo.str();
+    }
 
     const std::string& receivablesInvoicePartOf(std::int32_t invoiceId)
     {
         if (invoiceId != invoiceId_ || invoicePart_.empty()) {
-            invoicePart_ = receivablesInvoicePart(session_, invoiceId);
+            invoicePart_ = readReceivablesInvoicePart(invoiceId);
             invoiceId_ = invoiceId;
         }
         return invoicePart_;
+    }
+
+    // As receivablesInvoicePart(): "(#" the invoice number ") -", no number for an invoice not on
+    // file, which leaves the buffer cleared. A journal's invoices come in id order, so one walk
+    // reads them; an id below 1 is read on its own.
+    std::string readReceivablesInvoicePart(std::int32_t invoiceId)
+    {
+        data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
+        if (invoiceId < 1 || invoices.tryOpen() != 0) {
+            // A read of its own moves the table: the walk starts again after it.
+            receivables_.reset();
+            receivableInPart_ = false;
+            return receivablesInvoicePart(session_, invoiceId);
+        }
+        return "(#" + invoiceNumberOf<data::ARINV>(receivables_, invoiceId, receivableInPart_).value_or("") + ") -";
     }
 
     const std::string& receivablesCustomerPartOf(std::int32_t customerId)
@@ -443,6 +489,8 @@ private:
     std::string invoicePart_;
     std::optional<InvoiceRows> invoices_;
     bool invoiceInPart_ = false; // the buffer holds the invoice asked last as its part read it
+    std::optional<ReceivableRows> receivables_;
+    bool receivableInPart_ = false; // the same for the receivables invoice
 };
 
 // The controls of a DETAIL line, found once for the journal's lines instead of by name for

@@ -91,8 +91,15 @@ const AsciiGlyphs* TextMeasure::asciiGlyphs(std::size_t font, const std::string&
     }
     if (asciiGlyphs_.size() <= font) {
         asciiGlyphs_.resize(font + 1);
+        measuredByMetrics_.resize(font + 1, 0);
     }
     if (!asciiGlyphs_[font]) {
+        // Learning a font's glyphs costs as much as measuring a hundred texts by its metrics,
+        // which give the same widths: a font of a few texts (a page heading's) is measured by
+        // its metrics alone, a font of many texts learnt at its LearntAfter-th.
+        if (++measuredByMetrics_[font] < LearntAfter) {
+            return nullptr;
+        }
         asciiGlyphs_[font] = std::make_unique<AsciiGlyphs>(fonts_.font(font), GlyphUse::Measuring);
     }
     return asciiGlyphs_[font]->usable() ? asciiGlyphs_[font].get() : nullptr;

@@ -52,7 +52,10 @@ private:
 
     ReportFontSet fonts_;
     TextCache<Width> widths_{4096};
-    std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt when first needed
+    // The texts of printable ASCII a font measures by its metrics before its glyphs are learnt.
+    static constexpr int LearntAfter = 16;
+    std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt once needed often
+    std::vector<int> measuredByMetrics_;                     // by font number
     std::vector<double> prefixWidths_;
     Wrap lastWrap_;
 };

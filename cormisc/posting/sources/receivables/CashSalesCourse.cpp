@@ -94,8 +94,12 @@ void CashSalesCourse::resetSource()
     batchLinesWalked_ = false;
     movedSales_.clear();
     movedLines_.clear();
+    movedSaleRows_.clear();
     highestLineSaleKnown_ = false;
     highestLineSale_ = 0;
+    authorisedSalesFound_ = false;
+    authorisedSalesKnown_ = false;
+    authorisedSales_.clear();
 }
 
 // The sales of the tagged batches move before the journal number is taken: a run that moves

@@ -9,6 +9,7 @@
 //                           the sales marked posted, the run totals
 
 #include "cordata/tables/CSDETAIL.h"
+#include "cordata/tables/CSHEADER.h"
 #include "cormisc/posting/sources/course/SourceCourse.h"
 #include "cormisc/posting/sources/receivables/CashSaleLedgerLine.h"
 #include "cormisc/posting/sources/receivables/CashSalesWork.h"
@@ -45,6 +46,8 @@ private:
     void moveSale(std::int32_t batchSaleId);
     void dropSaleWithoutLines();
     void moveAuthorisations(std::int32_t batchSaleId);
+    bool mayHaveAuthorisations(std::int32_t batchSaleId);
+    bool findAuthorisedSales();
     int firstBatchLine(std::int32_t batchSaleId);
     int nextBatchLine(std::int32_t batchSaleId);
     void moveLines(std::int32_t batchSaleId);
@@ -88,11 +91,25 @@ private:
     std::int32_t batchLinesSaleId_ = 0;
     bool batchLineWaiting_ = false;
     std::int32_t lastRecordIdBeforeRun_ = 0;
+    // The batch sales that have card authorisations, ascending, once looked for; whether the
+    // walk that found them read to its end.
+    bool authorisedSalesFound_ = false;
+    bool authorisedSalesKnown_ = false;
+    std::vector<std::int32_t> authorisedSales_;
     // The posted sales the move wrote, in the order it wrote them (ascending id), and the posted
     // lines it wrote for each, as written. They stand for the walk of the sale's posted lines
     // when no line written before the move can belong to it: every line written before carries
     // a sale id at most highestLineSale_, and the run's new sales take ids above it.
     std::vector<std::int32_t> movedSales_;
+    // Each posted sale the move wrote, as written, with its row, by sale id: nothing writes a
+    // posted sale between the move and its posting, which takes it from here (and lets it go).
+    struct MovedSale {
+        std::int64_t rowId = 0;
+        data::CSHEADER::Record sale;
+    };
+    std::unordered_map<std::int32_t, MovedSale> movedSaleRows_;
+    // Whether the sale in the CSHEADER buffer was taken from movedSaleRows_.
+    bool saleTaken_ = false;
     std::unordered_map<std::int32_t, std::vector<data::CSDETAIL::Record>> movedLines_;
     bool highestLineSaleKnown_ = false;
     std::int32_t highestLineSale_ = 0;

@@ -17,6 +17,8 @@
 #include "cormisc/posting/sources/receivables/MakeCSDetail.h"
 #include "cormisc/posting/sources/receivables/MakeCSHeader.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,8 +90,10 @@ void CashSalesCourse::moveSale(std::int32_t batchSaleId)
     if (!MakeCSHeader(run))
         return;
     ++salesMoved_;
-    const auto saleId = static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID);
+    data::Table<data::CSHEADER>& posted = run.session.access<data::CSHEADER>();
+    const auto saleId = static_cast<std::int32_t>(posted.rec().RecordID);
     movedSales_.push_back(saleId);
+    movedSaleRows_[saleId] = {posted.rowId(), posted.rec()};
     if (highestLineSaleKnown_ && saleId > highestLineSale_)
         movedLines_[saleId];
     run.module.POSTINGMESSAGE2 = "Moved Cash Sales: " + std::to_string(salesMoved_);
@@ -162,14 +166,18 @@ void CashSalesCourse::dropSaleWithoutLines()
 }
 
 // The sale's card authorisations, filed against the posted sale in the CSHEADER buffer; a batch
-// row whose posted copy could not be written stays.
+// row whose posted copy could not be written stays. A sale that has none is not searched: the
+// buffer is left as its search would leave it.
 void CashSalesCourse::moveAuthorisations(std::int32_t batchSaleId)
 {
     PostingRun& run = postingRun();
     data::Table<data::CSAUTHB>& cards = run.session.access<data::CSAUTHB>();
     std::vector<std::int32_t> ids;
+    const bool search = mayHaveAuthorisations(batchSaleId);
     cards.clear();
     cards.rec().HeaderID = batchSaleId;
+    if (!search)
+        return;
     if (cards.setPrefix(data::CSAUTHB::KeyHeaderID, 1) == 0)
         while (cards.tryNext() == 0)
             ids.push_back(static_cast<std::int32_t>(cards.rec().RecordID));
@@ -181,6 +189,38 @@ void CashSalesCourse::moveAuthorisations(std::int32_t batchSaleId)
         if (const int code = cards.tryRemove())
             logError(run, "CSAuthB Delete Error" + std::to_string(code) + ", CashSales31", "CashSales31");
     }
+}
+
+// Whether a batch sale may have card authorisations. At the first sale of the run one walk of
+// the header key, narrowed to it, finds the sales that have any; nothing in the run adds an
+// authorisation to the batch table, so a sale not among them has none. Every sale may have some
+// when that walk cannot be made or read to its end, and a sale of an id below 1, which the walk
+// does not reach.
+bool CashSalesCourse::mayHaveAuthorisations(std::int32_t batchSaleId)
+{
+    if (!authorisedSalesFound_) {
+        authorisedSalesFound_ = true;
+        authorisedSalesKnown_ = findAuthorisedSales();
+    }
+    return !authorisedSalesKnown_ || batchSaleId < 1 ||
+           std::binary_search(authorisedSales_.begin(), authorisedSales_.end(), batchSaleId);
+}
+
+bool CashSalesCourse::findAuthorisedSales()
+{
+    data::Table<data::CSAUTHB>& cards = postingRun().session.access<data::CSAUTHB>();
+    static constexpr std::array<int, 1> Fields = {data::CSAUTHB::F::HeaderID};
+    cards.clear();
+    cards.rec().HeaderID = 1;
+    if (cards.set(data::CSAUTHB::KeyHeaderID) != 0 || cards.narrowWalk(Fields) != 0)
+        return false;
+    int code = 0;
+    while ((code = cards.tryNext()) == 0) {
+        const auto saleId = static_cast<std::int32_t>(cards.rec().HeaderID);
+        if (authorisedSales_.empty() || authorisedSales_.back() != saleId)
+            authorisedSales_.push_back(saleId);
+    }
+    return code == data::ErrorCode::RecordNotAvailable;
 }
 
 // The sale's lines in line order, from the one in the CSDETB buffer on, as its walk reads them:

@@ -24,6 +24,7 @@
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <string>
 
 namespace corlane::cormisc {
@@ -67,7 +68,10 @@ void CashSalesCourse::postSale(std::int32_t saleId)
     sale.PostedJournalNo = static_cast<std::int32_t>(nextJournalNumber);
     // Marked posted with the same write: the run marks every sale it moved so at its end.
     sale.Posted = CashSalePosted;
-    if (const int code = sales.tryUpdate())
+    // A sale taken as the move wrote it changes in these two fields alone.
+    static constexpr std::array<int, 2> PostedFields = {data::CSHEADER::F::PostedJournalNo,
+                                                        data::CSHEADER::F::Posted};
+    if (const int code = saleTaken_ ? sales.tryUpdateFields(PostedFields) : sales.tryUpdate())
         logError(run, "CSHeader Write Error" + std::to_string(code) + ", CashSales06", "CashSales06");
 
     if (!sale.TransferCode.empty()) {
@@ -91,13 +95,23 @@ void CashSalesCourse::postSale(std::int32_t saleId)
     takeTenders();
 }
 
-// The sale into the CSHEADER buffer as the current row of its table. The run's sales are posted
-// in ascending id, so one walk of the record key serves those whose ids follow one another
-// (the writes of the row it stands on leave it where it was); any other sale starts it again,
-// and a sale it does not find is fetched.
+// The sale into the CSHEADER buffer as the current row of its table. A sale the move wrote is
+// taken as it wrote it. The run's other sales are posted in ascending id, so one walk of the
+// record key serves those whose ids follow one another (the writes of the row it stands on leave
+// it where it was); any other sale starts it again, and a sale it does not find is fetched.
 int CashSalesCourse::readSale(std::int32_t saleId)
 {
     data::Table<data::CSHEADER>& sales = postingRun().session.access<data::CSHEADER>();
+    const auto moved = movedSaleRows_.find(saleId);
+    saleTaken_ = moved != movedSaleRows_.end();
+    if (saleTaken_) {
+        // The walk's buffer is taken over: a later sale starts its walk again.
+        salesWalked_ = false;
+        sales.rec() = moved->second.sale;
+        sales.adoptRow(moved->second.rowId);
+        movedSaleRows_.erase(moved);
+        return 0;
+    }
     const bool follows = salesWalked_ && saleId == walkedSaleId_ + 1;
     walkedSaleId_ = saleId;
     if (follows && sales.tryNext() == 0 && sales.rec().RecordID == saleId)

@@ -128,6 +128,34 @@ TEST_F(ARReportGLSummaryTest, ListsTheJournalThePostingWroteLastUnderItsOwnColum
     EXPECT_EQ(company.arLimitsRows(), 0) << "the lent driver row is gone again";
 }
 
+// The invoices of a journal's lines mostly in rising order, one not on file between them and one
+// named again after another: each line shows its own invoice's number or none, and the invoice named
+// last is left whole in the buffer, as reading each line's invoice whole in turn leaves it.
+TEST_F(ARReportGLSummaryTest, EachLineShowsItsOwnInvoiceAndTheInvoiceNamedLastIsLeftWhole)
+{
+    company.arInvoice(10462, 320, "10462", "75.00").Description = "Grading for lot 9"; // not printed
+    company.insertARInvoice();
+    const std::uint32_t invoices[] = {10455, 10457, 10460, 10460, 10455, 10460, 10462};
+    std::int32_t record = 0;
+    for (const std::uint32_t invoice : invoices) {
+        ++record;
+        data::GLTRANS::Record& line = company.arGLLine(record, record % 2 == 1 ? "D" : "C", "10.00", "Sales");
+        line.ARInvoiceID = invoice;
+        line.SubsidiaryID = "J";
+        company.insertGLLine();
+    }
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("DESCRIPTIONSTRING"),
+              (StringList{"(#10455) -Sales", "(#) -Sales", "(#10460) -Sales", "(#10460) -Sales", "(#10455) -Sales",
+                          "(#10460) -Sales", "(#10462) -Sales"}));
+    const data::ARINV::Record& invoice = company.session().access<data::ARINV>().rec();
+    EXPECT_EQ(invoice.InvoiceID, 10462u);
+    EXPECT_EQ(invoice.CustomerID, 320u);
+    EXPECT_EQ(invoice.Description.str(), "Grading for lot 9");
+}
+
 TEST_F(ARReportGLSummaryTest, AnUnbalancedJournalTakesTheUndoNoteBeforeTheAdjustmentNote)
 {
     company.addGLLine(1, ARInvoiceJournal, "D", "10.00", "Out of Balance Posting Adjustment");

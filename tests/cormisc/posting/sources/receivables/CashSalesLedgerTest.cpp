@@ -108,6 +108,23 @@ TEST(CashSalesLedgerTest, DetailModeNamesEachSaleAndSummaryModeGathersTheRun)
             written.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
                               Decimal(line.Amount).toString(2) + " " + line.Description.str());
         EXPECT_EQ(written, c.lines) << int(c.detail);
+
+        // In detail mode a sale keeps the id and period of its last income line; in summary mode
+        // and for the transfer neither.
+        std::vector<std::string> incomeLines;
+        for (const auto& line : company.saleLines())
+            if (line.Description.str() == "Cash Register Sale")
+                incomeLines.push_back(std::to_string(line.RecordID) + " " + Decimal(line.FiscalPeriod).toString(0) +
+                                      " " + line.FiscalPeriodLabel.str());
+        std::vector<std::string> stamps;
+        for (const auto& sale : company.all<data::CSHEADER>())
+            stamps.push_back(sale.InvoiceNo.str() + " " + std::to_string(sale.GLTID) + " " +
+                             std::to_string(sale.FiscalPeriod) + " " + sale.FiscalPeriodLabel.str());
+        const std::vector<std::string> expected =
+            c.detail != 0 ? std::vector<std::string>{"R1-0001 " + incomeLines.at(1), "R1-0002 " + incomeLines.at(2),
+                                                     "R1-0003 0 0 "}
+                          : std::vector<std::string>{"R1-0001 0 0 ", "R1-0002 0 0 ", "R1-0003 0 0 "};
+        EXPECT_EQ(stamps, expected) << int(c.detail);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,44 @@ TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheir
     ASSERT_EQ(batches.size(), 2U);
     EXPECT_EQ(batches[0].DatePosted, makeDate(11, 5, 2024));
     EXPECT_EQ(batches[1].DatePosted, 0);
+}
+
+// Five sales, of which the second has two card authorisations and the fourth and the held fifth
+// one each, beside a receipt's authorisation (no sale): each posted sale takes its own cards and
+// no other's; the held sale's and the receipt's stay in the batch table.
+TEST(CashSalesRunTest, EachSaleTakesItsOwnCardsAndASaleWithoutCardsTakesNone)
+{
+    CashSalesCompany company;
+    company.setCardNumberMode(2);
+    const char* const numbers[] = {"R1-0001", "R1-0002", "R1-0003", "R1-0004", "R1-0005"};
+    for (std::int32_t id = 1; id <= 5; ++id) {
+        company.addSale({.id = id, .number = numbers[id - 1], .subtotal = "10.00", .total = "10.00",
+                         .credit = "10.00", .onHold = id == 5});
+        company.addLine({.sale = id, .amount = "10.00"});
+    }
+    company.addCard(0, "4012888888881881", "1.00");
+    company.addCard(2, "4111111111111111", "4.00");
+    company.addCard(2, "5500000000000004", "6.00");
+    company.addCard(4, "4222222222222", "10.00");
+    company.addCard(5, "378282246310005", "10.00");
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    std::map<std::int32_t, std::string> numberOf;
+    for (const auto& sale : company.all<data::CSHEADER>())
+        numberOf[sale.RecordID] = sale.InvoiceNo.str();
+    ASSERT_EQ(numberOf.size(), 4U);
+    std::vector<std::string> cards;
+    for (const auto& card : company.all<data::CSAUTH>())
+        cards.push_back(numberOf[card.HeaderID] + " " + Decimal(card.Amount).toString(2));
+    std::sort(cards.begin(), cards.end());
+    EXPECT_EQ(cards, (std::vector<std::string>{"R1-0002 4.00", "R1-0002 6.00", "R1-0004 10.00"}));
+    std::vector<std::int32_t> batchCards;
+    for (const auto& card : company.all<data::CSAUTHB>())
+        batchCards.push_back(card.HeaderID);
+    std::sort(batchCards.begin(), batchCards.end());
+    EXPECT_EQ(batchCards, (std::vector<std::int32_t>{0, 5}));
 }
 
 // Thirty sales of one to four lines in two registers, one held and one a funds transfer: every
