@@ -48,16 +48,16 @@ int TableManager::tryRemoveRows(std::span<const std::int64_t> rowIds, std::size_
     removed = 0;
     if (const int code = ready())
         return code;
-    std::lock_guard lock(store_->mutex());
     if (rowIds.empty()) {
         session_.clearError();
         return ErrorCode::Ok;
     }
-    if (const int code = writable())
-        return code;
+    std::lock_guard lock(store_->mutex());
     if (const int code = prepare(removeRows_, [&] { return removeRowsSql(table_, RowsPerRemove); }))
         return code;
     if (const int code = prepare(remove_, [&] { return TableSql::remove(table_); }))
+        return code;
+    if (const int code = writable())
         return code;
     if (std::find(rowIds.begin(), rowIds.end(), current_) != rowIds.end())
         current_ = 0;
