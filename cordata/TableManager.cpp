@@ -208,6 +208,7 @@ void TableManager::dropStatements()
     insert_ = SqlStatement();
     update_ = SqlStatement();
     remove_ = SqlStatement();
+    removeRows_ = SqlStatement();
     count_ = SqlStatement();
     prefixCounts_.clear();
     fetch_.clear();

@@ -103,6 +103,19 @@ public:
     int tryUpdateFieldsOfEachRow(std::span<const int> fields, std::span<const std::int64_t> rowIds,
                                  const std::function<void(std::size_t)>& fill);
     int tryRemove();
+    // DELETE of many rows: the rows whose row ids are `rowIds` (each once), in that order, in
+    // statements of up to a hundred rows: far less work for the store than a statement per row.
+    // `removed` answers how many of them, from the first, are removed: every one with Ok. A
+    // statement the store refuses is taken back by it and its rows are removed one at a time,
+    // so that the refused row answers what tryRemove() answers for it, the rows before it
+    // removed and none after it; while a test's fault is armed every row is removed alone and
+    // counts as one delete (FaultInjector.h). A failure after which the store has ended the
+    // transaction itself (SQLite's, on an I/O failure) is answered at once, for the statement's
+    // first row, and nothing more is written. RecordNotFound when rows of a statement were no
+    // longer there (removed by another station meanwhile): the statement's other rows are then
+    // removed and `removed` counts the statements before. A current row among them is no longer
+    // current; a walk reads on afresh from where it stands.
+    int tryRemoveRows(std::span<const std::int64_t> rowIds, std::size_t& removed);
 
     // Plain statements.
     void clear(); // CLEAR: every field zero or blank
@@ -261,6 +274,7 @@ private:
     SqlStatement insert_;
     SqlStatement update_;
     SqlStatement remove_;
+    SqlStatement removeRows_; // tryRemoveRows
     SqlStatement count_;
     std::map<std::pair<int, int>, SqlStatement> prefixCounts_; // by key and components
     std::vector<SqlStatement> fetch_;

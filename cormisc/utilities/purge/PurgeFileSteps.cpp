@@ -1,5 +1,6 @@
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 
+#include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
 #include "cordata/FaultInjector.h"
@@ -15,6 +16,7 @@
 #include "cormisc/utilities/purge/PurgeImportLines.h"
 #include "cormisc/utilities/purge/PurgePostingFiles.h"
 #include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
@@ -157,6 +159,38 @@ int bindArchiveValue(sqlite3_stmt* statement, int column, const data::FieldDef& 
     }
 }
 
+// The value of the archive's column `column` from the GLTARC column that feeds it, bound as
+// bindArchiveValue binds it: a whole number, a date, a time or a decimal of up to 18 digits as
+// the integer the company store keeps, a text without its trailing blanks; `cell` is room
+// reused from row to row. The row is written before the record changes.
+int bindArchiveColumn(sqlite3_stmt* statement, int column, const data::Column& source, const data::FieldDef& field,
+                      void* record, data::Cell& cell)
+{
+    switch (source.codec) {
+    case data::Codec::Byte:
+    case data::Codec::Short:
+    case data::Codec::UShort:
+    case data::Codec::Long:
+    case data::Codec::ULong:
+    case data::Codec::ScaledDecimal:
+        if (data::cellOf(source, record, cell) == 0)
+            return sqlite3_bind_int64(statement, column, cell.integer);
+        break;
+    case data::Codec::Text: {
+        if (source.member == nullptr)
+            break;
+        // The record's own text, which stays as it is until the row has been written: the store
+        // need not copy it.
+        const std::string_view text = static_cast<const FixedText*>(source.member(record, source.element))->clip();
+        return sqlite3_bind_text(statement, column, text.data() != nullptr ? text.data() : "",
+                                 static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    default:
+        break;
+    }
+    return bindArchiveValue(statement, column, field, record);
+}
+
 // Copies the GLTARC rows of the archive into it; rows it already holds stay as they are.
 std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, const std::string& name,
                              const std::vector<const data::FieldDef*>& fields)
@@ -172,11 +206,19 @@ std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, c
     if (sqlite3_prepare_v2(archive.handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return archive.why("the rows cannot be written");
     const data::TableDef& archived = data::GLTARC::def();
-    // Each written field's namesake among the archive's fields, found once for every row.
+    // Each written field's namesake among the archive's fields, and its column, found once for
+    // every row.
+    static const data::ColumnLayout layout = data::layoutOf(archived);
     std::vector<const data::FieldDef*> sources;
+    std::vector<const data::Column*> sourceColumns;
     sources.reserve(fields.size());
-    for (const data::FieldDef* field : fields)
-        sources.push_back(&archived.fields[static_cast<std::size_t>(archived.fieldIndex(field->name))]);
+    sourceColumns.reserve(fields.size());
+    for (const data::FieldDef* field : fields) {
+        const int index = archived.fieldIndex(field->name);
+        sources.push_back(&archived.fields[static_cast<std::size_t>(index)]);
+        sourceColumns.push_back(&layout.columns[static_cast<std::size_t>(layout.firstColumn[static_cast<std::size_t>(index)])]);
+    }
+    data::Cell cell;
     data::Table<data::GLTARC>& rows = session.access<data::GLTARC>();
     std::string problem;
     if (rows.tryOpen() != 0)
@@ -189,9 +231,8 @@ std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, c
     int read = problem.empty() ? rows.tryNext() : 0;
     for (; problem.empty() && read == 0; read = rows.tryNext()) {
         sqlite3_reset(statement);
-        int column = 1;
-        for (const data::FieldDef* source : sources)
-            bindArchiveValue(statement, column++, *source, &rows.rec());
+        for (std::size_t at = 0; at < sources.size(); ++at)
+            bindArchiveColumn(statement, static_cast<int>(at) + 1, *sourceColumns[at], *sources[at], &rows.rec(), cell);
         if (sqlite3_step(statement) != SQLITE_DONE)
             problem = archive.why("a row cannot be written");
     }

@@ -2,6 +2,7 @@
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
+#include "cordata/TableManager.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
@@ -45,6 +46,10 @@ struct PurgedLine {
     std::int64_t rowId;
     std::int32_t id;
 };
+
+// The rows handed to the data layer's removal at once: what it removes a statement at a time,
+// many times over, so that the row ids are held for a few statements and not for every line.
+constexpr std::size_t LinesRemovedTogether = 1000;
 
 std::vector<LedgerPeriod> ledgerPeriods(data::Session& session)
 {
@@ -142,6 +147,26 @@ std::set<std::int64_t> ownersOfLineImages(data::Session& session)
     while (images.tryNext() == 0)
         owners.insert(images.rec().NumericID);
     return owners;
+}
+
+// The lines go many to a statement; a line the store refuses is named as when each went alone.
+bool removeLines(PurgeRun& run, const std::vector<PurgedLine>& purged)
+{
+    data::TableManager& journal = run.session.access<data::GLTRANS>().manager();
+    std::vector<std::int64_t> rows;
+    rows.reserve(std::min(purged.size(), LinesRemovedTogether));
+    for (std::size_t start = 0; start < purged.size(); start += LinesRemovedTogether) {
+        const std::size_t end = std::min(purged.size(), start + LinesRemovedTogether);
+        rows.clear();
+        for (std::size_t at = start; at < end; ++at)
+            rows.push_back(purged[at].rowId);
+        std::size_t removed = 0;
+        const int code = journal.tryRemoveRows(rows, removed);
+        run.counters.newRecordTotal += static_cast<std::int64_t>(removed);
+        if (code != 0)
+            return run.failed(" Deleting GLTrans", recordIdText(purged[start + removed].id));
+    }
+    return true;
 }
 
 } // namespace
@@ -291,12 +316,8 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
     }
     std::sort(purged.begin(), purged.end(),
               [](const PurgedLine& a, const PurgedLine& b) { return a.rowId < b.rowId; });
-    for (const PurgedLine& line : purged) {
-        journal.adoptRow(line.rowId); // the row the walk read, as it still stands
-        if (journal.tryRemove() != 0)
-            return run.failed(" Deleting GLTrans", recordIdText(line.id));
-        ++run.counters.newRecordTotal;
-    }
+    if (!removeLines(run, purged))
+        return false;
     run.counters.accountDesc.clear();
     return true;
 }

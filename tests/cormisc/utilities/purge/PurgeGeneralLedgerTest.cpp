@@ -5,6 +5,7 @@
 #include "cormisc/utilities/purge/PurgeCompany.h"
 
 #include "cordata/FaultInjector.h"
+#include "cordata/StoreConnection.h"
 #include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 #include "cormisc/utilities/purge/PurgeHistory.h"
@@ -13,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -315,6 +317,36 @@ TEST(PurgeGeneralLedgerTest, AFailedRowOperationAtAnyStepUndoesThePurgeNamingThe
         EXPECT_EQ(company.state(), before) << c.step << " " << c.table;
         EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / ArchiveName)) << c.step;
     }
+}
+
+// Among many lines that go, removed many to a statement, the one line the store refuses to
+// remove is named as when each line went alone, and the purge is undone.
+TEST(PurgeGeneralLedgerTest, ALineTheStoreRefusesToRemoveAmongManyIsNamedAndThePurgeIsUndone)
+{
+    PurgeCompany company;
+    // Lines that cancel out in their account and period, so the balances still agree.
+    for (std::int32_t id = 100; id < 350; ++id)
+        company.addLine({id, "2000", 2, "1.00", id % 2 == 0 ? "D" : "C", 1, "", "", 6});
+    const auto before = company.state();
+    const std::string refusal = "the line stays";
+    {
+        data::StoreConnection& store = company.company.company().store(data::Store::Company);
+        std::lock_guard lock(store.mutex());
+        std::string errorText;
+        ASSERT_EQ(store.execute(("CREATE TRIGGER refuse_line BEFORE DELETE ON \"GLTRANS\" WHEN OLD.\"RecordID\" = 230 "
+                                 "BEGIN SELECT RAISE(ABORT, '" + refusal + "'); END")
+                                    .c_str(),
+                                errorText),
+                  0)
+            << errorText;
+    }
+    company.messages().expect(refusal, "&OK");
+    EXPECT_EQ(runLedgerPurge(company, ledgerSettings()), PurgeOutcome::Failed);
+    const std::vector<Message>& told = company.messages().shown();
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().text.find(" Deleting GLTrans|Reference # 230|"), std::string::npos) << told.back().text;
+    EXPECT_EQ(company.state(), before);
+    EXPECT_FALSE(std::filesystem::exists(company.dataFolder() / ArchiveName));
 }
 
 TEST(PurgeGeneralLedgerTest, TablesThatAnotherStationHoldsStopThePurgeWithTheLockMessage)
