@@ -2,7 +2,6 @@
 
 
 #include "cordata/CellChange.h"
-#include "cordata/ClearedColumns.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/FaultInjector.h"
@@ -390,7 +389,6 @@ int TableManager::narrowWalk(std::span<const int> fields)
     for (std::size_t column = 0; column < chosen.size(); ++column)
         if (chosen[column] != 0)
             walk_.columns.push_back(static_cast<int>(column));
-    walk_.leftOut.choose(layout_, walk_.columns);
     holdPrefixColumns();
     walk_.chosen.choose(layout_.columns, walk_.selected, walk_.columns);
     walk_.narrowedFields.assign(fields.begin(), fields.end());

@@ -13,7 +13,6 @@
 // not given, and a write to the table by anyone else in the process makes it read on afresh
 // from where it stands.
 
-#include "cordata/ClearedColumns.h"
 #include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
@@ -199,10 +198,9 @@ private:
         // of it, which each row takes from `values` instead of the store.
         std::vector<int> selected;
         std::vector<std::pair<int, std::size_t>> held;
-        LeftOutColumns leftOut;             // the others, checked in the buffer for each row
         ChosenColumns chosen;               // `selected` read and `columns` stored, by codec
         bool wholePages = false;            // readWholePages: no growing from a few rows
-        // The fields and key that `leftOut`, `chosen` and `narrowedColumns` were made for by the last
+        // The fields and key that `chosen` and `narrowedColumns` were made for by the last
         // narrowWalk: a pass that narrows each of many short walks alike makes them once.
         std::vector<int> narrowedFields;
         int narrowedKey = -2;

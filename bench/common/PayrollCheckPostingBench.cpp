@@ -77,8 +77,6 @@ public:
         check(session_->commit() == 0, "committing the check run");
     }
 
-    data::Session& session() { return *session_; }
-
     double post()
     {
         check(session_->access<data::SYSTEMS>().setStored() == 0 && session_->access<data::SYSTEMS>().tryNext() == 0,
@@ -94,15 +92,6 @@ public:
         }
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
         return seconds;
-    }
-
-    double writeChanges(const PayrollCheckTables& changes)
-    {
-        const BenchClock::time_point start = BenchClock::now();
-        check(session_->logout(5, PayrollCheckTables::tables()) == 0, "starting the baseline");
-        changes.write(*session_);
-        check(session_->commit() == 0, "committing the baseline");
-        return secondsBetween(start, BenchClock::now());
     }
 
 private:

@@ -98,8 +98,6 @@ public:
         payAndRequestVoids();
     }
 
-    data::Session& session() { return *session_; }
-
     // `runsByStatement`: each statement the posting runs counted into it.
     void post(std::uint16_t batch, double& totalSeconds, double& reportSeconds,
               std::vector<std::pair<std::string, std::uint64_t>>* runsByStatement = nullptr)
@@ -125,15 +123,6 @@ public:
             printRunLog();
         }
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
-    }
-
-    double writeChanges(const PayrollVoidTables& changes)
-    {
-        const BenchClock::time_point start = BenchClock::now();
-        check(session_->logout(5, PayrollVoidTables::tables()) == 0, "starting the baseline");
-        changes.write(*session_);
-        check(session_->commit() == 0, "committing the baseline");
-        return secondsBetween(start, BenchClock::now());
     }
 
 private:
