@@ -19,6 +19,10 @@ namespace corlane::cormisc {
 
 namespace {
 
+// The figures derived from the sums and the other ledgers; `systemsRead`: the pass has read the
+// company's SYSTEMS row into the session's buffer.
+int deriveJobFigures(data::Session& session, const data::JCHEADER::Record& job, bool systemsRead, JobFigures& f);
+
 Decimal jobFiguresWhole(const Decimal& value)
 {
     return value.roundedTo(0);
@@ -34,10 +38,6 @@ Decimal jobFiguresNotNegative(const Decimal& value)
     return value.isNegative() ? Decimal(0) : value;
 }
 
-bool countsUnspentSubcontracts(data::Session& session)
-{
-    return ReadSystemsRecord(session) == 0 && session.rec<data::SYSTEMS>().UnspentSubcontractCommitted == 1;
-}
 
 // The calculation entry of each cost line, for the walk of the job's lines. A calculation
 // loaded from the same walk of the job's key lists its entries in the walk's order: each line
@@ -130,12 +130,12 @@ private:
 };
 
 int walkJobLines(data::Session& session, const std::string& jobId, const JobCalculation& calculation,
-                 JobFigures& figures)
+                 bool unspentCommitted, JobFigures& figures)
 {
     JobCalculationLookup byLine(calculation);
     // One graph row per line of the calculation, as a rule one per line of the job.
     figures.costCodeGraph.reserve(calculation.entries().size());
-    JobLineSums sums(figures, countsUnspentSubcontracts(session));
+    JobLineSums sums(figures, unspentCommitted);
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
     if (const int code = lines.tryOpen())
         return code;
@@ -355,12 +355,15 @@ int ComputeJobFigures(data::Session& session, const data::JCHEADER::Record& job,
     // Every read of the figures sees the company as of one moment.
     const data::ReadRun reads(session);
     clearJobSums(figures);
-    if (const int code = walkJobLines(session, clip(job.JobID.str()), calculation, figures))
+    // The company's settings, read once: the walk and the derived figures both use them.
+    const bool systemsRead = ReadSystemsRecord(session) == 0;
+    const bool unspentCommitted = systemsRead && session.rec<data::SYSTEMS>().UnspentSubcontractCommitted == 1;
+    if (const int code = walkJobLines(session, clip(job.JobID.str()), calculation, unspentCommitted, figures))
         return code;
     const Decimal stored = job.EstimatedTotalCost;
     figures.latestCostEstimateToUse = stored.isZero() ? JobEstimateMode::Calculated : JobEstimateMode::UserSupplied;
     figures.latestCostEst = stored.isZero() ? figures.calculatedCostEstimate : stored;
-    if (const int code = ComputeDerivedFigures(session, job, figures))
+    if (const int code = deriveJobFigures(session, job, systemsRead, figures))
         return code;
     fillJobCostInformation(session, figures);
     fillJobBreakdown(session, figures);
@@ -371,6 +374,13 @@ int ComputeJobFigures(data::Session& session, const data::JCHEADER::Record& job,
 
 int ComputeDerivedFigures(data::Session& session, const data::JCHEADER::Record& job, JobFigures& f)
 {
+    return deriveJobFigures(session, job, ReadSystemsRecord(session) == 0, f);
+}
+
+namespace {
+
+int deriveJobFigures(data::Session& session, const data::JCHEADER::Record& job, bool systemsRead, JobFigures& f)
+{
     const std::string jobId = clip(job.JobID.str());
     f.paidOut = 0;
     f.totalProjected = 0;
@@ -380,7 +390,7 @@ int ComputeDerivedFigures(data::Session& session, const data::JCHEADER::Record& 
     deriveJobPercents(f);
     deriveJobBillings(job, f);
     deriveJobYears(job, f);
-    if (const int code = addJobPaidOut(session, jobId, f.paidOut))
+    if (const int code = addJobPaidOut(session, jobId, systemsRead, f.paidOut))
         return code;
     if (const int code = sumJobCommitted(session, jobId, f))
         return code;
@@ -400,6 +410,8 @@ int ComputeDerivedFigures(data::Session& session, const data::JCHEADER::Record& 
     f.receivedLink = !Decimal(job.Received).isZero();
     return 0;
 }
+
+} // namespace
 
 int ChooseJobEstimate(data::Session& session, const data::JCHEADER::Record& job, JobEstimateMode mode,
                       JobFigures& figures)

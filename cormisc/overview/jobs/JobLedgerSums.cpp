@@ -14,7 +14,6 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/frame/CompanyRecords.h"
 #include "runtime/Strings.h"
 
 #include <array>
@@ -73,10 +72,10 @@ bool burdenCountsForJob(data::Session& session, const std::string& setting)
     return letter != ' ' && std::string_view("LMSEGB").find(letter) != std::string_view::npos;
 }
 
-int addPaidPayroll(data::Session& session, const std::string& jobId, Decimal& paidOut)
+int addPaidPayroll(data::Session& session, const std::string& jobId, bool systemsRead, Decimal& paidOut)
 {
     std::array<bool, 5> counts{};
-    if (ReadSystemsRecord(session) == 0) {
+    if (systemsRead) {
         const data::SYSTEMS::Record& systems = session.rec<data::SYSTEMS>();
         counts = {burdenCountsForJob(session, systems.BurdenDistribution1.str()),
                   burdenCountsForJob(session, systems.BurdenDistribution2.str()),
@@ -121,13 +120,13 @@ int addPaidPayroll(data::Session& session, const std::string& jobId, Decimal& pa
 
 } // namespace
 
-int addJobPaidOut(data::Session& session, const std::string& jobId, Decimal& paidOut)
+int addJobPaidOut(data::Session& session, const std::string& jobId, bool systemsRead, Decimal& paidOut)
 {
     if (const int code = addSubcontractPayments(session, jobId, paidOut))
         return code;
     if (const int code = addInvoiceLinePayments(session, jobId, paidOut))
         return code;
-    return addPaidPayroll(session, jobId, paidOut);
+    return addPaidPayroll(session, jobId, systemsRead, paidOut);
 }
 
 int sumJobCommitted(data::Session& session, const std::string& jobId, JobFigures& figures)

@@ -15,7 +15,9 @@ class Session;
 
 namespace corlane::cormisc {
 
-int addJobPaidOut(data::Session& session, const std::string& jobId, Decimal& paidOut);
+// `systemsRead`: the company's SYSTEMS row is in the session's buffer, read by the pass; its
+// settings decide which employer costs count. Without it none counts.
+int addJobPaidOut(data::Session& session, const std::string& jobId, bool systemsRead, Decimal& paidOut);
 
 // Fills the committed sums by cost type and the committed hours from the open purchase-order
 // lines; the subcontract type starts from the unspent subcontract budget.

@@ -35,6 +35,35 @@ namespace corlane::cormisc {
 
 namespace {
 
+// A journal's or line's number rounded to a whole number, added to `text`. A number without
+// places that 64 bits hold is its own digits, as the decimal's text writes them.
+void jobListsAddWholeNumber(std::string& text, const Decimal& number)
+{
+    const Int128 mantissa = number.mantissa();
+    if (number.places() == 0 && mantissa >= Int128(std::numeric_limits<std::int64_t>::min()) &&
+        mantissa <= Int128(std::numeric_limits<std::int64_t>::max())) {
+        std::array<char, 24> digits{};
+        const std::to_chars_result written =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(mantissa));
+        text.append(digits.data(), written.ptr);
+        return;
+    }
+    text += number.roundedTo(0).toString();
+}
+
+// A journal line as the lists name it, "A/P 1052-3", added to `text`: a list writes one into
+// each of its rows.
+void jobListsAddJournal(std::string& text, std::string_view journalId, const Decimal& journalNo,
+                        const Decimal& lineNo)
+{
+    const std::size_t last = journalId.find_last_not_of(' ');
+    text.append(journalId.substr(0, last == std::string_view::npos ? 0 : last + 1));
+    text += ' ';
+    jobListsAddWholeNumber(text, journalNo);
+    text += '-';
+    jobListsAddWholeNumber(text, lineNo);
+}
+
 int jobListsEnd(int code)
 {
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
@@ -442,25 +471,40 @@ void jobListsAddWho(data::Session& session, JobListsLineNames& names, const data
 // The most characters a row's description shows.
 constexpr std::size_t JobTransactionDescriptionCharacters = 100;
 
-std::string jobListsInvoicePrefix(data::Session& session, const data::GLTRANS::Record& line)
+// "APInv #1042 - " for an invoice's number, `unnumbered` for an invoice without one, added to
+// `text`.
+void jobListsAddNumbered(std::string& text, std::string_view number, std::string_view unnumbered,
+                         std::string_view numbered)
+{
+    if (number.empty()) {
+        text += unnumbered;
+        return;
+    }
+    text += numbered;
+    text += number;
+    text += " - ";
+}
+
+// The invoice a journal line comes from, added to `text`.
+void jobListsAddInvoicePrefix(data::Session& session, const data::GLTRANS::Record& line, std::string& text)
 {
     if (line.APInvoiceID != 0) {
         data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
         invoices.clear();
         invoices.rec().InvoiceID = static_cast<std::uint32_t>(line.APInvoiceID);
-        const std::string number =
-            invoices.tryFetch(data::APINV::KeyInvoiceID) == 0 ? corlane::clip(invoices.rec().InvoiceNo.str()) : "";
-        return number.empty() ? "AP Invoice - " : "APInv #" + number + " - ";
+        const std::string_view number =
+            invoices.tryFetch(data::APINV::KeyInvoiceID) == 0 ? invoices.rec().InvoiceNo.clip() : std::string_view();
+        jobListsAddNumbered(text, number, "AP Invoice - ", "APInv #");
+        return;
     }
     if (line.ARInvoiceID != 0) {
         data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(session);
         invoices.clear();
         invoices.rec().InvoiceID = static_cast<std::uint32_t>(line.ARInvoiceID);
-        const std::string number =
-            invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 ? corlane::clip(invoices.rec().InvoiceNo.str()) : "";
-        return number.empty() ? "AR Billing - " : "ARInv #" + number + " - ";
+        const std::string_view number =
+            invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 ? invoices.rec().InvoiceNo.clip() : std::string_view();
+        jobListsAddNumbered(text, number, "AR Billing - ", "ARInv #");
     }
-    return {};
 }
 
 } // namespace
@@ -490,11 +534,13 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
     std::vector<JobTransactionRow> read;
     JobListsLineNames names(session);
     while (code == 0 && (code = lines.tryNext()) == 0) {
-        JobTransactionRow row;
+        // The row is made in its place in the list, its texts written into it: a row moved in
+        // would be copied.
+        JobTransactionRow& row = read.emplace_back();
         row.recordId = line.RecordID;
-        row.journal = jobJournalString(line.JournalID.clip(), Decimal(line.JournalNo), Decimal(line.LineNo));
+        jobListsAddJournal(row.journal, line.JournalID.clip(), line.JournalNo, line.LineNo);
         row.date = line.TransDate;
-        row.description = jobListsInvoicePrefix(session, line);
+        jobListsAddInvoicePrefix(session, line, row.description);
         jobListsAddWho(session, names, line, row.description);
         // A text of at most 100 bytes holds at most 100 characters: only a longer one is cut.
         if (row.description.size() > JobTransactionDescriptionCharacters)
@@ -505,7 +551,6 @@ int loadCostLineTransactions(data::Session& session, std::string_view costLineId
         row.amount = debit ? Decimal(line.Amount) : -Decimal(line.Amount);
         const Decimal quantity = Decimal(line.SubsidiaryQuantity).roundedTo(2);
         row.quantity = debit ? quantity : -quantity;
-        read.push_back(std::move(row));
     }
     if ((code = jobListsEnd(code)) != 0)
         return code;
@@ -532,34 +577,10 @@ std::string jobOwnerNotesText(data::Session& session, std::string_view kind, std
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-namespace {
-
-// A journal's or line's number rounded to a whole number, added to `text`. A number without
-// places that 64 bits hold is its own digits, as the decimal's text writes them.
-void jobListsAddWholeNumber(std::string& text, const Decimal& number)
-{
-    const Int128 mantissa = number.mantissa();
-    if (number.places() == 0 && mantissa >= Int128(std::numeric_limits<std::int64_t>::min()) &&
-        mantissa <= Int128(std::numeric_limits<std::int64_t>::max())) {
-        std::array<char, 24> digits{};
-        const std::to_chars_result written =
-            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(mantissa));
-        text.append(digits.data(), written.ptr);
-        return;
-    }
-    text += number.roundedTo(0).toString();
-}
-
-} // namespace
-
 std::string jobJournalString(std::string_view journalId, const Decimal& journalNo, const Decimal& lineNo)
 {
-    // Built in one text: a list makes one for each of its lines.
-    std::string text = corlane::clip(journalId);
-    text += ' ';
-    jobListsAddWholeNumber(text, journalNo);
-    text += '-';
-    jobListsAddWholeNumber(text, lineNo);
+    std::string text;
+    jobListsAddJournal(text, journalId, journalNo, lineNo);
     return text;
 }
 
