@@ -1,5 +1,7 @@
 #include "runtime/Utf8.h"
 
+#include <algorithm>
+
 namespace corlane {
 namespace {
 
@@ -46,8 +48,13 @@ int characterCount(std::string_view text)
 
 std::size_t characterOffset(std::string_view text, int index)
 {
+    // A byte below 0x80 is a character of its own: a text's leading ASCII is counted bytewise.
+    const std::size_t plain = std::min(text.size(), static_cast<std::size_t>(std::max(index, 0)));
     std::size_t offset = 0;
-    for (int skipped = 0; skipped < index && offset < text.size(); ++skipped) {
+    while (offset < plain && static_cast<unsigned char>(text[offset]) < 0x80) {
+        ++offset;
+    }
+    for (auto skipped = static_cast<int>(offset); skipped < index && offset < text.size(); ++skipped) {
         offset = characterEnd(text, offset);
     }
     return offset;

@@ -23,6 +23,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -335,18 +337,31 @@ public:
             return receivablesGLDescriptionFrom(
                 line, kind_ == PayablesGLSummaryKind::Receipts, [this](std::int32_t invoiceId) { return receivablesInvoicePartOf(invoiceId); },
                 [this](std::int32_t customerId) { return receivablesCustomerPartOf(customerId); });
-        std::string text;
-        if (line.VendorID != 0 || line.APInvoiceID != 0) {
-            if (line.VendorID != 0)
-                text = clip(text) + " " + vendorPartOf(line.VendorID);
-            if (line.APInvoiceID != 0)
-                text = clip(text) + invoicePartOf(line.APInvoiceID);
+        // Built in the room of the last line's text, each part after the text clipped so far.
+        std::string& text = text_;
+        text.clear();
+        if (line.VendorID != 0) {
+            text += ' ';
+            text += vendorPartOf(line.VendorID);
         }
-        text = clip(text) + " " + line.Description.str();
-        return String<50>(text).str();
+        if (line.APInvoiceID != 0) {
+            dropTrailingBlanks(text);
+            text += invoicePartOf(line.APInvoiceID);
+        }
+        dropTrailingBlanks(text);
+        text += ' ';
+        text += std::string_view(line.Description);
+        shown_ = text;
+        return shown_.str();
     }
 
 private:
+    static void dropTrailingBlanks(std::string& text)
+    {
+        const std::size_t last = text.find_last_not_of(' ');
+        text.resize(last == std::string::npos ? 0 : last + 1);
+    }
+
     const std::string& vendorPartOf(std::int32_t vendorId)
     {
         if (vendorId != vendorId_ || vendorPart_.empty()) {
@@ -491,6 +506,9 @@ private:
     bool invoiceInPart_ = false; // the buffer holds the invoice asked last as its part read it
     std::optional<ReceivableRows> receivables_;
     bool receivableInPart_ = false; // the same for the receivables invoice
+    // A payables line's text as it is built, and as it shows (cut to its width).
+    std::string text_;
+    String<50> shown_;
 };
 
 // The controls of a DETAIL line, found once for the journal's lines instead of by name for

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -123,7 +124,7 @@ bool markReported(data::Session& session)
 // current row are left as they were.
 class PendingMarks {
 public:
-    PendingMarks(data::Session& session, std::vector<JournalInvoiceKeys>& selected)
+    PendingMarks(data::Session& session, std::deque<JournalInvoiceKeys>& selected)
         : session_(session), selected_(selected)
     {
     }
@@ -161,7 +162,7 @@ public:
 
 private:
     data::Session& session_;
-    std::vector<JournalInvoiceKeys>& selected_;
+    std::deque<JournalInvoiceKeys>& selected_;
     std::vector<std::int64_t> rows_;
     std::vector<std::size_t> positions_; // of each row's invoice in `selected_`
 };
@@ -177,7 +178,9 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
     // Each invoice is marked as the walk reads it; the texts of its vendor and batch are read
     // after the walk. A posting's journal reads the fields it prints, each invoice it lists
     // changing its mark; a reprint reads whole rows, whose marks may already stand.
-    std::vector<JournalInvoiceKeys> selected;
+    // Held in a deque, which never moves the invoices it holds as it grows: a vector that grows
+    // copies each row it holds, since a row's move may throw.
+    std::deque<JournalInvoiceKeys> selected;
     PendingMarks marks(session, selected);
     invoices.clear();
     invoices.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
