@@ -10,7 +10,12 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -74,18 +79,31 @@ void copyGiven(data::INMASTER::Record& item, const ImportRow& row)
         item.DefaultPurchasePrice = row.amount(F::IQDEFAULTPURCHASEPRICE);
 }
 
+// Whether the item may have rows in `table` already: false only when a count through the item's
+// key finds none, so that each of the row's prices and vendors need not be looked for alone.
+template <class T>
+bool itemMayHaveRows(data::Session& session, data::Table<T>& table, int key, const std::string& itemId)
+{
+    table.clear();
+    table.rec().ItemID = itemId;
+    return table.prefixEntries(key, 1) != 0 || session.errorCode() != 0;
+}
+
 bool writePrices(ImportRun& run, const ImportRow& row, const std::string& itemId, const std::string& unit)
 {
     data::Session& session = run.session();
     data::Table<data::INPRICE>& prices = session.access<data::INPRICE>();
+    std::optional<bool> mayHaveRows;
     for (std::size_t level = 0; level < priceLevels.size(); ++level) {
         if (row.isBlank(priceLevels[level]))
             continue;
+        if (!mayHaveRows)
+            mayHaveRows = itemMayHaveRows(session, prices, data::INPRICE::KeyItemLevel, itemId);
         prices.clear();
         prices.rec().ItemID = itemId;
         prices.rec().PriceLevel = static_cast<std::uint8_t>(level);
         int written = 0;
-        if (prices.tryFetch(data::INPRICE::KeyItemLevel) == 0) {
+        if (*mayHaveRows && prices.tryFetch(data::INPRICE::KeyItemLevel) == 0) {
             prices.rec().SellingPrice = row.amount(priceLevels[level]);
             written = prices.tryUpdate();
         } else {
@@ -108,6 +126,8 @@ bool writeVendors(ImportRun& run, const ImportRow& row, const std::string& itemI
 {
     data::Session& session = run.session();
     data::Table<data::INVENDOR>& vendors = session.access<data::INVENDOR>();
+    std::optional<bool> mayHaveRows;
+    std::vector<std::uint32_t> addedVendors;
     for (std::size_t k = 0; k < vendorColumns.size(); ++k) {
         const VendorFields& columns = vendorColumns[k];
         const std::string& vendor = row.text(columns.id);
@@ -124,26 +144,47 @@ bool writeVendors(ImportRun& run, const ImportRow& row, const std::string& itemI
             session.context().messages().ask(message);
             continue;
         }
-        vendors.clear();
-        vendors.rec().ItemID = itemId;
-        vendors.rec().VendorID = static_cast<std::uint32_t>(*number);
+        // A vendor the item had no row of is added with its figures at once; one named twice
+        // in the row is found again as the row's first mention added it.
+        const auto vendorId = static_cast<std::uint32_t>(*number);
+        const bool added = std::find(addedVendors.begin(), addedVendors.end(), vendorId) != addedVendors.end();
+        if (!mayHaveRows)
+            mayHaveRows = itemMayHaveRows(session, vendors, data::INVENDOR::KeyItemVendor, itemId);
         int written = 0;
-        if (vendors.tryFetch(data::INVENDOR::KeyItemVendor) != 0) {
+        if (!*mayHaveRows && !added) {
+            vendors.clear();
+            data::INVENDOR::Record& link = vendors.rec();
+            link.ItemID = itemId;
+            link.VendorID = vendorId;
+            link.Unit = row.isBlank(columns.unit) ? unit : row.text(columns.unit);
+            link.Position = static_cast<std::uint8_t>(k + 1);
+            if (!row.isBlank(columns.catalog))
+                link.CatalogNumber = row.text(columns.catalog);
+            if (!row.isBlank(columns.price))
+                link.Price = row.amount(columns.price);
+            written = vendors.tryPrimeAutoInc() != 0 ? 1 : vendors.tryInsert();
+            addedVendors.push_back(vendorId);
+        } else {
             vendors.clear();
             vendors.rec().ItemID = itemId;
-            vendors.rec().VendorID = static_cast<std::uint32_t>(*number);
-            vendors.rec().Unit = unit;
-            vendors.rec().Position = static_cast<std::uint8_t>(k + 1);
-            written = vendors.tryPrimeAutoInc() != 0 ? 1 : vendors.tryInsert();
-        }
-        if (written == 0) {
-            if (!row.isBlank(columns.unit))
-                vendors.rec().Unit = row.text(columns.unit);
-            if (!row.isBlank(columns.catalog))
-                vendors.rec().CatalogNumber = row.text(columns.catalog);
-            if (!row.isBlank(columns.price))
-                vendors.rec().Price = row.amount(columns.price);
-            written = vendors.tryUpdate();
+            vendors.rec().VendorID = vendorId;
+            if (vendors.tryFetch(data::INVENDOR::KeyItemVendor) != 0) {
+                vendors.clear();
+                vendors.rec().ItemID = itemId;
+                vendors.rec().VendorID = vendorId;
+                vendors.rec().Unit = unit;
+                vendors.rec().Position = static_cast<std::uint8_t>(k + 1);
+                written = vendors.tryPrimeAutoInc() != 0 ? 1 : vendors.tryInsert();
+            }
+            if (written == 0) {
+                if (!row.isBlank(columns.unit))
+                    vendors.rec().Unit = row.text(columns.unit);
+                if (!row.isBlank(columns.catalog))
+                    vendors.rec().CatalogNumber = row.text(columns.catalog);
+                if (!row.isBlank(columns.price))
+                    vendors.rec().Price = row.amount(columns.price);
+                written = vendors.tryUpdate();
+            }
         }
         if (written != 0) {
             run.noteStop(session.errorText());

@@ -275,6 +275,9 @@ ImportLineReader::ImportLineReader(const ImportSource& source, const ImportReadS
                                    ImportReadResult& result)
     : source_(source), settings_(settings), result_(result), groups_(layoutGroups(source.layout))
 {
+    codes_.reserve(groups_.size());
+    for (const LayoutGroup& group : groups_)
+        codes_.push_back(findFieldCode(group.code));
 }
 
 bool ImportLineReader::read(const std::string& line, ImportRow& row)
@@ -289,10 +292,10 @@ bool ImportLineReader::read(const std::string& line, ImportRow& row)
     ImportLineFlags flags;
     ImportLineCutter cutter(toCharacters(line), source_.format);
     bool unclosed = false;
-    for (const LayoutGroup& group : groups_) {
-        const ImportColumn column = cutter.next(group.width);
+    for (std::size_t at = 0; at < groups_.size(); ++at) {
+        const ImportColumn column = cutter.next(groups_[at].width);
         unclosed = unclosed || column.unclosed;
-        if (const FieldCode* code = findFieldCode(group.code))
+        if (const FieldCode* code = codes_[at])
             storeImportColumn(row, *code, column, source_.format, source_.dateFormat, flags);
     }
     std::string reason = unclosed ? "a quoted value has no closing quote" : applyRowRules(row, source_, settings_, flags);

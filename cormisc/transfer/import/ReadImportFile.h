@@ -5,6 +5,7 @@
 // else as Windows-1252. Lines that the row rules drop are listed with their line numbers, never
 // dropped silently.
 
+#include "cormisc/transfer/import/ImportFieldCodes.h"
 #include "cormisc/transfer/import/ImportRow.h"
 #include "cormisc/transfer/import/ImportLayout.h"
 #include "cormisc/transfer/import/ImportSource.h"
@@ -80,6 +81,7 @@ private:
     const ImportReadSettings& settings_;
     ImportReadResult& result_;
     std::vector<LayoutGroup> groups_;
+    std::vector<const FieldCode*> codes_; // each group's code, nullptr for one the table lacks
     int lineNumber_ = 0;
 };
 

@@ -123,13 +123,17 @@ fw::StepResult WriteImportRows::step()
 {
     if (index_ >= total())
         return fw::StepResult::Done;
-    if (!rows_->read(static_cast<std::size_t>(index_), row_)) {
+    // Rows held in memory are written where they stand; rows of a work file are read one at a time.
+    const ImportRow* row = &row_;
+    if (rowVector_ != nullptr)
+        row = &(*rowVector_)[static_cast<std::size_t>(index_)];
+    else if (!rows_->read(static_cast<std::size_t>(index_), row_)) {
         endText_ = "The import could not be finished: " + rows_->failure() + "|Nothing was imported.";
         return fw::StepResult::Stopped;
     }
     ++index_;
-    if (writer_->write(run_, row_) == RowOutcome::Stop || run_.storageFailed()) {
-        endText_ = "Line " + std::to_string(row_.line) + " could not be imported: " + run_.stopText() +
+    if (writer_->write(run_, *row) == RowOutcome::Stop || run_.storageFailed()) {
+        endText_ = "Line " + std::to_string(row->line) + " could not be imported: " + run_.stopText() +
                    "|Nothing was imported.";
         return fw::StepResult::Stopped;
     }

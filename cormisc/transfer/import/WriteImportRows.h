@@ -65,7 +65,7 @@ private:
     ImportRowStore* rowStore_ = nullptr;           // rows in their work file
     std::unique_ptr<ImportRowList> vectorList_;
     const ImportRowList* rows_ = nullptr;
-    ImportRow row_; // the row being written
+    ImportRow row_; // the row read from the work file, being written
     ImportRun run_;
     std::unique_ptr<ImportWriter> writer_;
     data::Transaction transaction_;

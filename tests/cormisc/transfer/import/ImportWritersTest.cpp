@@ -354,6 +354,10 @@ TEST_F(ImportWritersTest, AKindWithoutAWriterIsRefused)
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPRICE.h"
 #include "cordata/tables/INVENDOR.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace corlane::cormisc {
 namespace {
@@ -384,6 +388,106 @@ TEST_F(ImportWritersTest, ItemsWithTheirPriceLevelsAndVendors)
     EXPECT_EQ(rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel,
                                     [](const data::INPRICE::Record& p) { return p.SellingPrice.toString(2); }),
               (Strings{"1.25", "3.00", "0.10"}));
+}
+
+// The price and vendor rows an item's line leaves, by what the company held of the item before:
+// nothing, rows of an item no longer on file, or the item with rows of its own. A vendor named
+// twice in one line is one row that takes the second mention's figures.
+TEST_F(ImportWritersTest, AnItemsPricesAndVendorsMergeWithTheRowsTheItemHadWhereverTheyStand)
+{
+    struct StoredRows {
+        const char* itemUnit; // nullptr: the item is not on file
+        std::uint8_t priceLevel;
+        const char* price;
+        std::uint32_t vendor;
+        std::uint8_t position;
+        const char* vendorUnit;
+        const char* catalog;
+        const char* vendorPrice;
+    };
+    struct Case {
+        const char* item;
+        std::optional<StoredRows> stored; // none: nothing of the item on file
+        const char* line;
+        Strings prices;  // level|price|unit|kept or added
+        Strings vendors; // vendor|position|unit|catalog|price|kept or added
+    };
+    const std::vector<Case> cases = {
+        {"BOLT", std::nullopt, "bolt,Anchor bolt,1.25,7,EA,CAT-1,0.80,7,BOX,0.95",
+         {"0|1.25|Each|added"},
+         {"7|1|BOX|CAT-1|0.95|added"}},
+        {"NUT", StoredRows{nullptr, 0, "9.99", 7, 4, "Case", "OLD", "5.00"}, "nut,Hex nut,1.25,7,,,0.80,12,,",
+         {"0|1.25|Box|kept"},
+         {"7|4|Case|OLD|0.80|kept", "12|2|Each||0.00|added"}},
+        {"PIN", StoredRows{"Box", 20, "2.00", 12, 1, "Box", "", "0.50"}, "pin,,1.25,12,,,0.60,7,EA,",
+         {"0|1.25|Box|added", "20|2.00|Box|kept"},
+         {"7|2|EA||0.00|added", "12|1|Box||0.60|kept"}},
+    };
+    const ImportSource source = addSource("Inv. Items", "II10DE40$013v110u108c120p113v210u208p213", true);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.item);
+        data::Session& db = session();
+        data::Table<data::INPRICE>& prices = db.access<data::INPRICE>();
+        data::Table<data::INVENDOR>& vendors = db.access<data::INVENDOR>();
+        ASSERT_EQ(prices.open(), 0);
+        ASSERT_EQ(vendors.open(), 0);
+        std::uint32_t storedPrice = 0;
+        std::uint32_t storedVendor = 0;
+        if (test.stored) {
+            const StoredRows& stored = *test.stored;
+            if (stored.itemUnit != nullptr) {
+                data::Table<data::INMASTER>& items = db.access<data::INMASTER>();
+                ASSERT_EQ(items.open(), 0);
+                items.clear();
+                items.rec().ItemID = test.item;
+                items.rec().Unit = stored.itemUnit;
+                ASSERT_EQ(items.insert(), 0);
+            }
+            prices.clear();
+            ASSERT_EQ(prices.primeAutoInc(), 0);
+            prices.rec().ItemID = test.item;
+            prices.rec().PriceLevel = stored.priceLevel;
+            prices.rec().SellingPrice = *Decimal::parse(stored.price);
+            prices.rec().Unit = "Box";
+            ASSERT_EQ(prices.insert(), 0);
+            storedPrice = prices.rec().RecordID;
+            vendors.clear();
+            ASSERT_EQ(vendors.primeAutoInc(), 0);
+            vendors.rec().ItemID = test.item;
+            vendors.rec().VendorID = stored.vendor;
+            vendors.rec().Position = stored.position;
+            vendors.rec().Unit = stored.vendorUnit;
+            vendors.rec().CatalogNumber = stored.catalog;
+            vendors.rec().Price = *Decimal::parse(stored.vendorPrice);
+            ASSERT_EQ(vendors.insert(), 0);
+            storedVendor = vendors.rec().RecordID;
+        }
+        ASSERT_EQ(import(source, {test.line}), ImportEnd::Completed) << endText;
+        const std::string item = test.item;
+        const auto kept = [](std::uint32_t id, std::uint32_t storedId) { return id == storedId ? "|kept" : "|added"; };
+        Strings itemPrices;
+        for (const std::string& price :
+             rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel, [&](const data::INPRICE::Record& p) {
+                 return clip(p.ItemID.str()) != item ? std::string()
+                                                     : std::to_string(p.PriceLevel) + "|" + p.SellingPrice.toString(2) +
+                                                           "|" + clip(p.Unit.str()) + kept(p.RecordID, storedPrice);
+             }))
+            if (!price.empty())
+                itemPrices.push_back(price);
+        EXPECT_EQ(itemPrices, test.prices);
+        Strings itemVendors;
+        for (const std::string& vendor :
+             rowsOf<data::INVENDOR>(data::INVENDOR::KeyItemVendor, [&](const data::INVENDOR::Record& v) {
+                 return clip(v.ItemID.str()) != item
+                            ? std::string()
+                            : std::to_string(v.VendorID) + "|" + std::to_string(v.Position) + "|" + clip(v.Unit.str()) +
+                                  "|" + clip(v.CatalogNumber.str()) + "|" + v.Price.toString(2) +
+                                  kept(v.RecordID, storedVendor);
+             }))
+            if (!vendor.empty())
+                itemVendors.push_back(vendor);
+        EXPECT_EQ(itemVendors, test.vendors);
+    }
 }
 
 } // namespace
