@@ -257,14 +257,10 @@ private:
             return;
         if (session_.rec<data::PRDED>().DirectDeposit != 0)
             queueDirectDepositTransfer(payroll_, voids_.VoidCheckingAccount.str(), deduction.Amount);
-        const TotalRow monthRow = addToMonth(deduction);
+        const TotalRow yearRow =
+            voidDeductionMonth(payroll_, static_cast<std::int32_t>(employeeId_), deduction, DeductionYearTexts);
         session_.rec<data::PREMPD>().QTDMatch += Decimal(deduction.Match);
-        if (monthRow == TotalRow::New)
-            SaveMonthAndAddQTD(payroll_, DeductionYearTexts);
-        else if (monthRow == TotalRow::Stored)
-            SaveMonthAndUpdateQTD(payroll_);
-        else
-            PREmpDupdateQTD(payroll_);
+        voidDeductionTotals(payroll_, yearRow, DeductionYearTexts);
     }
 
     // The employee's deduction row in its buffer (added when missing) and the deduction's
@@ -288,28 +284,6 @@ private:
             },
             {"Error AutoIncrementing PREmpD, PRLoopVoids21 -" + who, "PRLoopVoids21",
              "Error Inserting PREmpD record, PRLoopVoids19 -" + who, "PRLoopVoids19"});
-    }
-
-    // The deduction's year row in the PRPRIORD buffer with the month's amount in DedMonthAmount
-    // (None: there is no row). A row that is not there yet is added by the deduction totals with
-    // all its figures when the employee's row is the one they raise (New); otherwise here.
-    TotalRow addToMonth(const data::PRTDED::Record& deduction)
-    {
-        const auto keys = [&](data::PRPRIORD::Record& year) {
-            year.EmployeeID = static_cast<std::int32_t>(employeeId_);
-            year.DEDNUMBER = Decimal(deduction.DedNumber);
-            year.EarningsYear = payroll_.PayrollYear;
-        };
-        TotalRow row = TotalRow::None;
-        if (session_.rec<data::PREMP>().EmployeeID == employeeId_)
-            row = fetchOrStartRow<data::PRPRIORD>(run_, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts);
-        else if (fetchOrAddRow<data::PRPRIORD>(run_, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts))
-            row = TotalRow::Stored;
-        if (row == TotalRow::None)
-            return row;
-        PRPriorDMonth(payroll_);
-        payroll_.DedMonthAmount += Decimal(deduction.Amount);
-        return row;
     }
 
     PayrollRun& payroll_;

@@ -107,20 +107,25 @@ private:
                 SaveMonthToDate(payroll_);
                 return false;
             }
-            const int month = payroll_.PostingMonth;
-            if (month >= 1 && month <= 12)
-                year.MonthAmount[month - 1] = payroll_.DedMonthAmount.roundedTo(2);
+            storeMonthAmount(year);
             if (run_.session.access<data::PRPRIORD>().tryInsert() != 0)
                 logError(run_, newYearRow_->insertText, newYearRow_->insertTag);
             newYearRow_ = nullptr;
             return false;
         }
-        const int month = payroll_.PostingMonth;
-        if (month >= 1 && month <= 12)
-            year.MonthAmount[month - 1] = payroll_.DedMonthAmount.roundedTo(2);
+        storeMonthAmount(year);
         static const DecimalColumns decimals(data::PRPRIORD::def());
         decimals.roundAsWritten(&year);
         return true;
+    }
+
+    // The month amount (DedMonthAmount) in the year row's month of the posting, rounded as the
+    // write rounds it.
+    void storeMonthAmount(data::PRPRIORD::Record& year) const
+    {
+        const int month = payroll_.PostingMonth;
+        if (month >= 1 && month <= 12)
+            year.MonthAmount[month - 1] = payroll_.DedMonthAmount.roundedTo(2);
     }
 
     Decimal amount() const { return deduction_.Amount; }
@@ -248,9 +253,30 @@ std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll, const HeldRowWrite& ridi
     return 0;
 }
 
-std::uint8_t SaveMonthAndAddQTD(PayrollRun& payroll, const AddRowTexts& newRow, const HeldRowWrite* riding)
+TotalRow voidDeductionMonth(PayrollRun& payroll, std::int32_t employee, const data::PRTDED::Record& line,
+                            const AddRowTexts& texts)
 {
-    DeductionTotals(payroll, true, riding, &newRow).run();
+    const auto keys = [&](data::PRPRIORD::Record& year) {
+        year.EmployeeID = employee;
+        year.DEDNUMBER = Decimal(line.DedNumber);
+        year.EarningsYear = payroll.PayrollYear;
+    };
+    TotalRow row = TotalRow::None;
+    if (static_cast<std::int32_t>(payroll.run.session.rec<data::PREMP>().EmployeeID) == employee)
+        row = fetchOrStartRow<data::PRPRIORD>(payroll.run, data::PRPRIORD::KeyEmployeeDedYear, keys, texts);
+    else if (fetchOrAddRow<data::PRPRIORD>(payroll.run, data::PRPRIORD::KeyEmployeeDedYear, keys, texts))
+        row = TotalRow::Stored;
+    if (row == TotalRow::None)
+        return row;
+    PRPriorDMonth(payroll);
+    payroll.DedMonthAmount += Decimal(line.Amount);
+    return row;
+}
+
+std::uint8_t voidDeductionTotals(PayrollRun& payroll, TotalRow yearRow, const AddRowTexts& texts,
+                                 const HeldRowWrite* riding)
+{
+    DeductionTotals(payroll, yearRow != TotalRow::None, riding, yearRow == TotalRow::New ? &texts : nullptr).run();
     return 0;
 }
 

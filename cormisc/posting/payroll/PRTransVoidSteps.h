@@ -91,7 +91,6 @@ private:
     bool readDeductionDefinition(std::uint16_t number);
     void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
     bool employeeDeduction(std::uint16_t number, bool defined, bool weekRaised);
-    TotalRow deductionMonth(const data::PRTDED::Record& reversing);
     void monthlyLimit(const data::PRTDED::Record& reversing);
 
     std::int32_t journalNo() const;

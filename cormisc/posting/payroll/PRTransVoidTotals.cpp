@@ -356,17 +356,10 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
         yearWrite = {", PRTransVoid54", "PRTransVoid54"};
     }
     if (VoidKinds::isCheckVoid(pay_.VoidKind)) {
-        const TotalRow monthRow = deductionMonth(reversing);
+        const TotalRow yearRow = voidDeductionMonth(pay_, employeeId_, reversing, DeductionYearTexts);
         own.QTDMatch = Decimal(own.QTDMatch) + Decimal(reversing.Match);
         session_.rec<data::PRTDED>() = reversing;
-        std::uint8_t stop = 0;
-        if (monthRow == TotalRow::New)
-            stop = SaveMonthAndAddQTD(pay_, DeductionYearTexts, &yearWrite);
-        else if (monthRow == TotalRow::Stored)
-            stop = SaveMonthAndUpdateQTD(pay_, yearWrite);
-        else
-            stop = PREmpDupdateQTD(pay_, yearWrite);
-        if (stop)
+        if (const std::uint8_t stop = voidDeductionTotals(pay_, yearRow, DeductionYearTexts, &yearWrite))
             return stop;
     } else {
         own.PendingAmount1 = Decimal(own.PendingAmount1) + Decimal(reversing.Amount);
@@ -480,30 +473,6 @@ bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined, boo
         return false;
     }
     return true;
-}
-
-// The month's amount of the deduction's year row falls by the voided amount: the row is in the
-// PRPRIORD buffer with that amount in DedMonthAmount, for the deduction totals to store with
-// their own figures (None: there is no row). A row that is not there yet is added by those
-// totals with all its figures when the employee's row is the one they raise (New); otherwise
-// it is added here.
-TotalRow PaycheckReversal::deductionMonth(const data::PRTDED::Record& reversing)
-{
-    const auto keys = [&](data::PRPRIORD::Record& year) {
-        year.EmployeeID = employeeId_;
-        year.DEDNUMBER = Decimal(reversing.DedNumber);
-        year.EarningsYear = pay_.PayrollYear;
-    };
-    TotalRow row = TotalRow::None;
-    if (static_cast<std::int32_t>(session_.rec<data::PREMP>().EmployeeID) == employeeId_)
-        row = fetchOrStartRow<data::PRPRIORD>(pay_.run, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts);
-    else if (fetchOrAddRow<data::PRPRIORD>(pay_.run, data::PRPRIORD::KeyEmployeeDedYear, keys, DeductionYearTexts))
-        row = TotalRow::Stored;
-    if (row == TotalRow::None)
-        return row;
-    PRPriorDMonth(pay_);
-    pay_.DedMonthAmount += Decimal(reversing.Amount);
-    return row;
 }
 
 // A deduction with a most per fiscal period: the period's amount falls by the voided amount; a

@@ -5,6 +5,7 @@
 // same additions take the check back out. Failures go to the run log and the work goes on; each
 // answers the stop byte of the posting routines (0: go on).
 
+#include "cordata/tables/PRTDED.h"
 #include "cormisc/posting/payroll/HeldRowWrite.h"
 #include "runtime/Dates.h"
 
@@ -58,11 +59,20 @@ std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll);
 std::uint8_t PREmpDupdateQTD(PayrollRun& payroll, const HeldRowWrite& riding);
 std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll, const HeldRowWrite& riding);
 
-// SaveMonthAndUpdateQTD for a year row that its caller made in the PRPRIORD buffer without adding
-// it (fetchOrStartRow, the employee's of the PREMP buffer): the row is added with its month
-// amount and its quarter and year figures by one insert. A refused insert is logged with
-// `newRow`'s insert text, and the row is then read or added and raised as PREmpDupdateQTD does
-// for a caller that could not add it. `riding`, when given, as above.
-std::uint8_t SaveMonthAndAddQTD(PayrollRun& payroll, const AddRowTexts& newRow, const HeldRowWrite* riding = nullptr);
+// A voided deduction line's month: the year row of `employee`'s deduction put in the PRPRIORD
+// buffer with the month's amount, raised by the line's (negated) amount, in DedMonthAmount.
+// A row not there yet is made in the buffer only when the PREMP buffer holds the employee (New),
+// for voidDeductionTotals to add with all its figures; otherwise it is added here (Stored).
+// None: there is no row (it could not be numbered or added, logged with `texts`).
+TotalRow voidDeductionMonth(PayrollRun& payroll, std::int32_t employee, const data::PRTDED::Record& line,
+                            const AddRowTexts& texts);
+
+// The deduction totals of the line in the PRTDED buffer after voidDeductionMonth: PREmpDupdateQTD
+// for None, SaveMonthAndUpdateQTD for Stored. For New the row is added with its month amount
+// and its quarter and year figures by one insert; a refused insert is logged with `texts`'
+// insert text, and the row is then read or added and raised as PREmpDupdateQTD does for a
+// caller that could not add it. `riding`, when given, as above.
+std::uint8_t voidDeductionTotals(PayrollRun& payroll, TotalRow yearRow, const AddRowTexts& texts,
+                                 const HeldRowWrite* riding = nullptr);
 
 } // namespace corlane::cormisc::payroll
